@@ -1,0 +1,7 @@
+#include "platform/scene/engine.h"
+
+int main() {
+  platform::Engine engine;
+  engine.Run(1, true);
+  return 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Base of everything attached to a game object. The object owns its components.
+#include <string>
+
+#include "platform/object/ref.h"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+
+class Component {
+ public:
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  const std::string& name() const;
+  const std::string& tag() const;
+  bool CompareTag(const std::string& t) const { return tag() == t; }
+
+  template <class T>
+  T* GetComponent() const;
+
+  // True once Destroy() was called on it or its object; it is deleted at the end of the frame.
+  bool destroying() const { return destroying_; }
+  const Lifeline& lifeline() const { return lifeline_; }
+
+ protected:
+  Component() = default;
+
+ private:
+  friend class GameObject;
+  friend class Lifecycle;
+  GameObject* owner_ = nullptr;
+  bool destroying_ = false;
+  Lifeline lifeline_;
+};
+
+}  // namespace platform

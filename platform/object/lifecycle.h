@@ -1,0 +1,79 @@
+#pragma once
+// Drives the life cycle of every behaviour: wake-up, enable/disable, the per-frame passes and the
+// deferred destruction at the end of the frame. One per engine.
+#include <vector>
+
+#include "platform/object/ref.h"
+
+namespace platform {
+
+class Behaviour;
+class Component;
+class GameObject;
+class Scene;
+class Scheduler;
+
+class Lifecycle {
+ public:
+  explicit Lifecycle(Scheduler& scheduler) : scheduler_(scheduler) {}
+
+  // While a scene or template is being built, Awake/OnEnable wait until the outermost build ends,
+  // so that they see the values the builder set.
+  class BuildScope {
+   public:
+    explicit BuildScope(Lifecycle& l) : l_(l) { ++l_.buildDepth_; }
+    ~BuildScope() { l_.EndBuild(); }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+   private:
+    Lifecycle& l_;
+  };
+
+  // --- called by GameObject and Behaviour ---
+  void Attached(Component& c);
+  // `object`'s activeInHierarchy has just changed to `active`.
+  void ActiveChanged(GameObject& object, bool active);
+  void EnabledChanged(Behaviour& b);
+  void MarkDestroyed(GameObject& object);
+  void MarkDestroyed(Component& component);
+  // Marks `object` once `delaySeconds` of game time have passed.
+  void MarkDestroyedAfter(GameObject& object, float delaySeconds);
+
+  // --- the frame's passes, in creation order, over a snapshot ---
+  void RunStarts();
+  void RunUpdates();
+  void RunFixedUpdates();
+  void RunLateUpdates();
+  // Deletes everything marked, calling OnDisable and OnDestroy first.
+  void FlushDestroyed();
+  // Marks every root of the scene and deletes them now.
+  void DestroyAll(Scene& scene);
+
+  size_t behaviourCount() const { return behaviours_.size(); }
+
+ private:
+  void EndBuild();
+  void Wake(Behaviour& b);
+  void Disable(Behaviour& b);
+  void Retire(Behaviour& b);  // OnDisable, OnDestroy, unregister
+  void RetireTree(GameObject& object);
+  void DeleteObject(GameObject& object);
+  void DeleteComponent(Component& component);
+  bool Runnable(const Behaviour* b) const;
+
+  Scheduler& scheduler_;
+  std::vector<Behaviour*> behaviours_;  // creation order; null where one was deleted
+  std::vector<Behaviour*> pendingWake_;
+  std::vector<Ref<GameObject>> destroyedObjects_;
+  std::vector<Ref<Component>> destroyedComponents_;
+  struct Timed {
+    Ref<GameObject> object;
+    double at;
+  };
+  std::vector<Timed> timedDestroys_;
+  int buildDepth_ = 0;
+  bool holes_ = false;
+};
+
+}  // namespace platform

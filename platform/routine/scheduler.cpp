@@ -1,0 +1,106 @@
+#include "platform/routine/scheduler.h"
+
+#include <algorithm>
+
+#include "platform/object/behaviour.h"
+
+namespace platform {
+
+Scheduler::~Scheduler() = default;
+
+RoutineHandle Scheduler::Start(Behaviour& owner, Routine routine, bool isInvoke) {
+  if (routine.done()) return {};
+  auto entry = std::make_unique<RoutineEntry>();
+  entry->id = ++lastId_;
+  entry->scheduler = this;
+  entry->owner = &owner;
+  entry->ownerAlive = owner.lifeline().token();
+  entry->isInvoke = isInvoke;
+  entry->root = std::move(routine);
+  entry->root.handle().promise().entry = entry.get();
+  entry->current = entry->root.handle();
+  RoutineEntry& e = *entry;
+  entries_.push_back(std::move(entry));
+  // Runs at once up to its first wait, like the engines the games were written for.
+  Resume(e);
+  return e.stopped && e.root.done() ? RoutineHandle{} : RoutineHandle{e.id};
+}
+
+void Scheduler::Stop(RoutineHandle handle) {
+  for (auto& e : entries_) {
+    if (e->id != handle.id || e->stopped) continue;
+    e->stopped = true;
+    // A routine that stops itself is destroyed once it has suspended.
+    if (!e->running) e->root = Routine{};
+  }
+}
+
+void Scheduler::StopAll(const Behaviour& owner) {
+  for (auto& e : entries_)
+    if (e->owner == &owner) Stop({e->id});
+}
+
+void Scheduler::StopInvokes(const Behaviour& owner) {
+  for (auto& e : entries_)
+    if (e->owner == &owner && e->isInvoke) Stop({e->id});
+}
+
+bool Scheduler::HasInvokes(const Behaviour& owner) const {
+  return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) {
+    return e->owner == &owner && e->isInvoke && !e->stopped;
+  });
+}
+
+bool Scheduler::IsRunning(RoutineHandle handle) const {
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const auto& e) { return e->id == handle.id && !e->stopped; });
+}
+
+bool Scheduler::IsDue(const RoutineEntry& e, Wait::Kind phase) const {
+  const bool laterFrame = clocks_.frame > e.suspendedAtFrame;
+  switch (e.wait.kind) {
+    case Wait::Kind::NextFrame:
+      return phase == Wait::Kind::NextFrame && laterFrame;
+    case Wait::Kind::GameSeconds:
+      return phase == Wait::Kind::NextFrame && laterFrame && clocks_.gameTime >= e.wait.until;
+    case Wait::Kind::RealSeconds:
+      return phase == Wait::Kind::NextFrame && laterFrame && clocks_.realTime >= e.wait.until;
+    case Wait::Kind::Until:
+      return phase == Wait::Kind::NextFrame && laterFrame && e.wait.condition();
+    case Wait::Kind::EndOfFrame:
+      return phase == Wait::Kind::EndOfFrame;
+    case Wait::Kind::FixedUpdate:
+      return phase == Wait::Kind::FixedUpdate && clocks_.fixedSteps > e.suspendedAtFixedStep;
+  }
+  return false;
+}
+
+void Scheduler::Resume(RoutineEntry& e) {
+  e.running = true;
+  e.current.resume();
+  e.running = false;
+  if (e.root.done()) e.stopped = true;
+  if (e.stopped) e.root = Routine{};
+}
+
+void Scheduler::Run(Wait::Kind phase, const Clocks& clocks) {
+  clocks_ = clocks;
+  const size_t n = entries_.size();
+  for (size_t i = 0; i < n; ++i) {
+    RoutineEntry& e = *entries_[i];
+    // A behaviour being destroyed runs nothing more, even within the frame of its Destroy.
+    if (e.stopped || !*e.ownerAlive || e.owner->destroying()) continue;
+    if (IsDue(e, phase)) Resume(e);
+  }
+  Compact();
+}
+
+void Scheduler::RunFrameWaits(const Clocks& c) { Run(Wait::Kind::NextFrame, c); }
+void Scheduler::RunFixedWaits(const Clocks& c) { Run(Wait::Kind::FixedUpdate, c); }
+void Scheduler::RunEndOfFrameWaits(const Clocks& c) { Run(Wait::Kind::EndOfFrame, c); }
+
+void Scheduler::Compact() {
+  std::erase_if(entries_, [](const auto& e) { return e->stopped && !e->running; });
+}
+
+}  // namespace platform

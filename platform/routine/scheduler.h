@@ -1,0 +1,70 @@
+#pragma once
+// Runs started routines when their waits are due. Owned by the engine; one per app.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/object/ref.h"
+#include "platform/routine/routine.h"
+
+namespace platform {
+
+class Scheduler;
+
+struct RoutineEntry {
+  uint64_t id = 0;
+  Scheduler* scheduler = nullptr;
+  Behaviour* owner = nullptr;
+  std::shared_ptr<bool> ownerAlive;
+  bool isInvoke = false;   // started by Invoke/InvokeRepeating
+  Routine root;
+  std::coroutine_handle<> current;  // innermost routine that is suspended
+  Wait wait;
+  uint64_t suspendedAtFrame = 0;
+  uint64_t suspendedAtFixedStep = 0;
+  bool running = false;
+  bool stopped = false;
+};
+
+class Scheduler {
+ public:
+  // Clock readings the waits compare against; the engine sets them each frame.
+  struct Clocks {
+    double gameTime = 0;
+    double realTime = 0;
+    uint64_t frame = 0;
+    uint64_t fixedSteps = 0;
+  };
+
+  ~Scheduler();
+
+  RoutineHandle Start(Behaviour& owner, Routine routine, bool isInvoke = false);
+  void Stop(RoutineHandle handle);
+  void StopAll(const Behaviour& owner);
+  void StopInvokes(const Behaviour& owner);
+  bool HasInvokes(const Behaviour& owner) const;
+  bool IsRunning(RoutineHandle handle) const;
+
+  // Resumes routines whose waits are due. Each call looks only at routines that existed when it
+  // began; routines started meanwhile are looked at in the next call.
+  void RunFrameWaits(const Clocks& clocks);   // next frame, seconds, real seconds, until
+  void RunFixedWaits(const Clocks& clocks);   // after a fixed step
+  void RunEndOfFrameWaits(const Clocks& clocks);
+
+  size_t count() const { return entries_.size(); }
+  // The clocks at the time of the current call (the waits read these to compute due times).
+  const Clocks& clocks() const { return clocks_; }
+  void SetClocks(const Clocks& c) { clocks_ = c; }
+
+ private:
+  bool IsDue(const RoutineEntry& e, Wait::Kind phase) const;
+  void Resume(RoutineEntry& e);
+  void Run(Wait::Kind phase, const Clocks& clocks);
+  void Compact();
+
+  std::vector<std::unique_ptr<RoutineEntry>> entries_;
+  Clocks clocks_;
+  uint64_t lastId_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,123 @@
+#include "platform/scene/engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <chrono>
+#include <thread>
+
+#include "platform/object/game_object.h"
+
+namespace platform {
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine() : lifecycle_(scheduler_), scenes_(lifecycle_) {
+  assert(!current && "only one engine at a time");
+  current = this;
+}
+
+Engine::~Engine() {
+  // Objects go first: their components may still talk to systems (physics bodies, sounds).
+  scenes_.UnloadAll();
+  systems_.clear();
+  current = nullptr;
+}
+
+Engine& Engine::Current() {
+  assert(current && "no engine");
+  return *current;
+}
+
+bool Engine::Exists() { return current != nullptr; }
+
+Scheduler::Clocks Engine::clocks() const {
+  return {time_.time, time_.unscaledTime, time_.frameCount, time_.fixedStepCount};
+}
+
+void Engine::AdvanceClocks(float realSeconds) {
+  ++time_.frameCount;
+  float real = std::max(realSeconds, 0.0f);
+  time_.unscaledDeltaTime = real;
+  time_.unscaledTime += real;
+  time_.deltaTime = std::min(real, time_.maximumDeltaTime) * time_.timeScale;
+  time_.time += time_.deltaTime;
+}
+
+void Engine::RunFixedSteps() {
+  fixedAccumulator_ += time_.deltaTime;
+  const double step = time_.fixedDeltaTime;
+  // A tiny tolerance keeps 0.02 s frames from missing a step to rounding.
+  while (fixedAccumulator_ + 1e-9 >= step && time_.timeScale > 0) {
+    fixedAccumulator_ -= step;
+    time_.fixedTime += step;
+    time_.inFixedStep = true;
+    lifecycle_.RunFixedUpdates();
+    for (auto& s : systems_) s->FixedStep(time_.fixedDeltaTime);
+    ++time_.fixedStepCount;
+    time_.inFixedStep = false;
+    scheduler_.RunFixedWaits(clocks());
+  }
+}
+
+// One frame. The order is fixed and every part of the runtime relies on it:
+//  1. input        systems poll events into this frame's pointer, touch and key state;
+//  2. fixed steps  Start for behaviours that have not started (so FixedUpdate follows Start),
+//                  FixedUpdate, then physics and its contact callbacks, as often as the scaled
+//                  time allows (none while the time scale is 0), then routines waiting for them;
+//  3. Start        for behaviours that have not started, then Update, in creation order;
+//  4. routines     whose waits are due (frames, game seconds, real seconds, conditions);
+//  5. LateUpdate   (cameras follow here);
+//  6. tweens       scaled and real-time;
+//  7. end of frame routines waiting for it, then pending scene loads, then deferred destruction
+//                  (last, because anything before may still expect a destroyed object to exist);
+//  8. draw.
+// Every pass iterates over a snapshot: what is made during a pass first runs in the next frame.
+void Engine::Frame(float realSeconds) {
+  AdvanceClocks(realSeconds);
+  scheduler_.SetClocks(clocks());
+
+  for (auto& s : systems_) s->PollInput();
+
+  lifecycle_.RunStarts();
+  RunFixedSteps();
+
+  lifecycle_.RunStarts();
+  lifecycle_.RunUpdates();
+
+  scheduler_.RunFrameWaits(clocks());
+
+  lifecycle_.RunLateUpdates();
+
+  for (auto& s : systems_) s->Animate(time_.deltaTime, time_.unscaledDeltaTime);
+
+  scheduler_.RunEndOfFrameWaits(clocks());
+  for (auto& s : systems_) s->EndOfFrame();
+  scenes_.ProcessPendingLoads(time_.frameCount);
+  lifecycle_.FlushDestroyed();
+
+  for (auto& s : systems_) s->Draw();
+}
+
+void Engine::Run(unsigned long long maxFrames, bool fast) {
+  using Clock = std::chrono::steady_clock;
+  quit_ = false;
+  auto last = Clock::now();
+  float delta = 0;  // the first frame has no length
+  for (unsigned long long n = 0; !quit_ && (maxFrames == 0 || n < maxFrames); ++n) {
+    Frame(delta);
+    const int fps = time_.targetFrameRate > 0 ? time_.targetFrameRate : 60;
+    const auto budget = std::chrono::duration<double>(1.0 / fps);
+    if (fast) {
+      delta = float(budget.count());
+      continue;
+    }
+    auto next = last + std::chrono::duration_cast<Clock::duration>(budget);
+    if (next > Clock::now()) std::this_thread::sleep_until(next);
+    auto now = Clock::now();
+    delta = std::chrono::duration<float>(now - last).count();
+    last = now;
+  }
+}
+
+}  // namespace platform

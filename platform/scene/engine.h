@@ -1,0 +1,78 @@
+#pragma once
+// The engine: owns the clocks, the scenes, the life cycle, the routines and the systems
+// (input, physics, tweens, drawing...) and runs the frame loop on one thread.
+#include <memory>
+#include <vector>
+
+#include "platform/object/lifecycle.h"
+#include "platform/routine/scheduler.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/time.h"
+
+namespace platform {
+
+// A part of the runtime that takes part in the frame at fixed points (see Engine::Frame).
+class EngineSystem {
+ public:
+  virtual ~EngineSystem() = default;
+  virtual void PollInput() {}                            // 1. input
+  virtual void FixedStep(float /*dt*/) {}                // 2. after FixedUpdate: physics, contacts
+  virtual void Animate(float /*scaledDt*/, float /*realDt*/) {}  // 6. tweens
+  virtual void EndOfFrame() {}                           // 7. before pending loads and deletions
+  virtual void Draw() {}                                 // 8. drawing
+};
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine of this app (exactly one exists at a time).
+  static Engine& Current();
+  static bool Exists();
+
+  // Runs one frame that lasted `realSeconds` of real time.
+  void Frame(float realSeconds);
+  // Runs frames until Quit() or `maxFrames` (0 = no limit). Paced to the target frame rate unless
+  // `fast`, in which case every frame counts as 1 / target rate and none waits.
+  void Run(unsigned long long maxFrames = 0, bool fast = false);
+  void Quit() { quit_ = true; }
+  bool quitRequested() const { return quit_; }
+
+  TimeState& time() { return time_; }
+  SceneManager& scenes() { return scenes_; }
+  Lifecycle& lifecycle() { return lifecycle_; }
+  Scheduler& scheduler() { return scheduler_; }
+
+  // Adds a system; systems run in the order they were added within each point of the frame.
+  template <class T, class... Args>
+  T& AddSystem(Args&&... args) {
+    auto s = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *s;
+    systems_.push_back(std::move(s));
+    return ref;
+  }
+  template <class T>
+  T* system() const {
+    for (auto& s : systems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
+
+ private:
+  void AdvanceClocks(float realSeconds);
+  void RunFixedSteps();
+  Scheduler::Clocks clocks() const;
+
+  TimeState time_;
+  Scheduler scheduler_;
+  Lifecycle lifecycle_;
+  SceneManager scenes_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  double fixedAccumulator_ = 0;
+  bool quit_ = false;
+};
+
+}  // namespace platform

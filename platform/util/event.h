@@ -1,0 +1,47 @@
+#pragma once
+// Multicast callback: listeners subscribe while they are interested and unsubscribe by id.
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+using ListenerId = uint64_t;
+
+template <class... Args>
+class Event {
+ public:
+  using Listener = std::function<void(Args...)>;
+
+  // Adds a listener; keep the id to remove it again.
+  ListenerId Add(Listener fn) {
+    listeners_.push_back({++lastId_, std::move(fn)});
+    return lastId_;
+  }
+  // Removes a listener; an unknown id is ignored.
+  void Remove(ListenerId id) {
+    std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
+  }
+  void RemoveAll() { listeners_.clear(); }
+  bool HasListeners() const { return !listeners_.empty(); }
+  size_t Count() const { return listeners_.size(); }
+
+  // Calls every listener in the order they were added. Listeners added or removed during the
+  // call take effect for the next call (we iterate over a copy).
+  void Invoke(Args... args) const {
+    if (listeners_.empty()) return;
+    auto snapshot = listeners_;
+    for (auto& e : snapshot) e.fn(args...);
+  }
+
+ private:
+  struct Entry {
+    ListenerId id;
+    Listener fn;
+  };
+  std::vector<Entry> listeners_;
+  ListenerId lastId_ = 0;
+};
+
+}  // namespace platform

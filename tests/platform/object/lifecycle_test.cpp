@@ -1,0 +1,135 @@
+#include "platform/object/behaviour.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/object/template.h"
+#include "platform/scene/find.h"
+#include "support/engine_fixture.h"
+
+using namespace platform;
+
+namespace {
+std::vector<std::string> calls;
+
+class Recorder : public Behaviour {
+ public:
+  explicit Recorder(std::string name = "r") : id(std::move(name)) {}
+  std::string id;
+
+ protected:
+  void Awake() override { calls.push_back(id + ".Awake"); }
+  void OnEnable() override { calls.push_back(id + ".OnEnable"); }
+  void Start() override { calls.push_back(id + ".Start"); }
+  void Update() override { calls.push_back(id + ".Update"); }
+  void LateUpdate() override { calls.push_back(id + ".LateUpdate"); }
+  void FixedUpdate() override { calls.push_back(id + ".FixedUpdate"); }
+  void OnDisable() override { calls.push_back(id + ".OnDisable"); }
+  void OnDestroy() override { calls.push_back(id + ".OnDestroy"); }
+};
+
+class Spawner : public Behaviour {
+ protected:
+  void Update() override {
+    if (!spawned_) GameObject::Create("child").AddComponent<Recorder>("c");
+    spawned_ = true;
+  }
+  bool spawned_ = false;
+};
+
+class LifecycleTest : public test::EngineTest {
+ protected:
+  LifecycleTest() { calls.clear(); }
+};
+
+TEST_F(LifecycleTest, FullLifeInDocumentedOrder) {
+  auto& go = GameObject::Create("a");
+  go.AddComponent<Recorder>();
+  Frames(1, 0.02f);
+  go.SetActive(false);
+  go.SetActive(true);
+  Destroy(go);
+  EXPECT_EQ(calls.size(), 8u);  // destruction waits for the end of the frame
+  Frames(1, 0.0f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.FixedUpdate",
+                                             "r.Update", "r.LateUpdate", "r.OnDisable",
+                                             "r.OnEnable", "r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, BuildDefersAwakeUntilValuesAreSet) {
+  Template t{"T", [](GameObject* parent) -> GameObject& {
+               auto& go = GameObject::Create("t", parent);
+               go.AddComponent<Recorder>().id = "set-by-template";
+               return go;
+             }};
+  Instantiate(t);
+  EXPECT_EQ(calls, (std::vector<std::string>{"set-by-template.Awake", "set-by-template.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
+  auto& go = GameObject::Create("a");
+  go.SetActive(false);
+  go.AddComponent<Recorder>();
+  Frames(2);
+  EXPECT_TRUE(calls.empty());
+  go.SetActive(true);
+  Frames(1);
+  EXPECT_EQ(calls[0], "r.Awake");
+  EXPECT_EQ(calls[2], "r.Start");
+}
+
+TEST_F(LifecycleTest, ObjectsMadeDuringUpdateStartNextFrame) {
+  GameObject::Create("spawner").AddComponent<Spawner>();
+  Frames(1, 0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+  Frames(1, 0);
+  EXPECT_EQ(calls[2], "c.Start");
+  EXPECT_EQ(calls[3], "c.Update");
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourSkipsUpdatesButKeepsAwake) {
+  auto& r = GameObject::Create("a").AddComponent<Recorder>();
+  r.SetEnabled(false);
+  Frames(2, 0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, RefReportsDestroyedTargetAfterTheFrame) {
+  auto& go = GameObject::Create("a");
+  auto& child = GameObject::Create("b", &go);
+  Ref<GameObject> ref = child;
+  Ref<Transform> tref = &child.transform();
+  Destroy(go);
+  EXPECT_TRUE(ref);
+  EXPECT_TRUE(child.destroying());
+  Frames(1);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(tref.get(), nullptr);
+  EXPECT_EQ(FindObject("b"), nullptr);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyUsesGameTime) {
+  auto& go = GameObject::Create("a");
+  Ref<GameObject> ref = go;
+  Destroy(go, 0.5f);
+  Frames(20, 0.02f);
+  EXPECT_TRUE(ref);
+  Time::SetTimeScale(0);
+  Frames(50, 0.02f);
+  EXPECT_TRUE(ref);
+  Time::SetTimeScale(1);
+  Frames(10, 0.02f);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DeactivatingParentDisablesChildren) {
+  auto& parent = GameObject::Create("p");
+  auto& child = GameObject::Create("c", &parent);
+  child.AddComponent<Recorder>("c");
+  parent.SetActive(false);
+  EXPECT_TRUE(child.activeSelf());
+  EXPECT_FALSE(child.activeInHierarchy());
+  EXPECT_EQ(calls.back(), "c.OnDisable");
+}
+
+}  // namespace

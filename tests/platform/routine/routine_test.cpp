@@ -1,0 +1,128 @@
+#include "platform/routine/routine.h"
+
+#include <vector>
+
+#include "platform/object/behaviour.h"
+#include "support/engine_fixture.h"
+
+using namespace platform;
+
+namespace {
+
+class Host : public Behaviour {};
+
+std::vector<int> steps;
+
+Routine Inner() {
+  steps.push_back(10);
+  co_await NextFrame();
+  steps.push_back(11);
+}
+
+Routine Outer() {
+  steps.push_back(1);
+  co_await Inner();
+  steps.push_back(2);
+  co_await WaitSeconds(1);
+  steps.push_back(3);
+}
+
+Routine RealTimer(float s) {
+  co_await WaitRealSeconds(s);
+  steps.push_back(99);
+}
+
+class RoutineTest : public test::EngineTest {
+ protected:
+  RoutineTest() { steps.clear(); }
+  Host& host = GameObject::Create("host").AddComponent<Host>();
+};
+
+TEST_F(RoutineTest, RunsToFirstWaitThenNestsAndTimes) {
+  host.StartCoroutine(Outer());
+  EXPECT_EQ(steps, (std::vector<int>{1, 10}));
+  Frames(1, 0.1f);
+  EXPECT_EQ(steps, (std::vector<int>{1, 10, 11, 2}));
+  Frames(9, 0.1f);
+  EXPECT_EQ(steps.size(), 4u);  // 0.9 s of the second wait have passed
+  Frames(1, 0.1f);
+  EXPECT_EQ(steps.back(), 3);
+}
+
+TEST_F(RoutineTest, TimeScaleZeroHoldsScaledWaitsOnly) {
+  host.StartCoroutine(Outer());
+  Frames(1, 0.1f);
+  host.StartCoroutine(RealTimer(0.5f));
+  Time::SetTimeScale(0);
+  Frames(20, 0.1f);
+  EXPECT_EQ(steps, (std::vector<int>{1, 10, 11, 2, 99}));
+  Time::SetTimeScale(1);
+  Frames(11, 0.1f);
+  EXPECT_EQ(steps.back(), 3);
+}
+
+TEST_F(RoutineTest, StopByHandleAndEndWithOwner) {
+  auto h = host.StartCoroutine(Outer());
+  host.StopCoroutine(h);
+  Frames(30, 0.1f);
+  EXPECT_EQ(steps, (std::vector<int>{1, 10}));
+
+  steps.clear();
+  host.StartCoroutine(Outer());
+  host.gameObject().SetActive(false);  // deactivation ends the routines
+  host.gameObject().SetActive(true);
+  Frames(30, 0.1f);
+  EXPECT_EQ(steps, (std::vector<int>{1, 10}));
+
+  steps.clear();
+  host.StartCoroutine(Outer());
+  Destroy(host.gameObject());
+  Frames(30, 0.1f);
+  EXPECT_EQ(steps, (std::vector<int>{1, 10}));
+}
+
+TEST_F(RoutineTest, WaitUntilAndEndOfFrame) {
+  bool flag = false;
+  auto r = [](bool* f) -> Routine {
+    co_await WaitUntil([f] { return *f; });
+    steps.push_back(5);
+    co_await WaitEndOfFrame();
+    steps.push_back(6);
+  };
+  host.StartCoroutine(r(&flag));
+  Frames(3);
+  EXPECT_TRUE(steps.empty());
+  flag = true;
+  Frames(1);
+  EXPECT_EQ(steps, (std::vector<int>{5, 6}));
+}
+
+TEST_F(RoutineTest, InvokeAndRepeatingInvoke) {
+  int once = 0, repeated = 0;
+  host.Invoke([&] { ++once; }, 0.5f);
+  host.InvokeRepeating([&] { ++repeated; }, 0.1f, 0.2f);
+  EXPECT_TRUE(host.IsInvoking());
+  Frames(50, 0.02f);  // 1 s: repeats at 0.1, 0.3, 0.5, 0.7, 0.9
+  EXPECT_EQ(once, 1);
+  EXPECT_EQ(repeated, 5);
+  host.CancelInvoke();
+  Frames(50, 0.02f);
+  EXPECT_EQ(repeated, 5);
+  EXPECT_FALSE(host.IsInvoking());
+}
+
+TEST_F(RoutineTest, WaitFixedUpdateFollowsFixedSteps) {
+  auto r = []() -> Routine {
+    for (int i = 0; i < 3; ++i) {
+      co_await WaitFixedUpdate();
+      steps.push_back(i);
+    }
+  };
+  host.StartCoroutine(r());
+  Frames(1, 0.01f);  // no fixed step yet
+  EXPECT_TRUE(steps.empty());
+  Frames(1, 0.05f);  // two or three steps, one resume per step
+  EXPECT_GE(steps.size(), 2u);
+}
+
+}  // namespace
