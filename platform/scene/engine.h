@@ -54,6 +54,12 @@ class Engine {
     systems_.push_back(std::move(s));
     return ref;
   }
+  // The system of type T, made on first use (for systems that need no arguments).
+  template <class T>
+  T& Get() {
+    if (T* s = system<T>()) return *s;
+    return AddSystem<T>();
+  }
   template <class T>
   T* system() const {
     for (auto& s : systems_)
