@@ -1,0 +1,37 @@
+#pragma once
+// The haptic feedback service: named vibration patterns. This desktop has no vibration motor,
+// so each pattern is written to the log as "Haptic: <pattern>" and kept in a record that tests
+// read. Reach it with Engine::Current().Get<Haptics>().
+#include <vector>
+
+#include "platform/scene/engine.h"
+
+namespace platform {
+
+enum class HapticPattern {
+  LightImpact,
+  MediumImpact,
+  HeavyImpact,
+  Success,
+  Warning,
+  Failure,
+  Selection
+};
+
+// The pattern's name as logged ("LightImpact", ...).
+const char* ToString(HapticPattern pattern);
+
+class Haptics : public EngineSystem {
+ public:
+  // Plays one pattern.
+  void Play(HapticPattern pattern);
+
+  // Every pattern played so far, oldest first.
+  const std::vector<HapticPattern>& played() const { return played_; }
+  void ClearPlayed() { played_.clear(); }
+
+ private:
+  std::vector<HapticPattern> played_;
+};
+
+}  // namespace platform
