@@ -28,13 +28,19 @@ void WaitAwaiter::await_suspend(Routine::Handle h) {
   entry->suspendedAtFixedStep = clocks.fixedSteps;
 }
 
-WaitAwaiter NextFrame() { return {Wait{Wait::Kind::NextFrame}}; }
-WaitAwaiter WaitSeconds(float seconds) { return {Wait{Wait::Kind::GameSeconds, seconds}}; }
-WaitAwaiter WaitRealSeconds(float seconds) { return {Wait{Wait::Kind::RealSeconds, seconds}}; }
-WaitAwaiter WaitEndOfFrame() { return {Wait{Wait::Kind::EndOfFrame}}; }
-WaitAwaiter WaitFixedUpdate() { return {Wait{Wait::Kind::FixedUpdate}}; }
+namespace {
+WaitAwaiter Awaiting(Wait::Kind kind, double seconds = 0, std::function<bool()> condition = {}) {
+  return {Wait{kind, seconds, std::move(condition)}};
+}
+}  // namespace
+
+WaitAwaiter NextFrame() { return Awaiting(Wait::Kind::NextFrame); }
+WaitAwaiter WaitSeconds(float seconds) { return Awaiting(Wait::Kind::GameSeconds, seconds); }
+WaitAwaiter WaitRealSeconds(float seconds) { return Awaiting(Wait::Kind::RealSeconds, seconds); }
+WaitAwaiter WaitEndOfFrame() { return Awaiting(Wait::Kind::EndOfFrame); }
+WaitAwaiter WaitFixedUpdate() { return Awaiting(Wait::Kind::FixedUpdate); }
 WaitAwaiter WaitUntil(std::function<bool()> condition) {
-  return {Wait{Wait::Kind::Until, 0, std::move(condition)}};
+  return Awaiting(Wait::Kind::Until, 0, std::move(condition));
 }
 
 }  // namespace platform
