@@ -8,6 +8,7 @@ namespace platform::log {
 namespace {
 struct State {
   std::unique_ptr<std::ofstream> file;
+  std::string filePath;
   bool quiet = false;
   std::vector<Capture*> captures;
 };
@@ -28,13 +29,22 @@ void Write(Level level, std::string_view text) {
 void Info(std::string_view text) { Write(Level::Info, text); }
 void Warning(std::string_view text) { Write(Level::Warning, text); }
 
-void SetFile(const std::string& path) {
+bool SetFile(const std::string& path) {
   auto& s = state();
   s.file.reset();
-  if (path.empty()) return;
+  s.filePath.clear();
+  if (path.empty()) return true;
   auto file = std::make_unique<std::ofstream>(path, std::ios::app);
-  if (*file) s.file = std::move(file);
+  if (!*file) {
+    Warning("cannot open the log file " + path + "; logging to stderr only");
+    return false;
+  }
+  s.file = std::move(file);
+  s.filePath = path;
+  return true;
 }
+
+const std::string& filePath() { return state().filePath; }
 
 void SetQuiet(bool quiet) { state().quiet = quiet; }
 

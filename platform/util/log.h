@@ -17,8 +17,11 @@ struct Line {
 void Info(std::string_view text);
 void Warning(std::string_view text);
 
-// Also append every line to this file (the data folder's log); "" stops writing to a file.
-void SetFile(const std::string& path);
+// Also append every line to this file (the data folder's log, see files::OpenLogFile); "" stops
+// writing to a file. False, with a warning line, when the file cannot be opened for appending.
+bool SetFile(const std::string& path);
+// The file lines are appended to; "" when none.
+const std::string& filePath();
 // Silences stderr (lines still go to the file and captures); used by tests and benchmarks.
 void SetQuiet(bool quiet);
 

@@ -5,7 +5,8 @@
 
 namespace platform {
 
-// Registers a reset; returns true so it can initialise a static: `static bool r = OnAppRestart(...)`.
+// Registers a reset; returns true so it can initialise a static: `static bool r =
+// OnAppRestart(...)`.
 bool OnAppRestart(std::function<void()> reset);
 // Runs every registered reset, in registration order.
 void ResetAppStatics();

@@ -1,0 +1,85 @@
+// Settings store: reads from the in-memory copy, writes through to SQLite (WAL) in a temp folder.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/store/settings_store.h"
+#include "platform/util/log.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A store file in a fresh temporary folder, removed with the object.
+struct TempStore {
+  TempStore() {
+    log::SetQuiet(true);
+    std::string pattern = (fs::temp_directory_path() / "hub-bench-XXXXXX").string();
+    dir = mkdtemp(pattern.data());
+    store = std::make_unique<SettingsStore>(dir / SettingsStore::kFileName);
+  }
+  ~TempStore() {
+    store.reset();
+    fs::remove_all(dir);
+  }
+  fs::path dir;
+  std::unique_ptr<SettingsStore> store;
+};
+
+std::vector<std::string> Keys(int count) {
+  std::vector<std::string> keys;
+  for (int i = 0; i < count; ++i) keys.push_back("GameKey" + std::to_string(i) + "Mission");
+  return keys;
+}
+
+void BM_StoreReadInt(benchmark::State& state) {
+  TempStore t;
+  const auto keys = Keys(100);
+  for (size_t i = 0; i < keys.size(); ++i) t.store->SetInt(keys[i], int(i));
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(t.store->GetInt(keys[i], -1));
+    i = (i + 1) % keys.size();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_StoreReadInt);
+
+void BM_StoreReadString(benchmark::State& state) {
+  TempStore t;
+  t.store->SetString("MoneyStr", "XB0NYi9BUTlA+KXMOMDGpw==");
+  for (auto _ : state) benchmark::DoNotOptimize(t.store->GetString("MoneyStr"));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_StoreReadString);
+
+void BM_StoreWriteInt(benchmark::State& state) {
+  TempStore t;
+  const auto keys = Keys(20);
+  int value = 0;
+  for (auto _ : state) {
+    t.store->SetInt(keys[size_t(value) % keys.size()], value);
+    ++value;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_StoreWriteInt)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_StoreWriteString(benchmark::State& state) {
+  TempStore t;
+  std::string money = "XB0NYi9BUTlA+KXMOMDGpw==";
+  // A different text each time: SQLite skips rewriting a row whose bytes did not change.
+  int n = 0;
+  for (auto _ : state) {
+    money[0] = char('A' + n++ % 26);
+    t.store->SetString("MoneyStr", money);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_StoreWriteString)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,295 @@
+#include "platform/store/settings_store.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <cmath>
+
+#include "platform/util/log.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+namespace {
+
+// One row per key; `type` says how to read `value` (SQLite keeps each value's own type).
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS settings ("
+    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+enum TypeCode { kInt = 0, kFloat = 1, kText = 2 };
+
+// Long enough to ride out another connection's checkpoint, short enough not to stall start-up.
+constexpr int kBusyTimeoutMs = 200;
+
+bool IsLocked(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
+
+// Codes that mean the file is not a store we can use (garbage, damage, a foreign schema),
+// as opposed to one we cannot reach (permissions, disk, locks).
+bool IsDamaged(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FORMAT:
+    case SQLITE_ERROR:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string Quoted(const fs::path& p) { return "\"" + p.string() + "\""; }
+
+}  // namespace
+
+SettingsStore::SettingsStore() = default;
+
+SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
+  std::string error;
+  int rc = TryOpen(error);
+  if (IsDamaged(rc)) {
+    Close();
+    fs::path movedTo;
+    if (!MoveAside(movedTo)) {
+      log::Warning("settings file " + Quoted(file_) + " is damaged (" + error +
+                   ") and cannot be moved aside; settings will not be saved this run");
+      return;
+    }
+    log::Warning("settings file " + Quoted(file_) + " is damaged (" + error + "); moved it to " +
+                 Quoted(movedTo) + " and starting with defaults");
+    rc = TryOpen(error);
+  }
+  if (rc == SQLITE_OK) return;
+  Close();
+  if (IsLocked(rc))
+    log::Warning("settings file " + Quoted(file_) +
+                 " is locked by another process; settings will not be saved this run");
+  else
+    log::Warning("cannot open settings file " + Quoted(file_) + " (" + error +
+                 "); settings will not be saved this run");
+}
+
+SettingsStore::~SettingsStore() { Close(); }
+
+int SettingsStore::TryOpen(std::string& error) {
+  error.clear();
+  std::error_code ec;
+  if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
+  if (ec) {
+    error = ec.message();
+    return SQLITE_CANTOPEN;
+  }
+  int rc =
+      sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    return rc;
+  }
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  // Check the file before anything writes to it, so a damaged one is moved aside untouched.
+  // Garbage files fail at their first read (SQLITE_NOTADB).
+  if ((rc = Check(error)) != SQLITE_OK) return rc;
+  const struct {
+    sqlite3_stmt** statement;
+    const char* sql;
+  } statements[] = {
+      {&upsert_,
+       "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
+       "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value"},
+      {&delete_, "DELETE FROM settings WHERE key = ?1"},
+      {&deleteAll_, "DELETE FROM settings"},
+  };
+  for (const auto& s : statements) {
+    rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.statement, nullptr);
+    if (rc != SQLITE_OK) {
+      error = sqlite3_errmsg(db_);
+      return rc;
+    }
+  }
+  // WAL + NORMAL: a commit is one append to the log without a disk flush, fast and safe against
+  // the process being killed.
+  for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
+    if ((rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr)) != SQLITE_OK) {
+      error = sqlite3_errmsg(db_);
+      return rc;
+    }
+  }
+  return Load(error);
+}
+
+int SettingsStore::Check(std::string& error) {
+  // quick_check finds damage inside pages that reading the rows alone might skip.
+  sqlite3_stmt* check = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(check);
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    if (rc == SQLITE_ROW && verdict && std::string_view(verdict) == "ok") {
+      rc = SQLITE_OK;
+    } else if (rc == SQLITE_ROW) {
+      rc = SQLITE_CORRUPT;
+      error = verdict ? verdict : "quick_check failed";
+    }
+  }
+  if (rc != SQLITE_OK && error.empty()) error = sqlite3_errmsg(db_);
+  sqlite3_finalize(check);
+  if (rc != SQLITE_OK) return rc;
+  rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) error = sqlite3_errmsg(db_);
+  return rc;
+}
+
+int SettingsStore::Load(std::string& error) {
+  sqlite3_stmt* select = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM settings", -1, &select, nullptr);
+  int unreadable = 0;
+  int step = SQLITE_DONE;
+  while (rc == SQLITE_OK && (step = sqlite3_step(select)) == SQLITE_ROW)
+    if (!LoadRow(select)) ++unreadable;
+  if (rc == SQLITE_OK && step != SQLITE_DONE) rc = step;
+  if (rc != SQLITE_OK) error = sqlite3_errmsg(db_);
+  sqlite3_finalize(select);
+  if (rc != SQLITE_OK) return rc;
+  if (unreadable > 0)
+    log::Warning("settings file " + Quoted(file_) + ": ignored " + std::to_string(unreadable) +
+                 " unreadable values");
+  return SQLITE_OK;
+}
+
+bool SettingsStore::LoadRow(sqlite3_stmt* row) {
+  const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+  std::string key(keyText ? keyText : "", size_t(sqlite3_column_bytes(row, 0)));
+  const int valueType = sqlite3_column_type(row, 2);
+  switch (sqlite3_column_int(row, 1)) {
+    case kInt: {
+      const int64_t value = sqlite3_column_int64(row, 2);
+      if (valueType != SQLITE_INTEGER || value < INT_MIN || value > INT_MAX) return false;
+      cache_[std::move(key)] = int(value);
+      return true;
+    }
+    case kFloat:
+      if (valueType == SQLITE_NULL) {  // SQLite stores NaN as NULL
+        cache_[std::move(key)] = std::nanf("");
+        return true;
+      }
+      if (valueType != SQLITE_FLOAT && valueType != SQLITE_INTEGER) return false;
+      cache_[std::move(key)] = float(sqlite3_column_double(row, 2));
+      return true;
+    case kText: {
+      if (valueType != SQLITE_TEXT) return false;
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
+      cache_[std::move(key)] = std::string(text, size_t(sqlite3_column_bytes(row, 2)));
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool SettingsStore::MoveAside(fs::path& movedTo) {
+  std::error_code ec;
+  for (int n = 1; n < 1000 && movedTo.empty(); ++n) {
+    fs::path candidate = file_.string() + ".corrupt-" + std::to_string(n);
+    if (!fs::exists(candidate, ec)) movedTo = candidate;
+  }
+  if (movedTo.empty()) return false;
+  fs::rename(file_, movedTo, ec);
+  if (ec) return false;
+  // A leftover log or journal would otherwise be replayed into the fresh file.
+  for (const char* suffix : {"-wal", "-journal"}) {
+    const fs::path side = file_.string() + suffix;
+    if (fs::exists(side, ec)) fs::rename(side, movedTo.string() + suffix, ec);
+  }
+  fs::remove(file_.string() + "-shm", ec);
+  return true;
+}
+
+void SettingsStore::Close() {
+  for (sqlite3_stmt** s : {&upsert_, &delete_, &deleteAll_}) {
+    sqlite3_finalize(*s);
+    *s = nullptr;
+  }
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  cache_.clear();
+}
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+  const auto it = cache_.find(key);
+  if (it == cache_.end()) return defaultValue;
+  const int* value = std::get_if<int>(&it->second);
+  return value ? *value : defaultValue;
+}
+
+float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
+  const auto it = cache_.find(key);
+  if (it == cache_.end()) return defaultValue;
+  const float* value = std::get_if<float>(&it->second);
+  return value ? *value : defaultValue;
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  const auto it = cache_.find(key);
+  if (it == cache_.end()) return std::string(defaultValue);
+  const std::string* value = std::get_if<std::string>(&it->second);
+  return value ? *value : std::string(defaultValue);
+}
+
+void SettingsStore::SetInt(std::string_view key, int value) { Set(key, value); }
+void SettingsStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+  Set(key, std::string(value));
+}
+
+bool SettingsStore::HasKey(std::string_view key) const { return cache_.find(key) != cache_.end(); }
+
+void SettingsStore::Set(std::string_view key, Value value) {
+  auto it = cache_.find(key);
+  if (it == cache_.end())
+    it = cache_.emplace(std::string(key), std::move(value)).first;
+  else
+    it->second = std::move(value);
+  if (!db_) return;
+  sqlite3_bind_text(upsert_, 1, key.data(), int(key.size()), SQLITE_STATIC);
+  const Value& stored = it->second;
+  if (const int* i = std::get_if<int>(&stored)) {
+    sqlite3_bind_int(upsert_, 2, kInt);
+    sqlite3_bind_int(upsert_, 3, *i);
+  } else if (const float* f = std::get_if<float>(&stored)) {
+    sqlite3_bind_int(upsert_, 2, kFloat);
+    sqlite3_bind_double(upsert_, 3, double(*f));
+  } else {
+    const std::string& s = std::get<std::string>(stored);
+    sqlite3_bind_int(upsert_, 2, kText);
+    sqlite3_bind_text(upsert_, 3, s.data(), int(s.size()), SQLITE_STATIC);
+  }
+  Run(upsert_, key);
+}
+
+void SettingsStore::DeleteKey(std::string_view key) {
+  if (const auto it = cache_.find(key); it != cache_.end()) cache_.erase(it);
+  if (!db_) return;
+  sqlite3_bind_text(delete_, 1, key.data(), int(key.size()), SQLITE_STATIC);
+  Run(delete_, key);
+}
+
+void SettingsStore::DeleteAll() {
+  cache_.clear();
+  if (db_) Run(deleteAll_, "all keys");
+}
+
+void SettingsStore::Run(sqlite3_stmt* statement, std::string_view what) {
+  const int rc = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  // Unbind at once: the bound texts belong to the caller.
+  sqlite3_clear_bindings(statement);
+  if (rc == SQLITE_DONE) {
+    writeFailing_ = false;
+    return;
+  }
+  // The value stays in memory, so play goes on; only the first failure in a row is logged.
+  if (!writeFailing_)
+    log::Warning("cannot save setting \"" + std::string(what) + "\" to " + Quoted(file_) + " (" +
+                 sqlite3_errmsg(db_) + "); it is kept for this run only");
+  writeFailing_ = true;
+}
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+#pragma once
+// The persisted key-value settings: int, float and text values under text keys, read with a
+// default and written at once.
+//
+// Reads come from an in-memory copy of the whole store. Each write goes straight through to an
+// SQLite file in WAL mode with synchronous=NORMAL: once a Set returns, the value is in the log
+// file, so it survives the process being killed (a power cut may lose the last writes, never
+// the file). Keys are only ever bound as statement parameters.
+//
+// Bad files never stop play: a damaged file is renamed to "<file>.corrupt-<n>" and a fresh one
+// started; a locked or unusable file leaves the store in memory for this run. Each case writes
+// one warning line.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+class SettingsStore {
+ public:
+  // The store's file name inside the data folder.
+  static constexpr const char* kFileName = "settings.db";
+
+  // A store kept in memory only: nothing is saved (tests, tools).
+  SettingsStore();
+  // Opens or creates the store file (its folder too); see above for bad files.
+  explicit SettingsStore(std::filesystem::path file);
+  ~SettingsStore();
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+
+  // The value under `key`, or `defaultValue` when the key is absent or holds another type.
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  float GetFloat(std::string_view key, float defaultValue = 0) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+
+  // Stores `value` under `key`, replacing any value of any type, and saves it at once.
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+
+  // Whether `key` holds a value of any type.
+  bool HasKey(std::string_view key) const;
+  // Removes `key`; an absent key is ignored.
+  void DeleteKey(std::string_view key);
+  // Removes every key.
+  void DeleteAll();
+
+  // True while writes reach the file; false for a store in memory only.
+  bool persistent() const { return db_ != nullptr; }
+  // The file asked for; empty for a store made in memory.
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+  // Lets the cache be searched with a string_view key without making a string.
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  // SQLITE_OK, or the code of the first failing step with its message in `error`.
+  int TryOpen(std::string& error);
+  // quick_check and the table; SQLITE_OK or a failure code as TryOpen.
+  int Check(std::string& error);
+  int Load(std::string& error);
+  // Puts one row of the table into the cache; false for a row that cannot be read.
+  bool LoadRow(sqlite3_stmt* row);
+  bool MoveAside(std::filesystem::path& movedTo);
+  void Close();
+  void Set(std::string_view key, Value value);
+  void Run(sqlite3_stmt* statement, std::string_view what);
+
+  std::filesystem::path file_;
+  std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> cache_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* delete_ = nullptr;
+  sqlite3_stmt* deleteAll_ = nullptr;
+  bool writeFailing_ = false;  // warn once per run of failures, not on every write
+};
+
+}  // namespace platform

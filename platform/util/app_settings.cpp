@@ -1,0 +1,116 @@
+#include "platform/util/app_settings.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/util/files.h"
+#include "platform/util/log.h"
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+  while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+std::optional<AppSettings>& current() {
+  static std::optional<AppSettings> settings;
+  return settings;
+}
+
+}  // namespace
+
+AppSettings AppSettings::Load() {
+  const char* chosen = std::getenv("HUB_CONFIG");
+  const std::filesystem::path path =
+      chosen && *chosen ? std::filesystem::path(chosen) : files::DataDir() / "hub.conf";
+  AppSettings settings;
+  if (const auto bytes = files::ReadBytes(path)) {
+    settings = Parse(ToText(*bytes), path.string());
+  } else if (chosen && *chosen) {
+    // Only a file asked for by name is expected to exist.
+    log::Warning("cannot read the config file " + path.string() + " (HUB_CONFIG); ignoring it");
+  }
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string_view text = *entry;
+    const size_t equals = text.find('=');
+    if (equals == std::string_view::npos || equals == 0) continue;
+    settings.Set(std::string(text.substr(0, equals)), std::string(text.substr(equals + 1)));
+  }
+  return settings;
+}
+
+AppSettings AppSettings::Parse(std::string_view text, std::string_view origin) {
+  AppSettings settings;
+  int lineNumber = 0;
+  while (!text.empty()) {
+    const size_t end = std::min(text.find('\n'), text.size());
+    const std::string_view line = Trim(text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
+    ++lineNumber;
+    if (line.empty() || line.front() == '#') continue;
+    const size_t equals = line.find('=');
+    const std::string_view key =
+        equals == std::string_view::npos ? "" : Trim(line.substr(0, equals));
+    if (key.empty()) {
+      // The line itself may hold a secret, so only its number is told.
+      log::Warning(std::string(origin) + " line " + std::to_string(lineNumber) +
+                   ": expected `key = value`; line ignored");
+      continue;
+    }
+    std::string_view value = Trim(line.substr(equals + 1));
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+      value = value.substr(1, value.size() - 2);
+    settings.Set(std::string(key), std::string(value));
+  }
+  return settings;
+}
+
+const AppSettings& AppSettings::Current() {
+  if (!current()) current() = Load();
+  return *current();
+}
+
+void AppSettings::SetCurrent(AppSettings settings) { current() = std::move(settings); }
+
+std::optional<std::string> AppSettings::Get(std::string_view key) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<Secret> AppSettings::GetSecret(std::string_view key) const {
+  auto value = Get(key);
+  if (!value) return std::nullopt;
+  return Secret(std::move(*value));
+}
+
+void AppSettings::Set(std::string key, std::string value) {
+  values_.insert_or_assign(std::move(key), std::move(value));
+}
+
+std::optional<std::string> AppSettings::CheckPresent(std::string_view key) const {
+  const auto it = values_.find(key);
+  if (it != values_.end() && !it->second.empty()) return std::nullopt;
+  return std::string(key) + " is not set";
+}
+
+std::optional<std::string> AppSettings::CheckPrintableAscii(std::string_view key,
+                                                            size_t length) const {
+  if (auto missing = CheckPresent(key)) return missing;
+  const std::string& value = values_.find(key)->second;
+  const auto unprintable =
+      std::count_if(value.begin(), value.end(), [](char c) { return c < '!' || c > '~'; });
+  if (value.size() == length && unprintable == 0) return std::nullopt;
+  std::string error = std::string(key) + " must be exactly " + std::to_string(length) +
+                      " printable ASCII characters (got " + std::to_string(value.size());
+  if (unprintable) error += ", " + std::to_string(unprintable) + " not printable";
+  return error + ")";
+}
+
+}  // namespace platform

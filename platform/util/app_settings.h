@@ -1,0 +1,50 @@
+#pragma once
+// Deployment settings (service keys, the money key, the mail account...), read once at start from
+// an optional config file and the environment; the environment wins. Values are never logged:
+// warnings name the key or the line number only, and secrets come out as Secret.
+//
+// Config file: the path in $HUB_CONFIG, else <data dir>/hub.conf. One `key = value` per line;
+// spaces around key and value are dropped, a value may be put in double quotes to keep them;
+// lines starting with '#' and blank lines are skipped.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/util/secret.h"
+
+namespace platform {
+
+class AppSettings {
+ public:
+  // No settings.
+  AppSettings() = default;
+  // The config file (see above), then every environment variable over it.
+  static AppSettings Load();
+  // Settings from config text; `origin` (a file name) labels the warnings for bad lines.
+  static AppSettings Parse(std::string_view text, std::string_view origin);
+
+  // The settings of this run: loaded on first use, or the ones given to SetCurrent.
+  static const AppSettings& Current();
+  // Replaces the settings of this run (tests, or the app after reading its options).
+  static void SetCurrent(AppSettings settings);
+
+  // A plain value; nullopt when not set. Use GetSecret for keys and passwords.
+  std::optional<std::string> Get(std::string_view key) const;
+  // A value that must not be shown; nullopt when not set.
+  std::optional<Secret> GetSecret(std::string_view key) const;
+  // Sets or replaces a value.
+  void Set(std::string key, std::string value);
+
+  // nullopt when `key` is set and not empty, else an error text naming the key.
+  std::optional<std::string> CheckPresent(std::string_view key) const;
+  // nullopt when `key` holds exactly `length` printable ASCII characters (letters, digits,
+  // punctuation; no spaces), else an error text with the key, the rule and the length found,
+  // never the value: "HUB_MONEY_KEY must be exactly 32 printable ASCII characters (got 31)".
+  std::optional<std::string> CheckPrintableAscii(std::string_view key, size_t length) const;
+
+ private:
+  std::map<std::string, std::string, std::less<>> values_;
+};
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+// The app's folders and whole-file reads and writes.
+//
+// Data folder (persistent: settings, profile picture, log): the --data-dir option (SetDataDir),
+// else $HUB_DATA_DIR, else $XDG_DATA_HOME/game-hub, else ~/.local/share/game-hub.
+// Cache folder (may be cleared by the system): <data>/cache when the data folder was chosen by
+// option or $HUB_DATA_DIR, else $XDG_CACHE_HOME/game-hub, else ~/.cache/game-hub.
+// Both are made on demand; a folder that cannot be made is logged and still returned, so the
+// following reads and writes fail softly.
+#include <filesystem>
+#include <optional>
+#include <span>
+
+#include "platform/util/bytes.h"
+
+namespace platform::files {
+
+// The persistent data folder (see above).
+std::filesystem::path DataDir();
+// The temporary cache folder (see above).
+std::filesystem::path CacheDir();
+// Chooses the data folder (the app's --data-dir); an empty path goes back to the default rules.
+void SetDataDir(const std::filesystem::path& dir);
+
+// The whole file; nullopt when it is missing or unreadable (not logged: a missing file is often
+// expected).
+std::optional<Bytes> ReadBytes(const std::filesystem::path& file);
+// Replaces the file atomically (a temporary file beside it, flushed to disk, then renamed over
+// it), so a crash leaves the old or the new content, never a mix. False with a warning on failure.
+bool WriteBytes(const std::filesystem::path& file, std::span<const uint8_t> bytes);
+
+// Points the log's file sink at <data>/hub.log.
+bool OpenLogFile();
+
+}  // namespace platform::files
