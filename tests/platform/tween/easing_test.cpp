@@ -10,7 +10,7 @@ using namespace platform;
 
 namespace {
 
-// The reference formulas, written as the shared easing notes give them (d = end - start).
+// The curves written out independently, term by term as usually stated (d = end - start).
 float RefInOutQuad(float start, float end, float value) {
   const float d = end - start;
   float v = 2 * value;
