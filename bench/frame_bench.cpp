@@ -1,4 +1,4 @@
-// One frame with 1,000 active objects, 200 running routines and 200 tweens.
+// One frame with 1,000 active objects and 200 running routines (tweens: tween_bench.cpp).
 #include <benchmark/benchmark.h>
 
 #include "platform/object/behaviour.h"
