@@ -1,0 +1,49 @@
+#pragma once
+// A camera draws the world renderers of its culling mask onto the whole screen, in order of
+// `depth` (lower first). It looks along its transform's forward (+z) axis; a 2D scene puts the
+// camera at z = -10 looking at z = 0. Screen points are pixels from the bottom-left.
+#include <cstdint>
+
+#include "platform/math/color.h"
+#include "platform/object/behaviour.h"
+#include "platform/render/camera_projection.h"
+#include "platform/render/palette.h"
+
+namespace platform {
+
+enum class CameraClearFlags { SolidColor, Nothing };
+
+class Camera : public Behaviour {
+ public:
+  bool orthographic = true;
+  float orthographicSize = 5;  // half the visible height, world units
+  float fieldOfView = 60;      // vertical, degrees (perspective)
+  float nearClipPlane = 0.3f;  // nearer triangles are not drawn (perspective)
+  float farClipPlane = 1000;
+  Color backgroundColor = palette::Night;
+  CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
+  float depth = 0;
+  uint32_t cullingMask = 0xffffffffu;  // bit n: draws objects of layer n
+
+  // The camera tagged "MainCamera", else the first enabled one; nullptr when there is none.
+  static Camera* main();
+
+  // The mapping for the current screen size.
+  CameraProjection projection() const;
+  Vec3 WorldToScreenPoint(Vec3 world) const { return projection().WorldToScreen(world); }
+  // `screen.z` is the distance in front of the camera.
+  Vec3 ScreenToWorldPoint(Vec3 screen) const { return projection().ScreenToWorld(screen); }
+  Ray ScreenPointToRay(Vec2 screen) const { return projection().ScreenPointToRay(screen); }
+  // Viewport points run 0..1 across the screen.
+  Vec3 WorldToViewportPoint(Vec3 world) const;
+  Vec3 ViewportToWorldPoint(Vec3 viewport) const;
+  int pixelWidth() const;
+  int pixelHeight() const;
+  float aspect() const { return float(pixelWidth()) / float(pixelHeight()); }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace platform

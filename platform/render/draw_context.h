@@ -1,0 +1,96 @@
+#pragma once
+// Drawing on one SDL renderer: batched triangles in screen pixels from the bottom-left, a clip
+// rectangle, and caches of picture textures and rendered text strings (kept while used, dropped
+// after two seconds unused).
+#include <cstdint>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/math/color.h"
+#include "platform/math/vec.h"
+#include "platform/render/display.h"
+#include "platform/render/font_library.h"
+#include "platform/render/picture.h"
+
+struct SDL_Texture;
+
+namespace platform {
+
+// One corner of a triangle, laid out like SDL_Vertex. Positions are SDL's (y down); make them
+// with DrawContext::MakeVertex from screen points.
+struct Vertex {
+  float x, y;
+  uint8_t r, g, b, a;
+  float u, v;
+};
+
+// Pixels from the bottom-left of the screen.
+struct ScreenRect {
+  float x = 0, y = 0, width = 0, height = 0;
+};
+
+class DrawContext {
+ public:
+  explicit DrawContext(SDL_Renderer* renderer);
+  ~DrawContext();
+  DrawContext(const DrawContext&) = delete;
+  DrawContext& operator=(const DrawContext&) = delete;
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  // Starts a frame on a screen of `size` pixels.
+  void BeginFrame(PixelSize size);
+  // Draws what is batched and drops textures unused for a while.
+  void EndFrame();
+  PixelSize size() const { return size_; }
+
+  void Clear(Color c);
+  // A vertex at a screen point (pixels from the bottom-left) with colour and texture coordinate.
+  Vertex MakeVertex(Vec2 screen, Color c, Vec2 uv = {}) const;
+  // Queues triangles; `texture` nullptr draws plain colour. Batched until the texture changes.
+  void Triangles(SDL_Texture* texture, std::span<const Vertex> vertices,
+                 std::span<const int> indices);
+  // Four corners (bottom-left, bottom-right, top-right, top-left) with their texture coordinates.
+  void Quad(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uvs[4], Color color);
+  // Limits drawing to `clip` (nullptr: the whole screen).
+  void SetClip(const ScreenRect* clip);
+  // Sends the batch to the renderer.
+  void Flush();
+
+  // The texture of a picture, made or refreshed on first use this frame.
+  SDL_Texture* TextureOf(const Picture& picture);
+  struct TextImage {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+  };
+  // One line of text rendered white at `pixelSize` (tint it with the vertex colour); cached.
+  const TextImage* Text(FontStyle style, int pixelSize, const std::string& text);
+
+  // Texture count, for tests of the caches.
+  size_t cachedTextures() const { return pictures_.size() + texts_.size(); }
+
+ private:
+  struct PictureTexture {
+    SDL_Texture* texture;
+    uint32_t version;
+    int width, height;
+    unsigned long long lastUsed;
+  };
+  struct CachedText {
+    TextImage image;
+    unsigned long long lastUsed;
+  };
+  void Evict();
+
+  SDL_Renderer* renderer_;
+  PixelSize size_;
+  unsigned long long frame_ = 0;
+  SDL_Texture* batchTexture_ = nullptr;
+  std::vector<Vertex> vertices_;
+  std::vector<int> indices_;
+  std::unordered_map<uint64_t, PictureTexture> pictures_;
+  std::unordered_map<std::string, CachedText> texts_;
+};
+
+}  // namespace platform

@@ -1,0 +1,98 @@
+#include "platform/render/graphics.h"
+
+#include <algorithm>
+
+#include "platform/object/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/offscreen_display.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen_overlay.h"
+#include "platform/render/window_display.h"
+
+namespace platform {
+
+Graphics::Graphics() : display_(std::make_unique<NullDisplay>(DisplayOptions{}.size)) {}
+
+Graphics::~Graphics() {
+  // Textures go before their renderers.
+  context_.reset();
+  captureContext_.reset();
+}
+
+bool Graphics::Open(const DisplayOptions& options) {
+  context_.reset();
+  std::unique_ptr<Display> next;
+  if (options.mode == DisplayMode::Window) {
+    auto w = std::make_unique<WindowDisplay>(options);
+    if (w->ok()) next = std::move(w);
+  } else if (options.mode == DisplayMode::Offscreen) {
+    auto o = std::make_unique<OffscreenDisplay>(options.size);
+    if (o->ok()) next = std::move(o);
+  }
+  bool ok = next || options.mode == DisplayMode::None;
+  if (!next) next = std::make_unique<NullDisplay>(options.size);
+  display_ = std::move(next);
+  mode_ = ok ? options.mode : DisplayMode::None;
+  if (display_->renderer()) context_ = std::make_unique<DrawContext>(display_->renderer());
+  return ok;
+}
+
+void Graphics::Draw() {
+  if (!context_) return;
+  DrawScene(*context_, display_->size());
+  display_->Present();
+}
+
+bool Graphics::Capture(RgbImage& out) {
+  if (context_) {
+    DrawScene(*context_, display_->size());
+    return display_->ReadPixels(out);
+  }
+  PixelSize size = screenSize();
+  if (!captureDisplay_ || captureDisplay_->size() != size) {
+    captureContext_.reset();
+    captureDisplay_ = std::make_unique<OffscreenDisplay>(size);
+    if (!captureDisplay_->ok()) return false;
+    captureContext_ = std::make_unique<DrawContext>(captureDisplay_->renderer());
+  }
+  DrawScene(*captureContext_, size);
+  return captureDisplay_->ReadPixels(out);
+}
+
+void Graphics::DrawScene(DrawContext& ctx, PixelSize size) {
+  ctx.BeginFrame(size);
+  ctx.Clear(Color::Black());
+  std::vector<Camera*> order = cameras_;
+  std::stable_sort(order.begin(), order.end(),
+                   [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  for (Camera* cam : order) {
+    if (cam->clearFlags == CameraClearFlags::SolidColor) ctx.Clear(cam->backgroundColor);
+    CameraProjection projection = cam->projection();
+    for (Renderer* r : renderers_)
+      if (cam->cullingMask & (1u << (r->gameObject().layer & 31)))
+        r->Render(batch_, projection, ctx);
+    batch_.Draw(ctx);
+  }
+  std::vector<ScreenOverlay*> overlays = overlays_;
+  std::stable_sort(overlays.begin(), overlays.end(), [](ScreenOverlay* a, ScreenOverlay* b) {
+    return a->overlayOrder() < b->overlayOrder();
+  });
+  for (ScreenOverlay* o : overlays) o->DrawOverlay(ctx);
+  ctx.EndFrame();
+}
+
+namespace {
+template <class T>
+void AddOnce(std::vector<T*>& list, T* item) {
+  if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+}  // namespace
+
+void Graphics::Register(Renderer& r) { AddOnce(renderers_, &r); }
+void Graphics::Unregister(Renderer& r) { std::erase(renderers_, &r); }
+void Graphics::Register(Camera& c) { AddOnce(cameras_, &c); }
+void Graphics::Unregister(Camera& c) { std::erase(cameras_, &c); }
+void Graphics::Register(ScreenOverlay& o) { AddOnce(overlays_, &o); }
+void Graphics::Unregister(ScreenOverlay& o) { std::erase(overlays_, &o); }
+
+}  // namespace platform

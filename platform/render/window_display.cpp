@@ -1,0 +1,54 @@
+#include "platform/render/window_display.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/util/log.h"
+
+namespace platform {
+
+WindowDisplay::WindowDisplay(const DisplayOptions& options) {
+  // Desktop mice also act as a touch, so games that read touches play the same on a desktop.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    log::Warning(std::string("No video: ") + SDL_GetError());
+    return;
+  }
+  videoStarted_ = true;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.size.width, options.size.height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    log::Warning(std::string("Could not open a window: ") + SDL_GetError());
+    return;
+  }
+  if (!options.software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    log::Warning(std::string("Could not make a renderer: ") + SDL_GetError());
+    return;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0)
+    log::Info(std::string("Drawing with the ") + info.name + " renderer");
+}
+
+WindowDisplay::~WindowDisplay() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+PixelSize WindowDisplay::size() const {
+  PixelSize s;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &s.width, &s.height);
+  return s;
+}
+
+void WindowDisplay::Present() {
+  if (renderer_) SDL_RenderPresent(renderer_);
+}
+
+}  // namespace platform

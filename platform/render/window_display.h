@@ -1,0 +1,28 @@
+#pragma once
+// A resizable desktop or phone window drawn with SDL's renderer (accelerated when available).
+#include "platform/render/display.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+class WindowDisplay : public Display {
+ public:
+  explicit WindowDisplay(const DisplayOptions& options);
+  ~WindowDisplay() override;
+  WindowDisplay(const WindowDisplay&) = delete;
+  WindowDisplay& operator=(const WindowDisplay&) = delete;
+
+  // False when no window could be opened (logged).
+  bool ok() const { return renderer_ != nullptr; }
+  SDL_Renderer* renderer() const override { return renderer_; }
+  PixelSize size() const override;
+  void Present() override;
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool videoStarted_ = false;
+};
+
+}  // namespace platform

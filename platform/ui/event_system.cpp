@@ -1,0 +1,150 @@
+#include "platform/ui/event_system.h"
+
+#include <algorithm>
+
+#include "platform/input/input_system.h"
+#include "platform/object/game_object.h"
+#include "platform/render/graphics.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/ui_walk.h"
+
+namespace platform {
+namespace {
+
+bool Inside(const ScreenRect& r, Vec2 p) {
+  return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
+}
+
+// The nearest enabled component implementing H on `o` or above it.
+template <class H>
+Behaviour* Nearest(GameObject* o) {
+  for (; o; o = o->parent())
+    for (auto& c : o->components())
+      if (auto* b = dynamic_cast<Behaviour*>(c.get());
+          b && b->isActiveAndEnabled() && dynamic_cast<H*>(b))
+        return b;
+  return nullptr;
+}
+
+}  // namespace
+
+EventSystem::EventSystem() {
+  // Input must be read before the widgets hear about it.
+  Engine::Current().Get<InputSystem>();
+}
+
+void EventSystem::AddCanvas(Canvas& c) {
+  if (std::find(canvases_.begin(), canvases_.end(), &c) == canvases_.end()) canvases_.push_back(&c);
+}
+
+void EventSystem::RemoveCanvas(Canvas& c) { std::erase(canvases_, &c); }
+
+std::vector<Canvas*> EventSystem::SortedCanvases() const {
+  std::vector<Canvas*> out = canvases_;
+  std::stable_sort(out.begin(), out.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return out;
+}
+
+float EventSystem::dragThreshold() const {
+  return std::max(6.0f, Engine::Current().Get<Graphics>().screenSize().height * 0.01f);
+}
+
+Graphic* EventSystem::Raycast(Vec2 p) const {
+  Graphic* top = nullptr;
+  PixelSize size = Engine::Current().Get<Graphics>().screenSize();
+  for (Canvas* c : SortedCanvases()) {
+    c->Fit(size);
+    WalkUi(*c, [&](Graphic& g, const UiState& s) {
+      if (!g.raycastTarget || !s.blocksRaycasts || (s.clipped && !Inside(s.clip, p))) return;
+      Vec3 local = g.rectTransform().InverseTransformPoint({p.x, p.y, 0});
+      if (g.rectTransform().rect().Contains(local.xy())) top = &g;
+    });
+  }
+  return top;
+}
+
+bool EventSystem::IsPointerOverUI() const {
+  return Raycast(Engine::Current().Get<InputSystem>().pointerPosition()) != nullptr;
+}
+
+void EventSystem::SetSelected(Behaviour* b) {
+  Behaviour* old = selected_.get();
+  if (old == b) return;
+  selected_ = b;
+  if (auto* h = dynamic_cast<SelectHandler*>(old)) h->OnDeselect();
+  if (auto* h = dynamic_cast<SelectHandler*>(b)) h->OnSelect();
+}
+
+void EventSystem::PollInput() {
+  auto& input = Engine::Current().Get<InputSystem>();
+  for (const auto& change : input.pointerChanges()) {
+    switch (change.type) {
+      case InputEvent::Type::PointerDown:
+        Down(change.position);
+        break;
+      case InputEvent::Type::PointerUp:
+        Up(change.position);
+        break;
+      default:
+        Move(change.position);
+        break;
+    }
+  }
+  if (input.scrollDelta() != 0) Wheel(input.pointerPosition(), input.scrollDelta());
+}
+
+void EventSystem::Down(Vec2 p) {
+  down_ = true;
+  dragging_ = false;
+  event_ = {p, p, {}, 0};
+  Graphic* hit = Raycast(p);
+  GameObject* o = hit ? &hit->gameObject() : nullptr;
+  pressed_ = Nearest<PointerHandler>(o);
+  dragger_ = Nearest<DragHandler>(o);
+  clickable_ = pressed_.get() != nullptr;
+  // Focus moves to what was pressed; a field loses it when anything else is pressed.
+  Behaviour* focus = Nearest<SelectHandler>(o);
+  SetSelected(focus);
+  if (auto* h = dynamic_cast<PointerHandler*>(pressed_.get())) h->OnPointerDown(event_);
+}
+
+void EventSystem::Move(Vec2 p) {
+  if (!down_) return;
+  event_.delta = p - event_.position;
+  event_.position = p;
+  auto* drag = dynamic_cast<DragHandler*>(dragger_.get());
+  if (!dragging_ && Vec2::Distance(p, event_.pressPosition) > dragThreshold()) {
+    dragging_ = true;
+    clickable_ = false;
+    if (drag) drag->OnBeginDrag(event_);
+  }
+  if (dragging_ && drag) drag->OnDrag(event_);
+}
+
+void EventSystem::Up(Vec2 p) {
+  if (!down_) return;
+  Move(p);
+  down_ = false;
+  auto* press = dynamic_cast<PointerHandler*>(pressed_.get());
+  if (press) press->OnPointerUp(event_);
+  if (dragging_)
+    if (auto* drag = dynamic_cast<DragHandler*>(dragger_.get())) drag->OnEndDrag(event_);
+  if (clickable_ && press) {
+    Graphic* hit = Raycast(p);
+    if (Nearest<PointerHandler>(hit ? &hit->gameObject() : nullptr) == pressed_.get())
+      press->OnPointerClick(event_);
+  }
+  pressed_ = nullptr;
+  dragger_ = nullptr;
+  dragging_ = false;
+}
+
+void EventSystem::Wheel(Vec2 p, float notches) {
+  Graphic* hit = Raycast(p);
+  Behaviour* b = Nearest<ScrollHandler>(hit ? &hit->gameObject() : nullptr);
+  if (auto* h = dynamic_cast<ScrollHandler*>(b)) h->OnScroll({p, p, {}, notches});
+}
+
+}  // namespace platform

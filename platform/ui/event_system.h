@@ -1,0 +1,53 @@
+#pragma once
+// Delivers the primary pointer to the widgets, right after input is read each frame. A press
+// hits the topmost raycast target in drawing order (later canvases and later siblings are on
+// top); graphics under a canvas group that blocks no raycasts, or outside a mask, are passed
+// through. A click is a press and a release on the same handler with no drag in between; moving
+// further than the drag threshold turns the press into a drag.
+#include <vector>
+
+#include "platform/object/ref.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/pointer_handlers.h"
+
+namespace platform {
+
+class Behaviour;
+class Canvas;
+class GameObject;
+class Graphic;
+
+class EventSystem : public EngineSystem {
+ public:
+  EventSystem();
+  void PollInput() override;
+
+  // The topmost raycast target under a screen point, or nullptr.
+  Graphic* Raycast(Vec2 screen) const;
+  // Whether the pointer is over a widget that catches it (games ignore such taps).
+  bool IsPointerOverUI() const;
+  // The focused widget (a text field being edited), or nullptr.
+  Behaviour* selected() const { return selected_.get(); }
+  void SetSelected(Behaviour* b);
+  // Pixels the pointer must move before a press becomes a drag.
+  float dragThreshold() const;
+
+  void AddCanvas(Canvas& c);
+  void RemoveCanvas(Canvas& c);
+
+ private:
+  void Down(Vec2 p);
+  void Move(Vec2 p);
+  void Up(Vec2 p);
+  void Wheel(Vec2 p, float notches);
+  std::vector<Canvas*> SortedCanvases() const;
+
+  std::vector<Canvas*> canvases_;
+  Ref<Behaviour> pressed_;  // PointerHandler that took the press
+  Ref<Behaviour> dragger_;  // DragHandler that may take a drag
+  Ref<Behaviour> selected_;
+  PointerEventData event_;
+  bool down_ = false, dragging_ = false, clickable_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+// What a widget implements to hear about the pointer. The event system finds, from the topmost
+// widget hit, the nearest object upwards with an enabled component of each kind: the press goes
+// to the nearest PointerHandler, the drag to the nearest DragHandler (a list behind its buttons),
+// the wheel to the nearest ScrollHandler.
+#include "platform/math/vec.h"
+
+namespace platform {
+
+struct PointerEventData {
+  Vec2 position;       // pixels from the bottom-left
+  Vec2 pressPosition;  // where the pointer went down
+  Vec2 delta;          // movement since the last event
+  float scroll = 0;    // wheel notches
+};
+
+class PointerHandler {
+ public:
+  virtual ~PointerHandler() = default;
+  virtual void OnPointerDown(const PointerEventData&) {}
+  virtual void OnPointerUp(const PointerEventData&) {}
+  // Press and release on this same handler, without a drag in between.
+  virtual void OnPointerClick(const PointerEventData&) {}
+};
+
+class DragHandler {
+ public:
+  virtual ~DragHandler() = default;
+  virtual void OnBeginDrag(const PointerEventData&) {}
+  virtual void OnDrag(const PointerEventData&) {}
+  virtual void OnEndDrag(const PointerEventData&) {}
+};
+
+class ScrollHandler {
+ public:
+  virtual ~ScrollHandler() = default;
+  virtual void OnScroll(const PointerEventData&) {}
+};
+
+// Widgets that keep the focus after a press (text fields).
+class SelectHandler {
+ public:
+  virtual ~SelectHandler() = default;
+  virtual void OnSelect() {}
+  virtual void OnDeselect() {}
+};
+
+}  // namespace platform

@@ -1,0 +1,133 @@
+#include "platform/ui/scroll_rect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/object/game_object.h"
+#include "platform/scene/time.h"
+
+namespace platform {
+
+RectTransform* ScrollRect::view() const {
+  if (RectTransform* v = viewport.get()) return v;
+  return gameObject().rectTransform();
+}
+
+float ScrollRect::unitsPerPixel() const {
+  RectTransform* v = view();
+  float s = v ? v->lossyScale().y : 1;
+  return s != 0 ? 1 / s : 1;
+}
+
+bool ScrollRect::Measure(Bounds& b) const {
+  RectTransform* c = content.get();
+  RectTransform* v = view();
+  if (!c || !v) return false;
+  Rect cr = c->rect();
+  Vec3 lo = v->InverseTransformPoint(c->TransformPoint(cr.min()));
+  Vec3 hi = v->InverseTransformPoint(c->TransformPoint(cr.max()));
+  Rect vr = v->rect();
+  b = {{std::min(lo.x, hi.x), std::min(lo.y, hi.y)},
+       {std::max(lo.x, hi.x), std::max(lo.y, hi.y)},
+       vr.min(),
+       vr.max()};
+  return true;
+}
+
+void ScrollRect::MoveBy(Vec2 delta) {
+  RectTransform* c = content.get();
+  if (!c) return;
+  c->anchoredPosition += Vec2{horizontal ? delta.x : 0, vertical ? delta.y : 0};
+  Clamp();
+}
+
+void ScrollRect::Clamp() {
+  Bounds b;
+  if (!Measure(b)) return;
+  // Per axis: content smaller than the view sticks to the top (left); larger covers the view.
+  auto offset = [](float cmin, float cmax, float vmin, float vmax, bool alignMax) {
+    if (cmax - cmin <= vmax - vmin) return alignMax ? vmax - cmax : vmin - cmin;
+    if (cmax < vmax) return vmax - cmax;
+    if (cmin > vmin) return vmin - cmin;
+    return 0.0f;
+  };
+  Vec2 fix{offset(b.contentMin.x, b.contentMax.x, b.viewMin.x, b.viewMax.x, false),
+           offset(b.contentMin.y, b.contentMax.y, b.viewMin.y, b.viewMax.y, true)};
+  if (fix.x != 0) velocity_.x = 0;
+  if (fix.y != 0) velocity_.y = 0;
+  content->anchoredPosition += fix;
+}
+
+float ScrollRect::verticalNormalizedPosition() const {
+  Bounds b;
+  if (!Measure(b)) return 1;
+  float travel = (b.contentMax.y - b.contentMin.y) - (b.viewMax.y - b.viewMin.y);
+  return travel > 0 ? std::clamp((b.viewMin.y - b.contentMin.y) / travel, 0.0f, 1.0f) : 1;
+}
+
+void ScrollRect::SetVerticalNormalizedPosition(float v) {
+  Bounds b;
+  if (!Measure(b) || !content) return;
+  float travel = (b.contentMax.y - b.contentMin.y) - (b.viewMax.y - b.viewMin.y);
+  if (travel <= 0) return;
+  float wanted = b.viewMin.y - std::clamp(v, 0.0f, 1.0f) * travel;
+  content->anchoredPosition.y += wanted - b.contentMin.y;
+  Clamp();
+}
+
+float ScrollRect::horizontalNormalizedPosition() const {
+  Bounds b;
+  if (!Measure(b)) return 0;
+  float travel = (b.contentMax.x - b.contentMin.x) - (b.viewMax.x - b.viewMin.x);
+  return travel > 0 ? std::clamp((b.viewMin.x - b.contentMin.x) / travel, 0.0f, 1.0f) : 0;
+}
+
+void ScrollRect::SetHorizontalNormalizedPosition(float v) {
+  Bounds b;
+  if (!Measure(b) || !content) return;
+  float travel = (b.contentMax.x - b.contentMin.x) - (b.viewMax.x - b.viewMin.x);
+  if (travel <= 0) return;
+  float wanted = b.viewMin.x - std::clamp(v, 0.0f, 1.0f) * travel;
+  content->anchoredPosition.x += wanted - b.contentMin.x;
+  Clamp();
+}
+
+void ScrollRect::OnPointerDown(const PointerEventData&) { StopMovement(); }
+
+void ScrollRect::OnBeginDrag(const PointerEventData&) {
+  dragging_ = true;
+  velocity_ = {};
+}
+
+void ScrollRect::OnDrag(const PointerEventData& e) {
+  Vec2 delta = e.delta * unitsPerPixel();
+  float before = verticalNormalizedPosition();
+  MoveBy(delta);
+  float dt = Time::unscaledDeltaTime();
+  if (dt > 0) velocity_ = Vec2::Lerp(velocity_, delta / dt, 0.5f);
+  if (verticalNormalizedPosition() != before)
+    onValueChanged.Invoke({horizontalNormalizedPosition(), verticalNormalizedPosition()});
+}
+
+void ScrollRect::OnEndDrag(const PointerEventData&) { dragging_ = false; }
+
+void ScrollRect::OnScroll(const PointerEventData& e) {
+  StopMovement();
+  // Wheel away from the user shows what is above: the content moves down.
+  MoveBy({0, -e.scroll * scrollSensitivity});
+  onValueChanged.Invoke({horizontalNormalizedPosition(), verticalNormalizedPosition()});
+}
+
+void ScrollRect::LateUpdate() {
+  float dt = Time::unscaledDeltaTime();
+  if (!dragging_ && inertia && (velocity_.x != 0 || velocity_.y != 0) && dt > 0) {
+    MoveBy(velocity_ * dt);
+    velocity_ *= std::pow(decelerationRate, dt);
+    if (velocity_.Length() < 1) velocity_ = {};
+    onValueChanged.Invoke({horizontalNormalizedPosition(), verticalNormalizedPosition()});
+  } else if (!dragging_) {
+    Clamp();  // the content may have grown or shrunk
+  }
+}
+
+}  // namespace platform

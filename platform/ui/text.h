@@ -1,0 +1,69 @@
+#pragma once
+// A text label in the app's font. Sizes are design units (1080 x 1920 canvas); the text is
+// rendered at the pixel size the canvas scale gives, so it stays sharp in any window. Rich text
+// (see rich_text.h) is read unless turned off. Lines wrap at the rectangle's width unless
+// `wrap` is off; text taller than the rectangle overflows it unless `bestFit` shrinks it.
+#include <string>
+#include <vector>
+
+#include "platform/render/font_library.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/text_layout.h"
+
+namespace platform {
+
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
+
+class Text : public Graphic {
+ public:
+  const std::string& text() const { return text_; }
+  void SetText(std::string t) { text_ = std::move(t); }
+
+  float fontSize = 40;  // design units
+  FontStyle fontStyle = FontStyle::Normal;
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  bool richText = true;
+  bool wrap = true;
+  float lineSpacing = 1;  // times the font's line height
+  // Shrinks the size (down to minFontSize) until the text fits the rectangle.
+  bool bestFit = false;
+  float minFontSize = 16;
+
+  // Draws a caret after the last character (text fields).
+  void SetCaretVisible(bool on) { caret_ = on; }
+  // Width of the text on one line, in design units (for sizing badges to their label).
+  float preferredWidth() const;
+
+  void Draw(UiPainter& painter) override;
+
+ private:
+  struct Layout {
+    std::string text;
+    int pixelSize = 0;
+    float maxWidth = 0, maxHeight = 0;
+    bool rich = true, bold = false, wrap = true, bestFit = false;
+    float spacing = 1, minSize = 0;
+    // Results.
+    int usedPixelSize = 0;
+    float lineHeight = 0, fontHeight = 0;
+    std::vector<LaidLine> lines;
+  };
+  void Relayout(int pixelSize, float maxWidth, float maxHeight);
+  void LayoutAt(int pixelSize);
+
+  std::string text_;
+  bool caret_ = false;
+  Layout layout_;
+};
+
+}  // namespace platform
