@@ -1,11 +1,11 @@
 #include "ads/ads_manager.h"
 
+#include "ads/ads_app_key.h"
 #include "platform/scene/time.h"
 #include "platform/services/ad_mediation.h"
 #include "platform/services/analytics_service.h"
 #include "platform/services/social_sdk.h"
 #include "platform/store/prefs.h"
-#include "platform/util/app_settings.h"
 #include "platform/util/format.h"
 #include "platform/util/log.h"
 #include "platform/util/static_reset.h"
@@ -61,7 +61,7 @@ void AdsManager::Awake() {
 
 void AdsManager::Start() {
   ads().ValidateIntegration();
-  ads().Initialize(AppSettings::AdsAppKey());
+  ads().Initialize(AdsAppKey());
   AdsInit();
   StartCoroutine(FetchGaData());
 }
@@ -80,24 +80,41 @@ void AdsManager::AdsInit() {
 
 void AdsManager::InitializeInterstitialAds() {
   auto& a = ads();
-  unsubscribe_.push_back(Subscribe(a.onInterstitialReady, [this](const std::string& u) { OnInterstitialLoadedEvent(u); }));
-  unsubscribe_.push_back(Subscribe(a.onInterstitialLoadFailed, [this](const std::string& u, AdError e) { OnInterstitialFailedEvent(u, e.code); }));
-  unsubscribe_.push_back(Subscribe(a.onInterstitialShowFailed, [this](const std::string& u, AdError e) { InterstitialFailedToDisplayEvent(u, e.code); }));
-  unsubscribe_.push_back(Subscribe(a.onInterstitialClicked, [this](const std::string& u) { OnInterstitialAdClickedEvent(u); }));
-  unsubscribe_.push_back(Subscribe(a.onInterstitialOpened, [this](const std::string& u) { OnInterstitialAdDisplayedEvent(u); }));
-  unsubscribe_.push_back(Subscribe(a.onInterstitialClosed, [this](const std::string& u) { OnInterstitialDismissedEvent(u); }));
+  unsubscribe_.push_back(Subscribe(a.onInterstitialReady,
+                                   [this](const std::string& u) { OnInterstitialLoadedEvent(u); }));
+  unsubscribe_.push_back(
+      Subscribe(a.onInterstitialLoadFailed,
+                [this](const std::string& u, AdError e) { OnInterstitialFailedEvent(u, e.code); }));
+  unsubscribe_.push_back(Subscribe(
+      a.onInterstitialShowFailed,
+      [this](const std::string& u, AdError e) { InterstitialFailedToDisplayEvent(u, e.code); }));
+  unsubscribe_.push_back(Subscribe(
+      a.onInterstitialClicked, [this](const std::string& u) { OnInterstitialAdClickedEvent(u); }));
+  unsubscribe_.push_back(Subscribe(
+      a.onInterstitialOpened, [this](const std::string& u) { OnInterstitialAdDisplayedEvent(u); }));
+  unsubscribe_.push_back(Subscribe(
+      a.onInterstitialClosed, [this](const std::string& u) { OnInterstitialDismissedEvent(u); }));
   Invoke([this] { LoadInterstitial(); }, 1);
 }
 
 void AdsManager::InitializeRewardedAds() {
   auto& a = ads();
-  unsubscribe_.push_back(Subscribe(a.onRewardedOpened, [this](const std::string& u) { OnRewardedAdDisplayedEvent(u); }));
-  unsubscribe_.push_back(Subscribe(a.onRewardedRewarded, [this](const std::string& u) { OnRewardedAdReceivedRewardEvent(u); }));
-  unsubscribe_.push_back(Subscribe(a.onRewardedClosed, [this](const std::string& u) { OnRewardedAdDismissedEvent(u); }));
-  unsubscribe_.push_back(Subscribe(a.onRewardedLoaded, [this](const std::string& u) { OnRewardedAdLoadedEvent(u); }));
-  unsubscribe_.push_back(Subscribe(a.onRewardedShowFailed, [this](const std::string& u, AdError e) { OnRewardedAdFailedToDisplayEvent(u, e.code); }));
-  unsubscribe_.push_back(Subscribe(a.onRewardedClicked, [this](const std::string& u) { OnRewardedAdClickedEvent(u); }));
-  unsubscribe_.push_back(Subscribe(a.onRewardedLoadFailed, [this](const std::string& u, AdError e) { OnRewardedAdFailedEvent(u, e.code); }));
+  unsubscribe_.push_back(Subscribe(
+      a.onRewardedOpened, [this](const std::string& u) { OnRewardedAdDisplayedEvent(u); }));
+  unsubscribe_.push_back(Subscribe(
+      a.onRewardedRewarded, [this](const std::string& u) { OnRewardedAdReceivedRewardEvent(u); }));
+  unsubscribe_.push_back(Subscribe(
+      a.onRewardedClosed, [this](const std::string& u) { OnRewardedAdDismissedEvent(u); }));
+  unsubscribe_.push_back(
+      Subscribe(a.onRewardedLoaded, [this](const std::string& u) { OnRewardedAdLoadedEvent(u); }));
+  unsubscribe_.push_back(Subscribe(a.onRewardedShowFailed, [this](const std::string& u, AdError e) {
+    OnRewardedAdFailedToDisplayEvent(u, e.code);
+  }));
+  unsubscribe_.push_back(Subscribe(a.onRewardedClicked,
+                                   [this](const std::string& u) { OnRewardedAdClickedEvent(u); }));
+  unsubscribe_.push_back(Subscribe(a.onRewardedLoadFailed, [this](const std::string& u, AdError e) {
+    OnRewardedAdFailedEvent(u, e.code);
+  }));
   LoadRewardedAd();
 }
 
@@ -105,7 +122,8 @@ void AdsManager::InitializeBannerAds() {
   log::Info("BannerAds Init");
   auto& a = ads();
   unsubscribe_.push_back(Subscribe(a.onBannerLoaded, [this] { OnBannerAdLoadedEvent(); }));
-  unsubscribe_.push_back(Subscribe(a.onBannerLoadFailed, [this](AdError e) { OnBannerAdLoadFailedEvent(e.code); }));
+  unsubscribe_.push_back(
+      Subscribe(a.onBannerLoadFailed, [this](AdError e) { OnBannerAdLoadFailedEvent(e.code); }));
   unsubscribe_.push_back(Subscribe(a.onBannerClicked, [this] { OnBannerAdClickedEvent(); }));
   StartCoroutine(ShowBanner());
 }

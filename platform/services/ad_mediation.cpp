@@ -15,7 +15,9 @@ bool AdMediation::Draw(float rate, float& carry) {
   return false;
 }
 
-void AdMediation::ValidateIntegration() { log::Info("Ad mediation: local test network, integration OK"); }
+void AdMediation::ValidateIntegration() {
+  log::Info("Ad mediation: local test network, integration OK");
+}
 
 void AdMediation::Initialize(const std::string& appKey) {
   if (appKey.empty()) {
@@ -121,7 +123,8 @@ void AdMediation::Advance(float dt) {
       onBannerLoaded.Invoke();
     }
   }
-  if (showing_ != FullScreenAd::None && secondsLeft_ > 0) secondsLeft_ = std::max(0.0f, secondsLeft_ - dt);
+  if (showing_ != FullScreenAd::None && secondsLeft_ > 0)
+    secondsLeft_ = std::max(0.0f, secondsLeft_ - dt);
   // A video pays once it has played to its end, while still on screen.
   if (showing_ == FullScreenAd::RewardedVideo && secondsLeft_ <= 0 && !rewardPaid_) {
     rewardPaid_ = true;

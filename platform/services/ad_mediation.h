@@ -97,8 +97,8 @@ class AdMediation : public EngineSystem {
   static bool Draw(float rate, float& carry);
   void StartLoad(Slot& slot);
   void Advance(float realSeconds);
-  void FinishLoad(Slot& slot, Event<std::string>& loaded,
-                  Event<std::string, AdError>& failed, const char* unit);
+  void FinishLoad(Slot& slot, Event<std::string>& loaded, Event<std::string, AdError>& failed,
+                  const char* unit);
 
   AdMediationSettings settings_;
   bool initialized_ = false;

@@ -8,21 +8,30 @@ namespace platform {
 
 const char* ToString(AdAction a) {
   switch (a) {
-    case AdAction::Request: return "request";
-    case AdAction::Loaded: return "loaded";
-    case AdAction::Show: return "show";
-    case AdAction::FailedShow: return "failed_show";
-    case AdAction::Clicked: return "clicked";
-    case AdAction::RewardReceived: return "reward_received";
+    case AdAction::Request:
+      return "request";
+    case AdAction::Loaded:
+      return "loaded";
+    case AdAction::Show:
+      return "show";
+    case AdAction::FailedShow:
+      return "failed_show";
+    case AdAction::Clicked:
+      return "clicked";
+    case AdAction::RewardReceived:
+      return "reward_received";
   }
   return "";
 }
 
 const char* ToString(AdType t) {
   switch (t) {
-    case AdType::Interstitial: return "interstitial";
-    case AdType::RewardedVideo: return "rewarded_video";
-    case AdType::Banner: return "banner";
+    case AdType::Interstitial:
+      return "interstitial";
+    case AdType::RewardedVideo:
+      return "rewarded_video";
+    case AdType::Banner:
+      return "banner";
   }
   return "";
 }

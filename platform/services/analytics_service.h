@@ -18,7 +18,7 @@ enum class AdAction { Request, Loaded, Show, FailedShow, Clicked, RewardReceived
 enum class AdType { Interstitial, RewardedVideo, Banner };
 
 struct RemoteConfigSettings {
-  std::string file;            // JSON object of key -> value; missing file = empty configuration
+  std::string file;             // JSON object of key -> value; missing file = empty configuration
   float deliverSeconds = 1.0f;  // real seconds after Initialize; negative = never arrives
 };
 

@@ -1,10 +1,12 @@
 #include "ads/ads_manager.h"
 
+#include "ads/ads_app_key.h"
 #include "ads/analytics.h"
 #include "platform/services/ad_mediation.h"
 #include "platform/services/analytics_service.h"
 #include "platform/services/social_sdk.h"
 #include "platform/store/prefs.h"
+#include "platform/util/app_settings.h"
 #include "support/engine_fixture.h"
 
 using namespace platform;
@@ -15,13 +17,17 @@ namespace {
 class AdsManagerTest : public test::EngineTest {
  protected:
   AdsManagerTest() {
-    Prefs::DeleteAll();
+    Prefs::UseMemoryStore();
+    AppSettings settings;
+    settings.Set(kAdsAppKeySetting, "0123abcde");
+    AppSettings::SetCurrent(settings);
     AdMediationSettings s;
     s.loadSeconds = 0.1f;
     s.videoSeconds = 1.0f;
     s.interstitialSeconds = 1.0f;
     ads.SetSettings(s);
     analytics.SetRemoteConfig({"", 0.1f});
+    analytics.Initialize();
     social.Init(nullptr, nullptr);
   }
 
@@ -159,8 +165,8 @@ TEST_F(AdsManagerTest, RemoteDelayParse) {
     const char* json;
     int expected;
   };
-  for (Case c : {Case{R"({"AdsDelay": "45"})", 45}, Case{R"({"AdsDelay": "abc"})", 30},
-                 Case{R"({})", 30}}) {
+  for (Case c :
+       {Case{R"({"AdsDelay": "45"})", 45}, Case{R"({"AdsDelay": "abc"})", 30}, Case{R"({})", 30}}) {
     std::string path = ::testing::TempDir() + "remote.json";
     FILE* f = fopen(path.c_str(), "w");
     fputs(c.json, f);
@@ -183,6 +189,16 @@ TEST_F(AdsManagerTest, RemoteConfigThatNeverArrivesKeepsStoredDelay) {
   EXPECT_EQ(AdsManager::AdsDelay(), 45);
 }
 
+TEST_F(AdsManagerTest, AnalyticsOnReloadOnlyActivatesAgain) {
+  Frames(1);  // the fixture's initialisation completes
+  social.ClearEvents();
+  int inits = social.initCount();
+  GameObject::Create("Analytics").AddComponent<Analytics>();
+  EXPECT_EQ(social.initCount(), inits);
+  ASSERT_EQ(social.events().size(), 1u);
+  EXPECT_EQ(social.events()[0]["event"], "activate_app");
+}
+
 TEST_F(AdsManagerTest, SocialHideLastWriterWins) {
   social.ClearEvents();
   GameObject::Create("Analytics").AddComponent<Analytics>();
@@ -193,6 +209,27 @@ TEST_F(AdsManagerTest, SocialHideLastWriterWins) {
   social.SimulateGameShown(false);
   social.SimulateGameShown(true);
   EXPECT_EQ(Time::timeScale(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AdsAppKey, AcceptsNineLowercaseHexOnlyAndNeverShowsTheValue) {
+  struct Case {
+    const char* value;
+    bool ok;
+  };
+  for (Case c : {Case{"0123abcde", true}, Case{"0123ABCDE", false}, Case{"0123abcd", false},
+                 Case{"0123abcdeg", false}, Case{"", false}}) {
+    platform::AppSettings s;
+    s.Set(kAdsAppKeySetting, c.value);
+    auto error = CheckAdsAppKey(s);
+    EXPECT_EQ(!error, c.ok) << c.value;
+    if (error && *c.value) {
+      EXPECT_EQ(error->find(c.value), std::string::npos);
+    }
+  }
 }
 
 }  // namespace
