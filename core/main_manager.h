@@ -1,0 +1,105 @@
+#pragma once
+// The player's state for the whole run of the app: tickets, money (stored only as its cipher
+// text), the booster and level multipliers, the start clock and the once-per-start day rollover,
+// the lotto draw moment, generated names and scene switching. Exactly one manager lives; it sits
+// in the hub scene, survives every later load, and a second copy destroys itself.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/object/behaviour.h"
+#include "platform/object/template.h"
+#include "platform/render/picture.h"
+#include "platform/util/date_time.h"
+#include "platform/util/event.h"
+
+namespace platform {
+class AppSettings;
+}
+
+class MainManager : public platform::Behaviour {
+ public:
+  static platform::Ref<MainManager> instance;
+  // Build index of the scene left by the last scene change (-1 after a finished mission).
+  static int PrevScene;
+  // Seconds of booster left; the booster doubles rewards while this is above 0. Not persisted.
+  static float BoosterTime;
+  static platform::PictureRef ProfilePic;
+  static const std::array<std::string, 5> miniGameIndexes;
+  static const std::array<std::string, 5> miniGameNames;
+  static const std::array<int, 9> miniGameScenes;
+  // Raised after every change of tickets through SetTickets.
+  static platform::Event<> OnTicketsChange;
+
+  // Settings keys of the wallet and the clock.
+  static constexpr const char* kTicketsKey = "Tickets";
+  static constexpr const char* kMoneyKey = "MoneyStr";
+  static constexpr const char* kMoneyBackupKey = "MoneyStr.unreadable";
+  static constexpr const char* kMultiplierKey = "CurMultiplier";
+  static constexpr const char* kPrevLoginKey = "PrevLoginTime";
+  static constexpr const char* kRewardTimeKey = "RewardTime";
+  // The deployment setting that keys the money cipher.
+  static constexpr const char* kMoneyKeySetting = "HUB_MONEY_KEY";
+
+  platform::Template TicketsAnim;  // carries a TicketsReceivingAnim
+  platform::Template MoneyAnim;
+  std::vector<std::string> Surnames;
+  std::vector<std::string> NameInitials;
+  std::vector<platform::PictureRef> miniGameIcons;
+  // UTC now - 5 h, taken at construction and again one frame after creation.
+  platform::DateTime GameStartDateTime;
+
+  MainManager();
+
+  // Tickets under "Tickets" (default 0). Writing refreshes the top bar and raises OnTicketsChange.
+  static int Tickets();
+  static void SetTickets(int value);
+  // The balance read from the money text. Writing stores a new money text and refreshes the top
+  // bar's "$" label; it does not raise OnTicketsChange.
+  static float Money();
+  static void SetMoney(float value);
+
+  // Stores the money text of Sum under "MoneyStr" (an unreadable old text is kept as a backup).
+  void EncryptMoney(float Sum);
+  // The stored balance; writes the text of "0" first when none is stored. An unreadable text
+  // gives 0 with one warning line and stays stored.
+  float DecryptMoney();
+
+  // 2 while the booster runs, else 1.
+  float CurBonusMult() const;
+  // The level multiplier under "CurMultiplier" (default 1).
+  float CurLevelMult() const;
+  // CurBonusMult() x CurLevelMult(), single precision: the factor of every ticket reward.
+  float CurSumRewardMult() const;
+
+  // Records the active scene in PrevScene and loads `ind` at the end of the frame.
+  void ChangeScene(int ind);
+  // Records the active scene in PrevScene and loads it again.
+  void ReloadScene();
+
+  // The generated player name of a seed ("Smith J."): same seed, same name, on every device.
+  static std::string GetRandomName(int seed);
+
+  // Stores the next lotto draw moment: app time now + 8 hours.
+  void SetLottoRewardTime();
+  // Seconds from app time now to the stored draw moment (negative once passed); 0 when none.
+  float GetRewardCloseTime() const;
+
+  // The day rollover, once per start (started by the surviving manager).
+  platform::Routine CheckTimeData();
+
+  // The app clock now: GameStartDateTime plus the game clock.
+  platform::DateTime AppNow() const;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void LoadSurnames();
+};
+
+// nullopt when the money key setting holds exactly 32 printable ASCII characters, else the
+// message to stop the app with (it names the setting, never the value).
+std::optional<std::string> CheckMoneyKey(const platform::AppSettings& settings);

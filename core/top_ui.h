@@ -1,0 +1,51 @@
+#pragma once
+// The top bar: money, tickets and the booster countdown. In the hub it stays in view; inside a
+// mini-game it slides in while a reward flies to it and out again afterwards.
+#include <functional>
+#include <vector>
+
+#include "platform/object/behaviour.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+class LeaderBoard;
+
+class TopUI : public platform::Behaviour {
+ public:
+  using OnCompleteDelegate = std::function<void()>;
+
+  // Anchored x of the bar when slid in and out of view inside a mini-game.
+  static constexpr float kShownX = -70;
+  static constexpr float kHiddenX = 353;
+
+  // The bar of the current scene, set on its first frame.
+  static platform::Ref<TopUI> instance;
+
+  platform::Ref<platform::Text> MoneyText;
+  platform::Ref<platform::Text> TicketsText;
+  platform::Ref<platform::Text> BoosterTime;      // the countdown label
+  platform::Ref<platform::GameObject> BoosterGO;  // the badge; may be absent
+  // Found on the first frame: the child "Logo" of each label's parent. The flying icons aim here.
+  platform::Ref<platform::Image> MoneyTextIcon;
+  platform::Ref<platform::Image> TicketsTextIcon;
+  // Leaderboards refreshed with the bar (filled once the leaderboards exist).
+  std::vector<platform::Ref<LeaderBoard>> _boards;
+
+  // Rewrites the money ("$" + balance) and tickets labels.
+  void UpdateUI();
+  // UpdateUI, then slides the bar in to x = -70 and calls OnCompleteFunc once it is there.
+  void ShowUiInGame(OnCompleteDelegate OnCompleteFunc);
+  // Slides the bar out to x = 353.
+  void HideUiInGame();
+
+  // The countdown text of a booster time: whole seconds as "m:ss" (65.9 -> "1:05").
+  static std::string BoosterLabel(float seconds);
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  platform::Routine Slide(float x, OnCompleteDelegate onComplete);
+  platform::RoutineHandle slide_;
+};
