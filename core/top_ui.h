@@ -47,5 +47,4 @@ class TopUI : public platform::Behaviour {
 
  private:
   platform::Routine Slide(float x, OnCompleteDelegate onComplete);
-  platform::RoutineHandle slide_;
 };
