@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/object/behaviour.h"
+#include "platform/object/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
