@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/object/behaviour.h"
@@ -92,6 +93,10 @@ class MainManager : public platform::Behaviour {
   // The app clock now: GameStartDateTime plus the game clock.
   platform::DateTime AppNow() const;
 
+  // The surname list of a resource text: its lines split at "\n" (a "\r" stays part of its line),
+  // duplicates skipped with one warning.
+  static std::vector<std::string> ParseSurnames(std::string_view text);
+
  protected:
   void Awake() override;
   void Update() override;
@@ -103,3 +108,6 @@ class MainManager : public platform::Behaviour {
 // nullopt when the money key setting holds exactly 32 printable ASCII characters, else the
 // message to stop the app with (it names the setting, never the value).
 std::optional<std::string> CheckMoneyKey(const platform::AppSettings& settings);
+// nullopt when the surname resource "last-names" holds at least one name, else the message to
+// stop the app with.
+std::optional<std::string> CheckSurnames();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/object/behaviour.h"
+#include "platform/object/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -47,5 +48,4 @@ class TopUI : public platform::Behaviour {
 
  private:
   platform::Routine Slide(float x, OnCompleteDelegate onComplete);
-  platform::RoutineHandle slide_;
 };
