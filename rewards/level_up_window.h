@@ -53,6 +53,7 @@ class LevelUpWindow : public platform::Behaviour {
 
  private:
   void LevelUpDoubleTickets();
-  // Flies the reward to the top bar and pays it; `then` runs after the payment.
-  void FlyAndPay(std::function<void()> then);
+  // Flies the reward to the top bar and pays it; in a mini-game the bar then slides out and the
+  // scene reloads.
+  void FlyAndPay(bool inGame);
 };

@@ -87,10 +87,15 @@ class InGameUi : public platform::Behaviour {
   std::string RewardNameText() const;
   float Progress() const;
   void WinGameDoubleTickets();
-  void PayMissionReward(int reward);
+  // Flies the reward from the win screen to the top bar, pays it, then FinishMission.
+  void FlyReward(int reward);
+  // Stores the mission, adds its stars and reloads for the next mission (or leaves it to the
+  // level-up window's claim).
   void FinishMission();
+  // The win screen's count-up through the booster and level multipliers (phases A to D).
   platform::Routine CountReward();
   platform::Routine PopIcon(platform::Image& icon);
-  platform::Routine BlendReward(int from, int to);
+  platform::Routine BlendReward(int from, float factor);
+  platform::RoutineHandle countRoutine_;
   bool counting_ = false;
 };

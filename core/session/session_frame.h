@@ -17,6 +17,7 @@ class InGameUi;
 // The layout values of a mission game's session.
 struct SessionLayout {
   std::string gameName;
+  std::string title;  // shown on the start screen
   std::vector<int> neededScores;
   bool SaveScoreAfterSceneReload = false;
   int MinMaxTournamentScore = 0;
