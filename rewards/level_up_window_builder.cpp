@@ -61,7 +61,7 @@ LevelUpWindow& BuildLevelUpWindow(GameObject& canvas, bool inHub) {
 
   auto& twice = TextButton(card, "levelUpDoubleTickets",
                            {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 250}, {700, 160}},
-                           "x2  Watch video", palette::Secondary, 60);
+                           "\u25B6  Double it!", palette::Secondary, 60);
   Bind(twice, window, &LevelUpWindow::ShowRvLevelUpDoubleTickets);
   window.levelUpDoubleTickets = twice;
   auto& claim = TextButton(card, inHub ? "ClaimLevelUpInMenu" : "ClaimLevelUp",

@@ -58,7 +58,9 @@ Image& ProgressBar(GameObject& parent, const std::string& trackName, const std::
                    const Place& place, Color fill) {
   auto& track = Panel(parent, trackName, place, palette::Track, 22);
   track.raycastTarget = false;
-  auto& bar = Panel(track.gameObject(), fillName, Fill(), fill, 22);
+  auto& bar = Node(track.gameObject(), fillName, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-12, -12}})
+                  .AddComponent<Image>();
+  bar.SetColor(fill);
   bar.raycastTarget = false;
   bar.type = Image::Type::Filled;
   bar.fillMethod = FillMethod::Horizontal;
@@ -84,6 +86,12 @@ Text& RewardWell(GameObject& card, float top, const std::string& prefix,
                   true, TextAnchor::MiddleLeft);
   }
   return tickets;
+}
+
+// The offer of the rewarded video, a play symbol before its caption.
+Button& VideoOfferButton(GameObject& card, const std::string& name, float bottom) {
+  return CardButton(card, name, bottom, 0, {700, 160}, "\u25B6  Double it!", palette::Secondary,
+                    60);
 }
 
 Text& Title(GameObject& card, const std::string& text, Color color) {
@@ -128,14 +136,14 @@ void BuildProgressStrip(GameObject& root, InGameUi& ui) {
 }
 
 void BuildStartScreen(GameObject& root, InGameUi& ui, const std::string& title) {
-  auto& card = Screen(root, "StartUi", 1180, ui.StartUi);
+  auto& card = Screen(root, "StartUi", 1080, ui.StartUi);
   Title(card, title, palette::TextDark);
   ui.StartGameTask = Label(card, "StartGameTask", Row(190, 100), "", 66, palette::Secondary, true);
   ui.StartGameHighscore =
       Label(card, "StartGameHighscore", Row(300, 64), "", 44, palette::TextDarkMuted);
   ui.StartGameReward = RewardWell(card, 400, "StartGame", "StartGameStars", ui.StartGameRewardName,
                                   ui.StartGameStars);
-  auto& play = CardButton(card, "PlayGameFunc", 90, 0, {600, 200}, "PLAY", palette::Action, 84);
+  auto& play = CardButton(card, "PlayGameFunc", 80, 0, {600, 200}, "PLAY", palette::Action, 84);
   Bind(play, ui, &InGameUi::PlayGameFunc);
 
   // Tournament games show their own start screen; it is filled with the competitions.
@@ -145,7 +153,7 @@ void BuildStartScreen(GameObject& root, InGameUi& ui, const std::string& title) 
 }
 
 void BuildWinScreen(GameObject& root, InGameUi& ui) {
-  auto& card = Screen(root, "WinUi", 1400, ui.WinUi);
+  auto& card = Screen(root, "WinUi", 1340, ui.WinUi);
   Title(card, "Mission Complete!", palette::ActionDark);
   ui.WinGameProgress =
       Label(card, "WinGameProgress", Row(180, 80), "", 54, palette::TextDark, true);
@@ -155,22 +163,21 @@ void BuildWinScreen(GameObject& root, InGameUi& ui) {
   Node(tickets.gameObject(), "TicketsFrom", At({0, 0.5f}, {-180, 0}, {10, 10}));
   ui.WinGameReward = tickets;
 
-  // The multiplier icons pop in over the well while the reward counts up through them.
-  auto& well = *card.FindChild("RewardWell");
-  auto& bonus =
-      Icon(well, "WinGameBonusIcon", At({0.5f, 1}, {-330, 20}, {150, 150}), art::Circle(128));
-  Label(bonus.gameObject(), "Label", Fill(), "2X", 60, palette::TicketDark, true);
+  // The multiplier icons pop in under the well while the reward counts up through them.
+  auto& bonus = Icon(card, "WinGameBonusIcon", Row(600, 140, 140), art::Circle(128));
+  bonus.gameObject().rectTransform()->anchoredPosition.x = -120;
+  Icon(bonus.gameObject(), "Ring", Fill(), art::Ring(128, 10)).SetColor(palette::Ticket);
+  Label(bonus.gameObject(), "Label", Fill(), "2X", 56, palette::TicketDark, true);
   bonus.transform().SetLocalScale({0, 0, 0});
   ui.WinGameBonusIcon = bonus;
-  auto& mult =
-      Icon(well, "WinGameMultIcon", At({0.5f, 1}, {330, 20}, {170, 170}), art::Circle(128));
-  Label(mult.gameObject(), "Text", Fill(), "1X", 54, palette::Secondary, true);
+  auto& mult = Icon(card, "WinGameMultIcon", Row(600, 140, 140), art::Circle(128));
+  mult.gameObject().rectTransform()->anchoredPosition.x = 120;
+  Icon(mult.gameObject(), "Ring", Fill(), art::Ring(128, 10)).SetColor(palette::Secondary);
+  Label(mult.gameObject(), "Text", Fill(), "1X", 48, palette::Secondary, true);
   mult.transform().SetLocalScale({0, 0, 0});
   ui.WinGameMultIcon = mult;
 
-  auto& twice = CardButton(card, "winDoubleTickets", 400, 0, {700, 170}, "x2  Watch video",
-                           palette::Secondary, 60);
-  Icon(twice.gameObject(), "VideoIcon", At({0, 0.5f}, {30, 0}, {100, 100}), art::TicketIcon());
+  auto& twice = VideoOfferButton(card, "winDoubleTickets", 400);
   Bind(twice, ui, &InGameUi::ShowRvWinGameDoubleTickets);
   ui.winDoubleTickets = twice;
   auto& collect =
@@ -186,7 +193,7 @@ void BuildWinScreen(GameObject& root, InGameUi& ui) {
 }
 
 void BuildLoseScreen(GameObject& root, InGameUi& ui) {
-  auto& card = Screen(root, "LoseUi", 1380, ui.LoseUi);
+  auto& card = Screen(root, "LoseUi", 1240, ui.LoseUi);
   Title(card, "Mission Failed", palette::Danger);
   ui.LoseGameTask = Label(card, "LoseGameTask", Row(180, 90), "", 62, palette::Secondary, true);
   ui.LoseGameProgress = Label(card, "LoseGameProgress", Row(290, 70), "", 48, palette::TextDark);
@@ -194,14 +201,14 @@ void BuildLoseScreen(GameObject& root, InGameUi& ui) {
                                   palette::Danger);
   ui.LoseGameReward =
       RewardWell(card, 470, "LoseGame", "LoseGameStars", ui.LoseGameRewardName, ui.LoseGameStars);
-  auto& retry = CardButton(card, "ReloadLevel", 210, 0, {700, 180}, "RETRY", palette::Action, 76);
+  auto& retry = CardButton(card, "ReloadLevel", 200, 0, {700, 180}, "RETRY", palette::Action, 76);
   Bind(retry, ui, &InGameUi::ReloadLevel);
-  auto& back = CardButton(card, "BackToMenu", 60, 0, {420, 120}, "Menu", palette::Disabled, 48);
+  auto& back = CardButton(card, "BackToMenu", 50, 0, {420, 120}, "Menu", palette::Disabled, 48);
   Bind(back, ui, &InGameUi::BackToMenu);
 }
 
 void BuildContinueScreen(GameObject& root, InGameUi& ui) {
-  auto& card = Screen(root, "ContinueUi", 1380, ui.ContinueUi);
+  auto& card = Screen(root, "ContinueUi", 1240, ui.ContinueUi);
   Title(card, "Paused", palette::TextDark);
   ui.ContinueGameTask =
       Label(card, "ContinueGameTask", Row(180, 90), "", 62, palette::Secondary, true);
@@ -213,8 +220,8 @@ void BuildContinueScreen(GameObject& root, InGameUi& ui) {
   ui.ContinueGameReward =
       RewardWell(card, 470, "ContinueGame", "", ui.ContinueGameRewardName, noStars);
   auto& resume =
-      CardButton(card, "HideContinueUi", 210, 0, {700, 180}, "CONTINUE", palette::Action, 76);
+      CardButton(card, "HideContinueUi", 200, 0, {700, 180}, "CONTINUE", palette::Action, 76);
   Bind(resume, ui, &InGameUi::HideContinueUi);
-  auto& back = CardButton(card, "BackToMenu", 60, 0, {420, 120}, "Menu", palette::Disabled, 48);
+  auto& back = CardButton(card, "BackToMenu", 50, 0, {420, 120}, "Menu", palette::Disabled, 48);
   Bind(back, ui, &InGameUi::BackToMenu);
 }

@@ -36,6 +36,7 @@ void BuildPlaceholderScene(Scene& scene, const std::string& gameName, const std:
   auto& target = Panel(area, "Target", At({0.5f, 0.5f}, {0, 0}, {320, 320}), color, 160);
   target.sprite = art::Circle(256);
   target.type = Image::Type::Simple;
+  Icon(target.gameObject(), "Ring", Fill(), art::Ring(256, 18));
   Icon(target.gameObject(), "Star", At({0.5f, 0.5f}, {0, 0}, {170, 170}), art::StarIcon());
   auto& button = target.gameObject().AddComponent<Button>();
   Ref<TapTarget> gameRef(game);
