@@ -1,0 +1,286 @@
+#include "core/session/in_game_ui.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "ads/ads_manager.h"
+#include "core/main_manager.h"
+#include "core/session/games_manager.h"
+#include "core/tickets_receiving_anim.h"
+#include "core/top_ui.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
+#include "platform/object/template.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/time.h"
+#include "platform/store/prefs.h"
+#include "platform/tween/easing.h"
+#include "platform/util/format.h"
+#include "platform/util/static_reset.h"
+#include "rewards/level_up_window.h"
+
+using namespace platform;
+
+Ref<InGameUi> InGameUi::instance;
+
+namespace {
+const bool kStaticsReset = OnAppRestart([] { InGameUi::instance = nullptr; });
+
+MainManager& Main() {
+  assert(MainManager::instance && "a mini-game scene needs the MainManager of the hub");
+  return *MainManager::instance;
+}
+
+void SetLabel(const Ref<Text>& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+void SetFill(const Ref<Image>& image, float amount) {
+  if (image) image->SetFillAmount(amount);
+}
+void Show(const Ref<GameObject>& object, bool on) {
+  if (object) object->SetActive(on);
+}
+void Show(const Ref<Button>& button, bool on) {
+  if (button) button->gameObject().SetActive(on);
+}
+void SetScale(const Ref<Image>& icon, float s) {
+  if (icon) icon->transform().SetLocalScale({s, s, s});
+}
+void PlaySound(const char* name) {
+  AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip(name), {});
+}
+}  // namespace
+
+void InGameUi::Awake() { instance = this; }
+
+GamesManager& InGameUi::games() const {
+  assert(GamesManager::instance && "InGameUi needs the scene's GamesManager");
+  return *GamesManager::instance;
+}
+
+std::string InGameUi::TaskText() const {
+  return "Score " + std::to_string(games().neededScore) + " points!";
+}
+std::string InGameUi::ProgressText() const {
+  return "You scored " + std::to_string(GamesManager::Score) + "/" +
+         std::to_string(games().neededScore) + " points";
+}
+std::string InGameUi::RewardNameText() const {
+  return "Mission " + std::to_string(games().missionNumber) + " Reward";
+}
+float InGameUi::Progress() const { return float(GamesManager::Score) / float(games().neededScore); }
+
+void InGameUi::ShowStartUi() {
+  if (InTournamentGame()) {
+    Show(TournamentStartUi, true);
+    if (TopUiTask) TopUiTask->gameObject().SetActive(false);
+    if (TopUiSlider && TopUiSlider->gameObject().parent())
+      TopUiSlider->gameObject().parent()->SetActive(false);
+    Show(TopUiTimer, true);
+    return;
+  }
+  GamesManager& g = games();
+  Show(StartUi, true);
+  SetLabel(StartGameStars, std::to_string(g.MissionStars()));
+  SetLabel(StartGameTask, TaskText());
+  SetLabel(StartGameHighscore,
+           "Your Highscore " + std::to_string(Prefs::GetInt(g.highscoreKey(), 0)) + " points");
+  SetLabel(StartGameRewardName, RewardNameText());
+  SetLabel(StartGameReward, std::to_string(g.ShownTickets()));
+  Show(TopUiCloseBut, true);
+  Show(TopUiPauseBut, false);
+}
+
+void InGameUi::PlayGameFunc() {
+  PlaySound("click");
+  games().StartGame();
+}
+
+void InGameUi::HideStartUi() {
+  Show(StartUi, false);
+  Show(TournamentStartUi, false);
+  Show(TopUiCloseBut, false);
+  Show(TopUiPauseBut, true);
+}
+
+void InGameUi::HideTutorial() { Show(TapToStartGo, false); }
+
+void InGameUi::UpdateTopUi() {
+  SetLabel(TopUiPoints, std::to_string(GamesManager::Score));
+  SetLabel(TopUiTask, TaskText());
+  SetFill(TopUiSlider, Progress());
+}
+
+void InGameUi::ShowWinUi() {
+  if (!GamesManager::GameStarted) return;  // one result per attempt
+  GamesManager::GameStarted = false;
+  if (AdsManager::instance) AdsManager::instance->RequestIntersectional();
+  GamesManager& g = games();
+  if (Prefs::GetInt(g.highscoreKey(), 0) < GamesManager::Score)
+    Prefs::SetInt(g.highscoreKey(), GamesManager::Score);
+  if (InTournamentGame()) return;  // the tournament takes the score here
+  Show(WinUi, true);
+  SetLabel(winGameStars, std::to_string(g.MissionStars()));
+  SetLabel(WinGameProgress, ProgressText());
+  SetLabel(WinGameRewardName, RewardNameText());
+  SetLabel(WinGameReward, std::to_string(g.BaseTickets()));
+  PlaySound("success");
+  countRoutine_ = StartCoroutine(CountReward());
+}
+
+Routine InGameUi::PopIcon(Image& icon) {
+  // Fades in while shrinking from 1.2 to 1; t is tested before it grows.
+  for (float t = 0; t < 1;) {
+    t += 2 * Time::deltaTime();
+    icon.SetColor(Color::White().WithAlpha(Easing::EaseInOutQuad(0, 1, t)));
+    float s = Easing::EaseInOutQuad(1.2f, 1, t);
+    icon.transform().SetLocalScale({s, s, s});
+    co_await NextFrame();
+  }
+}
+
+Routine InGameUi::BlendReward(int from, float factor) {
+  for (float t = 0; t < 1;) {
+    t += 2 * Time::deltaTime();
+    float k = std::clamp(t, 0.0f, 1.0f);
+    float v = float(from) + (factor * float(from) - float(from)) * k;
+    SetLabel(WinGameReward, std::to_string(int(v)));
+    co_await NextFrame();
+  }
+}
+
+Routine InGameUi::CountReward() {
+  counting_ = true;
+  MainManager& main = Main();
+  int r = games().BaseTickets();
+  float bonus = main.CurBonusMult();
+  if (bonus != 1) {
+    if (WinGameBonusIcon) co_await PopIcon(*WinGameBonusIcon);
+    co_await BlendReward(r, bonus);
+  }
+  r = int(bonus * float(r));
+  float level = main.CurLevelMult();
+  if (level != 1) {
+    SetScale(WinGameBonusIcon, 0);
+    if (WinGameMultIcon) {
+      if (GameObject* label = WinGameMultIcon->gameObject().FindChild("Text"))
+        if (Text* text = label->GetComponent<Text>())
+          text->SetText(FormatGeneral(Prefs::GetFloat(MainManager::kMultiplierKey, 1)) + "X");
+      co_await PopIcon(*WinGameMultIcon);
+    }
+    co_await BlendReward(r, level);
+  }
+  SetScale(WinGameBonusIcon, 0);
+  SetScale(WinGameMultIcon, 0);
+  counting_ = false;
+}
+
+void InGameUi::ShowLoseUi() {
+  if (!GamesManager::GameStarted) return;  // one result per attempt
+  GamesManager::GameStarted = false;
+  if (AdsManager::instance) AdsManager::instance->RequestIntersectional();
+  if (InTournamentGame()) return;  // the tournament takes the score here
+  GamesManager& g = games();
+  Show(LoseUi, true);
+  SetLabel(LoseGameStars, std::to_string(g.MissionStars()));
+  SetLabel(LoseGameTask, TaskText());
+  SetLabel(LoseGameProgress, ProgressText());
+  SetLabel(LoseGameRewardName, RewardNameText());
+  SetLabel(LoseGameReward, std::to_string(g.ShownTickets()));
+  SetFill(LoseGameSlider, Progress());
+  PlaySound("failure");
+  GamesManager::CurLevel = 0;
+  GamesManager::Score = 0;
+}
+
+void InGameUi::ShowContinueUi() {
+  GamesManager& g = games();
+  Show(ContinueUi, true);
+  SetLabel(ContinueGameTask, TaskText());
+  SetLabel(ContinueGameProgress, ProgressText());
+  SetLabel(ContinueGameRewardName, RewardNameText());
+  SetLabel(ContinueGameReward, std::to_string(g.ShownTickets()));
+  SetFill(ContinueGameSlider, Progress());
+  Time::SetTimeScale(0);
+  Show(TopUiCloseBut, true);
+  Show(TopUiPauseBut, false);
+}
+
+void InGameUi::HideContinueUi() {
+  Time::SetTimeScale(1);
+  Show(ContinueUi, false);
+  Show(TopUiCloseBut, false);
+  Show(TopUiPauseBut, true);
+}
+
+void InGameUi::LoadNextLevel() {
+  GamesManager::CurLevel += 1;
+  Main().ReloadScene();
+}
+
+void InGameUi::ReloadLevel() { Main().ReloadScene(); }
+
+void InGameUi::BackToMenu() {
+  Time::SetTimeScale(1);
+  Main().ChangeScene(1);
+}
+
+void InGameUi::ShowRvWinGameDoubleTickets() {
+  if (!AdsManager::instance) return;
+  // The video may pay after this scene is gone; the reward then has nothing left to double.
+  Ref<InGameUi> self(this);
+  AdsManager::instance->ShowRewardedAd(
+      [self] {
+        if (self) self->WinGameDoubleTickets();
+      },
+      "Mini game win double tickets");
+}
+
+void InGameUi::WinGameDoubleTickets() {
+  // The count-up must not write the single reward over the doubled one.
+  StopCoroutine(countRoutine_);
+  counting_ = false;
+  SetScale(WinGameBonusIcon, 0);
+  SetScale(WinGameMultIcon, 0);
+  SetLabel(WinGameReward, std::to_string(2 * games().ShownTickets()));
+  DoubleWinTickets = 2;
+  Show(winDoubleTickets, false);
+}
+
+void InGameUi::LoadNextMission() {
+  int reward = DoubleWinTickets * games().ShownTickets();
+  Ref<InGameUi> self(this);
+  TopUI::instance->ShowUiInGame([self, reward] {
+    if (self) self->FlyReward(reward);
+  });
+}
+
+void InGameUi::FlyReward(int reward) {
+  MainManager& main = Main();
+  Vec3 from = transform().position();
+  if (WinGameReward && WinGameReward->gameObject().childCount() > 0)
+    from = WinGameReward->gameObject().Child(0).transform().position();
+  // The reward templates are built unrotated, so MoneyAnim's rotation is the identity.
+  GameObject& copy = Instantiate(main.TicketsAnim, from, Quat::Identity(), &gameObject());
+  Ref<GameObject> copyRef(copy);
+  Ref<InGameUi> self(this);
+  TopUI& top = *TopUI::instance;
+  copy.GetComponent<TicketsReceivingAnim>()->PlayAnim(
+      *top.TicketsText, top.TicketsTextIcon->transform().position(), true, float(reward),
+      [copyRef, self, reward] {
+        if (copyRef) Destroy(*copyRef);
+        if (TopUI::instance) TopUI::instance->HideUiInGame();
+        MainManager::SetTickets(MainManager::Tickets() + reward);
+        PlaySound("coin");
+        if (self) self->FinishMission();
+      });
+}
+
+void InGameUi::FinishMission() {
+  GamesManager& g = games();
+  if (Prefs::GetInt(g.missionKey(), 0) <= 3) Prefs::SetInt(g.missionKey(), g.missionNumber);
+  GamesManager::CurLevel = 0;
+  MainManager::PrevScene = -1;  // the reload below is a fresh start
+  if (!LevelUpWindow::instance || !LevelUpWindow::instance->AddStarsForLevelUp(g.MissionStars()))
+    Engine::Current().scenes().ReloadScene();
+}

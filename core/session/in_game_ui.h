@@ -1,0 +1,101 @@
+#pragma once
+// The screens of a mini-game scene: start, win, lose and continue screens and the progress
+// strip shown while playing. It shows one result per attempt, counts the win reward up through
+// the booster and level multipliers, offers the double-tickets video and pays the reward.
+#include "platform/object/behaviour.h"
+#include "platform/object/game_object.h"
+#include "platform/object/ref.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+class GamesManager;
+
+class InGameUi : public platform::Behaviour {
+ public:
+  // The screens of the current scene, set when the object is created.
+  static platform::Ref<InGameUi> instance;
+
+  // Screens.
+  platform::Ref<platform::GameObject> StartUi, LoseUi, WinUi, ContinueUi, TournamentStartUi;
+  // Start screen.
+  platform::Ref<platform::Text> StartGameTask, StartGameHighscore, StartGameRewardName,
+      StartGameReward, StartGameStars;
+  // Lose screen.
+  platform::Ref<platform::Text> LoseGameTask, LoseGameProgress, LoseGameRewardName, LoseGameReward,
+      LoseGameStars;
+  platform::Ref<platform::Image> LoseGameSlider;
+  // Win screen; WinGameReward's first child marks where the flying tickets start.
+  platform::Ref<platform::Text> WinGameProgress, WinGameRewardName, WinGameReward, winGameStars;
+  platform::Ref<platform::Button> winDoubleTickets;
+  // Booster and level-multiplier icons; the multiplier icon has a child label "Text".
+  platform::Ref<platform::Image> WinGameBonusIcon, WinGameMultIcon;
+  // Continue (pause) screen.
+  platform::Ref<platform::Text> ContinueGameTask, ContinueGameProgress, ContinueGameRewardName,
+      ContinueGameReward;
+  platform::Ref<platform::Image> ContinueGameSlider;
+  // Progress strip shown while playing.
+  platform::Ref<platform::Text> TopUiPoints, TopUiTask;
+  platform::Ref<platform::Image> TopUiSlider;
+  platform::Ref<platform::Button> TopUiCloseBut, TopUiPauseBut;
+  platform::Ref<platform::GameObject> TopUiTimer, TapToStartGo;
+
+  // 1, or 2 once the double-tickets video has paid; every scene load starts at 1.
+  int DoubleWinTickets = 1;
+
+  // Start screen (or the tournament start screen) of a fresh start.
+  void ShowStartUi();
+  // Bound to the start screens' play button.
+  void PlayGameFunc();
+  // Hides both start screens; the strip shows pause instead of close.
+  void HideStartUi();
+  // Hides the tap-to-start hint (games that wait for a first tap).
+  void HideTutorial();
+  // Refreshes the progress strip from the score.
+  void UpdateTopUi();
+  // Ends the attempt on the win screen; ignored when the attempt already has a result.
+  void ShowWinUi();
+  // Ends the attempt on the lose screen; ignored when the attempt already has a result.
+  void ShowLoseUi();
+  // The pause button: continue screen, game paused.
+  void ShowContinueUi();
+  // The continue screen's button: game resumed.
+  void HideContinueUi();
+  // Next level of a game with levels: CurLevel + 1, reload the scene.
+  void LoadNextLevel();
+  // Reloads the scene (result screens' retry).
+  void ReloadLevel();
+  // The win screen's collect: pays the tickets and moves to the next mission.
+  void LoadNextMission();
+  // Offers the double-tickets rewarded video.
+  void ShowRvWinGameDoubleTickets();
+  // Back to the hub.
+  void BackToMenu();
+
+  // Whether the reward counting of the win screen is still running.
+  bool countingReward() const { return counting_; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  // Tournament games arrive with the competitions work; until then no game is one.
+  static bool InTournamentGame() { return false; }
+  GamesManager& games() const;
+  std::string TaskText() const;
+  std::string ProgressText() const;
+  std::string RewardNameText() const;
+  float Progress() const;
+  void WinGameDoubleTickets();
+  // Flies the reward from the win screen to the top bar, pays it, then FinishMission.
+  void FlyReward(int reward);
+  // Stores the mission, adds its stars and reloads for the next mission (or leaves it to the
+  // level-up window's claim).
+  void FinishMission();
+  // The win screen's count-up through the booster and level multipliers (phases A to D).
+  platform::Routine CountReward();
+  platform::Routine PopIcon(platform::Image& icon);
+  platform::Routine BlendReward(int from, float factor);
+  platform::RoutineHandle countRoutine_;
+  bool counting_ = false;
+};

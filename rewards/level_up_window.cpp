@@ -1,0 +1,121 @@
+#include "rewards/level_up_window.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "ads/ads_manager.h"
+#include "core/main_manager.h"
+#include "core/tickets_receiving_anim.h"
+#include "core/top_ui.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
+#include "platform/object/template.h"
+#include "platform/scene/engine.h"
+#include "platform/store/prefs.h"
+#include "platform/util/format.h"
+#include "platform/util/log.h"
+#include "platform/util/static_reset.h"
+
+using namespace platform;
+
+Ref<LevelUpWindow> LevelUpWindow::instance;
+
+namespace {
+const bool kStaticsReset = OnAppRestart([] { LevelUpWindow::instance = nullptr; });
+
+constexpr const char* kStarsKey = "Stars";
+constexpr const char* kLevelKey = "CurLevel";
+}  // namespace
+
+void LevelUpWindow::Awake() { instance = this; }
+
+int LevelUpWindow::CurrentLevel() {
+  int stored = Prefs::GetInt(kLevelKey, 1);
+  int level = std::clamp(stored, 1, kMaxLevel);
+  if (level != stored)
+    log::Warning("CurLevel " + std::to_string(stored) + " is outside 1.." +
+                 std::to_string(kMaxLevel) + "; using level " + std::to_string(level));
+  return level;
+}
+
+int LevelUpWindow::BaseLevelUpReward(int level) {
+  return level <= 4 ? 10 * level : 50 * (level / 5);
+}
+
+bool LevelUpWindow::AddStarsForLevelUp(int AddNum) {
+  int stars = Prefs::GetInt(kStarsKey, 0) + AddNum;
+  Prefs::SetInt(kStarsKey, stars);
+  int level = CurrentLevel();
+  if (stars < NeededLevelStars[level - 1]) return false;
+  if (level >= kMaxLevel) return false;  // the stars keep growing at the top level
+
+  int next = level + 1;
+  Prefs::SetInt(kLevelKey, next);
+  Prefs::SetInt(kStarsKey, 0);  // stars above the threshold are dropped: one level per call
+  float mult = Prefs::GetFloat(MainManager::kMultiplierKey, 1) + 0.1f;
+  Prefs::SetFloat(MainManager::kMultiplierKey, mult);
+
+  if (MultText) MultText->SetText(FormatGeneral(mult) + "x");
+  if (BoosterLogo) BoosterLogo->SetActive(MainManager::BoosterTime > 0);
+  if (LevelUpWindowGO) LevelUpWindowGO->SetActive(true);
+  if (LevelUpText)
+    LevelUpText->SetText("Congratulations! You reached level " + std::to_string(next));
+  MainManager& main = *MainManager::instance;
+  CurLevelUpReward =
+      int(main.CurBonusMult() * main.CurLevelMult() * float(BaseLevelUpReward(next)));
+  if (LevelUpReward) LevelUpReward->SetText(std::to_string(CurLevelUpReward));
+  AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip("success"), {});
+  return true;
+}
+
+void LevelUpWindow::ShowRvLevelUpDoubleTickets() {
+  if (!AdsManager::instance) return;
+  // The video may pay after this scene is gone; the reward then has nothing left to double.
+  Ref<LevelUpWindow> self(this);
+  AdsManager::instance->ShowRewardedAd(
+      [self] {
+        if (self) self->LevelUpDoubleTickets();
+      },
+      "Level up double tickets");
+}
+
+void LevelUpWindow::LevelUpDoubleTickets() {
+  CurLevelUpReward = 2 * CurLevelUpReward;
+  if (LevelUpReward) LevelUpReward->SetText(std::to_string(CurLevelUpReward));
+  if (levelUpDoubleTickets) levelUpDoubleTickets->gameObject().SetActive(false);
+}
+
+void LevelUpWindow::FlyAndPay(bool inGame) {
+  assert(MainManager::instance && TopUI::instance && "the level-up claim needs the top bar");
+  MainManager& main = *MainManager::instance;
+  TopUI& top = *TopUI::instance;
+  Vec3 from = transform().position();
+  if (LevelUpReward && LevelUpReward->gameObject().childCount() > 0)
+    from = LevelUpReward->gameObject().Child(0).transform().position();
+  // The reward templates are built unrotated, so MoneyAnim's rotation is the identity.
+  GameObject& copy = Instantiate(main.TicketsAnim, from, Quat::Identity(), gameObject().parent());
+  Ref<GameObject> copyRef(copy);
+  int reward = CurLevelUpReward;
+  copy.GetComponent<TicketsReceivingAnim>()->PlayAnim(
+      *top.TicketsText, top.TicketsTextIcon->transform().position(), true, float(reward),
+      [copyRef, reward, inGame] {
+        if (copyRef) Destroy(*copyRef);
+        if (inGame && TopUI::instance) TopUI::instance->HideUiInGame();
+        MainManager::SetTickets(MainManager::Tickets() + reward);
+        AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip("coin"), {});
+        // PrevScene keeps the -1 of the won mission, so this is a fresh start of the next one.
+        if (inGame) Engine::Current().scenes().ReloadScene();
+      });
+}
+
+void LevelUpWindow::ClaimLevelUp() {
+  Ref<LevelUpWindow> self(this);
+  TopUI::instance->ShowUiInGame([self] {
+    if (self) self->FlyAndPay(true);
+  });
+}
+
+void LevelUpWindow::ClaimLevelUpInMenu() {
+  FlyAndPay(false);
+  if (LevelUpWindowGO) LevelUpWindowGO->SetActive(false);
+}

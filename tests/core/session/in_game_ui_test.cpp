@@ -1,0 +1,197 @@
+#include "core/session/in_game_ui.h"
+
+#include <vector>
+
+#include "core/session/session_fixture.h"
+#include "platform/scene/time.h"
+#include "platform/store/prefs.h"
+#include "platform/util/log.h"
+#include "rewards/level_up_window.h"
+
+using namespace platform;
+
+namespace {
+
+class InGameUiTest : public test::SessionTest {
+ protected:
+  InGameUi& ui() { return *InGameUi::instance; }
+  AdMediation& ads = engine.Get<AdMediation>();
+
+  float Scale(const Ref<Image>& icon) { return icon->transform().localScale().x; }
+  // Collects the win screen, lets the tickets fly and the scene reload.
+  void Collect() {
+    ui().LoadNextMission();
+    Frames(5 * 60);
+  }
+};
+
+TEST_F(InGameUiTest, LosingShowsOneResultStoresNoHighscoreAndResetsTheScore) {
+  Prefs::SetInt("DodaDurhighscore", 5);
+  PlayTo(8);
+  log::Capture capture;
+  ui().ShowLoseUi();
+  ui().ShowLoseUi();  // two collisions in one frame
+  ui().ShowWinUi();
+  EXPECT_EQ(capture.Count("RequestIntersectional"), 1);
+  EXPECT_TRUE(Active("LoseUi"));
+  EXPECT_FALSE(Active("WinUi"));
+  EXPECT_EQ(TextOf("LoseGameTask"), "Score 10 points!");
+  EXPECT_EQ(TextOf("LoseGameProgress"), "You scored 8/10 points");
+  EXPECT_EQ(TextOf("LoseGameRewardName"), "Mission 1 Reward");
+  EXPECT_EQ(TextOf("LoseGameReward"), "20");
+  EXPECT_EQ(TextOf("LoseGameStars"), "5");
+  EXPECT_FLOAT_EQ(ui().LoseGameSlider->fillAmount(), 0.8f);
+  EXPECT_EQ(Prefs::GetInt("DodaDurhighscore"), 5);
+  EXPECT_EQ(GamesManager::Score, 0);
+  EXPECT_FALSE(GamesManager::GameStarted);
+}
+
+TEST_F(InGameUiTest, WinStoresHighscoreOnlyWhenHigher) {
+  for (auto [stored, score, kept] : {std::tuple{12, 15, 15}, std::tuple{12, 11, 12}}) {
+    Prefs::SetInt("DodaDurhighscore", stored);
+    PlayTo(score);
+    ui().ShowWinUi();
+    EXPECT_EQ(Prefs::GetInt("DodaDurhighscore"), kept);
+  }
+  EXPECT_EQ(TextOf("WinGameProgress"), "You scored 11/10 points");
+  EXPECT_EQ(TextOf("WinGameRewardName"), "Mission 1 Reward");
+  EXPECT_EQ(TextOf("winGameStars"), "5");
+}
+
+TEST_F(InGameUiTest, WinRewardCountsThroughBoosterThenMultiplier) {
+  MainManager::BoosterTime = 1000;
+  Prefs::SetFloat("CurMultiplier", 1.5f);
+  PlayTo(12);
+  ui().ShowWinUi();
+  EXPECT_EQ(TextOf("WinGameReward"), "20");
+  std::vector<int> values;
+  std::string labelWhenMultShown;
+  bool bonusSeen = false;
+  ASSERT_TRUE(RunUntil([&] {
+    int v = std::stoi(TextOf("WinGameReward"));
+    if (values.empty() || values.back() != v) values.push_back(v);
+    bonusSeen |= Scale(ui().WinGameBonusIcon) > 0;
+    if (labelWhenMultShown.empty() && Scale(ui().WinGameMultIcon) > 0)
+      labelWhenMultShown = TextOf("WinGameReward");
+    return !ui().countingReward();
+  }));
+  EXPECT_TRUE(bonusSeen);
+  EXPECT_EQ(labelWhenMultShown, "40");  // the booster phase ended on 20 x 2
+  EXPECT_EQ(TextOf("WinGameMultIcon/Text"), "1.5X");
+  EXPECT_EQ(values.front(), 20);
+  EXPECT_EQ(values.back(), 60);
+  EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+  EXPECT_GT(values.size(), 6u);  // counted up over frames, not jumped
+  EXPECT_EQ(Scale(ui().WinGameBonusIcon), 0);
+  EXPECT_EQ(Scale(ui().WinGameMultIcon), 0);
+}
+
+TEST_F(InGameUiTest, WinRewardWithoutMultipliersShowsBaseAndNoIcons) {
+  PlayTo(10);
+  ui().ShowWinUi();
+  Frames(90);
+  EXPECT_FALSE(ui().countingReward());
+  EXPECT_EQ(TextOf("WinGameReward"), "20");
+  EXPECT_EQ(Scale(ui().WinGameBonusIcon), 0);
+  EXPECT_EQ(Scale(ui().WinGameMultIcon), 0);
+}
+
+TEST_F(InGameUiTest, CollectPaysAfterTheFlightStoresTheMissionAndStartsTheNext) {
+  PlayTo(10);
+  ui().ShowWinUi();
+  Frames(60);
+  ui().LoadNextMission();
+  // The bar slides in (about 1/3 s), then the tickets fly for 2.7 s before they are paid.
+  Frames(150);
+  EXPECT_EQ(MainManager::Tickets(), 0);
+  ASSERT_TRUE(RunUntil([] { return MainManager::Tickets() == 20; }, 2));
+  EXPECT_EQ(Prefs::GetInt("DodaDurMission"), 1);
+  EXPECT_EQ(Prefs::GetInt("Stars"), 5);
+  EXPECT_EQ(MainManager::PrevScene, -1);
+  Frames(2);
+  EXPECT_TRUE(Active("StartUi"));
+  EXPECT_EQ(TextOf("StartGameTask"), "Score 25 points!");
+  EXPECT_EQ(TextOf("StartGameRewardName"), "Mission 2 Reward");
+  EXPECT_EQ(TextOf("TopUI/Tickets/TicketsText"), "20");
+}
+
+TEST_F(InGameUiTest, LastMissionPaysAgainAndStaysStored) {
+  Prefs::SetInt("DodaDurMission", 4);
+  PlayTo(80);
+  ui().ShowWinUi();
+  Frames(60);
+  Collect();
+  EXPECT_EQ(MainManager::Tickets(), 50);
+  EXPECT_EQ(Prefs::GetInt("DodaDurMission"), 4);
+}
+
+TEST_F(InGameUiTest, DoubleTicketsVideoDoublesWhatIsPaid) {
+  MainManager::BoosterTime = 1000;
+  Prefs::SetFloat("CurMultiplier", 1.5f);
+  PlayTo(10);
+  Frames(30);  // the video loads
+  ui().ShowWinUi();
+  Frames(10);  // part-way through the count-up
+  ui().ShowRvWinGameDoubleTickets();
+  ASSERT_EQ(ads.showing(), FullScreenAd::RewardedVideo);
+  Frames(90, 1.0f / 60);  // watched to its end (1 s)
+  ads.Close();
+  Frames(60);
+  EXPECT_EQ(ui().DoubleWinTickets, 2);
+  EXPECT_EQ(TextOf("WinGameReward"), "120");
+  EXPECT_FALSE(Active("winDoubleTickets"));
+  MainManager::BoosterTime = 1000;
+  Collect();
+  EXPECT_EQ(MainManager::Tickets(), 120);
+}
+
+TEST_F(InGameUiTest, VideoClosedEarlyPaysTheSingleReward) {
+  PlayTo(10);
+  Frames(30);
+  ui().ShowWinUi();
+  ui().ShowRvWinGameDoubleTickets();
+  Frames(10);
+  ads.Close();
+  Frames(60);
+  EXPECT_EQ(ui().DoubleWinTickets, 1);
+  EXPECT_TRUE(Active("winDoubleTickets"));
+  Collect();
+  EXPECT_EQ(MainManager::Tickets(), 20);
+}
+
+TEST_F(InGameUiTest, LevelUpOpensInsteadOfTheReloadAndItsClaimStartsTheNextMission) {
+  Prefs::SetInt("Stars", 25);
+  PlayTo(10);
+  ui().ShowWinUi();
+  Frames(60);
+  Collect();
+  EXPECT_EQ(MainManager::Tickets(), 20);
+  EXPECT_EQ(Prefs::GetInt("CurLevel"), 2);
+  ASSERT_TRUE(Active("LevelUpWindowGO"));
+  EXPECT_TRUE(Active("WinUi"));  // not reloaded: the window waits for its claim
+  EXPECT_EQ(TextOf("LevelUpReward"), "22");
+  LevelUpWindow::instance->ClaimLevelUp();
+  Frames(5 * 60);
+  EXPECT_EQ(MainManager::Tickets(), 42);
+  EXPECT_FALSE(Active("LevelUpWindowGO"));
+  EXPECT_TRUE(Active("StartUi"));
+  EXPECT_EQ(TextOf("StartGameTask"), "Score 25 points!");
+  EXPECT_EQ(GamesManager::Score, 0);
+}
+
+TEST_F(InGameUiTest, PauseStopsTimeAndShowsTheAttempt) {
+  PlayTo(4);
+  ui().ShowContinueUi();
+  EXPECT_EQ(Time::timeScale(), 0);
+  EXPECT_EQ(TextOf("ContinueGameProgress"), "You scored 4/10 points");
+  EXPECT_EQ(TextOf("ContinueGameReward"), "20");
+  EXPECT_FLOAT_EQ(ui().ContinueGameSlider->fillAmount(), 0.4f);
+  EXPECT_TRUE(Active("TopUiCloseBut"));
+  ui().HideContinueUi();
+  EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_FALSE(Active("ContinueUi"));
+  EXPECT_TRUE(Active("TopUiPauseBut"));
+  EXPECT_TRUE(GamesManager::GameStarted);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+// A mini-game scene (build index 2) holding the session frame of "DodaDur" with needed scores
+// (10, 25, 50, 80), a hub (index 1) that stays empty, the surviving MainManager with its reward
+// templates, and a local ad network that loads in 0.1 s and plays 1 s videos.
+#include "ads/ads_app_key.h"
+#include "core/hub_fixture.h"
+#include "core/reward_anim_templates.h"
+#include "core/session/games_manager.h"
+#include "core/session/in_game_ui.h"
+#include "core/session/session_frame.h"
+#include "platform/scene/find.h"
+#include "platform/services/ad_mediation.h"
+#include "platform/ui/text.h"
+
+namespace test {
+
+class SessionTest : public HubTest {
+ protected:
+  static constexpr int kGameScene = 2;
+
+  SessionTest() {
+    platform::AppSettings settings;
+    settings.Set(MainManager::kMoneyKeySetting, kDevMoneyKey);
+    settings.Set(kAdsAppKeySetting, "0123abcde");
+    platform::AppSettings::SetCurrent(settings);
+    platform::AdMediationSettings ads;
+    ads.loadSeconds = 0.1f;
+    ads.videoSeconds = 1;
+    ads.interstitialSeconds = 1;
+    engine.Get<platform::AdMediation>().SetSettings(ads);
+    engine.scenes().Register(1, "Hub", [](platform::Scene&) {});
+    engine.scenes().Register(kGameScene, "DodaDur",
+                             [this](platform::Scene& s) { BuildSessionFrame(s, layout); });
+    main = &MakeManager();
+    main->TicketsAnim = TicketsAnimTemplate("Test");
+    main->MoneyAnim = MoneyAnimTemplate("Test");
+    Frames(1);
+  }
+
+  // Loads the mini-game scene as the hub would and runs its first frame.
+  void LoadGame() {
+    MainManager::PrevScene = 1;
+    engine.scenes().LoadNow(kGameScene);
+    Frames(1);
+  }
+  // Loads the game, taps play and scores `points`.
+  void PlayTo(int points) {
+    LoadGame();
+    InGameUi::instance->PlayGameFunc();
+    GamesManager::instance->AddScore(points);
+  }
+  // Runs frames of 1/60 s until `done` or `seconds` of frames have run; false on time-out.
+  template <class F>
+  bool RunUntil(F done, float seconds = 10) {
+    for (int i = 0; i < int(seconds * 60); ++i) {
+      if (done()) return true;
+      Frames(1);
+    }
+    return done();
+  }
+
+  static std::string TextOf(const std::string& path) {
+    platform::GameObject* o = platform::FindObject(path);
+    if (!o) return "<no active " + path + ">";
+    platform::Text* t = o->GetComponent<platform::Text>();
+    return t ? t->text() : "<no label " + path + ">";
+  }
+  static bool Active(const std::string& path) { return platform::FindObject(path) != nullptr; }
+
+  SessionLayout layout{"DodaDur", "Doda Dur", {10, 25, 50, 80}};
+  MainManager* main = nullptr;
+};
+
+}  // namespace test
