@@ -250,6 +250,8 @@ void MainManager::Update() {
 
 void MainManager::LoadSurnames() {
   Surnames = ParseSurnames(TextResources::Load("last-names").value_or(""));
+  if (Surnames.empty())
+    log::Warning("Surnames: \"last-names\" holds no names; generated names stay empty");
 }
 
 std::vector<std::string> MainManager::ParseSurnames(std::string_view text) {
