@@ -169,11 +169,11 @@ void MainManager::EncryptMoney(float Sum) { StoreMoneyText(FormatGeneral(Sum)); 
 
 float MainManager::DecryptMoney() { return ReadMoney(); }
 
-float MainManager::CurBonusMult() const { return BoosterTime > 0 ? 2.0f : 1.0f; }
+float MainManager::CurBonusMult() { return BoosterTime > 0 ? 2.0f : 1.0f; }
 
-float MainManager::CurLevelMult() const { return Prefs::GetFloat(kMultiplierKey, 1); }
+float MainManager::CurLevelMult() { return Prefs::GetFloat(kMultiplierKey, 1); }
 
-float MainManager::CurSumRewardMult() const { return CurBonusMult() * CurLevelMult(); }
+float MainManager::CurSumRewardMult() { return CurBonusMult() * CurLevelMult(); }
 
 void MainManager::ChangeScene(int ind) {
   auto& scenes = Engine::Current().scenes();
@@ -250,6 +250,8 @@ void MainManager::Update() {
 
 void MainManager::LoadSurnames() {
   Surnames = ParseSurnames(TextResources::Load("last-names").value_or(""));
+  if (Surnames.empty())
+    log::Warning("Surnames: \"last-names\" holds no names; generated names stay empty");
 }
 
 std::vector<std::string> MainManager::ParseSurnames(std::string_view text) {

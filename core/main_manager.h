@@ -68,11 +68,11 @@ class MainManager : public platform::Behaviour {
   float DecryptMoney();
 
   // 2 while the booster runs, else 1.
-  float CurBonusMult() const;
+  static float CurBonusMult();
   // The level multiplier under "CurMultiplier" (default 1).
-  float CurLevelMult() const;
+  static float CurLevelMult();
   // CurBonusMult() x CurLevelMult(), single precision: the factor of every ticket reward.
-  float CurSumRewardMult() const;
+  static float CurSumRewardMult();
 
   // Records the active scene in PrevScene and loads `ind` at the end of the frame.
   void ChangeScene(int ind);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/main_manager.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/time.h"
 #include "platform/tween/tween_runner.h"
@@ -14,6 +16,7 @@ namespace {
 constexpr float kIconStep = 0.1f;  // icon 19 starts first, icon 0 last
 constexpr float kCountDelay = 0.7f;
 constexpr float kCountSeconds = 2;
+constexpr float kLandSeconds = 0.7f;  // when an icon reaches the bar and shrinks away
 }  // namespace
 
 void TicketsReceivingAnim::PlayAnim(Text& TargetText, Vec3 TargetPos, bool isTickets,
@@ -34,7 +37,11 @@ void TicketsReceivingAnim::PlayAnim(Text& TargetText, Vec3 TargetPos, bool isTic
           .Insert(0.15f, tweens.RotateTo(*icon, {0, 0, 135}, 0.65f, RotateMode::Shortest))
           .Insert(0.7f, tweens.ScaleTo(*icon, 0.0f, 0.1f))
           .SetEase(Ease::InCubic);
-      main.Insert((kFlyingIcons - 1 - k) * kIconStep, sub);
+      float start = (kFlyingIcons - 1 - k) * kIconStep;
+      main.Insert(start, sub);
+      main.InsertCallback(start + kLandSeconds, [] {
+        AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip("coin"), {}, 0.5f);
+      });
     }
   }
   StartCoroutine(CountLabel(&TargetText, AddNumber, kCountSeconds, isTickets));

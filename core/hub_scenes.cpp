@@ -1,0 +1,277 @@
+// The hub's layout: every position, size, colour and text of scenes 0 and 1 is set here.
+#include "core/hub_scenes.h"
+
+#include <array>
+
+#include "ads/ads_manager.h"
+#include "core/games_ui.h"
+#include "core/init.h"
+#include "core/main_canvas.h"
+#include "core/main_manager.h"
+#include "core/reward_anim_templates.h"
+#include "core/top_bar_builder.h"
+#include "core/ui_kit.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
+#include "platform/render/art.h"
+#include "platform/render/palette.h"
+#include "platform/scene/engine.h"
+#include "platform/tween/tween_runner.h"
+#include "platform/ui/canvas.h"
+#include "rewards/level_up_window_builder.h"
+
+using namespace platform;
+using namespace ui_kit;
+
+namespace {
+
+constexpr const char* kSceneName = "Hub";
+constexpr int kFirstMoreGamesScene = 7;
+
+// Vertical bands of the hub, in design units from the top of the canvas.
+constexpr float kHeaderTop = 170;
+constexpr float kCardsTop = 270;
+constexpr float kCardHeight = 164;
+constexpr float kCardGap = 16;
+constexpr float kFeaturesTop = 1180;
+constexpr float kTileHeight = 168;
+constexpr float kTileGap = 18;
+constexpr float kMoreGamesTop = 1645;
+constexpr float kContentWidth = 1000;
+
+struct GameLook {
+  PictureRef icon;
+  Color tile;
+};
+
+std::array<GameLook, 5> GameLooks() {
+  return {{{art::StarShape(5, 128), palette::Ticket},
+           {art::Circle(128), palette::Secondary},
+           {art::Polygon(6, 128), palette::Action},
+           {art::Polygon(4, 128), palette::GoldDark},
+           {art::StarShape(4, 128, 0.35f), palette::Heart}}};
+}
+
+struct Feature {
+  const char* name;
+  const char* caption;
+  PictureRef icon;
+  Color color;
+};
+
+void PlayClick() { AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip("click"), {}); }
+
+// A band anchored to the top centre of the canvas.
+Place Band(float top, float height, float width = kContentWidth) {
+  return {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, {width, height}};
+}
+
+Text& SectionTitle(GameObject& canvas, const std::string& name, float top,
+                   const std::string& text) {
+  return Label(canvas, name, Band(top, 70), text, 50, palette::TextLight, true,
+               TextAnchor::MiddleLeft);
+}
+
+void GameCard(GameObject& list, GamesUI& games, int i, const GameLook& look) {
+  const int scene = MainManager::miniGameScenes[i];
+  float top = kCardsTop + float(i) * (kCardHeight + kCardGap);
+  Panel(list, "CardShadow[" + std::to_string(i) + "]", Band(top + 8, kCardHeight), palette::Shadow,
+        40)
+      .raycastTarget = false;
+  auto& button = TextButton(list, "ChangeScene(" + std::to_string(scene) + ")",
+                            Band(top, kCardHeight), "", palette::Card);
+  auto& card = button.gameObject();
+  Ref<GamesUI> target(games);
+  button.onClick.Add([target, scene] {
+    PlayClick();
+    if (target) target->ChangeScene(scene);
+  });
+
+  auto& tile = Panel(card, "Tile", At({0, 0.5f}, {22, 0}, {132, 132}), look.tile, 34);
+  tile.raycastTarget = false;
+  Icon(tile.gameObject(), "GameIcon", At({0.5f, 0.5f}, {0, 0}, {88, 88}), look.icon);
+
+  Label(card, "Title", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {180, 28}, {520, 66}},
+        MainManager::miniGameNames[i], 52, palette::TextDark, true, TextAnchor::MiddleLeft);
+  Icon(card, "TicketIcon", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {180, -36}, {54, 54}},
+       art::TicketIcon());
+  auto& progress = Label(card, "GameBlanksText[" + std::to_string(i) + "]",
+                         {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {246, -36}, {200, 54}}, "0/140", 40,
+                         palette::TicketDark, true, TextAnchor::MiddleLeft);
+  games.GameBlanksText.push_back(progress);
+  Label(card, "TodayCaption", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {440, -36}, {260, 54}}, "today", 36,
+        palette::TextDarkMuted, false, TextAnchor::MiddleLeft);
+
+  auto& play = Panel(card, "PlayBadge", At({1, 0.5f}, {-24, 0}, {200, 96}), palette::Action, 48);
+  play.raycastTarget = false;
+  Label(play.gameObject(), "Caption", Fill(), "PLAY", 44, palette::TextLight, true);
+}
+
+// A feature of a later release: it looks like its final button, with a "SOON" badge.
+void FeatureTile(GameObject& canvas, const Feature& f, int column, int row) {
+  const float width = (kContentWidth - 2 * kTileGap) / 3;
+  float x = -kContentWidth / 2 + width / 2 + float(column) * (width + kTileGap);
+  float top = kFeaturesTop + 80 + float(row) * (kTileHeight + kTileGap);
+  auto& button =
+      TextButton(canvas, f.name, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -top}, {width, kTileHeight}},
+                 "", f.color);
+  auto& tile = button.gameObject();
+  Icon(tile, "Icon", At({0.5f, 1}, {0, -16}, {84, 84}), f.icon);
+  Label(tile, "Caption", At({0.5f, 0}, {0, 12}, {width - 24, 52}), f.caption, 36,
+        palette::TextLight, true);
+  auto& badge = Panel(tile, "SoonBadge", At({1, 1}, {-10, -10}, {104, 44}), palette::Gold, 22);
+  badge.raycastTarget = false;
+  Label(badge.gameObject(), "Caption", Fill(), "SOON", 26, palette::TextDark, true);
+  Ref<Transform> target(tile.transform());
+  button.onClick.Add([target] {
+    PlayClick();
+    if (!target) return;
+    // A little bounce tells the tap arrived although the feature is not open yet.
+    auto& tweens = Engine::Current().Get<TweenRunner>();
+    tweens.Kill(*target);
+    target->SetLocalScale(Vec3::One() * 0.92f);
+    tweens.ScaleTo(*target, 1.0f, 0.3f).SetEase(Ease::OutBack);
+  });
+}
+
+void Features(GameObject& canvas) {
+  SectionTitle(canvas, "FeaturesTitle", kFeaturesTop, "Rewards & events");
+  const std::array<Feature, 6> features{{
+      {"SpinWheelButton", "Spin wheel", art::Ring(128, 22), palette::Secondary},
+      {"LottoButton", "Lotto", art::Polygon(8, 128), palette::Ticket},
+      {"TournamentsButton", "Tournaments", art::StarIcon(), palette::Heart},
+      {"LeaderboardsButton", "Leaderboards", art::Polygon(3, 128), palette::Action},
+      {"WeeklyCompetitionButton", "Weekly", art::GemIcon(), palette::GoldDark},
+      {"ProfileButton", "Profile", art::Circle(128), palette::BackdropTop},
+  }};
+  for (int i = 0; i < int(features.size()); ++i) FeatureTile(canvas, features[i], i % 3, i / 3);
+}
+
+// Games beyond the five missions, in scenes 7 on; a "coming soon" card until there are some.
+void MoreGames(GameObject& canvas, GamesUI& games) {
+  SectionTitle(canvas, "MoreGamesTitle", kMoreGamesTop, "More games");
+  const float top = kMoreGamesTop + 80;
+  const int count = Engine::Current().scenes().sceneCount() - kFirstMoreGamesScene;
+  if (count <= 0) {
+    auto& card = Panel(canvas, "MoreGamesSoon", Band(top, 130), palette::Bar, 40);
+    Label(card.gameObject(), "Caption", At({0.5f, 0.5f}, {0, 0}, {900, 100}),
+          "New games are coming soon", 42, palette::TextLightMuted, true);
+    return;
+  }
+  const float width = (kContentWidth - float(count - 1) * kTileGap) / float(count);
+  Ref<GamesUI> target(games);
+  for (int k = 0; k < count; ++k) {
+    int scene = kFirstMoreGamesScene + k;
+    float x = -kContentWidth / 2 + width / 2 + float(k) * (width + kTileGap);
+    auto& button = TextButton(canvas, "ChangeScene(" + std::to_string(scene) + ")",
+                              {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -top}, {width, 130}},
+                              "Game " + std::to_string(scene), palette::Secondary, 40);
+    button.onClick.Add([target, scene] {
+      PlayClick();
+      if (target) target->ChangeScene(scene);
+    });
+  }
+}
+
+// A rules panel: a dimmed full screen with a card, out of view until shown.
+RectTransform& RulesPanel(GameObject& canvas, const std::string& name, const std::string& title,
+                          const std::string& body) {
+  auto& panel = Node(canvas, name, Fill());
+  auto& dim = panel.AddComponent<Image>();
+  dim.SetColor(palette::Night.WithAlpha(0.7f));
+  auto& card =
+      Panel(panel, "Card", At({0.5f, 0.5f}, {0, 0}, {920, 1000}), palette::Card, 48).gameObject();
+  Label(card, "Title", At({0.5f, 1}, {0, -50}, {820, 90}), title, 64, palette::TextDark, true);
+  auto& text = Label(card, "Body", At({0.5f, 1}, {0, -170}, {800, 600}), body, 46,
+                     palette::TextDarkMuted, false, TextAnchor::UpperLeft);
+  text.lineSpacing = 1.25f;
+  auto& rect = *panel.rectTransform();
+  rect.anchoredPosition.y = MainCanvas::kHiddenY;
+  panel.SetActive(false);
+  return rect;
+}
+
+void Bind(Button& button, MainCanvas& canvas, void (MainCanvas::*operation)()) {
+  Ref<MainCanvas> target(canvas);
+  button.onClick.Add([target, operation] {
+    PlayClick();
+    if (target) (target.get()->*operation)();
+  });
+}
+
+void Rules(GameObject& canvas, MainCanvas& rules) {
+  rules.Rules = RulesPanel(
+      canvas, "Rules", "How to play",
+      "Pick a game and reach its mission score to win tickets.\n\n"
+      "Each game has four missions a day, worth 20, 30, 40 and 50 tickets; they start again "
+      "every morning.\n\n"
+      "Won missions give stars. Enough stars raise your level, and every level adds 0.1 to the "
+      "multiplier of your rewards.\n\n"
+      "While the booster runs, every reward is doubled.");
+  GameObject& card = *rules.Rules->gameObject().FindChild("Card");
+  Bind(TextButton(card, "ShowLottoRules", At({0.5f, 0}, {0, 190}, {520, 110}), "Lotto rules",
+                  palette::Secondary, 44),
+       rules, &MainCanvas::ShowLottoRules);
+  Bind(TextButton(card, "HideRules", At({0.5f, 0}, {0, 50}, {520, 120}), "Got it", palette::Action),
+       rules, &MainCanvas::HideRules);
+
+  rules.LottoRules = RulesPanel(
+      canvas, "LottoRules", "Lotto",
+      "Pick six numbers and confirm them.\n\n"
+      "The draw comes eight hours later. The more of your numbers are drawn, the more tickets "
+      "you win.");
+  Bind(TextButton(*rules.LottoRules->gameObject().FindChild("Card"), "HideLottoRules",
+                  At({0.5f, 0}, {0, 50}, {520, 120}), "Got it", palette::Action),
+       rules, &MainCanvas::HideLottoRules);
+}
+
+void Manager() {
+  auto& manager = GameObject::Create("MainManager").AddComponent<MainManager>();
+  manager.TicketsAnim = TicketsAnimTemplate(kSceneName);
+  manager.MoneyAnim = MoneyAnimTemplate(kSceneName);
+  for (const auto& look : GameLooks()) manager.miniGameIcons.push_back(look.icon);
+}
+
+}  // namespace
+
+void BuildInitScene(Scene&) { GameObject::Create("Init").AddComponent<Init>(); }
+
+void BuildHubScene(Scene&) {
+  Manager();
+  GameObject::Create("AdsManager").AddComponent<AdsManager>();
+
+  auto& canvas = GameObject::CreateUI("HubCanvas");
+  canvas.AddComponent<Canvas>();
+  auto& rules = canvas.AddComponent<MainCanvas>();
+  auto& backdrop = Node(canvas, "Backdrop", Fill()).AddComponent<Image>();
+  backdrop.sprite = art::VerticalGradient(palette::BackdropTop, palette::BackdropBottom);
+  backdrop.raycastTarget = false;
+  for (auto [name, pos, size] : {std::tuple{"GlowLeft", Vec2{-420, 520}, 760.0f},
+                                 std::tuple{"GlowRight", Vec2{460, -380}, 900.0f}}) {
+    auto& glow = Icon(canvas, name, At({0.5f, 0.5f}, pos, {size, size}), art::Glow(128));
+    glow.SetColor(palette::TextLight.WithAlpha(0.10f));
+  }
+
+  BuildTopBar(canvas, TopBarPlacement::Hub);
+
+  SectionTitle(canvas, "MissionsTitle", kHeaderTop, "Today's missions");
+  Bind(TextButton(canvas, "ShowRules",
+                  {{0.5f, 1}, {0.5f, 1}, {1, 1}, {kContentWidth / 2, -kHeaderTop + 6}, {82, 82}},
+                  "?", palette::Secondary, 50),
+       rules, &MainCanvas::ShowRules);
+
+  auto& list = Node(canvas, "GamesUI", Fill());
+  auto& games = list.AddComponent<GamesUI>();
+  auto looks = GameLooks();
+  for (int i = 0; i < int(looks.size()); ++i) GameCard(list, games, i, looks[i]);
+
+  Features(canvas);
+  MoreGames(canvas, games);
+  BuildLevelUpWindow(canvas, true);
+  Rules(canvas, rules);
+}
+
+void RegisterHubScenes(SceneManager& scenes) {
+  scenes.Register(0, "Init", BuildInitScene);
+  scenes.Register(1, kSceneName, BuildHubScene);
+}

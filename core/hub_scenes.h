@@ -1,0 +1,12 @@
+#pragma once
+// The start-up scene (build index 0) and the hub (build index 1).
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
+
+// Scene 0: the one Init object, which loads the hub on its first frame.
+void BuildInitScene(platform::Scene& scene);
+// Scene 1: the hub with its top bar, the five mission games, the rules panels, the feature
+// buttons, the level-up window, the ad manager and the MainManager that survives every load.
+void BuildHubScene(platform::Scene& scene);
+// Registers scenes 0 and 1.
+void RegisterHubScenes(platform::SceneManager& scenes);

@@ -1,0 +1,84 @@
+#include "core/hub_scenes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/games_ui.h"
+#include "core/main_manager.h"
+#include "core/top_ui.h"
+#include "games/placeholder/placeholder_game.h"
+#include "platform/files/screen_capture.h"
+#include "platform/scene/find.h"
+#include "platform/ui/button.h"
+#include "tests/core/hub_fixture.h"
+
+using namespace platform;
+
+namespace {
+
+class HubSceneTest : public test::HubTest {
+ protected:
+  HubSceneTest() {
+    RegisterHubScenes(engine.scenes());
+    placeholder::RegisterMissionScenes(engine.scenes());
+  }
+  // Loads scene 0 and runs until the hub has had its first frame.
+  void StartApp() {
+    engine.scenes().LoadNow(0);
+    Frames(3);
+    ASSERT_EQ(engine.scenes().activeIndex(), 1);
+  }
+  Text& TextOf(const std::string& name) {
+    GameObject* go = FindObject(name);
+    EXPECT_NE(go, nullptr) << name;
+    return *go->GetComponent<Text>();
+  }
+};
+
+TEST_F(HubSceneTest, FreshStartShowsAnEmptyWalletAndTheFiveMissionGames) {
+  StartApp();
+  EXPECT_EQ(TextOf("TicketsText").text(), "0");
+  EXPECT_EQ(TextOf("MoneyText").text(), "$0");
+  ASSERT_TRUE(GamesUI::instance);
+  ASSERT_EQ(GamesUI::instance->GameBlanksText.size(), 5u);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(TextOf("GameBlanksText[" + std::to_string(i) + "]").text(), "0/140");
+    EXPECT_NE(FindObject("ChangeScene(" + std::to_string(i + 2) + ")"), nullptr);
+  }
+  EXPECT_EQ(MainManager::instance->miniGameIcons.size(), 5u);
+  EXPECT_NE(FindObject("MoreGamesSoon"), nullptr);
+  EXPECT_FALSE(FindObject("Rules"));  // out of view and inactive
+  EXPECT_TRUE(TopUI::instance->MoneyTextIcon && TopUI::instance->TicketsTextIcon);
+}
+
+TEST_F(HubSceneTest, TappingAMissionGameOpensItsSceneAndTheManagerSurvives) {
+  StartApp();
+  MainManager* manager = MainManager::instance.get();
+  FindObject("ChangeScene(3)")->GetComponent<Button>()->onClick.Invoke();
+  Frames(2);
+  EXPECT_EQ(engine.scenes().activeIndex(), 3);
+  EXPECT_EQ(MainManager::PrevScene, 1);
+  EXPECT_EQ(MainManager::instance.get(), manager);
+  // Back in the hub a second manager is built with it and goes away.
+  manager->ChangeScene(1);
+  Frames(2);
+  EXPECT_EQ(MainManager::instance.get(), manager);
+  EXPECT_EQ(FindObjectsOfType<MainManager>(true).size(), 1u);
+}
+
+// Writes the hub's picture when HUB_SCREENSHOT_DIR is set (for looking at the layout).
+TEST_F(HubSceneTest, Screenshot) {
+  const char* dir = std::getenv("HUB_SCREENSHOT_DIR");
+  if (!dir) GTEST_SKIP() << "set HUB_SCREENSHOT_DIR to write the hub's picture";
+  Prefs::SetInt("DodaDurMission", 2);
+  MainManager::BoosterTime = 125;
+  StartApp();
+  Frames(30);
+  EXPECT_TRUE(ScreenCapture::CaptureToFile(std::string(dir) + "/hub.png"));
+  FindObject("ShowRules")->GetComponent<Button>()->onClick.Invoke();
+  Frames(30);
+  EXPECT_TRUE(ScreenCapture::CaptureToFile(std::string(dir) + "/hub_rules.png"));
+}
+
+}  // namespace
