@@ -10,6 +10,7 @@
 #include "games/placeholder/placeholder_game.h"
 #include "platform/files/screen_capture.h"
 #include "platform/scene/find.h"
+#include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "tests/core/hub_fixture.h"
 
@@ -79,6 +80,14 @@ TEST_F(HubSceneTest, Screenshot) {
   FindObject("ShowRules")->GetComponent<Button>()->onClick.Invoke();
   Frames(30);
   EXPECT_TRUE(ScreenCapture::CaptureToFile(std::string(dir) + "/hub_rules.png"));
+  // A mission game's scene with the top bar slid in, as when a reward flies to it.
+  FindObject("HideRules")->GetComponent<Button>()->onClick.Invoke();
+  FindObject("ChangeScene(2)")->GetComponent<Button>()->onClick.Invoke();
+  Frames(3);
+  Time::SetTimeScale(1);  // the start screen pauses the scene; a win screen does not
+  TopUI::instance->ShowUiInGame(nullptr);
+  Frames(30);
+  EXPECT_TRUE(ScreenCapture::CaptureToFile(std::string(dir) + "/game_top_bar.png"));
 }
 
 }  // namespace
