@@ -1,0 +1,96 @@
+#pragma once
+// Remembers which collider pairs touched after the last physics step and turns this step's
+// touches into begin and end events, once per pair. Shared by the 2D and 3D worlds.
+//
+// Pairs are keyed by the colliders' ids (creation order), so a collider whose engine shapes are
+// rebuilt (resized, made a trigger) keeps its pairs, and events come out in a deterministic order.
+#include <algorithm>
+#include <cstdint>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "platform/object/ref.h"
+
+namespace platform {
+
+template <class Collider, class Contact>
+class ContactLedger {
+ public:
+  // Two colliders touching after a step; contact normals point from a towards b.
+  struct Touch {
+    uint64_t idA, idB;
+    Collider* a;
+    Collider* b;
+    bool trigger;
+    std::vector<Contact> contacts;
+  };
+  // A pair that began or ended touching; `contacts` is empty for ends.
+  struct Event {
+    bool begin;
+    bool trigger;
+    Ref<Collider> a, b;
+    std::vector<Contact> contacts;
+  };
+
+  // A touch with the lower id first (normals turned round when the two are swapped).
+  static Touch Ordered(uint64_t idA, Collider* a, uint64_t idB, Collider* b, bool trigger,
+                       std::vector<Contact> contacts) {
+    if (idA > idB) {
+      std::swap(idA, idB);
+      std::swap(a, b);
+      for (Contact& c : contacts) c.normal = -c.normal;
+    }
+    return {idA, idB, a, b, trigger, std::move(contacts)};
+  }
+
+  // Compares this step's touches (made with Ordered, duplicates allowed) with the last step's.
+  // Ends come first, then begins, each in pair order.
+  std::vector<Event> Update(std::vector<Touch> touches) {
+    std::sort(touches.begin(), touches.end(),
+              [](const Touch& x, const Touch& y) { return Key(x) < Key(y); });
+    std::vector<Pair> now;
+    now.reserve(touches.size());
+    std::vector<Event> begins, events;
+    size_t old = 0;
+    for (size_t i = 0; i < touches.size();) {
+      Touch& t = touches[i];
+      // One pair may touch through several engine shapes: merge their contacts.
+      size_t j = i + 1;
+      for (; j < touches.size() && Key(touches[j]) == Key(t); ++j)
+        t.contacts.insert(t.contacts.end(), touches[j].contacts.begin(), touches[j].contacts.end());
+      for (; old < pairs_.size() && Key(pairs_[old]) < Key(t); ++old)
+        events.push_back({false, pairs_[old].trigger, pairs_[old].a, pairs_[old].b, {}});
+      bool known = old < pairs_.size() && Key(pairs_[old]) == Key(t);
+      if (known)
+        ++old;
+      else
+        begins.push_back({true, t.trigger, t.a, t.b, std::move(t.contacts)});
+      now.push_back({t.idA, t.idB, t.trigger, t.a, t.b});
+      i = j;
+    }
+    for (; old < pairs_.size(); ++old)
+      events.push_back({false, pairs_[old].trigger, pairs_[old].a, pairs_[old].b, {}});
+    pairs_ = std::move(now);
+    events.insert(events.end(), std::make_move_iterator(begins.begin()),
+                  std::make_move_iterator(begins.end()));
+    return events;
+  }
+
+  size_t pairCount() const { return pairs_.size(); }
+
+ private:
+  struct Pair {
+    uint64_t idA, idB;
+    bool trigger;
+    Ref<Collider> a, b;
+  };
+  template <class T>
+  static std::tuple<uint64_t, uint64_t, bool> Key(const T& t) {
+    return {t.idA, t.idB, t.trigger};
+  }
+
+  std::vector<Pair> pairs_;  // sorted by key
+};
+
+}  // namespace platform
