@@ -29,12 +29,27 @@ bool IsConvex(const std::vector<Vec2>& ccw) {
   return true;
 }
 
+bool SegmentsCross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+  float d1 = Cross(a, b, c), d2 = Cross(a, b, d), d3 = Cross(c, d, a), d4 = Cross(c, d, b);
+  return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
+bool CrossesItself(const std::vector<Vec2>& p) {
+  size_t n = p.size();
+  for (size_t i = 0; i < n; ++i)
+    for (size_t k = i + 2; k < n; ++k) {
+      if (i == 0 && k == n - 1) continue;  // neighbours through the closing edge
+      if (SegmentsCross(p[i], p[(i + 1) % n], p[k], p[(k + 1) % n])) return true;
+    }
+  return false;
+}
+
 bool InsideTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
   return Cross(a, b, p) > 0 && Cross(b, c, p) > 0 && Cross(c, a, p) > 0;
 }
 
-// Ear clipping of a counter-clockwise simple polygon. Returns false when it gets stuck (the
-// outline crosses itself); the triangles found so far are kept.
+// Ear clipping of a counter-clockwise simple polygon. Returns false when it gets stuck (points
+// on top of each other); the triangles found so far are kept.
 bool Triangulate(const std::vector<Vec2>& ccw, std::vector<std::vector<Vec2>>& out) {
   std::vector<size_t> left(ccw.size());
   for (size_t i = 0; i < left.size(); ++i) left[i] = i;
@@ -69,6 +84,11 @@ void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
 
 void PolygonCollider2D::BuildShapes(const ShapeFrame2D& frame, ShapeSet2D& out) const {
   if (points_.size() < 3) return;
+  if (CrossesItself(points_)) {
+    log::Warning("PolygonCollider2D on " + gameObject().name() +
+                 ": the outline crosses itself; the collider has no shape");
+    return;
+  }
   std::vector<Vec2> ccw = points_;
   if (SignedArea(ccw) < 0) std::reverse(ccw.begin(), ccw.end());
   std::vector<std::vector<Vec2>> pieces;
@@ -76,7 +96,7 @@ void PolygonCollider2D::BuildShapes(const ShapeFrame2D& frame, ShapeSet2D& out) 
     pieces.push_back(ccw);
   else if (!Triangulate(ccw, pieces))
     log::Warning("PolygonCollider2D on " + gameObject().name() +
-                 ": the outline crosses itself; part of it is left out");
+                 ": the outline could not be cut into triangles; part of it is left out");
   for (auto& piece : pieces) {
     for (Vec2& p : piece) p = frame.Apply(p + offset());
     out.polygons.push_back(std::move(piece));

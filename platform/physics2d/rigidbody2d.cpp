@@ -158,6 +158,8 @@ void Rigidbody2D::EndStep() {
   if (hasMove_) {
     hasMove_ = false;
     SetVelocity(velocityBeforeMove_);
+    // The engine caps travel per step (2 units); a long move still ends where it was sent.
+    body_->SetTransform(ToEngine(moveTarget_), body_->GetAngle());
   }
   if (!body_->IsEnabled() || !body_->IsAwake() || body_->GetType() == b2_staticBody) return;
   SetWorldPose2D(transform(), {position(), rotation()});

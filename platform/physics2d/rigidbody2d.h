@@ -63,7 +63,7 @@ class Rigidbody2D : public Component {
   // Angle in degrees; setting it turns the body and its transform at once.
   float rotation() const;
   void SetRotation(float degrees);
-  // Kinematic bodies travel to `p` during the next step, so they meet what lies on the way;
+  // A kinematic body travels to `p` during the next step, pushing dynamic bodies on its way;
   // other bodies are teleported as with SetPosition.
   void MovePosition(Vec2 p);
 
