@@ -14,16 +14,19 @@
 
 namespace platform {
 
+// `Contact` describes one contact point of a pair seen from a to b; its Flip() turns it to be
+// seen from b to a.
 template <class Collider, class Contact>
 class ContactLedger {
  public:
-  // Two colliders touching after a step; contact normals point from a towards b.
+  // Two colliders touching after a step.
   struct Touch {
     uint64_t idA, idB;
     Collider* a;
     Collider* b;
     bool trigger;
     std::vector<Contact> contacts;
+    bool lingers = false;  // missing from one step only does not end the pair
   };
   // A pair that began or ended touching; `contacts` is empty for ends.
   struct Event {
@@ -33,13 +36,13 @@ class ContactLedger {
     std::vector<Contact> contacts;
   };
 
-  // A touch with the lower id first (normals turned round when the two are swapped).
+  // A touch with the lower id first (contacts flipped when the two are swapped).
   static Touch Ordered(uint64_t idA, Collider* a, uint64_t idB, Collider* b, bool trigger,
                        std::vector<Contact> contacts) {
     if (idA > idB) {
       std::swap(idA, idB);
       std::swap(a, b);
-      for (Contact& c : contacts) c.normal = -c.normal;
+      for (Contact& c : contacts) c.Flip();
     }
     return {idA, idB, a, b, trigger, std::move(contacts)};
   }
@@ -60,17 +63,16 @@ class ContactLedger {
       for (; j < touches.size() && Key(touches[j]) == Key(t); ++j)
         t.contacts.insert(t.contacts.end(), touches[j].contacts.begin(), touches[j].contacts.end());
       for (; old < pairs_.size() && Key(pairs_[old]) < Key(t); ++old)
-        events.push_back({false, pairs_[old].trigger, pairs_[old].a, pairs_[old].b, {}});
+        Missing(pairs_[old], now, events);
       bool known = old < pairs_.size() && Key(pairs_[old]) == Key(t);
       if (known)
         ++old;
       else
         begins.push_back({true, t.trigger, t.a, t.b, std::move(t.contacts)});
-      now.push_back({t.idA, t.idB, t.trigger, t.a, t.b});
+      now.push_back({t.idA, t.idB, t.trigger, t.a, t.b, t.lingers, false});
       i = j;
     }
-    for (; old < pairs_.size(); ++old)
-      events.push_back({false, pairs_[old].trigger, pairs_[old].a, pairs_[old].b, {}});
+    for (; old < pairs_.size(); ++old) Missing(pairs_[old], now, events);
     pairs_ = std::move(now);
     events.insert(events.end(), std::make_move_iterator(begins.begin()),
                   std::make_move_iterator(begins.end()));
@@ -84,7 +86,20 @@ class ContactLedger {
     uint64_t idA, idB;
     bool trigger;
     Ref<Collider> a, b;
+    bool lingers;
+    bool missed;  // was missing from the last step
   };
+  // A known pair that is not touching in this step: it ends, or waits one step if it lingers.
+  static void Missing(const Pair& p, std::vector<Pair>& now, std::vector<Event>& events) {
+    bool gone = !p.a || !p.b;
+    if (p.lingers && !p.missed && !gone) {
+      Pair kept = p;
+      kept.missed = true;
+      now.push_back(kept);
+    } else {
+      events.push_back({false, p.trigger, p.a, p.b, {}});
+    }
+  }
   template <class T>
   static std::tuple<uint64_t, uint64_t, bool> Key(const T& t) {
     return {t.idA, t.idB, t.trigger};

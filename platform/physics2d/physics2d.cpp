@@ -159,7 +159,7 @@ std::vector<Physics2D::Ledger::Touch> Physics2D::CollectTouches() {
     b2Fixture* fa = c->GetFixtureA();
     b2Fixture* fb = c->GetFixtureB();
     bool trigger = fa->IsSensor() || fb->IsSensor();
-    std::vector<ContactPoint2D> points;
+    std::vector<ContactSample> points;
     if (!trigger) {
       b2WorldManifold m;
       c->GetWorldManifold(&m);
@@ -211,7 +211,7 @@ void Physics2D::Deliver(const std::vector<Ledger::Event>& events) {
       c.otherCollider = &self;
       c.rigidbody = other.placement_.rb;
       c.gameObject = &other.gameObject();
-      for (const ContactPoint2D& p : e.contacts) c.contacts.push_back({p.point, p.normal * sign});
+      for (const ContactSample& p : e.contacts) c.contacts.push_back({p.point, p.normal * sign});
       Vec2 mine = ownBody ? ownBody->velocityBeforeStep_ : Vec2{};
       Vec2 theirs = c.rigidbody ? c.rigidbody->velocityBeforeStep_ : Vec2{};
       c.relativeVelocity = mine - theirs;

@@ -81,7 +81,13 @@ class Physics2D : public EngineSystem {
   friend class Rigidbody2D;
   friend class Collider2D;
   friend class DistanceJoint2D;
-  using Ledger = ContactLedger<Collider2D, ContactPoint2D>;
+  // A contact point of a pair, with its normal from a towards b.
+  struct ContactSample {
+    Vec2 point;
+    Vec2 normal;
+    void Flip() { normal = -normal; }
+  };
+  using Ledger = ContactLedger<Collider2D, ContactSample>;
 
   // Brings the world up to date with the objects (also done before every query).
   void SyncTransforms();
