@@ -24,6 +24,8 @@ class ContactLog2D : public platform::Behaviour {
     platform::Vec2 relativeVelocity;
   };
   std::vector<Entry> entries;
+  // Also counts callbacks here, for objects that are deleted before the test looks.
+  int* heard = nullptr;
 
   int Count(const std::string& kind) const {
     int n = 0;
@@ -40,14 +42,20 @@ class ContactLog2D : public platform::Behaviour {
   void OnCollisionEnter2D(const platform::Collision2D& c) override { Add("enter", c); }
   void OnCollisionExit2D(const platform::Collision2D& c) override { Add("exit", c); }
   void OnTriggerEnter2D(platform::Collider2D& c) override {
+    Note();
     entries.push_back({"trigger enter", c.gameObject().name(), c.tag(), {}, {}});
   }
   void OnTriggerExit2D(platform::Collider2D& c) override {
+    Note();
     entries.push_back({"trigger exit", c.gameObject().name(), c.tag(), {}, {}});
   }
 
  private:
+  void Note() {
+    if (heard) ++*heard;
+  }
   void Add(const std::string& kind, const platform::Collision2D& c) {
+    Note();
     entries.push_back(
         {kind, c.gameObject->name(), c.collider->tag(), c.contacts, c.relativeVelocity});
   }

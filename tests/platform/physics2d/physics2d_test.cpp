@@ -130,14 +130,15 @@ TEST_F(Physics2DContacts, ACallbackMayDestroyOrDeactivateWhatItTouches) {
   auto& star = StaticBox("Star", {0, 2}, {1, 1}, true);
   auto& starLog = Log(star);
   auto& platform = StaticBox("Platform", {0, 0}, {4, 1});
-  auto& platformLog = Log(platform);
+  int platformHeard = 0;
+  Log(platform).heard = &platformHeard;
 
   Steps(40);
   EXPECT_FALSE(star.activeSelf());
   EXPECT_EQ(starLog.Count("trigger enter"), 0);  // hidden before its turn came
   EXPECT_EQ(log.Count("trigger exit"), 1);       // a deactivated trigger still ends the pair
   EXPECT_EQ(log.Count("enter"), 1);
-  EXPECT_EQ(platformLog.Count("enter"), 0);  // being destroyed: it hears nothing more
+  EXPECT_EQ(platformHeard, 0);  // being destroyed: it hears nothing more
   EXPECT_FALSE(ball.activeSelf());
 
   ball.SetActive(true);

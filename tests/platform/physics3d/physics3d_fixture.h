@@ -22,6 +22,8 @@ class ContactLog3D : public platform::Behaviour {
     std::vector<platform::ContactPoint> contacts;
   };
   std::vector<Entry> entries;
+  // Also counts callbacks here, for objects that are deleted before the test looks.
+  int* heard = nullptr;
 
   int Count(const std::string& kind) const {
     int n = 0;
@@ -38,14 +40,20 @@ class ContactLog3D : public platform::Behaviour {
   void OnCollisionEnter(const platform::Collision3D& c) override { Add("enter", c); }
   void OnCollisionExit(const platform::Collision3D& c) override { Add("exit", c); }
   void OnTriggerEnter(platform::Collider3D& c) override {
+    Note();
     entries.push_back({"trigger enter", c.gameObject().name(), c.tag(), {}});
   }
   void OnTriggerExit(platform::Collider3D& c) override {
+    Note();
     entries.push_back({"trigger exit", c.gameObject().name(), c.tag(), {}});
   }
 
  private:
+  void Note() {
+    if (heard) ++*heard;
+  }
   void Add(const std::string& kind, const platform::Collision3D& c) {
+    Note();
     entries.push_back({kind, c.gameObject->name(), c.collider->tag(), c.contacts});
   }
 };

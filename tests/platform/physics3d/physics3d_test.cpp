@@ -138,10 +138,11 @@ TEST_F(Physics3DContacts, ACallbackMayDestroyWhatItHitsAndHideItself) {
   auto& log = Log(ball);
   ball.AddComponent<Smasher>();
   auto& obstacle = StaticBox("Obstacle", {0, 0, 0}, {4, 1, 4});
-  auto& obstacleLog = Log(obstacle);
+  int obstacleHeard = 0;
+  Log(obstacle).heard = &obstacleHeard;
   Steps(50);
   EXPECT_EQ(log.Count("enter"), 1);
-  EXPECT_EQ(obstacleLog.Count("enter"), 0);  // its object was being destroyed
+  EXPECT_EQ(obstacleHeard, 0);  // its object was being destroyed
   EXPECT_FALSE(ball.activeSelf());
   ball.SetActive(true);
   Body(ball).SetKinematic(false);
