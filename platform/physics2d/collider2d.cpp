@@ -182,6 +182,11 @@ void Collider2D::DropFixtures() {
 }
 
 b2Body* Collider2D::OwnStaticBody() {
+  Vec3 position = transform().position();
+  Quat rotation = transform().rotation();
+  if (ownStatic_ && position == staticPosition_ && rotation == staticRotation_) return ownStatic_;
+  staticPosition_ = position;
+  staticRotation_ = rotation;
   Pose2D pose = WorldPose2D(transform());
   if (!ownStatic_) {
     b2BodyDef def;
@@ -189,14 +194,10 @@ b2Body* Collider2D::OwnStaticBody() {
     def.position = ToEngine(pose.position);
     def.angle = pose.angle * mathf::Deg2Rad;
     ownStatic_ = physics_.world_->CreateBody(&def);
-    staticPose_ = pose;
     return ownStatic_;
   }
-  if (!(pose == staticPose_)) {
-    staticPose_ = pose;
-    ownStatic_->SetTransform(ToEngine(pose.position), pose.angle * mathf::Deg2Rad);
-    physics_.WakeAround(ownStatic_);
-  }
+  ownStatic_->SetTransform(ToEngine(pose.position), pose.angle * mathf::Deg2Rad);
+  physics_.WakeAround(ownStatic_);
   return ownStatic_;
 }
 

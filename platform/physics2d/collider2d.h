@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/math/quat.h"
 #include "platform/math/vec.h"
 #include "platform/object/component.h"
 #include "platform/physics2d/pose2d.h"
@@ -81,7 +82,8 @@ class Collider2D : public Component {
   Placement placement_;  // what the fixtures were built for
   std::vector<b2Fixture*> fixtures_;
   b2Body* ownStatic_ = nullptr;  // carries the collider when no Rigidbody2D does
-  Pose2D staticPose_;
+  Vec3 staticPosition_;           // the transform's world pose when the static body was placed
+  Quat staticRotation_;
 };
 
 }  // namespace platform

@@ -19,13 +19,14 @@ namespace platform {
 template <class Collider, class Contact>
 class ContactLedger {
  public:
-  // Two colliders touching after a step.
+  // Two colliders touching after a step, through one pair of engine shapes.
   struct Touch {
     uint64_t idA, idB;
     Collider* a;
     Collider* b;
     bool trigger;
-    std::vector<Contact> contacts;
+    bool hasContact = false;
+    Contact contact{};
     bool lingers = false;  // missing from one step only does not end the pair
   };
   // A pair that began or ended touching; `contacts` is empty for ends.
@@ -36,19 +37,24 @@ class ContactLedger {
     std::vector<Contact> contacts;
   };
 
-  // A touch with the lower id first (contacts flipped when the two are swapped).
+  // A touch with the lower id first (the contact flipped when the two are swapped).
   static Touch Ordered(uint64_t idA, Collider* a, uint64_t idB, Collider* b, bool trigger,
-                       std::vector<Contact> contacts) {
-    if (idA > idB) {
-      std::swap(idA, idB);
-      std::swap(a, b);
-      for (Contact& c : contacts) c.Flip();
+                       const Contact* contact = nullptr) {
+    Touch t{idA, idB, a, b, trigger};
+    if (contact) {
+      t.hasContact = true;
+      t.contact = *contact;
     }
-    return {idA, idB, a, b, trigger, std::move(contacts)};
+    if (idA > idB) {
+      std::swap(t.idA, t.idB);
+      std::swap(t.a, t.b);
+      t.contact.Flip();
+    }
+    return t;
   }
 
-  // Compares this step's touches (made with Ordered, duplicates allowed) with the last step's.
-  // Ends come first, then begins, each in pair order.
+  // Compares this step's touches (made with Ordered, several per pair allowed) with the last
+  // step's. Ends come first, then begins, each in pair order.
   std::vector<Event> Update(std::vector<Touch> touches) {
     std::sort(touches.begin(), touches.end(),
               [](const Touch& x, const Touch& y) { return Key(x) < Key(y); });
@@ -57,20 +63,24 @@ class ContactLedger {
     std::vector<Event> begins, events;
     size_t old = 0;
     for (size_t i = 0; i < touches.size();) {
-      Touch& t = touches[i];
-      // One pair may touch through several engine shapes: merge their contacts.
-      size_t j = i + 1;
-      for (; j < touches.size() && Key(touches[j]) == Key(t); ++j)
-        t.contacts.insert(t.contacts.end(), touches[j].contacts.begin(), touches[j].contacts.end());
+      const Touch& t = touches[i];
+      size_t end = i + 1;
+      while (end < touches.size() && Key(touches[end]) == Key(t)) ++end;
       for (; old < pairs_.size() && Key(pairs_[old]) < Key(t); ++old)
         Missing(pairs_[old], now, events);
-      bool known = old < pairs_.size() && Key(pairs_[old]) == Key(t);
-      if (known)
-        ++old;
-      else
-        begins.push_back({true, t.trigger, t.a, t.b, std::move(t.contacts)});
-      now.push_back({t.idA, t.idB, t.trigger, t.a, t.b, t.lingers, false});
-      i = j;
+      if (old < pairs_.size() && Key(pairs_[old]) == Key(t)) {
+        now.push_back(std::move(pairs_[old++]));  // moved: no reference counting per step
+        now.back().lingers = t.lingers;
+        now.back().missed = false;
+      } else {
+        // Only a new pair needs its contacts: merge those of all its engine shapes.
+        Event e{true, t.trigger, t.a, t.b, {}};
+        for (size_t k = i; k < end; ++k)
+          if (touches[k].hasContact) e.contacts.push_back(touches[k].contact);
+        begins.push_back(std::move(e));
+        now.push_back({t.idA, t.idB, t.trigger, t.a, t.b, t.lingers, false});
+      }
+      i = end;
     }
     for (; old < pairs_.size(); ++old) Missing(pairs_[old], now, events);
     pairs_ = std::move(now);
@@ -89,20 +99,19 @@ class ContactLedger {
     bool lingers;
     bool missed;  // was missing from the last step
   };
-  // A known pair that is not touching in this step: it ends, or waits one step if it lingers.
-  static void Missing(const Pair& p, std::vector<Pair>& now, std::vector<Event>& events) {
-    bool gone = !p.a || !p.b;
-    if (p.lingers && !p.missed && !gone) {
-      Pair kept = p;
-      kept.missed = true;
-      now.push_back(kept);
-    } else {
-      events.push_back({false, p.trigger, p.a, p.b, {}});
-    }
-  }
   template <class T>
   static std::tuple<uint64_t, uint64_t, bool> Key(const T& t) {
     return {t.idA, t.idB, t.trigger};
+  }
+  // A known pair that is not touching in this step: it ends, or waits one step if it lingers.
+  static void Missing(Pair& p, std::vector<Pair>& now, std::vector<Event>& events) {
+    bool gone = !p.a || !p.b;
+    if (p.lingers && !p.missed && !gone) {
+      p.missed = true;
+      now.push_back(std::move(p));
+    } else {
+      events.push_back({false, p.trigger, std::move(p.a), std::move(p.b), {}});
+    }
   }
 
   std::vector<Pair> pairs_;  // sorted by key

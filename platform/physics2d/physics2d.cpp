@@ -159,17 +159,10 @@ std::vector<Physics2D::Ledger::Touch> Physics2D::CollectTouches() {
     b2Fixture* fa = c->GetFixtureA();
     b2Fixture* fb = c->GetFixtureB();
     bool trigger = fa->IsSensor() || fb->IsSensor();
-    std::vector<ContactSample> points;
-    if (!trigger) {
-      b2WorldManifold m;
-      c->GetWorldManifold(&m);
-      Vec2 normal = SnapToAxis(ToVec(m.normal));  // from A towards B
-      for (int i = 0; i < c->GetManifold()->pointCount; ++i)
-        points.push_back({ToVec(m.points[i]), normal});
-    }
     Collider2D* a = ColliderOf(fa);
     Collider2D* b = ColliderOf(fb);
-    touches.push_back(Ledger::Ordered(a->id_, a, b->id_, b, trigger, std::move(points)));
+    ContactSample sample{c};
+    touches.push_back(Ledger::Ordered(a->id_, a, b->id_, b, trigger, trigger ? nullptr : &sample));
   }
   AddKinematicTriggerTouches(touches);
   return touches;
@@ -185,14 +178,15 @@ void Physics2D::AddKinematicTriggerTouches(std::vector<Ledger::Touch>& out) {
       Collider2D* a = ColliderOf(f);
       for (b2Fixture* other : query.found) {
         Collider2D* b = ColliderOf(other);
-        out.push_back(Ledger::Ordered(a->id_, a, b->id_, b, true, {}));
+        out.push_back(Ledger::Ordered(a->id_, a, b->id_, b, true));
       }
     }
   }
 }
 
 void Physics2D::Deliver(const std::vector<Ledger::Event>& events) {
-  // Every message is made before the first callback runs: callbacks may change the world.
+  // Every message is made before the first callback runs: callbacks may change the world
+  // (and destroy the engine contacts the samples point at).
   struct Message {
     Ref<Collider2D> self, other;
     Ref<GameObject> bodyObject;  // the body's object when the collider sits on a child
@@ -211,7 +205,14 @@ void Physics2D::Deliver(const std::vector<Ledger::Event>& events) {
       c.otherCollider = &self;
       c.rigidbody = other.placement_.rb;
       c.gameObject = &other.gameObject();
-      for (const ContactSample& p : e.contacts) c.contacts.push_back({p.point, p.normal * sign});
+      for (const ContactSample& sample : e.contacts) {
+        b2WorldManifold m;
+        sample.contact->GetWorldManifold(&m);
+        // The engine's normal points from its first shape to its second.
+        Vec2 normal = SnapToAxis(ToVec(m.normal)) * (sample.flipped ? -sign : sign);
+        for (int i = 0; i < sample.contact->GetManifold()->pointCount; ++i)
+          c.contacts.push_back({ToVec(m.points[i]), normal});
+      }
       Vec2 mine = ownBody ? ownBody->velocityBeforeStep_ : Vec2{};
       Vec2 theirs = c.rigidbody ? c.rigidbody->velocityBeforeStep_ : Vec2{};
       c.relativeVelocity = mine - theirs;

@@ -23,6 +23,7 @@
 
 class b2World;
 class b2Body;
+class b2Contact;
 
 namespace platform {
 
@@ -81,11 +82,11 @@ class Physics2D : public EngineSystem {
   friend class Rigidbody2D;
   friend class Collider2D;
   friend class DistanceJoint2D;
-  // A contact point of a pair, with its normal from a towards b.
+  // An engine contact of a pair; its points are read only when the pair begins.
   struct ContactSample {
-    Vec2 point;
-    Vec2 normal;
-    void Flip() { normal = -normal; }
+    b2Contact* contact = nullptr;
+    bool flipped = false;  // the pair's a is the engine's second shape
+    void Flip() { flipped = !flipped; }
   };
   using Ledger = ContactLedger<Collider2D, ContactSample>;
 

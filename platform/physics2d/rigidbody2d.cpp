@@ -37,11 +37,12 @@ Rigidbody2D::~Rigidbody2D() {
 
 b2Body* Rigidbody2D::Body() const {
   if (body_) return body_;
-  synced_ = WorldPose2D(transform());
+  Pose2D pose = WorldPose2D(transform());
+  RememberTransform();
   b2BodyDef def;
   def.type = b2_dynamicBody;
-  def.position = ToEngine(synced_.position);
-  def.angle = synced_.angle * mathf::Deg2Rad;
+  def.position = ToEngine(pose.position);
+  def.angle = pose.angle * mathf::Deg2Rad;
   def.angularDamping = 0.05f;
   def.enabled = simulated_ && gameObject().activeInHierarchy();
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
@@ -128,7 +129,12 @@ void Rigidbody2D::WritePose(Pose2D pose) {
   b->SetAwake(true);
   if (b->GetType() == b2_staticBody) physics_.WakeAround(b);
   SetWorldPose2D(transform(), pose);
-  synced_ = WorldPose2D(transform());
+  RememberTransform();
+}
+
+void Rigidbody2D::RememberTransform() const {
+  syncedPosition_ = transform().position();
+  syncedRotation_ = transform().rotation();
 }
 
 void Rigidbody2D::SyncFromTransform() {
@@ -136,9 +142,10 @@ void Rigidbody2D::SyncFromTransform() {
   b2Body* b = Body();
   bool on = simulated_ && gameObject().activeInHierarchy();
   if (b->IsEnabled() != on) b->SetEnabled(on);
+  if (transform().position() == syncedPosition_ && transform().rotation() == syncedRotation_)
+    return;
+  RememberTransform();
   Pose2D now = WorldPose2D(transform());
-  if (now == synced_) return;
-  synced_ = now;
   b->SetTransform(ToEngine(now.position), now.angle * mathf::Deg2Rad);
   b->SetAwake(true);
   if (b->GetType() == b2_staticBody) physics_.WakeAround(b);
@@ -163,7 +170,7 @@ void Rigidbody2D::EndStep() {
   }
   if (!body_->IsEnabled() || !body_->IsAwake() || body_->GetType() == b2_staticBody) return;
   SetWorldPose2D(transform(), {position(), rotation()});
-  synced_ = WorldPose2D(transform());
+  RememberTransform();
 }
 
 void Rigidbody2D::ApplyMass() {

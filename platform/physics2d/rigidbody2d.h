@@ -3,6 +3,7 @@
 // (down to the next Rigidbody2D) move with it. The body follows its transform when code moves
 // the transform (a teleport that keeps the velocity) and writes its pose back after each step.
 // Removing the component (Destroy) removes the body at the next step.
+#include "platform/math/quat.h"
 #include "platform/math/vec.h"
 #include "platform/object/component.h"
 #include "platform/physics2d/pose2d.h"
@@ -86,13 +87,17 @@ class Rigidbody2D : public Component {
   void ApplyMass();
   void ReleaseBody();
   void WritePose(Pose2D pose);
+  void RememberTransform() const;
 
   Physics2D& physics_;
   mutable b2Body* body_ = nullptr;
   float mass_ = 1;
   bool simulated_ = true;
   bool massDirty_ = true;
-  mutable Pose2D synced_;  // the transform's pose when body and transform last agreed
+  // The transform's world pose when body and transform last agreed (compared as stored, so
+  // that an unmoved transform costs no angle computation).
+  mutable Vec3 syncedPosition_;
+  mutable Quat syncedRotation_;
   bool hasMove_ = false;
   Vec2 moveTarget_;
   Vec2 velocityBeforeMove_;

@@ -118,13 +118,10 @@ std::vector<Physics3D::Ledger::Touch> Physics3D::CollectTouches() const {
       Collider3D* b = ColliderOf(ob, p.m_index1);
       if (!a || !b) continue;
       bool trigger = a->isTrigger_ || b->isTrigger_;
-      std::vector<ContactSample> points;
-      if (!trigger) {
-        // The engine's normal points from body 1 towards body 0; the ledger wants a to b.
-        points.push_back({ToVec(p.getPositionWorldOnA()), ToVec(p.getPositionWorldOnB()),
-                          SnapToAxis(-ToVec(p.m_normalWorldOnB)), p.getDistance()});
-      }
-      touches.push_back(Ledger::Ordered(a->id_, a, b->id_, b, trigger, std::move(points)));
+      // The engine's normal points from body 1 towards body 0; the ledger wants a to b.
+      ContactSample sample{ToVec(p.getPositionWorldOnA()), ToVec(p.getPositionWorldOnB()),
+                           SnapToAxis(-ToVec(p.m_normalWorldOnB)), p.getDistance()};
+      touches.push_back(Ledger::Ordered(a->id_, a, b->id_, b, trigger, trigger ? nullptr : &sample));
       touches.back().lingers = blinks;
     }
   }

@@ -78,7 +78,7 @@ class Physics3D : public EngineSystem {
   struct ContactSample {
     Vec3 onA, onB;
     Vec3 normal;
-    float separation;
+    float separation = 0;
     void Flip() {
       std::swap(onA, onB);
       normal = -normal;

@@ -20,8 +20,9 @@ using Ledger = platform::ContactLedger<FakeCollider, FakeContact>;
 
 class ContactLedgerTest : public ::testing::Test {
  protected:
-  Ledger::Touch Touch(int a, int b, bool trigger = false, int normal = 1) {
-    return Ledger::Ordered(a, &colliders[a], b, &colliders[b], trigger, {{normal}});
+  Ledger::Touch Touch(int a, int b, bool trigger = false) {
+    FakeContact c{1};
+    return Ledger::Ordered(a, &colliders[a], b, &colliders[b], trigger, &c);
   }
   FakeCollider colliders[4];
   Ledger ledger;
@@ -65,7 +66,7 @@ TEST_F(ContactLedgerTest, LingeringPairsSurviveOneMissingStep) {
 
 TEST_F(ContactLedgerTest, PairWithADeletedColliderEndsAtOnce) {
   auto owned = std::make_unique<FakeCollider>();
-  auto t = Ledger::Ordered(7, owned.get(), 0, &colliders[0], false, {});
+  auto t = Ledger::Ordered(7, owned.get(), 0, &colliders[0], false);
   t.lingers = true;
   ledger.Update({t});
   owned.reset();

@@ -85,6 +85,24 @@ TEST_F(Physics3DContacts, TriggerReportsEnterAndExitOnceToBothSides) {
   EXPECT_EQ(ballLog.Count("enter") + floorLog.Count("enter"), 0);
 }
 
+TEST_F(Physics3DContacts, KinematicBodyMovedByCodeMeetsStaticTriggersButNotStaticSolids) {
+  auto& wall = StaticBox("Wall", {0, 0, 0}, {1, 1, 1});
+  wall.AddComponent<Rigidbody>().SetKinematic(true);
+  auto& gate = StaticBox("Gate", {5, 0, 0}, {1, 2, 2}, true);
+  StaticBox("Rock", {10, 0, 0}, {1, 2, 2});
+  auto& log = Log(wall);
+  auto& gateLog = Log(gate);
+  for (int i = 0; i < 60; ++i) {
+    wall.transform().Translate({0.25f, 0, 0});
+    Steps(1);
+  }
+  EXPECT_NEAR(wall.transform().position().x, 15, 1e-4f);
+  EXPECT_EQ(log.Count("trigger enter"), 1);
+  EXPECT_EQ(log.Count("trigger exit"), 1);
+  EXPECT_EQ(gateLog.Count("trigger enter"), 1);
+  EXPECT_EQ(log.Count("enter"), 0) << "kinematic against static: no collision";
+}
+
 TEST_F(Physics3DContacts, KinematicTileWithATriggerChildMeetsTheBallAndFallsWhenReleased) {
   // A path tile: a kinematic body that does not fall, with a trigger child above its top.
   auto& tile = StaticBox("Tile", {0, 0, 0}, {2, 1, 2});
