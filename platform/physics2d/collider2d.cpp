@@ -8,6 +8,7 @@
 #include "platform/math/mathf.h"
 #include "platform/object/game_object.h"
 #include "platform/physics2d/physics2d.h"
+#include "platform/physics2d/pose2d.h"
 #include "platform/physics2d/rigidbody2d.h"
 
 namespace platform {
@@ -58,8 +59,6 @@ Collider2D::~Collider2D() {
   ReleaseOwnStatic();
   std::erase(physics_.colliders_, this);
 }
-
-void Collider2D::SetEnabled(bool on) { enabled_ = on; }
 
 void Collider2D::SetTrigger(bool trigger) {
   isTrigger_ = trigger;

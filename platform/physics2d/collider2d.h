@@ -9,7 +9,6 @@
 #include "platform/math/quat.h"
 #include "platform/math/vec.h"
 #include "platform/object/component.h"
-#include "platform/physics2d/pose2d.h"
 #include "platform/physics2d/shape_set2d.h"
 
 class b2Body;
@@ -26,7 +25,7 @@ class Collider2D : public Component {
 
   // A disabled collider takes no part in contacts or queries. Default enabled.
   bool enabled() const { return enabled_; }
-  void SetEnabled(bool on);
+  void SetEnabled(bool on) { enabled_ = on; }
   // A trigger reports overlaps (OnTriggerEnter2D/Exit2D) and is passed through. Default solid.
   bool isTrigger() const { return isTrigger_; }
   void SetTrigger(bool trigger);
@@ -82,7 +81,7 @@ class Collider2D : public Component {
   Placement placement_;  // what the fixtures were built for
   std::vector<b2Fixture*> fixtures_;
   b2Body* ownStatic_ = nullptr;  // carries the collider when no Rigidbody2D does
-  Vec3 staticPosition_;           // the transform's world pose when the static body was placed
+  Vec3 staticPosition_;          // the transform's world pose when the static body was placed
   Quat staticRotation_;
 };
 

@@ -194,24 +194,25 @@ void Physics2D::Deliver(const std::vector<Ledger::Event>& events) {
     Collision2D collision;
   };
   std::vector<Message> messages;
+  // `sign` turns a direction from a to b into one towards `self`.
   auto side = [&](const Ledger::Event& e, Collider2D& self, Collider2D& other, float sign) {
     Message m{&self, &other, nullptr, e.begin, e.trigger, {}};
-    Rigidbody2D* ownBody = self.placement_.rb;
+    Rigidbody2D* ownBody = self.attachedRigidbody();
     if (ownBody && &ownBody->gameObject() != &self.gameObject())
       m.bodyObject = &ownBody->gameObject();
     if (!e.trigger) {
       Collision2D& c = m.collision;
       c.collider = &other;
       c.otherCollider = &self;
-      c.rigidbody = other.placement_.rb;
+      c.rigidbody = other.attachedRigidbody();
       c.gameObject = &other.gameObject();
       for (const ContactSample& sample : e.contacts) {
-        b2WorldManifold m;
-        sample.contact->GetWorldManifold(&m);
+        b2WorldManifold manifold;
+        sample.contact->GetWorldManifold(&manifold);
         // The engine's normal points from its first shape to its second.
-        Vec2 normal = SnapToAxis(ToVec(m.normal)) * (sample.flipped ? -sign : sign);
+        Vec2 normal = SnapToAxis(ToVec(manifold.normal)) * (sample.flipped ? -sign : sign);
         for (int i = 0; i < sample.contact->GetManifold()->pointCount; ++i)
-          c.contacts.push_back({ToVec(m.points[i]), normal});
+          c.contacts.push_back({ToVec(manifold.points[i]), normal});
       }
       Vec2 mine = ownBody ? ownBody->velocityBeforeStep_ : Vec2{};
       Vec2 theirs = c.rigidbody ? c.rigidbody->velocityBeforeStep_ : Vec2{};
@@ -223,7 +224,7 @@ void Physics2D::Deliver(const std::vector<Ledger::Event>& events) {
     Collider2D* a = e.a.get();
     Collider2D* b = e.b.get();
     if (!a || !b) continue;  // one side was deleted: nothing to hand over
-    side(e, *a, *b, -1);     // the ledger's normals point from a to b
+    side(e, *a, *b, -1);
     side(e, *b, *a, 1);
   }
 

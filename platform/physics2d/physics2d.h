@@ -12,7 +12,6 @@
 // once per pair, to every behaviour of both objects (and of the body's object when a collider
 // sits on a child). A pair ends when the two separate or one of them is disabled, deactivated,
 // made a trigger or solid, or destroyed; a collider already deleted gets no further callbacks.
-#include <limits>
 #include <memory>
 #include <vector>
 

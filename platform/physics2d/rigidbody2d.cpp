@@ -45,7 +45,6 @@ b2Body* Rigidbody2D::Body() const {
   def.angle = pose.angle * mathf::Deg2Rad;
   def.angularDamping = 0.05f;
   def.enabled = simulated_ && gameObject().activeInHierarchy();
-  def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   body_ = physics_.world_->CreateBody(&def);
   return body_;
 }

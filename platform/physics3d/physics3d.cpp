@@ -121,7 +121,8 @@ std::vector<Physics3D::Ledger::Touch> Physics3D::CollectTouches() const {
       // The engine's normal points from body 1 towards body 0; the ledger wants a to b.
       ContactSample sample{ToVec(p.getPositionWorldOnA()), ToVec(p.getPositionWorldOnB()),
                            SnapToAxis(-ToVec(p.m_normalWorldOnB)), p.getDistance()};
-      touches.push_back(Ledger::Ordered(a->id_, a, b->id_, b, trigger, trigger ? nullptr : &sample));
+      touches.push_back(
+          Ledger::Ordered(a->id_, a, b->id_, b, trigger, trigger ? nullptr : &sample));
       touches.back().lingers = blinks;
     }
   }
@@ -190,20 +191,20 @@ void Physics3D::WakeAround(btCollisionObject& object) {
 
 namespace {
 struct RayQuery : btCollisionWorld::RayResultCallback {
-  RayQuery(Vec3 origin, int layerMask) : origin(origin), layerMask(layerMask) {}
+  using Lookup = Collider3D* (*)(const btCollisionObject*, int);
+  RayQuery(Lookup colliderOf, int layerMask) : colliderOf(colliderOf), layerMask(layerMask) {}
   // Bodies without solid colliders have an empty mask and nothing to hit.
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return proxy->m_collisionFilterMask != 0;
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
     int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    Collider3D* c = found(r.m_collisionObject, child);
+    Collider3D* c = colliderOf(r.m_collisionObject, child);
     if (c && InLayers(*c, layerMask)) {
       btVector3 n = normalInWorld
                         ? r.m_hitNormalLocal
                         : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
       hits.push_back({c, r.m_hitFraction, ToVec(n.normalized())});
-      m_collisionObject = r.m_collisionObject;
     }
     return m_closestHitFraction;  // keep looking along the whole ray
   }
@@ -212,9 +213,8 @@ struct RayQuery : btCollisionWorld::RayResultCallback {
     float fraction;
     Vec3 normal;
   };
-  Vec3 origin;
+  Lookup colliderOf;
   int layerMask;
-  Collider3D* (*found)(const btCollisionObject*, int) = nullptr;
   std::vector<Hit> hits;
 };
 }  // namespace
@@ -232,8 +232,7 @@ std::vector<RaycastHit> Physics3D::RaycastAll(Vec3 origin, Vec3 direction, float
   float length = std::min(maxDistance, kMaxRayDistance);
   if (dir == Vec3{} || !(length > 0)) return {};
   Vec3 to = origin + dir * length;
-  RayQuery query(origin, layerMask);
-  query.found = &Physics3D::ColliderOf;
+  RayQuery query(&Physics3D::ColliderOf, layerMask);
   world_->rayTest(ToBt(origin), ToBt(to), query);
   std::sort(query.hits.begin(), query.hits.end(), [](auto& x, auto& y) {
     return x.fraction != y.fraction ? x.fraction < y.fraction : x.collider->id_ < y.collider->id_;
