@@ -1,0 +1,25 @@
+#pragma once
+// Hands a physics callback to the behaviours of an object, the way the engines the games were
+// written for do: every behaviour of the object hears it, enabled or not, unless the object is
+// inactive or the behaviour is being destroyed. The list is taken first and each entry checked
+// again right before its call, because an earlier callback may deactivate or destroy things.
+#include <vector>
+
+#include "platform/object/behaviour.h"
+#include "platform/object/game_object.h"
+
+namespace platform {
+
+template <class Fn>
+void ForEachPhysicsListener(GameObject& object, Fn&& fn) {
+  std::vector<Ref<Behaviour>> listeners;
+  for (auto& c : object.components())
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) listeners.emplace_back(b);
+  for (auto& ref : listeners) {
+    Behaviour* b = ref.get();
+    if (!b || b->destroying() || !b->gameObject().activeInHierarchy()) continue;
+    fn(*b);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,260 @@
+#include "platform/physics3d/physics3d.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "platform/object/behaviour.h"
+#include "platform/object/game_object.h"
+#include "platform/physics2d/physics_listeners.h"
+#include "platform/physics3d/bullet_glue.h"
+#include "platform/physics3d/rigidbody.h"
+
+namespace platform {
+using namespace bullet;
+
+namespace {
+constexpr float kAxisSnap = 1e-4f;
+
+// Engine rounding leaves normals like (1e-7, 0.99999994, 0); games compare them with exact axes.
+Vec3 SnapToAxis(Vec3 n) {
+  if (std::fabs(std::fabs(n.y) - 1) <= kAxisSnap) return {0, std::copysign(1.0f, n.y), 0};
+  if (std::fabs(std::fabs(n.x) - 1) <= kAxisSnap) return {std::copysign(1.0f, n.x), 0, 0};
+  if (std::fabs(std::fabs(n.z) - 1) <= kAxisSnap) return {0, 0, std::copysign(1.0f, n.z)};
+  return n;
+}
+
+bool InLayers(const Collider3D& c, int layerMask) {
+  int layer = c.gameObject().layer;
+  return layer >= 0 && layer < 32 && (unsigned(layerMask) >> layer & 1u);
+}
+
+// Groups and masks, and never a body against its own triggers.
+struct PairFilter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+        !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+      return false;
+    auto* oa = static_cast<const btCollisionObject*>(a->m_clientObject);
+    auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
+    return oa->getUserIndex() != ob->getUserIndex();
+  }
+};
+
+struct WakeCallback : btBroadphaseAabbCallback {
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!o->isStaticOrKinematicObject()) o->activate(true);
+    return true;
+  }
+};
+}  // namespace
+
+Physics3D::Physics3D()
+    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      filter_(std::make_unique<PairFilter>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), config_.get())) {
+  world_->setGravity(btVector3(0, -9.81f, 0));
+  world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+}
+
+Physics3D::~Physics3D() {
+  assert(bodies_.empty() && colliders_.empty() &&
+         "physics components outlived the engine's scenes");
+}
+
+Vec3 Physics3D::gravity() const { return ToVec(world_->getGravity()); }
+
+void Physics3D::SetGravity(Vec3 g) {
+  world_->setGravity(ToBt(g));  // also given to every body that uses it
+  for (Rigidbody* rb : bodies_)
+    if (rb->body_) rb->body_->activate(true);
+}
+
+// --- the step -------------------------------------------------------------------------
+
+void Physics3D::SyncTransforms() {
+  // Bodies first: child colliders place themselves relative to their body's pose.
+  for (Rigidbody* rb : bodies_) rb->SyncFromTransform();
+  for (Collider3D* c : colliders_) c->Refresh();
+}
+
+void Physics3D::FixedStep(float dt) {
+  SyncTransforms();
+  for (Rigidbody* rb : bodies_) {
+    if (!rb->body_) continue;
+    rb->ApplyDrag(dt);
+    rb->velocityBeforeStep_ = rb->velocity();
+  }
+  world_->stepSimulation(dt, 0);  // exactly one step of dt
+  for (Rigidbody* rb : bodies_)
+    if (rb->body_) rb->EndStep();
+  Deliver(ledger_.Update(CollectTouches()));
+}
+
+Collider3D* Physics3D::ColliderOf(const btCollisionObject* object, int childIndex) {
+  if (object->getUserIndex2() == kBodyLink)
+    return static_cast<Rigidbody*>(object->getUserPointer())->ChildCollider(childIndex);
+  return static_cast<Collider3D*>(object->getUserPointer());
+}
+
+std::vector<Physics3D::Ledger::Touch> Physics3D::CollectTouches() const {
+  std::vector<Ledger::Touch> touches;
+  int count = dispatcher_->getNumManifolds();
+  for (int i = 0; i < count; ++i) {
+    btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    const btCollisionObject* oa = m->getBody0();
+    const btCollisionObject* ob = m->getBody1();
+    // A compound drops a child resting at exactly zero distance from its test for a step now
+    // and then; such pairs end only after two steps apart.
+    bool blinks = oa->getCollisionShape()->isCompound() || ob->getCollisionShape()->isCompound();
+    for (int k = 0; k < m->getNumContacts(); ++k) {
+      const btManifoldPoint& p = m->getContactPoint(k);
+      Collider3D* a = ColliderOf(oa, p.m_index0);
+      Collider3D* b = ColliderOf(ob, p.m_index1);
+      if (!a || !b) continue;
+      bool trigger = a->isTrigger_ || b->isTrigger_;
+      // The engine's normal points from body 1 towards body 0; the ledger wants a to b.
+      ContactSample sample{ToVec(p.getPositionWorldOnA()), ToVec(p.getPositionWorldOnB()),
+                           SnapToAxis(-ToVec(p.m_normalWorldOnB)), p.getDistance()};
+      touches.push_back(
+          Ledger::Ordered(a->id_, a, b->id_, b, trigger, trigger ? nullptr : &sample));
+      touches.back().lingers = blinks;
+    }
+  }
+  return touches;
+}
+
+void Physics3D::Deliver(const std::vector<Ledger::Event>& events) {
+  // Every message is made before the first callback runs: callbacks may change the world.
+  struct Message {
+    Ref<Collider3D> self, other;
+    Ref<GameObject> bodyObject;  // the body's object when the collider sits on a child
+    bool begin, trigger;
+    Collision3D collision;
+  };
+  std::vector<Message> messages;
+  auto side = [&](const Ledger::Event& e, Collider3D& self, Collider3D& other, bool isA) {
+    Message m{&self, &other, nullptr, e.begin, e.trigger, {}};
+    Rigidbody* ownBody = self.attachedRigidbody();
+    if (ownBody && &ownBody->gameObject() != &self.gameObject())
+      m.bodyObject = &ownBody->gameObject();
+    if (!e.trigger) {
+      Collision3D& c = m.collision;
+      c.collider = &other;
+      c.otherCollider = &self;
+      c.rigidbody = other.attachedRigidbody();
+      c.gameObject = &other.gameObject();
+      // Each side gets the point on its own surface (where a landing leaves its mark).
+      for (const ContactSample& p : e.contacts)
+        c.contacts.push_back({isA ? p.onA : p.onB, isA ? -p.normal : p.normal, p.separation});
+      Vec3 mine = ownBody ? ownBody->velocityBeforeStep_ : Vec3{};
+      Vec3 theirs = c.rigidbody ? c.rigidbody->velocityBeforeStep_ : Vec3{};
+      c.relativeVelocity = mine - theirs;
+    }
+    messages.push_back(std::move(m));
+  };
+  for (const Ledger::Event& e : events) {
+    Collider3D* a = e.a.get();
+    Collider3D* b = e.b.get();
+    if (!a || !b) continue;  // one side was deleted: nothing to hand over
+    side(e, *a, *b, true);
+    side(e, *b, *a, false);
+  }
+
+  for (Message& m : messages) {
+    auto call = [&](Behaviour& listener) {
+      Collider3D* other = m.other.get();
+      if (!other) return;
+      if (m.trigger && m.begin) PhysicsCallbacks::TriggerEnter(listener, *other);
+      if (m.trigger && !m.begin) PhysicsCallbacks::TriggerExit(listener, *other);
+      if (!m.trigger && m.begin) PhysicsCallbacks::CollisionEnter(listener, m.collision);
+      if (!m.trigger && !m.begin) PhysicsCallbacks::CollisionExit(listener, m.collision);
+    };
+    if (Collider3D* self = m.self.get()) ForEachPhysicsListener(self->gameObject(), call);
+    if (GameObject* o = m.bodyObject.get()) ForEachPhysicsListener(*o, call);
+  }
+}
+
+void Physics3D::WakeAround(btCollisionObject& object) {
+  btVector3 lo, hi;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+  WakeCallback wake;
+  broadphase_->aabbTest(lo, hi, wake);
+}
+
+// --- queries ---------------------------------------------------------------------------
+
+namespace {
+struct RayQuery : btCollisionWorld::RayResultCallback {
+  using Lookup = Collider3D* (*)(const btCollisionObject*, int);
+  RayQuery(Lookup colliderOf, int layerMask) : colliderOf(colliderOf), layerMask(layerMask) {}
+  // Bodies without solid colliders have an empty mask and nothing to hit.
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return proxy->m_collisionFilterMask != 0;
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+    int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    Collider3D* c = colliderOf(r.m_collisionObject, child);
+    if (c && InLayers(*c, layerMask)) {
+      btVector3 n = normalInWorld
+                        ? r.m_hitNormalLocal
+                        : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+      hits.push_back({c, r.m_hitFraction, ToVec(n.normalized())});
+    }
+    return m_closestHitFraction;  // keep looking along the whole ray
+  }
+  struct Hit {
+    Collider3D* collider;
+    float fraction;
+    Vec3 normal;
+  };
+  Lookup colliderOf;
+  int layerMask;
+  std::vector<Hit> hits;
+};
+}  // namespace
+
+RaycastHit Physics3D::Raycast(Vec3 origin, Vec3 direction, float maxDistance, int layerMask) {
+  auto hits = RaycastAll(origin, direction, maxDistance, layerMask);
+  return hits.empty() ? RaycastHit{} : hits.front();
+}
+
+std::vector<RaycastHit> Physics3D::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
+                                              int layerMask) {
+  SyncTransforms();
+  world_->updateAabbs();  // moved objects are found where they are now
+  Vec3 dir = direction.Normalized();
+  float length = std::min(maxDistance, kMaxRayDistance);
+  if (dir == Vec3{} || !(length > 0)) return {};
+  Vec3 to = origin + dir * length;
+  RayQuery query(&Physics3D::ColliderOf, layerMask);
+  world_->rayTest(ToBt(origin), ToBt(to), query);
+  std::sort(query.hits.begin(), query.hits.end(), [](auto& x, auto& y) {
+    return x.fraction != y.fraction ? x.fraction < y.fraction : x.collider->id_ < y.collider->id_;
+  });
+  std::vector<RaycastHit> out;
+  for (auto& h : query.hits) {
+    bool seen =
+        std::any_of(out.begin(), out.end(), [&](auto& o) { return o.collider == h.collider; });
+    if (seen || h.collider->Contains(h.collider->WorldShapePose(), origin)) continue;
+    out.push_back({h.collider, h.collider->attachedRigidbody(),
+                   origin + dir * (length * h.fraction), h.normal, length * h.fraction});
+  }
+  return out;
+}
+
+// --- debug overlay ---------------------------------------------------------------------
+
+std::vector<DebugLine3D> Physics3D::DebugShapes() const {
+  std::vector<DebugLine3D> lines;
+  for (const Collider3D* c : colliders_)
+    if (c->mode_ != Collider3D::Mode::None) c->AddDebugLines(c->WorldShapePose(), lines);
+  return lines;
+}
+
+}  // namespace platform

@@ -1,0 +1,93 @@
+#include "platform/physics2d/collider2d.h"
+
+#include "physics2d_fixture.h"
+#include "platform/physics2d/edge_collider2d.h"
+#include "platform/physics2d/polygon_collider2d.h"
+#include "platform/util/log.h"
+
+using namespace platform;
+
+namespace {
+
+class Collider2DTest : public test::Physics2DTest {};
+
+TEST_F(Collider2DTest, ShapeFollowsItsObjectsPositionScaleAndParent) {
+  auto& stand = GameObject::Create("Stand");
+  stand.transform().SetPosition({0, -1});
+  auto& top = GameObject::Create("Top", &stand);
+  top.transform().SetLocalScale({4, 2, 1});
+  auto& box = top.AddComponent<BoxCollider2D>();
+  box.SetOffset({0, 0.5f});  // the box spans 0..1 in its own space, 0..2 once scaled
+
+  auto hit = physics.Raycast({1.9f, 5}, {0, -1});
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit.point.y, 1, 1e-4f);
+  EXPECT_FALSE(physics.Raycast({2.1f, 5}, {0, -1}));
+
+  stand.transform().SetPosition({10, -1});  // moved by code, no body: the collider follows
+  EXPECT_FALSE(physics.Raycast({1.9f, 5}, {0, -1}));
+  EXPECT_TRUE(physics.Raycast({11.9f, 5}, {0, -1}));
+
+  stand.transform().SetEulerAngles({0, 0, 90});  // turned: now 2 wide and 4 tall, left of x=10
+  EXPECT_NEAR(physics.Raycast({9, 5}, {0, -1}).point.y, 1, 1e-3f);
+
+  box.SetSize({1, 2});  // own space -0.5..1.5 in y: once scaled and turned, x from 7 to 11
+  EXPECT_NEAR(physics.Raycast({0, 0}, {1, 0}).point.x, 7, 1e-3f);
+  EXPECT_FALSE(physics.Raycast({8, 0}, {1, 0})) << "a ray starting inside does not hit it";
+}
+
+TEST_F(Collider2DTest, ConcavePolygonHoldsBallsWhereItsOutlineIs) {
+  // A U shape: a notch with its floor at y = 1 between arms reaching y = 2.
+  auto& cup = GameObject::Create("Cup");
+  cup.AddComponent<PolygonCollider2D>().SetPoints(
+      {{-2, 0}, {2, 0}, {2, 2}, {1, 2}, {1, 1}, {-1, 1}, {-1, 2}, {-2, 2}});
+  auto& inNotch = Ball("InNotch", {0, 4}, 0.4f);
+  auto& onArm = Ball("OnArm", {1.5f, 4}, 0.4f);
+  Steps(100);
+  EXPECT_NEAR(inNotch.transform().position().y, 1.4f, 0.02f);
+  EXPECT_NEAR(onArm.transform().position().y, 2.4f, 0.02f);
+
+  auto& again = Ball("Again", {0, 4}, 0.4f);
+  auto& log = Log(again);
+  Steps(100);
+  EXPECT_EQ(log.Count("enter"), 1) << "one collider, one pair, however many pieces it has";
+}
+
+TEST_F(Collider2DTest, OutlineThatCrossesItselfIsReportedNotFatal) {
+  log::Capture capture;
+  GameObject::Create("Bowtie").AddComponent<PolygonCollider2D>().SetPoints(
+      {{-1, -1}, {1, 1}, {1, -1}, {-1, 1}});
+  Steps(1);
+  EXPECT_TRUE(capture.Contains("PolygonCollider2D on Bowtie: the outline crosses itself"));
+  EXPECT_TRUE(physics.DebugShapes().empty());
+}
+
+TEST_F(Collider2DTest, EdgeIsSolidFromBothSides) {
+  GameObject::Create("Line").AddComponent<EdgeCollider2D>().SetPoints({{-2, 0}, {0, 0}, {2, 0}});
+  auto& above = Ball("Above", {0.5f, 2});
+  auto& below = Ball("Below", {-0.5f, -2});
+  Body(below).SetGravityScale(-1);
+  Steps(100);
+  EXPECT_NEAR(above.transform().position().y, 0.5f, 0.02f);
+  EXPECT_NEAR(below.transform().position().y, -0.5f, 0.02f);
+}
+
+TEST_F(Collider2DTest, DisabledOrZeroSizedCollidersTakeNoPart) {
+  auto& platform = StaticBox("Platform", {0, 0}, {4, 1});
+  platform.GetComponent<BoxCollider2D>()->SetEnabled(false);
+  auto& flat = StaticBox("Flat", {0, -3}, {4, 1});
+  flat.transform().SetLocalScale({1, 0, 1});
+  auto& ball = Ball("Ball", {0, 3});
+  auto& log = Log(ball);
+  Steps(100);
+  EXPECT_LT(ball.transform().position().y, -4);
+  EXPECT_TRUE(log.entries.empty());
+
+  platform.GetComponent<BoxCollider2D>()->SetEnabled(true);
+  Body(ball).SetPosition({0, 3});
+  Body(ball).SetVelocity({0, 0});
+  Steps(100);
+  EXPECT_EQ(log.Count("enter"), 1);
+}
+
+}  // namespace
