@@ -42,11 +42,12 @@ Vec3 ParticleSystem::RandomDirection() {
   return Vec3::Up();
 }
 
-void ParticleSystem::Awake() {
-  if (playOnAwake) Play();
+void ParticleSystem::Start() {
+  if (playOnAwake && !controlled_) Play();
 }
 
 void ParticleSystem::Play() {
+  controlled_ = true;
   if (playing_) return;
   playing_ = true;
   cycleTime_ = 0;
@@ -55,6 +56,7 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop(bool clear) {
+  controlled_ = true;
   playing_ = false;
   if (clear) particles_.clear();
 }
