@@ -15,6 +15,19 @@ static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 constexpr unsigned long long kKeepFrames = 120;
 
 uint8_t Channel(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// Picture bytes (R G B A) as the software renderer's native 32-bit ARGB, so blits need no swizzle.
+std::vector<uint32_t> ToArgb(const Picture& p, bool& opaque) {
+  const auto& b = p.bytes();
+  std::vector<uint32_t> out(b.size() / 4);
+  opaque = true;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const uint8_t* px = &b[i * 4];
+    opaque = opaque && px[3] == 255;
+    out[i] = uint32_t(px[3]) << 24 | uint32_t(px[0]) << 16 | uint32_t(px[1]) << 8 | px[2];
+  }
+  return out;
+}
 }  // namespace
 
 DrawContext::DrawContext(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -41,6 +54,7 @@ void DrawContext::EndFrame() {
 void DrawContext::Evict() {
   std::erase_if(pictures_, [&](auto& e) {
     if (e.second.lastUsed + kKeepFrames >= frame_) return false;
+    opaque_.erase(e.second.texture);
     SDL_DestroyTexture(e.second.texture);
     return true;
   });
@@ -67,8 +81,11 @@ Vertex DrawContext::MakeVertex(Vec2 screen, Color c, Vec2 uv) const {
 void DrawContext::Triangles(SDL_Texture* texture, std::span<const Vertex> vertices,
                             std::span<const int> indices) {
   if (vertices.empty() || indices.empty()) return;
-  if (texture != batchTexture_) Flush();
+  bool opaque = !texture || opaque_.count(texture);
+  for (size_t i = 0; opaque && i < vertices.size(); ++i) opaque = vertices[i].a == 255;
+  if (texture != batchTexture_ || opaque != batchOpaque_) Flush();
   batchTexture_ = texture;
+  batchOpaque_ = opaque;
   int base = int(vertices_.size());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   for (int i : indices) indices_.push_back(base + i);
@@ -78,15 +95,35 @@ void DrawContext::Quad(SDL_Texture* texture, const Vec2 corners[4], const Vec2 u
                        Color color) {
   Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = MakeVertex(corners[i], color, uvs[i]);
-  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  Triangles(texture, v, kIndices);
+  std::vector<Vertex> out;
+  std::vector<int> idx;
+  AppendQuad(out, idx, v);
+  Triangles(texture, out, idx);
+}
+
+void DrawContext::AppendQuad(std::vector<Vertex>& vertices, std::vector<int>& indices,
+                             const Vertex corners[4]) {
+  Vertex bl = corners[0], br = corners[1], tr = corners[2], tl = corners[3];
+  constexpr float kSnap = 0.01f;  // pixels; rounding noise of the transforms
+  auto near = [](float a, float b) { return std::fabs(a - b) < kSnap; };
+  if (near(tl.x, bl.x) && near(tr.x, br.x) && near(tl.y, tr.y) && near(bl.y, br.y)) {
+    bl.x = tl.x, br.x = tr.x, tr.y = tl.y, br.y = bl.y;
+  }
+  int base = int(vertices.size());
+  vertices.insert(vertices.end(), {tl, tr, br, bl});
+  for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
 }
 
 void DrawContext::Flush() {
-  if (!indices_.empty())
-    SDL_RenderGeometry(renderer_, batchTexture_,
-                       reinterpret_cast<const SDL_Vertex*>(vertices_.data()), int(vertices_.size()),
-                       indices_.data(), int(indices_.size()));
+  if (indices_.empty()) return;
+  SDL_BlendMode mode = batchOpaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (batchTexture_)
+    SDL_SetTextureBlendMode(batchTexture_, mode);
+  else
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+  SDL_RenderGeometry(renderer_, batchTexture_,
+                     reinterpret_cast<const SDL_Vertex*>(vertices_.data()), int(vertices_.size()),
+                     indices_.data(), int(indices_.size()));
   vertices_.clear();
   indices_.clear();
 }
@@ -112,32 +149,42 @@ SDL_Texture* DrawContext::TextureOf(const Picture& picture) {
     it->second.lastUsed = frame_;
     if (it->second.version != picture.version()) {
       Flush();  // the batch may still use the old pixels
-      SDL_UpdateTexture(it->second.texture, nullptr, picture.bytes().data(), picture.width() * 4);
+      bool opaque;
+      SDL_UpdateTexture(it->second.texture, nullptr, ToArgb(picture, opaque).data(),
+                        picture.width() * 4);
+      opaque ? void(opaque_.insert(it->second.texture)) : void(opaque_.erase(it->second.texture));
       it->second.version = picture.version();
     }
     return it->second.texture;
   }
   if (it != pictures_.end()) {
     Flush();
+    opaque_.erase(it->second.texture);
     SDL_DestroyTexture(it->second.texture);
     pictures_.erase(it);
   }
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                      picture.width(), picture.height());
   if (!t) return nullptr;
-  SDL_UpdateTexture(t, nullptr, picture.bytes().data(), picture.width() * 4);
+  bool opaque;
+  SDL_UpdateTexture(t, nullptr, ToArgb(picture, opaque).data(), picture.width() * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  if (opaque) opaque_.insert(t);
   pictures_[picture.id()] = {t, picture.version(), picture.width(), picture.height(), frame_};
   return t;
 }
 
 const DrawContext::TextImage* DrawContext::Text(FontStyle style, int pixelSize,
-                                                const std::string& text) {
+                                                const std::string& text, Color color) {
   if (text.empty()) return nullptr;
+  SDL_Color rgb{Channel(color.r), Channel(color.g), Channel(color.b), 255};
   std::string key;
-  key.reserve(text.size() + 8);
+  key.reserve(text.size() + 16);
   key += char('0' + int(style));
   key += std::to_string(pixelSize);
+  key += char(rgb.r);
+  key += char(rgb.g);
+  key += char(rgb.b);
   key += '|';
   key += text;
   auto it = texts_.find(key);
@@ -147,7 +194,7 @@ const DrawContext::TextImage* DrawContext::Text(FontStyle style, int pixelSize,
   }
   TTF_Font* font = FontLibrary::Shared().Get(style, pixelSize);
   if (!font) return nullptr;
-  SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), rgb);
   if (!s) return nullptr;
   TextImage image{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
   SDL_FreeSurface(s);

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/math/color.h"
@@ -53,6 +54,11 @@ class DrawContext {
                  std::span<const int> indices);
   // Four corners (bottom-left, bottom-right, top-right, top-left) with their texture coordinates.
   void Quad(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uvs[4], Color color);
+  // Appends a quad from its corners (bottom-left, bottom-right, top-right, top-left) to a list.
+  // Nearly upright quads are made exactly upright, in the corner order the software renderer
+  // turns into a plain copy instead of rasterising two triangles.
+  static void AppendQuad(std::vector<Vertex>& vertices, std::vector<int>& indices,
+                         const Vertex corners[4]);
   // Limits drawing to `clip` (nullptr: the whole screen).
   void SetClip(const ScreenRect* clip);
   // Sends the batch to the renderer.
@@ -64,8 +70,9 @@ class DrawContext {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
   };
-  // One line of text rendered white at `pixelSize` (tint it with the vertex colour); cached.
-  const TextImage* Text(FontStyle style, int pixelSize, const std::string& text);
+  // One line of text rendered in `color` (its alpha is ignored: fade with the vertex alpha) at
+  // `pixelSize`; cached. Baking the colour in keeps the software renderer on its fast blits.
+  const TextImage* Text(FontStyle style, int pixelSize, const std::string& text, Color color);
 
   // Texture count, for tests of the caches.
   size_t cachedTextures() const { return pictures_.size() + texts_.size(); }
@@ -87,6 +94,8 @@ class DrawContext {
   PixelSize size_;
   unsigned long long frame_ = 0;
   SDL_Texture* batchTexture_ = nullptr;
+  bool batchOpaque_ = false;                 // nothing to blend: drawn as a plain copy or fill
+  std::unordered_set<SDL_Texture*> opaque_;  // textures without transparent pixels
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
   std::unordered_map<uint64_t, PictureTexture> pictures_;

@@ -61,10 +61,12 @@ bool Graphics::Capture(RgbImage& out) {
 
 void Graphics::DrawScene(DrawContext& ctx, PixelSize size) {
   ctx.BeginFrame(size);
-  ctx.Clear(Color::Black());
   std::vector<Camera*> order = cameras_;
   std::stable_sort(order.begin(), order.end(),
                    [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  // Clearing costs a full-screen pass; skip it when the first camera clears anyway.
+  if (order.empty() || order.front()->clearFlags != CameraClearFlags::SolidColor)
+    ctx.Clear(Color::Black());
   for (Camera* cam : order) {
     if (cam->clearFlags == CameraClearFlags::SolidColor) ctx.Clear(cam->backgroundColor);
     CameraProjection projection = cam->projection();

@@ -1,5 +1,7 @@
 #include "platform/render/sprite_renderer.h"
 
+#include <vector>
+
 #include "platform/object/transform.h"
 
 namespace platform {
@@ -26,8 +28,10 @@ void SpriteRenderer::Render(WorldBatch& batch, const CameraProjection& camera, D
     depth += screen.z / 4;
     v[i] = ctx.MakeVertex(screen.xy(), color, uv[i]);
   }
-  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-  batch.Add(sortingOrder, depth, ctx.TextureOf(*sprite), v, kQuad);
+  std::vector<Vertex> quad;
+  std::vector<int> idx;
+  DrawContext::AppendQuad(quad, idx, v);
+  batch.Add(sortingOrder, depth, ctx.TextureOf(*sprite), quad, idx);
 }
 
 }  // namespace platform
