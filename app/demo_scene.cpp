@@ -119,7 +119,7 @@ void BuildWorld() {
   auto& glow = GameObject::Create("Glow").AddComponent<SpriteRenderer>();
   glow.sprite = art::Glow(128);
   glow.color = palette::Gem.WithAlpha(0.25f);
-  glow.size = {9, 9};
+  glow.size = {6.5f, 6.5f};
   glow.transform().SetPosition({0, 4.3f, 0});
   glow.sortingOrder = -90;
 

@@ -1,6 +1,7 @@
 #include "platform/ui/image.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/render/art.h"
@@ -47,10 +48,16 @@ void Image::DrawShadow(UiPainter& p, Rect r) {
   float grow = float(blur);
   Rect s{r.x + shadowOffset.x - grow, r.y + shadowOffset.y - grow, r.width + 2 * grow,
          r.height + 2 * grow};
-  DrawSliced(p, s, *shadow, p.context().TextureOf(*shadow), p.Final(*this, shadowColor));
+  // Under an opaque panel the middle of the shadow is hidden: skip the biggest area to draw.
+  auto centre = sprite && type == Type::Sliced ? sprite->sliceCentreColor() : std::nullopt;
+  bool hidden = centre && centre->a * color().a >= 1 &&
+                std::max(std::fabs(shadowOffset.x), std::fabs(shadowOffset.y)) < round;
+  DrawSliced(p, s, *shadow, p.context().TextureOf(*shadow), p.Final(*this, shadowColor), hidden);
 }
 
-void Image::DrawSliced(UiPainter& p, Rect r, const Picture& pic, SDL_Texture* tex, Color c) {
+void Image::DrawSliced(UiPainter& p, Rect r, const Picture& pic, SDL_Texture* tex, Color c,
+                       bool skipCentre) {
+  const std::optional<Color> centre = pic.sliceCentreColor();
   const PictureBorder& b = pic.border;
   float pw = float(pic.width()), ph = float(pic.height());
   // Border sizes in local units, shrunk together when the rectangle is smaller than both.
@@ -64,10 +71,17 @@ void Image::DrawSliced(UiPainter& p, Rect r, const Picture& pic, SDL_Texture* te
   const float ys[4] = {r.y, r.y + bottom, r.y + r.height - top, r.y + r.height};
   const float us[4] = {0, b.left / pw, 1 - b.right / pw, 1};
   const float vs[4] = {1, 1 - b.bottom / ph, b.top / ph, 0};
-  for (int j = 0; j < 3; ++j)
-    for (int i = 0; i < 3; ++i)
-      p.Quad({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
-             {us[i], vs[j], us[i + 1], vs[j + 1]}, tex, c);
+  for (int j = 0; j < 3; ++j) {
+    for (int i = 0; i < 3; ++i) {
+      Rect part{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+      bool middle = i == 1 && j == 1;
+      if (middle && skipCentre) continue;
+      if (middle && centre)  // a plain fill is far cheaper than stretching pixels
+        p.Quad(part, {}, nullptr, c * *centre);
+      else
+        p.Quad(part, {us[i], vs[j], us[i + 1], vs[j + 1]}, tex, c);
+    }
+  }
 }
 
 }  // namespace platform

@@ -37,7 +37,8 @@ class Image : public Graphic {
   void Draw(UiPainter& painter) override;
 
  private:
-  void DrawSliced(UiPainter& p, Rect r, const Picture& pic, SDL_Texture* tex, Color c);
+  void DrawSliced(UiPainter& p, Rect r, const Picture& pic, SDL_Texture* tex, Color c,
+                  bool skipCentre = false);
   void DrawShadow(UiPainter& p, Rect r);
   float fillAmount_ = 1;
 };
