@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/resample.h"
+
 namespace platform {
 namespace {
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
@@ -13,6 +15,10 @@ static_assert(offsetof(Vertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 constexpr unsigned long long kKeepFrames = 120;
+// New sized textures per frame: enough for a screen to settle, few enough that a picture whose
+// size animates every frame costs little (it is drawn stretched instead).
+constexpr int kSizedPerFrame = 12;
+constexpr int kSizedMaxPixels = 1 << 21;
 
 uint8_t Channel(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -37,11 +43,13 @@ DrawContext::DrawContext(SDL_Renderer* renderer) : renderer_(renderer) {
 DrawContext::~DrawContext() {
   for (auto& [id, t] : pictures_) SDL_DestroyTexture(t.texture);
   for (auto& [key, t] : texts_) SDL_DestroyTexture(t.image.texture);
+  for (auto& [key, t] : sized_) SDL_DestroyTexture(t.texture);
 }
 
 void DrawContext::BeginFrame(PixelSize size) {
   ++frame_;
   size_ = size;
+  madeThisFrame_ = 0;
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -53,6 +61,12 @@ void DrawContext::EndFrame() {
 
 void DrawContext::Evict() {
   std::erase_if(pictures_, [&](auto& e) {
+    if (e.second.lastUsed + kKeepFrames >= frame_) return false;
+    opaque_.erase(e.second.texture);
+    SDL_DestroyTexture(e.second.texture);
+    return true;
+  });
+  std::erase_if(sized_, [&](auto& e) {
     if (e.second.lastUsed + kKeepFrames >= frame_) return false;
     opaque_.erase(e.second.texture);
     SDL_DestroyTexture(e.second.texture);
@@ -102,12 +116,36 @@ void DrawContext::Quad(SDL_Texture* texture, const Vec2 corners[4], const Vec2 u
 }
 
 void DrawContext::AppendQuad(std::vector<Vertex>& vertices, std::vector<int>& indices,
-                             const Vertex corners[4]) {
+                             const Vertex corners[4]) const {
   Vertex bl = corners[0], br = corners[1], tr = corners[2], tl = corners[3];
   constexpr float kSnap = 0.01f;  // pixels; rounding noise of the transforms
   auto near = [](float a, float b) { return std::fabs(a - b) < kSnap; };
   if (near(tl.x, bl.x) && near(tr.x, br.x) && near(tl.y, tr.y) && near(bl.y, br.y)) {
     bl.x = tl.x, br.x = tr.x, tr.y = tl.y, br.y = bl.y;
+    // Cut to the screen: the renderer would otherwise stretch the whole, unseen part included.
+    float x0 = tl.x, x1 = tr.x, y0 = tl.y, y1 = bl.y;  // SDL coordinates, y down
+    float W = float(size_.width), H = float(size_.height);
+    if (std::max(x0, x1) <= 0 || std::min(x0, x1) >= W || std::max(y0, y1) <= 0 ||
+        std::min(y0, y1) >= H)
+      return;
+    auto cut = [](Vertex& a, Vertex& b, float lo, float hi, bool alongX) {
+      // a and b are the two ends of one edge; clamp both ends into [lo, hi] moving uvs along.
+      float& pa = alongX ? a.x : a.y;
+      float& pb = alongX ? b.x : b.y;
+      float& ua = alongX ? a.u : a.v;
+      float& ub = alongX ? b.u : b.v;
+      float len = pb - pa;
+      if (len == 0) return;
+      float ta = (std::clamp(pa, std::min(lo, hi), std::max(lo, hi)) - pa) / len;
+      float tb = (std::clamp(pb, std::min(lo, hi), std::max(lo, hi)) - pa) / len;
+      float u0 = ua, u1 = ub;
+      ua = u0 + (u1 - u0) * ta, ub = u0 + (u1 - u0) * tb;
+      pa = pa + len * ta, pb = pa + len * (tb - ta);
+    };
+    if (std::min(x0, x1) < 0 || std::max(x0, x1) > W)
+      cut(tl, tr, 0, W, true), cut(bl, br, 0, W, true);
+    if (std::min(y0, y1) < 0 || std::max(y0, y1) > H)
+      cut(tl, bl, 0, H, false), cut(tr, br, 0, H, false);
   }
   int base = int(vertices.size());
   vertices.insert(vertices.end(), {tl, tr, br, bl});
@@ -163,6 +201,13 @@ SDL_Texture* DrawContext::TextureOf(const Picture& picture) {
     SDL_DestroyTexture(it->second.texture);
     pictures_.erase(it);
   }
+  SDL_Texture* t = Upload(picture);
+  if (!t) return nullptr;
+  pictures_[picture.id()] = {t, picture.version(), picture.width(), picture.height(), frame_};
+  return t;
+}
+
+SDL_Texture* DrawContext::Upload(const Picture& picture) {
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                      picture.width(), picture.height());
   if (!t) return nullptr;
@@ -170,8 +215,60 @@ SDL_Texture* DrawContext::TextureOf(const Picture& picture) {
   SDL_UpdateTexture(t, nullptr, ToArgb(picture, opaque).data(), picture.width() * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   if (opaque) opaque_.insert(t);
-  pictures_[picture.id()] = {t, picture.version(), picture.width(), picture.height(), frame_};
   return t;
+}
+
+SDL_Texture* DrawContext::SizedTextureOf(const Picture& picture, const Sizing& z) {
+  const int width = z.width, height = z.height;
+  if (width <= 0 || height <= 0 || width * height > kSizedMaxPixels) return nullptr;
+  const bool white =
+      Channel(z.tint.r) == 255 && Channel(z.tint.g) == 255 && Channel(z.tint.b) == 255;
+  if (width == picture.width() && height == picture.height() && !z.border && white &&
+      z.cropWidth == 0)
+    return TextureOf(picture);
+  std::string key = std::to_string(picture.id()) + ":" + std::to_string(width) + "x" +
+                    std::to_string(height) + ":" + std::to_string(Channel(z.tint.r)) + "," +
+                    std::to_string(Channel(z.tint.g)) + "," + std::to_string(Channel(z.tint.b)) +
+                    ":" + std::to_string(z.cropX) + "," + std::to_string(z.cropY) + "," +
+                    std::to_string(z.cropWidth) + "," + std::to_string(z.cropHeight);
+  if (z.border)
+    key += ":" + std::to_string(z.border->left) + "," + std::to_string(z.border->bottom) + "," +
+           std::to_string(z.border->right) + "," + std::to_string(z.border->top);
+  auto it = sized_.find(key);
+  if (it != sized_.end() && it->second.version == picture.version()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  if (madeThisFrame_ >= kSizedPerFrame) return nullptr;
+  ++madeThisFrame_;
+  Flush();
+  if (it != sized_.end()) {
+    opaque_.erase(it->second.texture);
+    SDL_DestroyTexture(it->second.texture);
+    sized_.erase(it);
+  }
+  PictureRef sized =
+      Resample(picture, width, height, z.border, z.cropX, z.cropY, z.cropWidth, z.cropHeight);
+  if (!white) {
+    uint8_t tint[3] = {Channel(z.tint.r), Channel(z.tint.g), Channel(z.tint.b)};
+    auto& b = sized->mutableBytes();
+    for (size_t i = 0; i < b.size(); i += 4)
+      for (int c = 0; c < 3; ++c) b[i + c] = uint8_t((b[i + c] * tint[c] + 127) / 255);
+  }
+  SDL_Texture* t = Upload(*sized);
+  if (t) sized_[key] = {t, picture.version(), width, height, frame_};
+  return t;
+}
+
+void DrawContext::PixelQuad(SDL_Texture* texture, int x, int y, int width, int height, Color color,
+                            bool flipX, bool flipY) {
+  float u0 = flipX ? 1.0f : 0.0f, u1 = 1 - u0, v0 = flipY ? 0.0f : 1.0f, v1 = 1 - v0;
+  Vec2 corners[4] = {{float(x), float(y)},
+                     {float(x + width), float(y)},
+                     {float(x + width), float(y + height)},
+                     {float(x), float(y + height)}};
+  Vec2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  Quad(texture, corners, uvs, color);
 }
 
 const DrawContext::TextImage* DrawContext::Text(FontStyle style, int pixelSize,

@@ -55,10 +55,10 @@ class DrawContext {
   // Four corners (bottom-left, bottom-right, top-right, top-left) with their texture coordinates.
   void Quad(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uvs[4], Color color);
   // Appends a quad from its corners (bottom-left, bottom-right, top-right, top-left) to a list.
-  // Nearly upright quads are made exactly upright, in the corner order the software renderer
-  // turns into a plain copy instead of rasterising two triangles.
-  static void AppendQuad(std::vector<Vertex>& vertices, std::vector<int>& indices,
-                         const Vertex corners[4]);
+  // Nearly upright quads are made exactly upright and cut to the screen, in the corner order the
+  // software renderer turns into a plain copy instead of rasterising two triangles.
+  void AppendQuad(std::vector<Vertex>& vertices, std::vector<int>& indices,
+                  const Vertex corners[4]) const;
   // Limits drawing to `clip` (nullptr: the whole screen).
   void SetClip(const ScreenRect* clip);
   // Sends the batch to the renderer.
@@ -66,6 +66,22 @@ class DrawContext {
 
   // The texture of a picture, made or refreshed on first use this frame.
   SDL_Texture* TextureOf(const Picture& picture);
+  // How a picture is shown, for SizedTextureOf.
+  struct Sizing {
+    int width = 0, height = 0;              // pixels
+    const PictureBorder* border = nullptr;  // sliced: the border's pixels in the result
+    Color tint = Color::White();            // multiplies the colour (its alpha is not used)
+    int cropX = 0, cropY = 0, cropWidth = 0, cropHeight = 0;  // part of the picture; 0: all
+  };
+  // A texture of `picture` made for exactly this showing, on first use, and kept while used:
+  // the software renderer copies it several times faster than it stretches and tints one.
+  // nullptr when the size is unreasonable or this frame already made its share of new textures
+  // (then draw the picture stretched).
+  SDL_Texture* SizedTextureOf(const Picture& picture, const Sizing& sizing);
+  // Draws a texture over whole pixels from (x, y) (bottom-left) with its own size.
+  void PixelQuad(SDL_Texture* texture, int x, int y, int width, int height, Color color,
+                 bool flipX = false, bool flipY = false);
+
   struct TextImage {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
@@ -75,7 +91,7 @@ class DrawContext {
   const TextImage* Text(FontStyle style, int pixelSize, const std::string& text, Color color);
 
   // Texture count, for tests of the caches.
-  size_t cachedTextures() const { return pictures_.size() + texts_.size(); }
+  size_t cachedTextures() const { return pictures_.size() + texts_.size() + sized_.size(); }
 
  private:
   struct PictureTexture {
@@ -89,6 +105,7 @@ class DrawContext {
     unsigned long long lastUsed;
   };
   void Evict();
+  SDL_Texture* Upload(const Picture& picture);
 
   SDL_Renderer* renderer_;
   PixelSize size_;
@@ -100,6 +117,8 @@ class DrawContext {
   std::vector<int> indices_;
   std::unordered_map<uint64_t, PictureTexture> pictures_;
   std::unordered_map<std::string, CachedText> texts_;
+  std::unordered_map<std::string, PictureTexture> sized_;
+  int madeThisFrame_ = 0;
 };
 
 }  // namespace platform

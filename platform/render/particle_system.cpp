@@ -129,7 +129,7 @@ void ParticleSystem::Render(WorldBatch& batch, const CameraProjection& camera, D
                                ctx.MakeVertex({s.x + half, s.y - half}, c, {1, 1}),
                                ctx.MakeVertex({s.x + half, s.y + half}, c, {1, 0}),
                                ctx.MakeVertex({s.x - half, s.y + half}, c, {0, 0})};
-    DrawContext::AppendQuad(v, idx, corners);
+    ctx.AppendQuad(v, idx, corners);
   }
   batch.Add(sortingOrder, depth, ctx.TextureOf(*picture), v, idx);
 }

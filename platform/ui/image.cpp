@@ -19,8 +19,10 @@ void Image::Draw(UiPainter& p) {
   Rect r = rectTransform().rect();
   SDL_Texture* tex = sprite ? p.context().TextureOf(*sprite) : nullptr;
   if (shadowColor.a > 0) DrawShadow(p, r);
-  if (type == Type::Sliced && sprite && !sprite->border.empty())
+  if (type == Type::Sliced && sprite && !sprite->border.empty()) {
+    if (DrawSized(p, r, c, true)) return;
     return DrawSliced(p, r, *sprite, tex, c);
+  }
   if (type == Type::Filled) {
     std::vector<Vec2> unit = FillPolygon(fillMethod, fillOrigin, fillAmount_, fillClockwise);
     std::vector<Vec2> local, uvs;
@@ -35,7 +37,29 @@ void Image::Draw(UiPainter& p) {
     float w = std::min(r.width, r.height * aspect), h = w / aspect;
     r = {r.x + (r.width - w) / 2, r.y + (r.height - h) / 2, w, h};
   }
+  if (sprite && DrawSized(p, r, c, false)) return;
   p.Quad(r, {}, tex, c);
+}
+
+bool Image::DrawSized(UiPainter& p, Rect r, Color c, bool sliced) {
+  ScreenRect s;
+  if (!p.Upright(r, s)) return false;
+  int x0 = int(std::lround(s.x)), y0 = int(std::lround(s.y));
+  int w = int(std::lround(s.x + s.width)) - x0, h = int(std::lround(s.y + s.height)) - y0;
+  PictureBorder border;
+  if (sliced) {
+    // The border as drawn, in screen pixels (shrunk together when the rectangle is small).
+    const PictureBorder& b = sprite->border;
+    float k = pixelsPerUnitMultiplier * s.width / std::max(r.width, 1e-6f);
+    float fit = std::min({1.0f, w / std::max((b.left + b.right) * k, 1e-6f),
+                          h / std::max((b.bottom + b.top) * k, 1e-6f)});
+    auto px = [&](int v) { return int(std::lround(v * k * fit)); };
+    border = {px(b.left), px(b.bottom), px(b.right), px(b.top)};
+  }
+  SDL_Texture* tex = p.context().SizedTextureOf(*sprite, {w, h, sliced ? &border : nullptr, c});
+  if (!tex) return false;
+  p.context().PixelQuad(tex, x0, y0, w, h, Color::White().WithAlpha(c.a));
+  return true;
 }
 
 void Image::DrawShadow(UiPainter& p, Rect r) {
@@ -71,15 +95,36 @@ void Image::DrawSliced(UiPainter& p, Rect r, const Picture& pic, SDL_Texture* te
   const float ys[4] = {r.y, r.y + bottom, r.y + r.height - top, r.y + r.height};
   const float us[4] = {0, b.left / pw, 1 - b.right / pw, 1};
   const float vs[4] = {1, 1 - b.bottom / ph, b.top / ph, 0};
+  // Upright, each slice gets a texture of its own screen size (whole pixels, so they tile).
+  ScreenRect whole;
+  const bool upright = p.Upright(r, whole);
+  int px[4], py[4];
+  const int cx[4] = {0, b.left, pic.width() - b.right, pic.width()};
+  const int cy[4] = {pic.height(), pic.height() - b.bottom, b.top, 0};  // rows run downwards
+  for (int k = 0; k < 4 && upright; ++k) {
+    px[k] = int(std::lround(p.ToScreen({xs[k], 0}).x));
+    py[k] = int(std::lround(p.ToScreen({0, ys[k]}).y));
+  }
   for (int j = 0; j < 3; ++j) {
     for (int i = 0; i < 3; ++i) {
       Rect part{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
       bool middle = i == 1 && j == 1;
       if (middle && skipCentre) continue;
-      if (middle && centre)  // a plain fill is far cheaper than stretching pixels
+      if (middle && centre) {  // a plain fill is far cheaper than stretching pixels
         p.Quad(part, {}, nullptr, c * *centre);
-      else
-        p.Quad(part, {us[i], vs[j], us[i + 1], vs[j + 1]}, tex, c);
+        continue;
+      }
+      if (upright) {
+        DrawContext::Sizing z{px[i + 1] - px[i], py[j + 1] - py[j], nullptr,          c, cx[i],
+                              cy[j + 1],         cx[i + 1] - cx[i], cy[j] - cy[j + 1]};
+        if (z.width <= 0 || z.height <= 0 || z.cropWidth <= 0 || z.cropHeight <= 0) continue;
+        if (SDL_Texture* sized = p.context().SizedTextureOf(pic, z)) {
+          p.context().PixelQuad(sized, px[i], py[j], z.width, z.height,
+                                Color::White().WithAlpha(c.a));
+          continue;
+        }
+      }
+      p.Quad(part, {us[i], vs[j], us[i + 1], vs[j + 1]}, tex, c);
     }
   }
 }

@@ -40,6 +40,8 @@ class Image : public Graphic {
   void DrawSliced(UiPainter& p, Rect r, const Picture& pic, SDL_Texture* tex, Color c,
                   bool skipCentre = false);
   void DrawShadow(UiPainter& p, Rect r);
+  // Draws upright images from a texture made at their screen size; false when it cannot.
+  bool DrawSized(UiPainter& p, Rect r, Color c, bool sliced);
   float fillAmount_ = 1;
 };
 

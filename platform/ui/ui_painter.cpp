@@ -1,5 +1,6 @@
 #include "platform/ui/ui_painter.h"
 
+#include <cmath>
 #include <vector>
 
 #include "platform/ui/canvas.h"
@@ -32,6 +33,15 @@ void UiPainter::Begin(const RectTransform& rt) {
   origin_ = o.xy();
   axisX_ = rt.TransformPoint({1, 0, 0}).xy() - origin_;
   axisY_ = rt.TransformPoint({0, 1, 0}).xy() - origin_;
+}
+
+bool UiPainter::Upright(Rect local, ScreenRect& out) const {
+  constexpr float kEps = 1e-4f;
+  if (std::fabs(axisX_.y) > kEps || std::fabs(axisY_.x) > kEps || axisX_.x <= 0 || axisY_.y <= 0)
+    return false;
+  Vec2 lo = ToScreen(local.min());
+  out = {lo.x, lo.y, local.width * axisX_.x, local.height * axisY_.y};
+  return true;
 }
 
 Color UiPainter::Final(const Graphic& g, Color base) const {
