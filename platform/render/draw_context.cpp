@@ -19,6 +19,7 @@ constexpr unsigned long long kKeepFrames = 120;
 // size animates every frame costs little (it is drawn stretched instead).
 constexpr int kSizedPerFrame = 12;
 constexpr int kSizedMaxPixels = 1 << 21;
+constexpr size_t kSizedMaxCount = 600;  // bounds memory when sizes or colours animate
 
 uint8_t Channel(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -239,7 +240,7 @@ SDL_Texture* DrawContext::SizedTextureOf(const Picture& picture, const Sizing& z
     it->second.lastUsed = frame_;
     return it->second.texture;
   }
-  if (madeThisFrame_ >= kSizedPerFrame) return nullptr;
+  if (madeThisFrame_ >= kSizedPerFrame || sized_.size() >= kSizedMaxCount) return nullptr;
   ++madeThisFrame_;
   Flush();
   if (it != sized_.end()) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
@@ -15,7 +16,8 @@ namespace fs = std::filesystem;
 
 class PngTest : public test::EngineTest {
  protected:
-  fs::path dir = fs::temp_directory_path() / "hub_png_test";
+  // Tests run in parallel processes: each gets a folder of its own.
+  fs::path dir = fs::temp_directory_path() / ("hub_png_test_" + std::to_string(::getpid()));
   PngTest() { fs::create_directories(dir); }
   ~PngTest() override { fs::remove_all(dir); }
 };

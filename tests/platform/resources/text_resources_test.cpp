@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
@@ -34,7 +35,7 @@ TEST_F(TextResourcesTest, FindsTheFolderBesideTheExecutableNotTheWorkingDirector
 }
 
 TEST_F(TextResourcesTest, LoadsByNameWithOrWithoutExtension) {
-  fs::path dir = fs::temp_directory_path() / "hub_text_resources_test";
+  fs::path dir = fs::temp_directory_path() / ("hub_text_resources_" + std::to_string(::getpid()));
   fs::create_directories(dir);
   std::ofstream(dir / "last-names.txt", std::ios::binary) << "Smith\r\nJones\n\nBrown\n";
   std::ofstream(dir / "questions.json") << "[]";
