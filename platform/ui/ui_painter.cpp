@@ -20,6 +20,13 @@ void UiPainter::DrawTree(Canvas& root) {
       ctx_.SetClip(clipped ? &clip : nullptr);
     }
     if (state.alpha <= 0) return;
+    // Rows scrolled out of a list's mask cost nothing.
+    if (clipped) {
+      ScreenRect b = ScreenBounds(g.gameObject());
+      if (b.x > clip.x + clip.width || b.x + b.width < clip.x || b.y > clip.y + clip.height ||
+          b.y + b.height < clip.y)
+        return;
+    }
     alpha_ = state.alpha;
     Begin(g.rectTransform());
     g.Draw(*this);
