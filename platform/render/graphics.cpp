@@ -4,6 +4,7 @@
 
 #include "platform/object/game_object.h"
 #include "platform/render/camera.h"
+#include "platform/render/null_display.h"
 #include "platform/render/offscreen_display.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen_overlay.h"

@@ -6,6 +6,7 @@
 // empty.
 #include <string>
 
+#include "platform/ui/select_handler.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "platform/util/event.h"
