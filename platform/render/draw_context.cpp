@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/resample.h"
+
 namespace platform {
 namespace {
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
@@ -13,8 +15,26 @@ static_assert(offsetof(Vertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 constexpr unsigned long long kKeepFrames = 120;
+// New sized textures per frame: enough for a screen to settle, few enough that a picture whose
+// size animates every frame costs little (it is drawn stretched instead).
+constexpr int kSizedPerFrame = 12;
+constexpr int kSizedMaxPixels = 1 << 21;
+constexpr size_t kSizedMaxCount = 600;  // bounds memory when sizes or colours animate
 
 uint8_t Channel(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// Picture bytes (R G B A) as the software renderer's native 32-bit ARGB, so blits need no swizzle.
+std::vector<uint32_t> ToArgb(const Picture& p, bool& opaque) {
+  const auto& b = p.bytes();
+  std::vector<uint32_t> out(b.size() / 4);
+  opaque = true;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const uint8_t* px = &b[i * 4];
+    opaque = opaque && px[3] == 255;
+    out[i] = uint32_t(px[3]) << 24 | uint32_t(px[0]) << 16 | uint32_t(px[1]) << 8 | px[2];
+  }
+  return out;
+}
 }  // namespace
 
 DrawContext::DrawContext(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -24,11 +44,13 @@ DrawContext::DrawContext(SDL_Renderer* renderer) : renderer_(renderer) {
 DrawContext::~DrawContext() {
   for (auto& [id, t] : pictures_) SDL_DestroyTexture(t.texture);
   for (auto& [key, t] : texts_) SDL_DestroyTexture(t.image.texture);
+  for (auto& [key, t] : sized_) SDL_DestroyTexture(t.texture);
 }
 
 void DrawContext::BeginFrame(PixelSize size) {
   ++frame_;
   size_ = size;
+  madeThisFrame_ = 0;
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -41,6 +63,13 @@ void DrawContext::EndFrame() {
 void DrawContext::Evict() {
   std::erase_if(pictures_, [&](auto& e) {
     if (e.second.lastUsed + kKeepFrames >= frame_) return false;
+    opaque_.erase(e.second.texture);
+    SDL_DestroyTexture(e.second.texture);
+    return true;
+  });
+  std::erase_if(sized_, [&](auto& e) {
+    if (e.second.lastUsed + kKeepFrames >= frame_) return false;
+    opaque_.erase(e.second.texture);
     SDL_DestroyTexture(e.second.texture);
     return true;
   });
@@ -67,8 +96,11 @@ Vertex DrawContext::MakeVertex(Vec2 screen, Color c, Vec2 uv) const {
 void DrawContext::Triangles(SDL_Texture* texture, std::span<const Vertex> vertices,
                             std::span<const int> indices) {
   if (vertices.empty() || indices.empty()) return;
-  if (texture != batchTexture_) Flush();
+  bool opaque = !texture || opaque_.count(texture);
+  for (size_t i = 0; opaque && i < vertices.size(); ++i) opaque = vertices[i].a == 255;
+  if (texture != batchTexture_ || opaque != batchOpaque_) Flush();
   batchTexture_ = texture;
+  batchOpaque_ = opaque;
   int base = int(vertices_.size());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   for (int i : indices) indices_.push_back(base + i);
@@ -78,15 +110,59 @@ void DrawContext::Quad(SDL_Texture* texture, const Vec2 corners[4], const Vec2 u
                        Color color) {
   Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = MakeVertex(corners[i], color, uvs[i]);
-  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  Triangles(texture, v, kIndices);
+  std::vector<Vertex> out;
+  std::vector<int> idx;
+  AppendQuad(out, idx, v);
+  Triangles(texture, out, idx);
+}
+
+void DrawContext::AppendQuad(std::vector<Vertex>& vertices, std::vector<int>& indices,
+                             const Vertex corners[4]) const {
+  Vertex bl = corners[0], br = corners[1], tr = corners[2], tl = corners[3];
+  constexpr float kSnap = 0.01f;  // pixels; rounding noise of the transforms
+  auto near = [](float a, float b) { return std::fabs(a - b) < kSnap; };
+  if (near(tl.x, bl.x) && near(tr.x, br.x) && near(tl.y, tr.y) && near(bl.y, br.y)) {
+    bl.x = tl.x, br.x = tr.x, tr.y = tl.y, br.y = bl.y;
+    // Cut to the screen: the renderer would otherwise stretch the whole, unseen part included.
+    float x0 = tl.x, x1 = tr.x, y0 = tl.y, y1 = bl.y;  // SDL coordinates, y down
+    float W = float(size_.width), H = float(size_.height);
+    if (std::max(x0, x1) <= 0 || std::min(x0, x1) >= W || std::max(y0, y1) <= 0 ||
+        std::min(y0, y1) >= H)
+      return;
+    auto cut = [](Vertex& a, Vertex& b, float lo, float hi, bool alongX) {
+      // a and b are the two ends of one edge; clamp both ends into [lo, hi] moving uvs along.
+      float& pa = alongX ? a.x : a.y;
+      float& pb = alongX ? b.x : b.y;
+      float& ua = alongX ? a.u : a.v;
+      float& ub = alongX ? b.u : b.v;
+      float len = pb - pa;
+      if (len == 0) return;
+      float ta = (std::clamp(pa, std::min(lo, hi), std::max(lo, hi)) - pa) / len;
+      float tb = (std::clamp(pb, std::min(lo, hi), std::max(lo, hi)) - pa) / len;
+      float u0 = ua, u1 = ub;
+      ua = u0 + (u1 - u0) * ta, ub = u0 + (u1 - u0) * tb;
+      pa = pa + len * ta, pb = pa + len * (tb - ta);
+    };
+    if (std::min(x0, x1) < 0 || std::max(x0, x1) > W)
+      cut(tl, tr, 0, W, true), cut(bl, br, 0, W, true);
+    if (std::min(y0, y1) < 0 || std::max(y0, y1) > H)
+      cut(tl, bl, 0, H, false), cut(tr, br, 0, H, false);
+  }
+  int base = int(vertices.size());
+  vertices.insert(vertices.end(), {tl, tr, br, bl});
+  for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
 }
 
 void DrawContext::Flush() {
-  if (!indices_.empty())
-    SDL_RenderGeometry(renderer_, batchTexture_,
-                       reinterpret_cast<const SDL_Vertex*>(vertices_.data()), int(vertices_.size()),
-                       indices_.data(), int(indices_.size()));
+  if (indices_.empty()) return;
+  SDL_BlendMode mode = batchOpaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (batchTexture_)
+    SDL_SetTextureBlendMode(batchTexture_, mode);
+  else
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+  SDL_RenderGeometry(renderer_, batchTexture_,
+                     reinterpret_cast<const SDL_Vertex*>(vertices_.data()), int(vertices_.size()),
+                     indices_.data(), int(indices_.size()));
   vertices_.clear();
   indices_.clear();
 }
@@ -112,32 +188,101 @@ SDL_Texture* DrawContext::TextureOf(const Picture& picture) {
     it->second.lastUsed = frame_;
     if (it->second.version != picture.version()) {
       Flush();  // the batch may still use the old pixels
-      SDL_UpdateTexture(it->second.texture, nullptr, picture.bytes().data(), picture.width() * 4);
+      bool opaque;
+      SDL_UpdateTexture(it->second.texture, nullptr, ToArgb(picture, opaque).data(),
+                        picture.width() * 4);
+      opaque ? void(opaque_.insert(it->second.texture)) : void(opaque_.erase(it->second.texture));
       it->second.version = picture.version();
     }
     return it->second.texture;
   }
   if (it != pictures_.end()) {
     Flush();
+    opaque_.erase(it->second.texture);
     SDL_DestroyTexture(it->second.texture);
     pictures_.erase(it);
   }
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                     picture.width(), picture.height());
+  SDL_Texture* t = Upload(picture);
   if (!t) return nullptr;
-  SDL_UpdateTexture(t, nullptr, picture.bytes().data(), picture.width() * 4);
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   pictures_[picture.id()] = {t, picture.version(), picture.width(), picture.height(), frame_};
   return t;
 }
 
+SDL_Texture* DrawContext::Upload(const Picture& picture) {
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                     picture.width(), picture.height());
+  if (!t) return nullptr;
+  bool opaque;
+  SDL_UpdateTexture(t, nullptr, ToArgb(picture, opaque).data(), picture.width() * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  if (opaque) opaque_.insert(t);
+  return t;
+}
+
+SDL_Texture* DrawContext::SizedTextureOf(const Picture& picture, const Sizing& z) {
+  const int width = z.width, height = z.height;
+  if (width <= 0 || height <= 0 || width * height > kSizedMaxPixels) return nullptr;
+  const bool white =
+      Channel(z.tint.r) == 255 && Channel(z.tint.g) == 255 && Channel(z.tint.b) == 255;
+  if (width == picture.width() && height == picture.height() && !z.border && white &&
+      z.cropWidth == 0)
+    return TextureOf(picture);
+  std::string key = std::to_string(picture.id()) + ":" + std::to_string(width) + "x" +
+                    std::to_string(height) + ":" + std::to_string(Channel(z.tint.r)) + "," +
+                    std::to_string(Channel(z.tint.g)) + "," + std::to_string(Channel(z.tint.b)) +
+                    ":" + std::to_string(z.cropX) + "," + std::to_string(z.cropY) + "," +
+                    std::to_string(z.cropWidth) + "," + std::to_string(z.cropHeight);
+  if (z.border)
+    key += ":" + std::to_string(z.border->left) + "," + std::to_string(z.border->bottom) + "," +
+           std::to_string(z.border->right) + "," + std::to_string(z.border->top);
+  auto it = sized_.find(key);
+  if (it != sized_.end() && it->second.version == picture.version()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  if (madeThisFrame_ >= kSizedPerFrame || sized_.size() >= kSizedMaxCount) return nullptr;
+  ++madeThisFrame_;
+  Flush();
+  if (it != sized_.end()) {
+    opaque_.erase(it->second.texture);
+    SDL_DestroyTexture(it->second.texture);
+    sized_.erase(it);
+  }
+  PictureRef sized =
+      Resample(picture, width, height, z.border, z.cropX, z.cropY, z.cropWidth, z.cropHeight);
+  if (!white) {
+    uint8_t tint[3] = {Channel(z.tint.r), Channel(z.tint.g), Channel(z.tint.b)};
+    auto& b = sized->mutableBytes();
+    for (size_t i = 0; i < b.size(); i += 4)
+      for (int c = 0; c < 3; ++c) b[i + c] = uint8_t((b[i + c] * tint[c] + 127) / 255);
+  }
+  SDL_Texture* t = Upload(*sized);
+  if (t) sized_[key] = {t, picture.version(), width, height, frame_};
+  return t;
+}
+
+void DrawContext::PixelQuad(SDL_Texture* texture, int x, int y, int width, int height, Color color,
+                            bool flipX, bool flipY) {
+  float u0 = flipX ? 1.0f : 0.0f, u1 = 1 - u0, v0 = flipY ? 0.0f : 1.0f, v1 = 1 - v0;
+  Vec2 corners[4] = {{float(x), float(y)},
+                     {float(x + width), float(y)},
+                     {float(x + width), float(y + height)},
+                     {float(x), float(y + height)}};
+  Vec2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  Quad(texture, corners, uvs, color);
+}
+
 const DrawContext::TextImage* DrawContext::Text(FontStyle style, int pixelSize,
-                                                const std::string& text) {
+                                                const std::string& text, Color color) {
   if (text.empty()) return nullptr;
+  SDL_Color rgb{Channel(color.r), Channel(color.g), Channel(color.b), 255};
   std::string key;
-  key.reserve(text.size() + 8);
+  key.reserve(text.size() + 16);
   key += char('0' + int(style));
   key += std::to_string(pixelSize);
+  key += char(rgb.r);
+  key += char(rgb.g);
+  key += char(rgb.b);
   key += '|';
   key += text;
   auto it = texts_.find(key);
@@ -147,7 +292,7 @@ const DrawContext::TextImage* DrawContext::Text(FontStyle style, int pixelSize,
   }
   TTF_Font* font = FontLibrary::Shared().Get(style, pixelSize);
   if (!font) return nullptr;
-  SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), rgb);
   if (!s) return nullptr;
   TextImage image{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
   SDL_FreeSurface(s);

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/math/color.h"
@@ -53,6 +54,11 @@ class DrawContext {
                  std::span<const int> indices);
   // Four corners (bottom-left, bottom-right, top-right, top-left) with their texture coordinates.
   void Quad(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uvs[4], Color color);
+  // Appends a quad from its corners (bottom-left, bottom-right, top-right, top-left) to a list.
+  // Nearly upright quads are made exactly upright and cut to the screen, in the corner order the
+  // software renderer turns into a plain copy instead of rasterising two triangles.
+  void AppendQuad(std::vector<Vertex>& vertices, std::vector<int>& indices,
+                  const Vertex corners[4]) const;
   // Limits drawing to `clip` (nullptr: the whole screen).
   void SetClip(const ScreenRect* clip);
   // Sends the batch to the renderer.
@@ -60,15 +66,32 @@ class DrawContext {
 
   // The texture of a picture, made or refreshed on first use this frame.
   SDL_Texture* TextureOf(const Picture& picture);
+  // How a picture is shown, for SizedTextureOf.
+  struct Sizing {
+    int width = 0, height = 0;              // pixels
+    const PictureBorder* border = nullptr;  // sliced: the border's pixels in the result
+    Color tint = Color::White();            // multiplies the colour (its alpha is not used)
+    int cropX = 0, cropY = 0, cropWidth = 0, cropHeight = 0;  // part of the picture; 0: all
+  };
+  // A texture of `picture` made for exactly this showing, on first use, and kept while used:
+  // the software renderer copies it several times faster than it stretches and tints one.
+  // nullptr when the size is unreasonable or this frame already made its share of new textures
+  // (then draw the picture stretched).
+  SDL_Texture* SizedTextureOf(const Picture& picture, const Sizing& sizing);
+  // Draws a texture over whole pixels from (x, y) (bottom-left) with its own size.
+  void PixelQuad(SDL_Texture* texture, int x, int y, int width, int height, Color color,
+                 bool flipX = false, bool flipY = false);
+
   struct TextImage {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
   };
-  // One line of text rendered white at `pixelSize` (tint it with the vertex colour); cached.
-  const TextImage* Text(FontStyle style, int pixelSize, const std::string& text);
+  // One line of text rendered in `color` (its alpha is ignored: fade with the vertex alpha) at
+  // `pixelSize`; cached. Baking the colour in keeps the software renderer on its fast blits.
+  const TextImage* Text(FontStyle style, int pixelSize, const std::string& text, Color color);
 
   // Texture count, for tests of the caches.
-  size_t cachedTextures() const { return pictures_.size() + texts_.size(); }
+  size_t cachedTextures() const { return pictures_.size() + texts_.size() + sized_.size(); }
 
  private:
   struct PictureTexture {
@@ -82,15 +105,20 @@ class DrawContext {
     unsigned long long lastUsed;
   };
   void Evict();
+  SDL_Texture* Upload(const Picture& picture);
 
   SDL_Renderer* renderer_;
   PixelSize size_;
   unsigned long long frame_ = 0;
   SDL_Texture* batchTexture_ = nullptr;
+  bool batchOpaque_ = false;                 // nothing to blend: drawn as a plain copy or fill
+  std::unordered_set<SDL_Texture*> opaque_;  // textures without transparent pixels
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
   std::unordered_map<uint64_t, PictureTexture> pictures_;
   std::unordered_map<std::string, CachedText> texts_;
+  std::unordered_map<std::string, PictureTexture> sized_;
+  int madeThisFrame_ = 0;
 };
 
 }  // namespace platform

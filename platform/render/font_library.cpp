@@ -19,7 +19,10 @@ FontLibrary& FontLibrary::Shared() {
 }
 
 FontLibrary::~FontLibrary() {
-  // Fonts stay open for the whole run; the process exit frees them after TTF_Quit may have run.
+  // Runs at process exit: fonts stay open for the whole run and close last.
+  for (auto& [key, font] : fonts_)
+    if (font) TTF_CloseFont(font);
+  if (started_ && TTF_WasInit()) TTF_Quit();
 }
 
 _TTF_Font* FontLibrary::Get(FontStyle style, int pixelSize) {

@@ -4,6 +4,7 @@
 
 #include "platform/object/game_object.h"
 #include "platform/render/camera.h"
+#include "platform/render/null_display.h"
 #include "platform/render/offscreen_display.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen_overlay.h"
@@ -61,10 +62,12 @@ bool Graphics::Capture(RgbImage& out) {
 
 void Graphics::DrawScene(DrawContext& ctx, PixelSize size) {
   ctx.BeginFrame(size);
-  ctx.Clear(Color::Black());
   std::vector<Camera*> order = cameras_;
   std::stable_sort(order.begin(), order.end(),
                    [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  // Clearing costs a full-screen pass; skip it when the first camera clears anyway.
+  if (order.empty() || order.front()->clearFlags != CameraClearFlags::SolidColor)
+    ctx.Clear(Color::Black());
   for (Camera* cam : order) {
     if (cam->clearFlags == CameraClearFlags::SolidColor) ctx.Clear(cam->backgroundColor);
     CameraProjection projection = cam->projection();

@@ -42,11 +42,12 @@ Vec3 ParticleSystem::RandomDirection() {
   return Vec3::Up();
 }
 
-void ParticleSystem::Awake() {
-  if (playOnAwake) Play();
+void ParticleSystem::Start() {
+  if (playOnAwake && !controlled_) Play();
 }
 
 void ParticleSystem::Play() {
+  controlled_ = true;
   if (playing_) return;
   playing_ = true;
   cycleTime_ = 0;
@@ -55,6 +56,7 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop(bool clear) {
+  controlled_ = true;
   playing_ = false;
   if (clear) particles_.clear();
 }
@@ -123,12 +125,11 @@ void ParticleSystem::Render(WorldBatch& batch, const CameraProjection& camera, D
     if (!camera.orthographic && s.z < camera.nearClip) continue;
     float half = p.size * (1 + (endSize - 1) * t) * camera.PixelsPerUnit(s.z) / 2;
     Color c = p.color * Color::Lerp(Color::White(), endColor, t);
-    int base = int(v.size());
-    v.push_back(ctx.MakeVertex({s.x - half, s.y - half}, c, {0, 1}));
-    v.push_back(ctx.MakeVertex({s.x + half, s.y - half}, c, {1, 1}));
-    v.push_back(ctx.MakeVertex({s.x + half, s.y + half}, c, {1, 0}));
-    v.push_back(ctx.MakeVertex({s.x - half, s.y + half}, c, {0, 0}));
-    idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    const Vertex corners[4] = {ctx.MakeVertex({s.x - half, s.y - half}, c, {0, 1}),
+                               ctx.MakeVertex({s.x + half, s.y - half}, c, {1, 1}),
+                               ctx.MakeVertex({s.x + half, s.y + half}, c, {1, 0}),
+                               ctx.MakeVertex({s.x - half, s.y + half}, c, {0, 0})};
+    ctx.AppendQuad(v, idx, corners);
   }
   batch.Add(sortingOrder, depth, ctx.TextureOf(*picture), v, idx);
 }

@@ -29,7 +29,7 @@ class ParticleSystem : public Renderer {
 
   float duration = 2;
   bool loop = true;
-  bool playOnAwake = true;
+  bool playOnAwake = true;  // starts before the first frame unless Play or Stop came first
   FloatRange startLifetime{1};
   FloatRange startSpeed{3};  // world units per second
   FloatRange startSize{0.2f};
@@ -61,7 +61,7 @@ class ParticleSystem : public Renderer {
   void Render(WorldBatch& batch, const CameraProjection& camera, DrawContext& ctx) override;
 
  protected:
-  void Awake() override;
+  void Start() override;
   void Update() override;
 
  private:
@@ -76,6 +76,7 @@ class ParticleSystem : public Renderer {
 
   std::vector<Particle> particles_;
   bool playing_ = false;
+  bool controlled_ = false;  // Play or Stop was called: playOnAwake no longer applies
   float cycleTime_ = 0;
   float emitDebt_ = 0;
   size_t nextBurst_ = 0;

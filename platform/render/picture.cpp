@@ -33,4 +33,18 @@ void Picture::SetPixel(int x, int y, Color c) {
   p[3] = ToByte(c.a);
 }
 
+std::optional<Color> Picture::sliceCentreColor() const {
+  if (centreVersion_ == int64_t(version_)) return centre_;
+  centreVersion_ = version_;
+  centre_.reset();
+  int x0 = border.left, x1 = width_ - border.right, y0 = border.top, y1 = height_ - border.bottom;
+  if (x0 >= x1 || y0 >= y1) return centre_;
+  const uint8_t* first = &bytes_[(size_t(y0) * width_ + x0) * 4];
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (!std::equal(first, first + 4, &bytes_[(size_t(y) * width_ + x) * 4])) return centre_;
+  centre_ = GetPixel(x0, y0);
+  return centre_;
+}
+
 }  // namespace platform

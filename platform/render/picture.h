@@ -3,6 +3,7 @@
 // between sprites, images and particles; drawing backends upload them to textures on first use.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ class Picture {
   Vec2 pivot{0.5f, 0.5f};
   // Edges kept unscaled when an image is drawn sliced.
   PictureBorder border;
+  // The one colour of the part between the borders, when it has one (then drawing fills it
+  // instead of stretching pixels); remembered until the pixels change.
+  std::optional<Color> sliceCentreColor() const;
 
  private:
   int width_, height_;
@@ -52,6 +56,8 @@ class Picture {
   std::vector<uint8_t> bytes_;
   uint64_t id_;
   uint32_t version_ = 0;
+  mutable std::optional<Color> centre_;
+  mutable int64_t centreVersion_ = -1;
 };
 
 using PictureRef = std::shared_ptr<Picture>;

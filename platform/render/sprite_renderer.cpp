@@ -1,5 +1,8 @@
 #include "platform/render/sprite_renderer.h"
 
+#include <cmath>
+#include <vector>
+
 #include "platform/object/transform.h"
 
 namespace platform {
@@ -26,8 +29,29 @@ void SpriteRenderer::Render(WorldBatch& batch, const CameraProjection& camera, D
     depth += screen.z / 4;
     v[i] = ctx.MakeVertex(screen.xy(), color, uv[i]);
   }
-  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-  batch.Add(sortingOrder, depth, ctx.TextureOf(*sprite), v, kQuad);
+  std::vector<Vertex> quad;
+  std::vector<int> idx;
+  SDL_Texture* tex = nullptr;
+  // Upright (SDL's y runs down: v[3] is the top-left): a texture of the shown size and colour.
+  constexpr float kEps = 0.01f;
+  if (std::fabs(v[0].x - v[3].x) < kEps && std::fabs(v[1].x - v[2].x) < kEps &&
+      std::fabs(v[0].y - v[1].y) < kEps && std::fabs(v[2].y - v[3].y) < kEps && v[1].x > v[0].x &&
+      v[0].y > v[3].y) {
+    int x0 = int(std::lround(v[0].x)), x1 = int(std::lround(v[1].x));
+    int top = int(std::lround(v[3].y)), bottom = int(std::lround(v[0].y));
+    tex = ctx.SizedTextureOf(*sprite, {x1 - x0, bottom - top, nullptr, color});
+    if (tex) {
+      const float xs[2] = {float(x0), float(x1)}, ys[2] = {float(bottom), float(top)};
+      for (int i = 0; i < 4; ++i) {
+        v[i].x = xs[i == 1 || i == 2];
+        v[i].y = ys[i >= 2];
+        v[i].r = v[i].g = v[i].b = 255;
+      }
+    }
+  }
+  if (!tex) tex = ctx.TextureOf(*sprite);
+  ctx.AppendQuad(quad, idx, v);
+  batch.Add(sortingOrder, depth, tex, quad, idx);
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@ namespace platform {
 void TrailRenderer::OnEnable() {
   Renderer::OnEnable();
   points_.clear();
+  hasLast_ = false;
 }
 
 void TrailRenderer::LateUpdate() {
@@ -18,12 +19,14 @@ void TrailRenderer::LateUpdate() {
   while (!points_.empty() && now - points_.front().born > time) points_.pop_front();
   if (!emitting) return;
   Vec3 here = transform().position();
-  if (points_.empty() || Vec3::Distance(points_.back().position, here) >= minVertexDistance)
-    points_.push_back({here, now});
+  if (hasLast_ && Vec3::Distance(lastAdded_, here) < minVertexDistance) return;
+  points_.push_back({here, now});
+  lastAdded_ = here;
+  hasLast_ = true;
 }
 
 void TrailRenderer::Render(WorldBatch& batch, const CameraProjection& camera, DrawContext& ctx) {
-  if (points_.empty() || time <= 0) return;
+  if (points_.empty() || time <= 0) return;  // standing still long enough: nothing shows
   double now = Time::timeAsDouble();
   std::vector<Vec3> points;
   std::vector<float> widths;

@@ -33,6 +33,8 @@ class TrailRenderer : public Renderer {
     double born;
   };
   std::deque<Point> points_;
+  Vec3 lastAdded_;
+  bool hasLast_ = false;
 };
 
 }  // namespace platform

@@ -12,6 +12,8 @@ WindowDisplay::WindowDisplay(const DisplayOptions& options) {
   // Desktop mice also act as a touch, so games that read touches play the same on a desktop.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // A software window draws straight into the window's own memory, not through a GL texture.
+  if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     log::Warning(std::string("No video: ") + SDL_GetError());
     return;

@@ -6,7 +6,10 @@
 #include "platform/object/game_object.h"
 #include "platform/render/graphics.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/drag_handler.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/scroll_handler.h"
+#include "platform/ui/select_handler.h"
 #include "platform/ui/ui_walk.h"
 
 namespace platform {

@@ -8,7 +8,7 @@
 
 #include "platform/object/ref.h"
 #include "platform/scene/engine.h"
-#include "platform/ui/pointer_handlers.h"
+#include "platform/ui/pointer_handler.h"
 
 namespace platform {
 

@@ -82,7 +82,11 @@ void InputField::OnPointerClick(const PointerEventData&) { ActivateInputField();
 
 void InputField::OnDisable() {
   Selectable::OnDisable();
-  DeactivateInputField();
+  // Quietly: the field is going away (or out of sight), so nobody is told the edit ended.
+  if (!focused_) return;
+  focused_ = false;
+  TextInput::Stop();
+  Refresh();
 }
 
 void InputField::Update() {

@@ -1,10 +1,12 @@
 #pragma once
 // A one-line text field. A click focuses it (and asks for the on-screen keyboard); while focused
 // typed text is appended, Backspace deletes, Paste inserts the clipboard's first line, Enter or
-// Back or a press elsewhere ends the edit (onEndEdit). The text shows in `textComponent` with a
-// blinking caret, and `placeholder` shows while the text is empty.
+// Back or a press elsewhere ends the edit (onEndEdit; disabling the field ends it silently). The
+// text shows in `textComponent` with a blinking caret, and `placeholder` shows while the text is
+// empty.
 #include <string>
 
+#include "platform/ui/select_handler.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "platform/util/event.h"

@@ -6,7 +6,9 @@
 #include "platform/object/behaviour.h"
 #include "platform/object/rect_transform.h"
 #include "platform/object/ref.h"
-#include "platform/ui/pointer_handlers.h"
+#include "platform/ui/drag_handler.h"
+#include "platform/ui/pointer_handler.h"
+#include "platform/ui/scroll_handler.h"
 #include "platform/util/event.h"
 
 namespace platform {

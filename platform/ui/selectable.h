@@ -6,7 +6,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
 #include "platform/ui/graphic.h"
-#include "platform/ui/pointer_handlers.h"
+#include "platform/ui/pointer_handler.h"
 
 namespace platform {
 

@@ -3,6 +3,7 @@
 // slider's rectangle (left = minValue). The fill rectangle stretches from the left to the value
 // and the handle sits at it (both by anchors, inside their parents).
 #include "platform/object/rect_transform.h"
+#include "platform/ui/drag_handler.h"
 #include "platform/ui/selectable.h"
 #include "platform/util/event.h"
 

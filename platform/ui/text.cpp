@@ -84,13 +84,13 @@ void Text::Draw(UiPainter& p) {
     lineX = col == 0 ? r.x : col == 1 ? r.x + (r.width - w) / 2 : r.x + r.width - w;
     float lineTop = top - i * L.lineHeight * toLocal;
     for (const LaidRun& run : line.runs) {
-      auto* img = p.context().Text(run.bold ? FontStyle::Bold : FontStyle::Normal, L.usedPixelSize,
-                                   run.text);
-      if (!img) continue;
       Color c = run.color ? p.Final(*this, run.color->WithAlpha(run.color->a * color().a)) : base;
+      auto* img = p.context().Text(run.bold ? FontStyle::Bold : FontStyle::Normal, L.usedPixelSize,
+                                   run.text, c);
+      if (!img) continue;
       float x = lineX + run.x * toLocal;
       p.Quad({x, lineTop - img->height * toLocal, img->width * toLocal, img->height * toLocal}, {},
-             img->texture, c);
+             img->texture, Color::White().WithAlpha(c.a));
     }
   }
   if (caret_) {

@@ -1,5 +1,6 @@
 #include "platform/ui/ui_painter.h"
 
+#include <cmath>
 #include <vector>
 
 #include "platform/ui/canvas.h"
@@ -19,6 +20,13 @@ void UiPainter::DrawTree(Canvas& root) {
       ctx_.SetClip(clipped ? &clip : nullptr);
     }
     if (state.alpha <= 0) return;
+    // Rows scrolled out of a list's mask cost nothing.
+    if (clipped) {
+      ScreenRect b = ScreenBounds(g.gameObject());
+      if (b.x > clip.x + clip.width || b.x + b.width < clip.x || b.y > clip.y + clip.height ||
+          b.y + b.height < clip.y)
+        return;
+    }
     alpha_ = state.alpha;
     Begin(g.rectTransform());
     g.Draw(*this);
@@ -32,6 +40,15 @@ void UiPainter::Begin(const RectTransform& rt) {
   origin_ = o.xy();
   axisX_ = rt.TransformPoint({1, 0, 0}).xy() - origin_;
   axisY_ = rt.TransformPoint({0, 1, 0}).xy() - origin_;
+}
+
+bool UiPainter::Upright(Rect local, ScreenRect& out) const {
+  constexpr float kEps = 1e-4f;
+  if (std::fabs(axisX_.y) > kEps || std::fabs(axisY_.x) > kEps || axisX_.x <= 0 || axisY_.y <= 0)
+    return false;
+  Vec2 lo = ToScreen(local.min());
+  out = {lo.x, lo.y, local.width * axisX_.x, local.height * axisY_.y};
+  return true;
 }
 
 Color UiPainter::Final(const Graphic& g, Color base) const {

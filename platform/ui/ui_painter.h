@@ -36,6 +36,8 @@ class UiPainter {
   void Quad(Rect local, UvRect uv, SDL_Texture* texture, Color color);
   // Draws a polygon that is star-shaped around its first point (a fan), with its uvs.
   void Fan(std::span<const Vec2> local, std::span<const Vec2> uvs, SDL_Texture* texture, Color c);
+  // The screen rectangle of a local one when the graphic is upright (no rotation or mirroring).
+  bool Upright(Rect local, ScreenRect& out) const;
   // Local point of the current graphic to screen pixels.
   Vec2 ToScreen(Vec2 local) const { return origin_ + axisX_ * local.x + axisY_ * local.y; }
 

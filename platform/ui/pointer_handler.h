@@ -2,7 +2,7 @@
 // What a widget implements to hear about the pointer. The event system finds, from the topmost
 // widget hit, the nearest object upwards with an enabled component of each kind: the press goes
 // to the nearest PointerHandler, the drag to the nearest DragHandler (a list behind its buttons),
-// the wheel to the nearest ScrollHandler.
+// the wheel to the nearest ScrollHandler, the focus to the nearest SelectHandler.
 #include "platform/math/vec.h"
 
 namespace platform {
@@ -21,28 +21,6 @@ class PointerHandler {
   virtual void OnPointerUp(const PointerEventData&) {}
   // Press and release on this same handler, without a drag in between.
   virtual void OnPointerClick(const PointerEventData&) {}
-};
-
-class DragHandler {
- public:
-  virtual ~DragHandler() = default;
-  virtual void OnBeginDrag(const PointerEventData&) {}
-  virtual void OnDrag(const PointerEventData&) {}
-  virtual void OnEndDrag(const PointerEventData&) {}
-};
-
-class ScrollHandler {
- public:
-  virtual ~ScrollHandler() = default;
-  virtual void OnScroll(const PointerEventData&) {}
-};
-
-// Widgets that keep the focus after a press (text fields).
-class SelectHandler {
- public:
-  virtual ~SelectHandler() = default;
-  virtual void OnSelect() {}
-  virtual void OnDeselect() {}
 };
 
 }  // namespace platform

@@ -1,0 +1,117 @@
+// End to end: the built hub binary, headless, driven by automation scripts.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/files/png.h"
+#include "platform/util/log.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class HubTest : public ::testing::Test {
+ protected:
+  HubTest() {
+    platform::log::SetQuiet(true);
+    fs::create_directories(dir);
+  }
+  ~HubTest() override { fs::remove_all(dir); }
+
+  // Runs the hub with `args`; returns its exit code and keeps its error output in `errors`.
+  int Hub(const std::string& args) {
+    std::string cmd = std::string(HUB_BINARY_DIR) + "/app/hub " + args + " >/dev/null 2>" +
+                      (dir / "stderr.txt").string();
+    int status = std::system(cmd.c_str());
+    std::ifstream in(dir / "stderr.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    errors = text.str();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Script(const std::string& text) {
+    std::string path = (dir / "script.txt").string();
+    std::ofstream(path) << text;
+    return path;
+  }
+  // A decoded PNG with more than one colour in it.
+  static void ExpectPicture(const fs::path& path) {
+    ASSERT_TRUE(fs::exists(path)) << path;
+    platform::PictureRef pic = platform::Png::Load(path.string());
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(pic->width(), 540);
+    EXPECT_EQ(pic->height(), 960);
+    EXPECT_NE(pic->GetPixel(10, 10), pic->GetPixel(270, 700)) << "a blank picture";
+  }
+
+  fs::path dir = fs::temp_directory_path() / ("hub_e2e_" + std::to_string(::getpid()));
+  std::string errors;
+};
+
+TEST_F(HubTest, DemoScriptTapsExpectsAndTakesAScreenshot) {
+  std::string shot = (dir / "demo.png").string();
+  std::ifstream demo(std::string(HUB_SOURCE_DIR) + "/tests/app/demo.txt");
+  std::stringstream text;
+  text << demo.rdbuf();
+  std::string script = text.str();
+  script.replace(script.find("/tmp/hub_demo_script.png"), 24, shot);
+  EXPECT_EQ(Hub("--headless --fast --script " + Script(script)), 0) << errors;
+  ExpectPicture(shot);
+}
+
+TEST_F(HubTest, PointerCommandsDriveWidgets) {
+  EXPECT_EQ(Hub("--headless --fast --script " + Script(R"(
+tap VolumeSlider
+expect-text SliderValue Volume 50%
+drag 240 400 530 400 0.25
+expect-text SliderValue Volume 100%
+press 20 20
+release
+key back
+frames 3
+wait 0.2
+expect-active TopBar/TicketsTextPill/TicketsText
+expect-text TicketsText 1250
+quit
+expect-text TicketsText never checked
+)")),
+            0)
+      << errors;
+}
+
+TEST_F(HubTest, FailedExpectationSaysWhatItFoundAndExitsNonZero) {
+  EXPECT_EQ(
+      Hub("--headless --fast --script " + Script("tap TapButton\nexpect-text TapCount Taps: 9\n")),
+      1);
+  EXPECT_NE(errors.find(":2: expect-text: TapCount: expected \"Taps: 9\", found \"Taps: 1\""),
+            std::string::npos)
+      << errors;
+  EXPECT_EQ(Hub("--headless --fast --script " + Script("expect-active Nowhere\n")), 1);
+  EXPECT_NE(errors.find("Nowhere: no such object"), std::string::npos) << errors;
+  EXPECT_EQ(Hub("--headless --fast --script " + Script("expect-inactive TapButton\n")), 1);
+  EXPECT_EQ(Hub("--headless --fast --script " + Script("tap Nowhere\n")), 1);
+}
+
+TEST_F(HubTest, RejectsBadOptionsAndScripts) {
+  EXPECT_EQ(Hub("--bogus"), 2);
+  EXPECT_NE(errors.find("unknown option --bogus"), std::string::npos);
+  EXPECT_EQ(Hub("--frames many"), 2);
+  EXPECT_EQ(Hub("--headless --scene 99 --frames 1"), 2);
+  EXPECT_EQ(Hub("--headless --script " + Script("tap\n")), 2);
+  EXPECT_NE(errors.find("script.txt:1: tap: wrong number of arguments"), std::string::npos)
+      << errors;
+  EXPECT_EQ(Hub("--headless --script " + Script("\n# fine\nfly away\n")), 2);
+  EXPECT_NE(errors.find(":3: unknown command fly"), std::string::npos) << errors;
+  EXPECT_EQ(Hub("--help"), 0);
+}
+
+TEST_F(HubTest, ScreenshotOfTheLastFrameWithoutADisplay) {
+  fs::path shot = dir / "last.png";
+  EXPECT_EQ(Hub("--headless --fast --frames 30 --screenshot " + shot.string()), 0) << errors;
+  ExpectPicture(shot);
+}
+
+}  // namespace
