@@ -1,7 +1,86 @@
-#include "platform/scene/engine.h"
+// The hub: parses the options, opens the display, registers the scenes and runs the frame loop.
+#include <SDL.h>
 
-int main() {
-  platform::Engine engine;
-  engine.Run(1, true);
-  return 0;
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app_options.h"
+#include "platform/files/screen_capture.h"
+#include "platform/input/input_system.h"
+#include "platform/render/graphics.h"
+#include "platform/ui/event_system.h"
+#include "platform/util/log.h"
+#include "scene_registry.h"
+#include "script_runner.h"
+
+namespace {
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace platform;
+  std::string error;
+  auto options = app::ParseOptions({argv + 1, argv + argc}, error);
+  if (!options) {
+    std::cerr << "hub: " << error << "\n" << app::Usage();
+    return 2;
+  }
+  if (options->help) {
+    std::cout << app::Usage();
+    return 0;
+  }
+
+  std::optional<std::vector<app::ScriptCommand>> script;
+  if (!options->script.empty()) {
+    auto text = ReadFile(options->script);
+    if (!text) {
+      std::cerr << "hub: cannot read script " << options->script << "\n";
+      return 2;
+    }
+    script = app::ScriptRunner::Parse(*text, options->script, error);
+    if (!script) {
+      std::cerr << error << "\n";
+      return 2;
+    }
+  }
+
+  int code = 0;
+  {
+    Engine engine;
+    // The script injects input before the input system reads it, so it comes first.
+    app::ScriptRunner* runner =
+        script ? &engine.AddSystem<app::ScriptRunner>(std::move(*script), options->script)
+               : nullptr;
+    engine.Get<InputSystem>();
+    engine.Get<EventSystem>();
+    DisplayOptions display;
+    display.mode = options->headless ? DisplayMode::None : DisplayMode::Window;
+    display.size = options->size;
+    display.software = options->software;
+    if (!engine.Get<Graphics>().Open(display)) {
+      std::cerr << "hub: no window could be opened; run with --headless\n";
+      return 1;
+    }
+    app::RegisterScenes(engine.scenes());
+    if (options->scene >= engine.scenes().sceneCount()) {
+      std::cerr << "hub: there is no scene " << options->scene << "\n";
+      return 2;
+    }
+    engine.scenes().LoadNow(options->scene);
+    engine.Run(options->frames, options->fast);
+    if (!options->screenshot.empty() && !ScreenCapture::CaptureToFile(options->screenshot))
+      code = 1;
+    if (runner && runner->failed()) code = 1;
+  }
+  SDL_Quit();
+  return code;
 }

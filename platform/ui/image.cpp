@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/render/art.h"
 #include "platform/ui/ui_painter.h"
 
 namespace platform {
@@ -16,7 +17,9 @@ void Image::Draw(UiPainter& p) {
   if (c.a <= 0) return;
   Rect r = rectTransform().rect();
   SDL_Texture* tex = sprite ? p.context().TextureOf(*sprite) : nullptr;
-  if (type == Type::Sliced && sprite && !sprite->border.empty()) return DrawSliced(p, r, tex, c);
+  if (shadowColor.a > 0) DrawShadow(p, r);
+  if (type == Type::Sliced && sprite && !sprite->border.empty())
+    return DrawSliced(p, r, *sprite, tex, c);
   if (type == Type::Filled) {
     std::vector<Vec2> unit = FillPolygon(fillMethod, fillOrigin, fillAmount_, fillClockwise);
     std::vector<Vec2> local, uvs;
@@ -34,9 +37,22 @@ void Image::Draw(UiPainter& p) {
   p.Quad(r, {}, tex, c);
 }
 
-void Image::DrawSliced(UiPainter& p, Rect r, SDL_Texture* tex, Color c) {
-  const PictureBorder& b = sprite->border;
-  float pw = float(sprite->width()), ph = float(sprite->height());
+void Image::DrawShadow(UiPainter& p, Rect r) {
+  // Sliced pictures are rounded rectangles of their border's radius; others are taken as round.
+  float round = sprite && type == Type::Sliced ? sprite->border.left * pixelsPerUnitMultiplier
+                                               : std::min(r.width, r.height) / 2;
+  int radius = std::clamp(int(round), 1, 96);
+  int blur = std::max(int(shadowBlur), 1);
+  PictureRef shadow = art::SoftShadow(radius, blur);
+  float grow = float(blur);
+  Rect s{r.x + shadowOffset.x - grow, r.y + shadowOffset.y - grow, r.width + 2 * grow,
+         r.height + 2 * grow};
+  DrawSliced(p, s, *shadow, p.context().TextureOf(*shadow), p.Final(*this, shadowColor));
+}
+
+void Image::DrawSliced(UiPainter& p, Rect r, const Picture& pic, SDL_Texture* tex, Color c) {
+  const PictureBorder& b = pic.border;
+  float pw = float(pic.width()), ph = float(pic.height());
   // Border sizes in local units, shrunk together when the rectangle is smaller than both.
   float left = b.left * pixelsPerUnitMultiplier, right = b.right * pixelsPerUnitMultiplier;
   float bottom = b.bottom * pixelsPerUnitMultiplier, top = b.top * pixelsPerUnitMultiplier;

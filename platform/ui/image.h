@@ -23,6 +23,10 @@ class Image : public Graphic {
   FillMethod fillMethod = FillMethod::Horizontal;
   int fillOrigin = 0;  // see FillOrigin
   bool fillClockwise = true;
+  // A soft drop shadow drawn under the image (none while transparent).
+  Color shadowColor = Color::Clear();
+  Vec2 shadowOffset{0, -12};  // design units
+  float shadowBlur = 28;      // design units of soft edge
 
   float fillAmount() const { return fillAmount_; }
   // 0..1 (clamped).
@@ -33,7 +37,8 @@ class Image : public Graphic {
   void Draw(UiPainter& painter) override;
 
  private:
-  void DrawSliced(UiPainter& p, Rect r, SDL_Texture* tex, Color c);
+  void DrawSliced(UiPainter& p, Rect r, const Picture& pic, SDL_Texture* tex, Color c);
+  void DrawShadow(UiPainter& p, Rect r);
   float fillAmount_ = 1;
 };
 

@@ -1,0 +1,31 @@
+#pragma once
+// The hub's command line. Unknown options and bad values are errors (the caller prints the
+// usage); nothing is read from the current directory.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/render/display.h"
+
+namespace app {
+
+struct AppOptions {
+  std::string dataDir;  // --data-dir: the persistent data folder ("" = the default)
+  std::string clock;    // --clock: ISO UTC start time, e.g. 2024-05-01T12:00:00Z
+  std::optional<unsigned long long> seed;  // --seed: the engine's random seed
+  bool headless = false;                   // --headless: no window, no sound device
+  bool fast = false;                   // --fast: frames as fast as possible, each counted as 1/60 s
+  unsigned long long frames = 0;       // --frames N: stop after N frames (0 = run until quit)
+  std::string screenshot;              // --screenshot FILE: PNG of the last frame when the app ends
+  std::string script;                  // --script FILE: automation script
+  int scene = 0;                       // --scene N: build index to start in
+  platform::PixelSize size{540, 960};  // --size WxH: window or offscreen pixels
+  bool software = false;               // --software: software renderer in the window
+  bool help = false;                   // --help
+};
+
+// Parses argv[1..]; on error returns nothing and sets `error`.
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
+std::string Usage();
+
+}  // namespace app

@@ -1,0 +1,247 @@
+#include "script_runner.h"
+
+#include <charconv>
+#include <iostream>
+#include <sstream>
+
+#include "platform/files/screen_capture.h"
+#include "platform/input/input_system.h"
+#include "platform/object/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/scene/find.h"
+#include "platform/scene/time.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/text.h"
+
+namespace app {
+using namespace platform;
+
+namespace {
+
+bool IsNumber(const std::string& s, float& out) {
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
+// Expected argument counts and how many of them are numbers (all, or none).
+struct Shape {
+  const char* verb;
+  int minArgs, maxArgs;
+  bool numeric;
+};
+constexpr Shape kShapes[] = {{"tap", 1, 99, false},
+                             {"press", 2, 2, true},
+                             {"release", 0, 0, false},
+                             {"drag", 5, 5, true},
+                             {"key", 1, 1, false},
+                             {"wait", 1, 1, true},
+                             {"frames", 1, 1, true},
+                             {"expect-text", 1, 999, false},
+                             {"expect-active", 1, 99, false},
+                             {"expect-inactive", 1, 99, false},
+                             {"screenshot", 1, 1, false},
+                             {"quit", 0, 0, false}};
+
+std::string Trim(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t\r"), b = s.find_last_not_of(" \t\r");
+  return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+}
+
+// Where a script taps an object: the centre of its rectangle, or of its position on the screen.
+std::optional<Vec2> ScreenCentre(GameObject& o) {
+  if (RectTransform* rt = o.rectTransform()) return rt->TransformPoint(rt->rect().center()).xy();
+  if (Camera* cam = Camera::main()) return cam->WorldToScreenPoint(o.transform().position()).xy();
+  return std::nullopt;
+}
+
+bool ExistsInactive(const std::string& name) {
+  bool found = false;
+  ForEachObject(
+      [&](GameObject& o) { found = found || (o.name() == name && !o.activeInHierarchy()); });
+  return found;
+}
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+}  // namespace
+
+std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string& text,
+                                                              const std::string& fileName,
+                                                              std::string& error) {
+  std::vector<ScriptCommand> out;
+  std::istringstream in(text);
+  int number = 0;
+  for (std::string raw; std::getline(in, raw);) {
+    ++number;
+    std::string line = Trim(raw);
+    if (line.empty() || line[0] == '#') continue;
+    ScriptCommand c;
+    c.line = number;
+    std::istringstream words(line);
+    words >> c.verb;
+    for (std::string w; words >> w;) c.args.push_back(w);
+    if (!c.args.empty()) {
+      size_t at = line.find(c.args[0], c.verb.size()) + c.args[0].size();
+      c.rest = at < line.size() ? line.substr(line.find_first_not_of(" \t", at)) : "";
+    }
+    const Shape* shape = nullptr;
+    for (const Shape& s : kShapes)
+      if (c.verb == s.verb) shape = &s;
+    auto fail = [&](const std::string& what) {
+      error = fileName + ":" + std::to_string(number) + ": " + what;
+      return std::nullopt;
+    };
+    if (!shape) return fail("unknown command " + c.verb);
+    if (int(c.args.size()) < shape->minArgs || int(c.args.size()) > shape->maxArgs)
+      return fail(c.verb + ": wrong number of arguments");
+    float f;
+    if (shape->numeric)
+      for (const std::string& a : c.args)
+        if (!IsNumber(a, f) || f < 0) return fail(c.verb + ": " + a + " is not a number");
+    if (c.verb == "key" && c.args[0] != "back") return fail("key: only 'back' is known");
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
+ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string fileName)
+    : commands_(std::move(commands)), fileName_(std::move(fileName)) {}
+
+void ScriptRunner::Inject(InputEvent e) {
+  Engine::Current().Get<InputSystem>().Inject(std::move(e));
+}
+
+void ScriptRunner::Fail(const ScriptCommand& c, const std::string& what) {
+  std::cerr << fileName_ << ":" << c.line << ": " << c.verb << ": " << what << std::endl;
+  failed_ = true;
+  Engine::Current().Quit();
+}
+
+void ScriptRunner::PollInput() {
+  if (failed_) return;
+  switch (phase_) {
+    case Phase::Ready:
+      break;
+    case Phase::Frames:
+      if (--framesLeft_ > 0) return;
+      break;
+    case Phase::Seconds:
+      secondsLeft_ -= Time::timeScale() > 0 ? Time::deltaTime() : Time::unscaledDeltaTime();
+      if (secondsLeft_ > 1e-6f) return;
+      break;
+    case Phase::Release:
+      Inject(InputEvent::PointerUp(pointer_));
+      phase_ = Phase::Frames, framesLeft_ = 1;
+      return;
+    case Phase::KeyRelease:
+      Inject(InputEvent::KeyUp(Key::Back));
+      phase_ = Phase::Frames, framesLeft_ = 1;
+      return;
+    case Phase::Drag: {
+      dragElapsed_ += Time::unscaledDeltaTime();
+      float t = dragSeconds_ > 0 ? std::min(dragElapsed_ / dragSeconds_, 1.0f) : 1.0f;
+      pointer_ = Vec2::Lerp(dragFrom_, dragTo_, t);
+      Inject(InputEvent::PointerMove(pointer_));
+      if (t >= 1) {
+        Inject(InputEvent::PointerUp(pointer_));
+        phase_ = Phase::Frames, framesLeft_ = 1;
+      }
+      return;
+    }
+  }
+  phase_ = Phase::Ready;
+  while (next_ < commands_.size()) {
+    if (!Run(commands_[next_++]) || failed_) return;
+  }
+  Engine::Current().Quit();
+}
+
+bool ScriptRunner::Run(const ScriptCommand& c) {
+  auto number = [&](size_t i) {
+    float f = 0;
+    IsNumber(c.args[i], f);
+    return f;
+  };
+  auto waitFrames = [&](int n) {
+    phase_ = n > 0 ? Phase::Frames : Phase::Ready;
+    framesLeft_ = n;
+    return n <= 0;
+  };
+  const std::string& v = c.verb;
+  if (v == "tap") {
+    std::string name = c.args[0] + (c.rest.empty() ? "" : " " + c.rest);
+    GameObject* o = FindObject(name);
+    if (!o) return Fail(c, "no active object named " + name), false;
+    auto at = ScreenCentre(*o);
+    if (!at) return Fail(c, name + " is not on the screen (no camera)"), false;
+    pointer_ = *at;
+    Inject(InputEvent::PointerMove(pointer_));
+    Inject(InputEvent::PointerDown(pointer_));
+    phase_ = Phase::Release;
+    return false;
+  }
+  if (v == "press") {
+    pointer_ = {number(0), number(1)};
+    Inject(InputEvent::PointerMove(pointer_));
+    Inject(InputEvent::PointerDown(pointer_));
+    return waitFrames(1);
+  }
+  if (v == "release") {
+    Inject(InputEvent::PointerUp(pointer_));
+    return waitFrames(1);
+  }
+  if (v == "drag") {
+    dragFrom_ = pointer_ = {number(0), number(1)};
+    dragTo_ = {number(2), number(3)};
+    dragSeconds_ = number(4);
+    dragElapsed_ = 0;
+    Inject(InputEvent::PointerMove(pointer_));
+    Inject(InputEvent::PointerDown(pointer_));
+    phase_ = Phase::Drag;
+    return false;
+  }
+  if (v == "key") {
+    Inject(InputEvent::KeyDown(Key::Back));
+    phase_ = Phase::KeyRelease;
+    return false;
+  }
+  if (v == "wait") {
+    phase_ = Phase::Seconds;
+    secondsLeft_ = number(0);
+    return false;
+  }
+  if (v == "frames") return waitFrames(int(number(0)));
+  if (v == "expect-text") {
+    GameObject* o = FindObject(c.args[0]);
+    if (!o) return Fail(c, "no active object named " + c.args[0]), false;
+    std::optional<std::string> shown;
+    if (auto* f = o->GetComponent<InputField>())
+      shown = f->text();
+    else if (auto* t = o->GetComponent<Text>())
+      shown = t->text();
+    else if (auto* t = o->GetComponentInChildren<Text>())
+      shown = t->text();
+    if (!shown) return Fail(c, c.args[0] + " shows no text"), false;
+    if (*shown != c.rest)
+      return Fail(c, c.args[0] + ": expected " + Quoted(c.rest) + ", found " + Quoted(*shown)),
+             false;
+    return true;
+  }
+  if (v == "expect-active" || v == "expect-inactive") {
+    std::string name = c.args[0] + (c.rest.empty() ? "" : " " + c.rest);
+    bool active = FindObject(name) != nullptr;
+    if (v == "expect-active" && !active)
+      return Fail(c, name + (ExistsInactive(name) ? " is inactive" : ": no such object")), false;
+    if (v == "expect-inactive" && active) return Fail(c, name + " is active"), false;
+    return true;
+  }
+  if (v == "screenshot") {
+    if (!ScreenCapture::CaptureToFile(c.args[0]))
+      return Fail(c, "could not write " + c.args[0]), false;
+    return true;
+  }
+  Engine::Current().Quit();  // quit
+  return false;
+}
+
+}  // namespace app

@@ -1,0 +1,65 @@
+#pragma once
+// Runs an automation script, one command a line, driving the app through the same input system
+// a person uses. Commands (coordinates are pixels from the bottom-left of the screen):
+//   tap NAME                 press and release at the centre of the active object NAME (or path)
+//   press X Y / release      pointer down at a point / up where it is
+//   drag X1 Y1 X2 Y2 SECONDS press, move over SECONDS of real frame time, release
+//   key back                 the back key (Escape / Android back)
+//   wait SECONDS             game clock (real frame time while the game is paused)
+//   frames N                 let N frames run
+//   expect-text NAME TEXT    the label (or text field) NAME shows exactly TEXT (rest of the line)
+//   expect-active NAME       an active object NAME exists
+//   expect-inactive NAME     no active object NAME exists
+//   screenshot FILE          PNG of what the screen shows now
+//   quit                     end the app (so does the end of the script)
+// Blank lines and lines starting with '#' are skipped. A failed command prints its line and what
+// was found to stderr, ends the app and makes the exit code 1.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/input/input_event.h"
+#include "platform/scene/engine.h"
+
+namespace app {
+
+struct ScriptCommand {
+  int line = 0;
+  std::string verb;
+  std::vector<std::string> args;  // words after the verb
+  std::string rest;               // text after the first argument (expect-text)
+};
+
+class ScriptRunner : public platform::EngineSystem {
+ public:
+  // Parses a script; on a syntax error returns nothing and sets `error` ("FILE:LINE: ...").
+  static std::optional<std::vector<ScriptCommand>> Parse(const std::string& text,
+                                                         const std::string& fileName,
+                                                         std::string& error);
+
+  ScriptRunner(std::vector<ScriptCommand> commands, std::string fileName);
+  // Must run before the input system in the frame (add it first).
+  void PollInput() override;
+  bool failed() const { return failed_; }
+  bool finished() const { return next_ >= commands_.size() && phase_ == Phase::Ready; }
+
+ private:
+  enum class Phase { Ready, Frames, Seconds, Release, KeyRelease, Drag };
+  // Runs the next command; false when the script must wait for later frames.
+  bool Run(const ScriptCommand& c);
+  void Fail(const ScriptCommand& c, const std::string& what);
+  void Inject(platform::InputEvent e);
+
+  std::vector<ScriptCommand> commands_;
+  std::string fileName_;
+  size_t next_ = 0;
+  Phase phase_ = Phase::Ready;
+  int framesLeft_ = 0;
+  float secondsLeft_ = 0;
+  platform::Vec2 pointer_;
+  platform::Vec2 dragFrom_, dragTo_;
+  float dragSeconds_ = 0, dragElapsed_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace app
