@@ -28,8 +28,8 @@ void BuildAdsDemoScene(Scene&) {
 
   Canvas& canvas = ui::CreateCanvas("Canvas");
   GameObject& root = canvas.gameObject();
-  Image& back = ui::CreateImage("Backdrop", root,
-                                art::VerticalGradient(palette::BackdropTop, palette::BackdropBottom));
+  Image& back = ui::CreateImage(
+      "Backdrop", root, art::VerticalGradient(palette::BackdropTop, palette::BackdropBottom));
   ui::Fill(back.gameObject());
 
   Image& card = ui::CreatePanel("Card", root);
@@ -41,8 +41,8 @@ void BuildAdsDemoScene(Scene&) {
   Text& caption = ui::CreateLabel("RewardCaption", card.gameObject(), "Rewards paid", 44,
                                   palette::TextDarkMuted);
   ui::Place(caption.gameObject(), {0.5f, 1}, {0, -220}, {800, 70});
-  Text& count = ui::CreateLabel("RewardCount", card.gameObject(), "0", 120, palette::Ticket,
-                                FontStyle::Bold);
+  Text& count =
+      ui::CreateLabel("RewardCount", card.gameObject(), "0", 120, palette::Ticket, FontStyle::Bold);
   ui::Place(count.gameObject(), {0.5f, 1}, {0, -350}, {800, 160});
   auto& counter = count.gameObject().AddComponent<RewardCounter>();
   counter.label = count;

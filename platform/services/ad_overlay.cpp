@@ -49,7 +49,8 @@ void AdOverlay::Build() {
   Text& badge = ui::CreateLabel("AdBadge", art.gameObject(), "TEST AD", 64, palette::TextLight,
                                 FontStyle::Bold);
   ui::Place(badge.gameObject(), {0.5f, 0.6f}, {0, 0}, {800, 120});
-  title_ = ui::CreateLabel("AdTitle", card.gameObject(), "", 52, palette::TextDark, FontStyle::Bold);
+  title_ =
+      ui::CreateLabel("AdTitle", card.gameObject(), "", 52, palette::TextDark, FontStyle::Bold);
   ui::Place(title_->gameObject(), {0.5f, 0.3f}, {0, 0}, {820, 90});
   countdown_ = ui::CreateLabel("AdCountdown", card.gameObject(), "", 44, palette::TextDarkMuted);
   ui::Place(countdown_->gameObject(), {0.5f, 0.2f}, {0, 0}, {820, 80});
@@ -86,8 +87,7 @@ void AdOverlay::Refresh() {
     closeLabel_->SetText("Close");
   } else {
     title_->SetText("Rewarded video");
-    countdown_->SetText(left > 0 ? "Reward in " + std::to_string(left) + " s"
-                                 : "Reward earned!");
+    countdown_->SetText(left > 0 ? "Reward in " + std::to_string(left) + " s" : "Reward earned!");
     closeLabel_->SetText(left > 0 ? "Close (no reward)" : "Close");
   }
   close_->SetInteractable(ads_->canClose());
