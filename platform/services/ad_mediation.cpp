@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/services/ad_overlay.h"
 #include "platform/util/log.h"
 
 namespace platform {
@@ -25,6 +26,7 @@ void AdMediation::Initialize(const std::string& appKey) {
     return;
   }
   initialized_ = true;
+  if (showOnScreen_) AdOverlay::Ensure(*this);
 }
 
 void AdMediation::StartLoad(Slot& slot) {

@@ -42,6 +42,9 @@ class AdMediation : public EngineSystem {
   void SetSettings(const AdMediationSettings& s) { settings_ = s; }
   const AdMediationSettings& settings() const { return settings_; }
 
+  // Whether Initialize puts the ads on screen (off for tests that drive the network alone).
+  void SetShowOnScreen(bool on) { showOnScreen_ = on; }
+
   // Diagnostic of the integration; logs one line.
   void ValidateIntegration();
   // Starts the service with the app key (checked by the caller; never logged).
@@ -102,6 +105,7 @@ class AdMediation : public EngineSystem {
 
   AdMediationSettings settings_;
   bool initialized_ = false;
+  bool showOnScreen_ = true;
   Slot interstitial_, rewarded_;
   float fillCarry_ = 0, showFailCarry_ = 0;
   bool bannerLoading_ = false, bannerShown_ = false;

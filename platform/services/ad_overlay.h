@@ -1,0 +1,34 @@
+#pragma once
+// What the local ad network puts on screen: a full-screen test ad (interstitial or rewarded
+// video, clearly marked, with its countdown and close button) and the bottom banner. It lives on
+// its own canvas above everything, on an object that survives scene loads, and mirrors the
+// network's state each frame.
+#include "platform/object/behaviour.h"
+#include "platform/object/ref.h"
+
+namespace platform {
+
+class AdMediation;
+class Button;
+class GameObject;
+class Text;
+
+class AdOverlay : public Behaviour {
+ public:
+  // Makes the overlay for `ads` (once per app; later calls return the same one).
+  static AdOverlay& Ensure(AdMediation& ads);
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  void Build();
+  void Refresh();
+
+  AdMediation* ads_ = nullptr;
+  Ref<GameObject> fullScreen_, banner_;
+  Ref<Text> title_, countdown_, closeLabel_;
+  Ref<Button> close_;
+};
+
+}  // namespace platform
