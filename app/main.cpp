@@ -13,6 +13,7 @@
 #include "platform/util/log.h"
 #include "scene_registry.h"
 #include "script_runner.h"
+#include "start_up.h"
 
 namespace {
 
@@ -53,9 +54,15 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (auto failure = app::PrepareRun(*options)) {
+    std::cerr << "hub: " << *failure << "\n";
+    return 2;
+  }
+
   int code = 0;
   {
     Engine engine;
+    app::ConfigureEngine(engine, *options);
     // The script injects input before the input system reads it, so it comes first.
     app::ScriptRunner* runner =
         script ? &engine.AddSystem<app::ScriptRunner>(std::move(*script), options->script)
@@ -71,7 +78,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     app::RegisterScenes(engine.scenes());
-    if (options->scene >= engine.scenes().sceneCount()) {
+    if (!engine.scenes().IsRegistered(options->scene)) {
       std::cerr << "hub: there is no scene " << options->scene << "\n";
       return 2;
     }

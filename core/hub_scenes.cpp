@@ -147,11 +147,14 @@ void Features(GameObject& canvas) {
   for (int i = 0; i < int(features.size()); ++i) FeatureTile(canvas, features[i], i % 3, i / 3);
 }
 
-// Games beyond the five missions, in scenes 7 on; a "coming soon" card until there are some.
+// Games beyond the five missions, in the scenes registered from 7 on without a gap (tools such as
+// demo scenes sit further up); a "coming soon" card until there are some.
 void MoreGames(GameObject& canvas, GamesUI& games) {
   SectionTitle(canvas, "MoreGamesTitle", kMoreGamesTop, "More games");
   const float top = kMoreGamesTop + 80;
-  const int count = Engine::Current().scenes().sceneCount() - kFirstMoreGamesScene;
+  const auto& scenes = Engine::Current().scenes();
+  int count = 0;
+  while (scenes.IsRegistered(kFirstMoreGamesScene + count)) ++count;
   if (count <= 0) {
     auto& card = Panel(canvas, "MoreGamesSoon", Band(top, 130), palette::Bar, 40);
     Label(card.gameObject(), "Caption", At({0.5f, 0.5f}, {0, 0}, {900, 100}),
@@ -165,7 +168,7 @@ void MoreGames(GameObject& canvas, GamesUI& games) {
     float x = -kContentWidth / 2 + width / 2 + float(k) * (width + kTileGap);
     auto& button = TextButton(canvas, "ChangeScene(" + std::to_string(scene) + ")",
                               {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -top}, {width, 130}},
-                              "Game " + std::to_string(scene), palette::Secondary, 40);
+                              scenes.SceneName(scene), palette::Secondary, 40);
     button.onClick.Add([target, scene] {
       PlayClick();
       if (target) target->ChangeScene(scene);

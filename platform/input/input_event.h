@@ -20,8 +20,8 @@ struct InputEvent {
   static InputEvent PointerDown(Vec2 p) { return {Type::PointerDown, p}; }
   static InputEvent PointerMove(Vec2 p) { return {Type::PointerMove, p}; }
   static InputEvent PointerUp(Vec2 p) { return {Type::PointerUp, p}; }
-  static InputEvent KeyDown(Key k) { return {Type::KeyDown, {}, k}; }
-  static InputEvent KeyUp(Key k) { return {Type::KeyUp, {}, k}; }
+  static InputEvent KeyDown(Key k) { return {Type::KeyDown, {}, k, {}}; }
+  static InputEvent KeyUp(Key k) { return {Type::KeyUp, {}, k, {}}; }
   static InputEvent Typed(std::string t) { return {Type::Text, {}, Key::Back, std::move(t)}; }
   static InputEvent Wheel(float notches) { return {Type::Wheel, {}, Key::Back, {}, notches}; }
 };

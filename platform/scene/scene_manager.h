@@ -32,6 +32,14 @@ class SceneManager {
   // Registers the builder of a build index (indices are dense from 0).
   void Register(int buildIndex, std::string name, SceneBuilder builder);
   int sceneCount() const { return int(builders_.size()); }
+  // Whether a builder is registered at this index (indices may have gaps).
+  bool IsRegistered(int buildIndex) const {
+    return buildIndex >= 0 && buildIndex < sceneCount() && bool(builders_[buildIndex].builder);
+  }
+  // The name given at registration ("" when none is registered there).
+  std::string SceneName(int buildIndex) const {
+    return IsRegistered(buildIndex) ? builders_[buildIndex].name : "";
+  }
 
   Scene& activeScene() const { return *active_; }
   int activeIndex() const { return active_->buildIndex(); }

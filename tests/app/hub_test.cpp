@@ -22,8 +22,9 @@ class HubTest : public ::testing::Test {
   ~HubTest() override { fs::remove_all(dir); }
 
   // Runs the hub with `args`; returns its exit code and keeps its error output in `errors`.
-  int Hub(const std::string& args) {
-    std::string cmd = std::string(HUB_BINARY_DIR) + "/app/hub " + args + " >/dev/null 2>" +
+  int Hub(const std::string& args, const std::string& environment = "") {
+    std::string cmd = environment + " " + std::string(HUB_BINARY_DIR) + "/app/hub --data-dir " +
+                      (dir / "data").string() + " " + args + " >/dev/null 2>" +
                       (dir / "stderr.txt").string();
     int status = std::system(cmd.c_str());
     std::ifstream in(dir / "stderr.txt");
@@ -58,12 +59,12 @@ TEST_F(HubTest, DemoScriptTapsExpectsAndTakesAScreenshot) {
   text << demo.rdbuf();
   std::string script = text.str();
   script.replace(script.find("/tmp/hub_demo_script.png"), 24, shot);
-  EXPECT_EQ(Hub("--headless --fast --script " + Script(script)), 0) << errors;
+  EXPECT_EQ(Hub("--headless --fast --scene 100 --script " + Script(script)), 0) << errors;
   ExpectPicture(shot);
 }
 
 TEST_F(HubTest, PointerCommandsDriveWidgets) {
-  EXPECT_EQ(Hub("--headless --fast --script " + Script(R"(
+  EXPECT_EQ(Hub("--headless --fast --scene 100 --script " + Script(R"(
 tap VolumeSlider
 expect-text SliderValue Volume 50%
 drag 240 400 530 400 0.25
@@ -84,15 +85,15 @@ expect-text TicketsText never checked
 
 TEST_F(HubTest, FailedExpectationSaysWhatItFoundAndExitsNonZero) {
   EXPECT_EQ(
-      Hub("--headless --fast --script " + Script("tap TapButton\nexpect-text TapCount Taps: 9\n")),
+      Hub("--headless --fast --scene 100 --script " + Script("tap TapButton\nexpect-text TapCount Taps: 9\n")),
       1);
   EXPECT_NE(errors.find(":2: expect-text: TapCount: expected \"Taps: 9\", found \"Taps: 1\""),
             std::string::npos)
       << errors;
-  EXPECT_EQ(Hub("--headless --fast --script " + Script("expect-active Nowhere\n")), 1);
+  EXPECT_EQ(Hub("--headless --fast --scene 100 --script " + Script("expect-active Nowhere\n")), 1);
   EXPECT_NE(errors.find("Nowhere: no such object"), std::string::npos) << errors;
-  EXPECT_EQ(Hub("--headless --fast --script " + Script("expect-inactive TapButton\n")), 1);
-  EXPECT_EQ(Hub("--headless --fast --script " + Script("tap Nowhere\n")), 1);
+  EXPECT_EQ(Hub("--headless --fast --scene 100 --script " + Script("expect-inactive TapButton\n")), 1);
+  EXPECT_EQ(Hub("--headless --fast --scene 100 --script " + Script("tap Nowhere\n")), 1);
 }
 
 TEST_F(HubTest, RejectsBadOptionsAndScripts) {
@@ -106,6 +107,15 @@ TEST_F(HubTest, RejectsBadOptionsAndScripts) {
   EXPECT_EQ(Hub("--headless --script " + Script("\n# fine\nfly away\n")), 2);
   EXPECT_NE(errors.find(":3: unknown command fly"), std::string::npos) << errors;
   EXPECT_EQ(Hub("--help"), 0);
+}
+
+TEST_F(HubTest, BadKeysStopTheAppWithoutShowingThem) {
+  EXPECT_EQ(Hub("--headless --frames 1", "HUB_MONEY_KEY=short-secret-value"), 2);
+  EXPECT_NE(errors.find("HUB_MONEY_KEY must be exactly 32"), std::string::npos) << errors;
+  EXPECT_EQ(errors.find("short-secret-value"), std::string::npos) << errors;
+  EXPECT_EQ(Hub("--headless --frames 1", "HUB_ADS_APP_KEY=NOT-HEX-9"), 2);
+  EXPECT_NE(errors.find("HUB_ADS_APP_KEY"), std::string::npos) << errors;
+  EXPECT_EQ(errors.find("NOT-HEX-9"), std::string::npos) << errors;
 }
 
 TEST_F(HubTest, ScreenshotOfTheLastFrameWithoutADisplay) {

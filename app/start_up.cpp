@@ -1,0 +1,44 @@
+#include "start_up.h"
+
+#include "ads/ads_app_key.h"
+#include "core/main_manager.h"
+#include "platform/audio/audio.h"
+#include "platform/scene/engine.h"
+#include "platform/services/service_settings.h"
+#include "platform/store/prefs.h"
+#include "platform/store/settings_store.h"
+#include "platform/util/app_settings.h"
+#include "platform/util/clock.h"
+#include "platform/util/date_time.h"
+#include "platform/util/files.h"
+#include "platform/util/random.h"
+
+namespace app {
+using namespace platform;
+
+std::optional<std::string> PrepareRun(const AppOptions& options) {
+  if (!options.dataDir.empty()) files::SetDataDir(options.dataDir);
+  files::OpenLogFile();
+
+  AppSettings::SetCurrent(AppSettings::Load());
+  const AppSettings& settings = AppSettings::Current();
+  for (auto check : {CheckMoneyKey(settings), CheckAdsAppKey(settings), CheckSurnames()})
+    if (check) return check;
+
+  if (!options.clock.empty()) {
+    auto start = DateTime::ParseIso(options.clock);
+    if (!start) return "--clock wants an ISO UTC time such as 2026-03-05T12:04:30Z";
+    Clock::StartAt(*start);
+  }
+  if (options.seed) Random::InitState(int32_t(*options.seed));
+
+  Prefs::Open(files::DataDir() / SettingsStore::kFileName);
+  return std::nullopt;
+}
+
+void ConfigureEngine(Engine& engine, const AppOptions& options) {
+  if (options.headless) engine.Get<Audio>().SetSilent(true);
+  ConfigureServices(engine, AppSettings::Current());
+}
+
+}  // namespace app
