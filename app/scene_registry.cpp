@@ -8,7 +8,7 @@
 namespace app {
 
 void RegisterScenes(platform::SceneManager& scenes) {
-  RegisterHubScenes(scenes);      // 0 start-up, 1 hub
+  RegisterHubScenes(scenes);                   // 0 start-up, 1 hub
   placeholder::RegisterMissionScenes(scenes);  // 2..6 the five mission games
   // Mini-games from 7 on, one scene each.
 

@@ -56,7 +56,7 @@ void AdOverlay::Build() {
   ui::Place(countdown_->gameObject(), {0.5f, 0.2f}, {0, 0}, {820, 80});
 
   close_ = ui::CreateButton("AdClose", screen.gameObject(), "Close", palette::Danger);
-  ui::Place(close_->gameObject(), {0.5f, 0}, {0, 150}, {620, 140});
+  ui::Place(close_->gameObject(), {0.5f, 0}, {0, 190}, {620, 140});
   closeLabel_ = close_->gameObject().FindChild("Text")->GetComponent<Text>();
   close_->onClick.Add([this] { ads_->Close(); });
 
@@ -69,6 +69,8 @@ void AdOverlay::Build() {
                                      "<b>TEST AD</b>  Banner 320 x 50", 40, palette::TextDark);
   ui::Fill(bannerText.gameObject());
   banner_ = banner.gameObject();
+  // A full-screen ad covers the banner.
+  screen.gameObject().SetAsLastSibling();
 }
 
 void AdOverlay::LateUpdate() { Refresh(); }

@@ -1,56 +1,9 @@
 // End to end: the built hub binary, headless, driven by automation scripts.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "platform/files/png.h"
-#include "platform/util/log.h"
+#include "app/hub_runner.h"
 
 namespace {
+using test::HubTest;
 namespace fs = std::filesystem;
-
-class HubTest : public ::testing::Test {
- protected:
-  HubTest() {
-    platform::log::SetQuiet(true);
-    fs::create_directories(dir);
-  }
-  ~HubTest() override { fs::remove_all(dir); }
-
-  // Runs the hub with `args`; returns its exit code and keeps its error output in `errors`.
-  int Hub(const std::string& args, const std::string& environment = "") {
-    std::string cmd = environment + " " + std::string(HUB_BINARY_DIR) + "/app/hub --data-dir " +
-                      (dir / "data").string() + " " + args + " >/dev/null 2>" +
-                      (dir / "stderr.txt").string();
-    int status = std::system(cmd.c_str());
-    std::ifstream in(dir / "stderr.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    errors = text.str();
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Script(const std::string& text) {
-    std::string path = (dir / "script.txt").string();
-    std::ofstream(path) << text;
-    return path;
-  }
-  // A decoded PNG with more than one colour in it.
-  static void ExpectPicture(const fs::path& path) {
-    ASSERT_TRUE(fs::exists(path)) << path;
-    platform::PictureRef pic = platform::Png::Load(path.string());
-    ASSERT_TRUE(pic);
-    EXPECT_EQ(pic->width(), 540);
-    EXPECT_EQ(pic->height(), 960);
-    EXPECT_NE(pic->GetPixel(10, 10), pic->GetPixel(270, 700)) << "a blank picture";
-  }
-
-  fs::path dir = fs::temp_directory_path() / ("hub_e2e_" + std::to_string(::getpid()));
-  std::string errors;
-};
 
 TEST_F(HubTest, DemoScriptTapsExpectsAndTakesAScreenshot) {
   std::string shot = (dir / "demo.png").string();
@@ -84,15 +37,16 @@ expect-text TicketsText never checked
 }
 
 TEST_F(HubTest, FailedExpectationSaysWhatItFoundAndExitsNonZero) {
-  EXPECT_EQ(
-      Hub("--headless --fast --scene 100 --script " + Script("tap TapButton\nexpect-text TapCount Taps: 9\n")),
-      1);
+  EXPECT_EQ(Hub("--headless --fast --scene 100 --script " +
+                Script("tap TapButton\nexpect-text TapCount Taps: 9\n")),
+            1);
   EXPECT_NE(errors.find(":2: expect-text: TapCount: expected \"Taps: 9\", found \"Taps: 1\""),
             std::string::npos)
       << errors;
   EXPECT_EQ(Hub("--headless --fast --scene 100 --script " + Script("expect-active Nowhere\n")), 1);
   EXPECT_NE(errors.find("Nowhere: no such object"), std::string::npos) << errors;
-  EXPECT_EQ(Hub("--headless --fast --scene 100 --script " + Script("expect-inactive TapButton\n")), 1);
+  EXPECT_EQ(Hub("--headless --fast --scene 100 --script " + Script("expect-inactive TapButton\n")),
+            1);
   EXPECT_EQ(Hub("--headless --fast --scene 100 --script " + Script("tap Nowhere\n")), 1);
 }
 
