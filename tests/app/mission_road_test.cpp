@@ -1,0 +1,90 @@
+// End to end: a mission played through the hub binary, the way a player taps it.
+#include "app/hub_runner.h"
+
+namespace {
+using MissionRoadTest = test::HubTest;
+
+// Plays the open mission from its start screen, scoring `points`, and waits for the win count.
+std::string PlayMission(int points) {
+  std::string s = "tap PlayGameFunc\n";
+  for (int i = 0; i < points; ++i) s += "tap Target\n";
+  return s + "tap Finish\nwait 1.5\n";
+}
+
+TEST_F(MissionRoadTest, WinningPaysTicketsThatSurviveARestart) {
+  EXPECT_EQ(Hub("--headless --fast --script " + Script(R"(
+frames 3
+expect-text TicketsText 0
+expect-text MoneyText $0
+expect-text GameBlanksText[0] 0/140
+tap ChangeScene(2)
+frames 3
+expect-active StartUi
+expect-text StartGameTask Score 3 points!
+expect-text StartGameHighscore Your Highscore 0 points
+expect-text StartGameRewardName Mission 1 Reward
+expect-text StartGameReward 20
+)" + PlayMission(3) + R"(
+expect-active WinUi
+expect-text WinGameProgress You scored 3/3 points
+expect-text WinGameReward 20
+tap LoadNextMission
+wait 1
+expect-text TicketsText 0
+wait 3.5
+expect-text TicketsText 20
+expect-text StartGameTask Score 5 points!
+)")),
+            0)
+      << errors;
+  EXPECT_EQ(Hub("--headless --fast --script " + Script(R"(
+frames 3
+expect-text TicketsText 20
+expect-text GameBlanksText[0] 20/140
+)")),
+            0)
+      << errors;
+}
+
+TEST_F(MissionRoadTest, LevelUpInTheMiniGamePaysAndStartsTheNextMission) {
+  EXPECT_EQ(Hub("--headless --fast --script " +
+                Script("frames 3\ntap ChangeScene(2)\nframes 3\n" + PlayMission(3) +
+                       "tap LoadNextMission\nwait 4.5\n" + PlayMission(5) +
+                       "tap LoadNextMission\nwait 4.5\n" + PlayMission(8) + R"(
+tap LoadNextMission
+wait 4.5
+expect-text TicketsText 90
+expect-active LevelUpWindowGO
+expect-text LevelUpText Congratulations! You reached level 2
+expect-text LevelUpReward 22
+tap ClaimLevelUp
+wait 4.5
+expect-text TicketsText 112
+expect-active StartUi
+expect-text StartGameRewardName Mission 4 Reward
+expect-text TopUiPoints 0
+)")),
+            0)
+      << errors;
+}
+
+TEST_F(MissionRoadTest, DoubleTicketsVideoWatchedToItsEndDoublesThePayment) {
+  EXPECT_EQ(Hub("--headless --fast --script " +
+                    Script("frames 3\ntap ChangeScene(3)\nwait 2\n" + PlayMission(3) + R"(
+tap winDoubleTickets
+expect-active AdScreen
+wait 2.5
+tap AdClose
+frames 2
+expect-text WinGameReward 40
+expect-inactive winDoubleTickets
+tap LoadNextMission
+wait 4.5
+expect-text TicketsText 40
+)"),
+                "HUB_ADS_VIDEO_SECONDS=2"),
+            0)
+      << errors;
+}
+
+}  // namespace
