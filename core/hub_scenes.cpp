@@ -28,15 +28,16 @@ namespace {
 constexpr const char* kSceneName = "Hub";
 constexpr int kFirstMoreGamesScene = 7;
 
-// Vertical bands of the hub, in design units from the top of the canvas.
+// Vertical bands of the hub, in design units from the top of the canvas; the bottom 150 units
+// stay free for the ad banner.
 constexpr float kHeaderTop = 170;
 constexpr float kCardsTop = 270;
-constexpr float kCardHeight = 164;
+constexpr float kCardHeight = 150;
 constexpr float kCardGap = 16;
-constexpr float kFeaturesTop = 1180;
-constexpr float kTileHeight = 168;
+constexpr float kFeaturesTop = 1100;
+constexpr float kTileHeight = 150;
 constexpr float kTileGap = 18;
-constexpr float kMoreGamesTop = 1645;
+constexpr float kMoreGamesTop = 1520;
 constexpr float kContentWidth = 1000;
 
 struct GameLook {
