@@ -39,6 +39,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       o.fast = true;
     } else if (a == "--software") {
       o.software = true;
+    } else if (a == "--physics-debug") {
+      o.physicsDebug = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--data-dir") {
@@ -86,7 +88,8 @@ std::string Usage() {
          "  --script FILE       run an automation script (see README)\n"
          "  --scene N           start in scene N (default 0)\n"
          "  --size WxH          window or offscreen size in pixels (default 540x960)\n"
-         "  --software          draw the window with the software renderer\n";
+         "  --software          draw the window with the software renderer\n"
+         "  --physics-debug     draw the outlines of the colliders over every scene\n";
 }
 
 }  // namespace app

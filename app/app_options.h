@@ -21,6 +21,7 @@ struct AppOptions {
   int scene = 0;                       // --scene N: build index to start in
   platform::PixelSize size{540, 960};  // --size WxH: window or offscreen pixels
   bool software = false;               // --software: software renderer in the window
+  bool physicsDebug = false;           // --physics-debug: collider outlines over every scene
   bool help = false;                   // --help
 };
 

@@ -3,6 +3,8 @@
 #include "ads/ads_app_key.h"
 #include "core/main_manager.h"
 #include "platform/audio/audio.h"
+#include "platform/object/game_object.h"
+#include "platform/physics_debug/collider_debug_view.h"
 #include "platform/scene/engine.h"
 #include "platform/services/service_settings.h"
 #include "platform/store/prefs.h"
@@ -39,6 +41,9 @@ std::optional<std::string> PrepareRun(const AppOptions& options) {
 void ConfigureEngine(Engine& engine, const AppOptions& options) {
   if (options.headless) engine.Get<Audio>().SetSilent(true);
   ConfigureServices(engine, AppSettings::Current());
+  if (options.physicsDebug)
+    engine.scenes().sceneLoaded.Add(
+        [](Scene&) { GameObject::Create("ColliderDebugView").AddComponent<ColliderDebugView>(); });
 }
 
 }  // namespace app
