@@ -1,6 +1,6 @@
 #pragma once
-// Rotations. Angles are in degrees; Euler order is Z, then X, then Y (a left-handed engine's order),
-// so a 2D game only ever touches the Z angle.
+// Rotations. Angles are in degrees; Euler order is Z, then X, then Y (a left-handed engine's
+// order), so a 2D game only ever touches the Z angle.
 #include "platform/math/vec.h"
 
 namespace platform {

@@ -27,9 +27,7 @@ void Behaviour::SetEnabled(bool on) {
   Engine::Current().lifecycle().EnabledChanged(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-  return enabled_ && gameObject().activeInHierarchy();
-}
+bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().activeInHierarchy(); }
 
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {
   // Like the engines the games come from: an inactive object cannot start routines.

@@ -6,9 +6,9 @@
 //              template that made it has set all values);
 //   OnEnable   right after Awake, and each time it becomes enabled and active again;
 //   Start      once, before its first Update (in the frame after it was made when made mid-frame);
-//   FixedUpdate at 50 Hz of game time, Update and LateUpdate once a frame, while enabled and active;
-//   OnDisable  when it stops being enabled and active (also before OnDestroy);
-//   OnDestroy  once, at the end of the frame in which it or its object was destroyed.
+//   FixedUpdate at 50 Hz of game time, Update and LateUpdate once a frame, while enabled and
+//   active; OnDisable  when it stops being enabled and active (also before OnDestroy); OnDestroy
+//   once, at the end of the frame in which it or its object was destroyed.
 // Timed routines and delayed calls belong to the behaviour: they stop when it is destroyed or
 // its object is deactivated (as in the engines the games were written for).
 #include <functional>

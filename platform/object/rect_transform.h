@@ -11,7 +11,9 @@ struct Rect {
   Vec2 center() const { return {x + width / 2, y + height / 2}; }
   Vec2 min() const { return {x, y}; }
   Vec2 max() const { return {x + width, y + height}; }
-  bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  bool Contains(Vec2 p) const {
+    return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+  }
 };
 
 class RectTransform : public Transform {

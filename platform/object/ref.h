@@ -24,7 +24,7 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT: a field starts as "none"
+  Ref(std::nullptr_t) {}           // NOLINT: a field starts as "none"
   Ref(T* target) : ptr_(target) {  // NOLINT
     if (target) alive_ = target->lifeline().token();
   }

@@ -2,7 +2,8 @@
 // Timed routines: C++20 coroutines that wait on the frame loop.
 //
 //   Routine Blink(Image& img) {
-//     for (;;) { img.SetAlpha(0); co_await WaitSeconds(0.5f); img.SetAlpha(1); co_await NextFrame(); }
+//     for (;;) { img.SetAlpha(0); co_await WaitSeconds(0.5f); img.SetAlpha(1); co_await
+//     NextFrame(); }
 //   }
 //   behaviour.StartCoroutine(Blink(img));
 //
@@ -23,14 +24,14 @@ struct RoutineEntry;
 struct Wait {
   enum class Kind { NextFrame, GameSeconds, RealSeconds, EndOfFrame, FixedUpdate, Until };
   Kind kind = Kind::NextFrame;
-  double until = 0;               // clock value at which a timed wait is due
+  double until = 0;                 // clock value at which a timed wait is due
   std::function<bool()> condition;  // for Kind::Until
 };
 
 class Routine {
  public:
   struct promise_type {
-    RoutineEntry* entry = nullptr;          // the started routine this frame belongs to
+    RoutineEntry* entry = nullptr;         // the started routine this frame belongs to
     std::coroutine_handle<> continuation;  // the routine awaiting this one, if nested
 
     Routine get_return_object() {

@@ -16,7 +16,7 @@ struct RoutineEntry {
   Scheduler* scheduler = nullptr;
   Behaviour* owner = nullptr;
   std::shared_ptr<bool> ownerAlive;
-  bool isInvoke = false;   // started by Invoke/InvokeRepeating
+  bool isInvoke = false;  // started by Invoke/InvokeRepeating
   Routine root;
   std::coroutine_handle<> current;  // innermost routine that is suspended
   Wait wait;
@@ -47,8 +47,8 @@ class Scheduler {
 
   // Resumes routines whose waits are due. Each call looks only at routines that existed when it
   // began; routines started meanwhile are looked at in the next call.
-  void RunFrameWaits(const Clocks& clocks);   // next frame, seconds, real seconds, until
-  void RunFixedWaits(const Clocks& clocks);   // after a fixed step
+  void RunFrameWaits(const Clocks& clocks);  // next frame, seconds, real seconds, until
+  void RunFixedWaits(const Clocks& clocks);  // after a fixed step
   void RunEndOfFrameWaits(const Clocks& clocks);
 
   size_t count() const { return entries_.size(); }

@@ -15,11 +15,11 @@ namespace platform {
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
-  virtual void PollInput() {}                            // 1. input
-  virtual void FixedStep(float /*dt*/) {}                // 2. after FixedUpdate: physics, contacts
+  virtual void PollInput() {}              // 1. input
+  virtual void FixedStep(float /*dt*/) {}  // 2. after FixedUpdate: physics, contacts
   virtual void Animate(float /*scaledDt*/, float /*realDt*/) {}  // 6. tweens
-  virtual void EndOfFrame() {}                           // 7. before pending loads and deletions
-  virtual void Draw() {}                                 // 8. drawing
+  virtual void EndOfFrame() {}  // 7. before pending loads and deletions
+  virtual void Draw() {}        // 8. drawing
 };
 
 class Engine {

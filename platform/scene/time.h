@@ -5,12 +5,12 @@
 namespace platform {
 
 struct TimeState {
-  double time = 0;           // game clock, seconds
-  double unscaledTime = 0;   // real seconds since start
-  float deltaTime = 0;       // scaled length of this frame
+  double time = 0;          // game clock, seconds
+  double unscaledTime = 0;  // real seconds since start
+  float deltaTime = 0;      // scaled length of this frame
   float unscaledDeltaTime = 0;
   float timeScale = 1;
-  float fixedDeltaTime = 0.02f;  // 50 Hz
+  float fixedDeltaTime = 0.02f;       // 50 Hz
   float maximumDeltaTime = 1.0f / 3;  // longer frames are cut so physics cannot spiral
   double fixedTime = 0;
   unsigned long long frameCount = 0;
