@@ -135,3 +135,28 @@ TEST_F(DrawingTest, LabelsPutTextInTheirRectangle) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST_F(DrawingTest, RotatedWidgetsDrawRotated) {
+  Canvas& canvas = ui::CreateCanvas("Canvas");
+  Image& bar = ui::CreateImage("Bar", canvas.gameObject(), nullptr, Color::Hex(0xFF0000));
+  ui::Place(bar.gameObject(), {0.5f, 0.5f}, {0, 0}, {800, 100});  // 74 x 9 pixels here
+  Draw();
+  EXPECT_RGB(At(20, 100), 255, 0, 0);
+  EXPECT_RGB(At(50, 130), 0, 0, 0);
+  bar.transform().SetLocalEulerAngles({0, 0, 90});  // now a tall bar
+  Draw();
+  EXPECT_RGB(At(20, 100), 0, 0, 0);
+  EXPECT_RGB(At(50, 130), 255, 0, 0);
+
+  bar.sprite = Solid(Color::Hex(0x00FF00));  // pictures take the other drawing path
+  bar.SetColor(Color::White());
+  Draw();
+  EXPECT_RGB(At(20, 100), 0, 0, 0);
+  EXPECT_RGB(At(50, 130), 0, 255, 0);
+}
+
+}  // namespace
+}  // namespace platform
