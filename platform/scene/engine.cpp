@@ -10,7 +10,14 @@
 namespace platform {
 namespace {
 Engine* current = nullptr;
+
+// Runs `f` on the systems there were when the pass began: a system made during the pass (Get on
+// first use, say from a contact callback) would move the vector under a range loop.
+template <class F>
+void ForSystems(std::vector<std::unique_ptr<EngineSystem>>& systems, F f) {
+  for (size_t i = 0, n = systems.size(); i < n; ++i) f(*systems[i]);
 }
+}  // namespace
 
 Engine::Engine() : lifecycle_(scheduler_), scenes_(lifecycle_) {
   assert(!current && "only one engine at a time");
@@ -53,7 +60,7 @@ void Engine::RunFixedSteps() {
     time_.fixedTime += step;
     time_.inFixedStep = true;
     lifecycle_.RunFixedUpdates();
-    for (auto& s : systems_) s->FixedStep(time_.fixedDeltaTime);
+    ForSystems(systems_, [&](EngineSystem& s) { s.FixedStep(time_.fixedDeltaTime); });
     ++time_.fixedStepCount;
     time_.inFixedStep = false;
     scheduler_.RunFixedWaits(clocks());
@@ -77,7 +84,7 @@ void Engine::Frame(float realSeconds) {
   AdvanceClocks(realSeconds);
   scheduler_.SetClocks(clocks());
 
-  for (auto& s : systems_) s->PollInput();
+  ForSystems(systems_, [](EngineSystem& s) { s.PollInput(); });
 
   lifecycle_.RunStarts();
   RunFixedSteps();
@@ -89,14 +96,15 @@ void Engine::Frame(float realSeconds) {
 
   lifecycle_.RunLateUpdates();
 
-  for (auto& s : systems_) s->Animate(time_.deltaTime, time_.unscaledDeltaTime);
+  ForSystems(systems_,
+             [&](EngineSystem& s) { s.Animate(time_.deltaTime, time_.unscaledDeltaTime); });
 
   scheduler_.RunEndOfFrameWaits(clocks());
-  for (auto& s : systems_) s->EndOfFrame();
+  ForSystems(systems_, [](EngineSystem& s) { s.EndOfFrame(); });
   scenes_.ProcessPendingLoads(time_.frameCount);
   lifecycle_.FlushDestroyed();
 
-  for (auto& s : systems_) s->Draw();
+  ForSystems(systems_, [](EngineSystem& s) { s.Draw(); });
 }
 
 void Engine::Run(unsigned long long maxFrames, bool fast) {

@@ -1,0 +1,61 @@
+// One frame of Ball Jump during play, headless: the session frame, the walls, the ball with its
+// trail, spikes and moving saws, physics included. The ball is kicked as a player would and the
+// palette has one colour, so every bounce scores and play never ends.
+#include <benchmark/benchmark.h>
+
+#include "ads/ads_app_key.h"
+#include "core/main_manager.h"
+#include "core/reward_anim_templates.h"
+#include "core/session/games_manager.h"
+#include "core/session/in_game_ui.h"
+#include "games/arcade/balljump/ball_jump_ball.h"
+#include "games/arcade/balljump/ball_jump_game.h"
+#include "games/arcade/balljump/scene.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/find.h"
+#include "platform/store/prefs.h"
+#include "platform/util/app_settings.h"
+#include "platform/util/log.h"
+#include "platform/util/static_reset.h"
+
+using namespace platform;
+
+namespace {
+
+void BM_BallJumpFrameDuringPlay(benchmark::State& state) {
+  log::SetQuiet(true);
+  ResetAppStatics();
+  Prefs::UseMemoryStore();
+  AppSettings settings;
+  settings.Set(MainManager::kMoneyKeySetting, "DEV-ONLY-money-key-not-for-prod!");
+  settings.Set(kAdsAppKeySetting, "0123abcde");
+  AppSettings::SetCurrent(settings);
+  Engine engine;
+  engine.scenes().Register(0, "Start", [](Scene&) {
+    auto& main = GameObject::Create("MainManager").AddComponent<MainManager>();
+    main.TicketsAnim = TicketsAnimTemplate("Start");
+    main.MoneyAnim = MoneyAnimTemplate("Start");
+  });
+  engine.scenes().Register(1, "Hub", [](Scene&) {});
+  RegisterBallJumpScene(engine.scenes());
+  engine.scenes().LoadNow(0);
+  engine.Frame(1.0f / 60);
+  engine.scenes().LoadNow(kBallJumpScene);
+  auto& game = *FindObjectOfType<BallJumpGame>();
+  game.colors.assign(5, game.colors.front());
+  for (const char* saw : {"SawLeft", "SawRight"}) FindObject(saw)->SetActive(false);
+  engine.Frame(1.0f / 60);
+  InGameUi::instance->PlayGameFunc();
+  auto& ball = *FindObjectOfType<BallJump_Ball>();
+  game.BallRB->SetGravityScale(BallJumpGame::kPlayGravity);  // as after the first tap
+  for (auto _ : state) {
+    // A player's tap whenever the ball sinks below the middle.
+    if (ball.rb->position().y < 0 && ball.rb->velocity().y < 0) ball.AddForce();
+    engine.Frame(1.0f / 60);
+  }
+  state.counters["lost"] = ball.gameLosed() ? 1 : 0;
+  state.counters["score"] = float(GamesManager::Score);
+}
+BENCHMARK(BM_BallJumpFrameDuringPlay)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
