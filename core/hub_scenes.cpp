@@ -2,6 +2,7 @@
 #include "core/hub_scenes.h"
 
 #include <array>
+#include <vector>
 
 #include "ads/ads_manager.h"
 #include "core/games_ui.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr const char* kSceneName = "Hub";
 constexpr int kFirstMoreGamesScene = 7;
+constexpr int kLastMiniGameScene = 10;
 
 // Vertical bands of the hub, in design units from the top of the canvas; the bottom 150 units
 // stay free for the ad banner.
@@ -148,14 +150,17 @@ void Features(GameObject& canvas) {
   for (int i = 0; i < int(features.size()); ++i) FeatureTile(canvas, features[i], i % 3, i / 3);
 }
 
-// Games beyond the five missions, in the scenes registered from 7 on without a gap (tools such as
-// demo scenes sit further up); a "coming soon" card until there are some.
+// Games beyond the five missions, in the scenes registered from 7 to 10 (games built apart may
+// leave gaps; tools such as demo scenes sit further up); a "coming soon" card until there are
+// some.
 void MoreGames(GameObject& canvas, GamesUI& games) {
   SectionTitle(canvas, "MoreGamesTitle", kMoreGamesTop, "More games");
   const float top = kMoreGamesTop + 80;
   const auto& scenes = Engine::Current().scenes();
-  int count = 0;
-  while (scenes.IsRegistered(kFirstMoreGamesScene + count)) ++count;
+  std::vector<int> shown;
+  for (int scene = kFirstMoreGamesScene; scene <= kLastMiniGameScene; ++scene)
+    if (scenes.IsRegistered(scene)) shown.push_back(scene);
+  const int count = int(shown.size());
   if (count <= 0) {
     auto& card = Panel(canvas, "MoreGamesSoon", Band(top, 130), palette::Bar, 40);
     Label(card.gameObject(), "Caption", At({0.5f, 0.5f}, {0, 0}, {900, 100}),
@@ -165,7 +170,7 @@ void MoreGames(GameObject& canvas, GamesUI& games) {
   const float width = (kContentWidth - float(count - 1) * kTileGap) / float(count);
   Ref<GamesUI> target(games);
   for (int k = 0; k < count; ++k) {
-    int scene = kFirstMoreGamesScene + k;
+    int scene = shown[k];
     float x = -kContentWidth / 2 + width / 2 + float(k) * (width + kTileGap);
     auto& button = TextButton(canvas, "ChangeScene(" + std::to_string(scene) + ")",
                               {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -top}, {width, 130}},
