@@ -65,7 +65,7 @@ constexpr float kTimerBottom = 56;  // inside the card
 constexpr Vec2 kKeySize{232, 140};
 constexpr float kKeyGap = 22;
 constexpr float kKeypadBottom = 200;  // above the ad banner
-constexpr float kHintBottom = 1060;
+constexpr float kHintBottom = 1080;
 
 // The problem card: ProblemText over the timer bar (Slider) on its track.
 void BuildProblemCard(GameObject& area, CalculatorGame& game) {
@@ -80,8 +80,10 @@ void BuildProblemCard(GameObject& area, CalculatorGame& game) {
   auto& track = Panel(cardGo, "SliderTrack", At({0.5f, 0}, {0, kTimerBottom}, kTimerSize),
                       palette::Track, 22);
   track.raycastTarget = false;
-  auto& bar = Panel(track.gameObject(), "Slider",
-                    {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-10, -10}}, palette::Action, 17);
+  // A plain fill: a stretched rounded picture would taper at the moving end.
+  auto& bar = Node(track.gameObject(), "Slider", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-10, -10}})
+                  .AddComponent<Image>();
+  bar.SetColor(palette::Action);
   bar.type = Image::Type::Filled;
   bar.fillMethod = FillMethod::Horizontal;
   bar.raycastTarget = false;
