@@ -1,0 +1,82 @@
+// End to end: Calculator opened from the hub and played through the binary's own taps. The
+// problems are drawn at random, so the test reads each one off the screen (a deliberately failed
+// expectation reports what the label shows), works out its answer and replays the same seeded
+// run with that answer tapped.
+#include <regex>
+
+#include "app/hub_runner.h"
+#include "games/arcade/calculator/problem_arithmetic.h"
+
+namespace {
+
+class CalculatorPlayTest : public test::HubTest {
+ protected:
+  // The script that opens the game and taps play.
+  static std::string Opening() {
+    std::ifstream in(std::string(HUB_SOURCE_DIR) + "/tests/app/calculator_play.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  int Run(const std::string& script) {
+    return Hub("--headless --fast --seed 7 --script " + Script(script));
+  }
+  // The problem on screen at the end of `script`, or "" when it cannot be read.
+  std::string ProblemAfter(const std::string& script) {
+    if (Run(script + "expect-text ProblemText ?\n") != 1) return "";
+    std::smatch m;
+    static const std::regex found("ProblemText: expected \"\\?\", found \"([^\"]*)\"");
+    return std::regex_search(errors, m, found) ? m[1].str() : "";
+  }
+  // The answer of the problem on screen at the end of `script`; 0 when there is none.
+  int AnswerAfter(const std::string& script) {
+    std::string problem = ProblemAfter(script);
+    auto shape = test::ProblemArithmetic::Evaluate(problem);
+    EXPECT_TRUE(shape) << "no problem on screen: \"" << problem << "\" " << errors;
+    return shape ? shape->value : 0;
+  }
+  static std::string TapAnswer(int n) { return "tap Answer(" + std::to_string(n) + ")\n"; }
+};
+
+TEST_F(CalculatorPlayTest, RightAnswersScoreAndTheTimerEndsOnTheWinScreen) {
+  std::string script = Opening();
+  for (int i = 1; i <= 5; ++i) {
+    int answer = AnswerAfter(script);
+    ASSERT_NE(answer, 0);
+    script += TapAnswer(answer) + "expect-text TopUiPoints " + std::to_string(i) + "\n";
+  }
+  EXPECT_EQ(Run(script + R"(
+expect-inactive WinUi
+wait 3.2
+expect-active WinUi
+expect-text WinGameProgress You scored 5/5 points
+expect-text WinGameReward 20
+tap LoadNextMission
+wait 4.5
+expect-text TicketsText 20
+expect-active StartUi
+expect-text StartGameTask Score 8 points!
+)"),
+            0)
+      << errors;
+}
+
+TEST_F(CalculatorPlayTest, WrongAnswerEndsOnTheLoseScreen) {
+  std::string script = Opening();
+  int answer = AnswerAfter(script);
+  ASSERT_NE(answer, 0);
+  script += TapAnswer(answer);
+  int wrong = AnswerAfter(script) % 20 + 1;
+  EXPECT_EQ(Run(script + TapAnswer(wrong) + R"(
+frames 2
+expect-active LoseUi
+expect-text LoseGameProgress You scored 1/5 points
+tap ReloadLevel
+frames 3
+expect-active StartUi
+)"),
+            0)
+      << errors;
+}
+
+}  // namespace
