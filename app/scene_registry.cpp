@@ -3,6 +3,7 @@
 #include "ads/ads_demo_scene.h"
 #include "core/hub_scenes.h"
 #include "demo_scene.h"
+#include "games/arcade/dadivuzer/scene.h"
 #include "games/placeholder/placeholder_game.h"
 
 namespace app {
@@ -11,6 +12,7 @@ void RegisterScenes(platform::SceneManager& scenes) {
   RegisterHubScenes(scenes);                   // 0 start-up, 1 hub
   placeholder::RegisterMissionScenes(scenes);  // 2..6 the five mission games
   // Mini-games from 7 on, one scene each.
+  dadivuzer::RegisterDadivuZerScene(scenes);  // 7
 
   // Tool scenes, out of the hub's reach: the runtime's demo and the ad gate's test scene.
   scenes.Register(kDemoScene, "Demo", BuildDemoScene);
