@@ -44,6 +44,8 @@ void Engine::AdvanceClocks(float realSeconds) {
   time_.time += time_.deltaTime;
 }
 
+// Systems are walked by index everywhere: one may be made on first use during another's pass
+// (a contact callback reaching Engine::Get), which grows the list under the loop.
 void Engine::RunFixedSteps() {
   fixedAccumulator_ += time_.deltaTime;
   const double step = time_.fixedDeltaTime;
@@ -53,7 +55,7 @@ void Engine::RunFixedSteps() {
     time_.fixedTime += step;
     time_.inFixedStep = true;
     lifecycle_.RunFixedUpdates();
-    for (auto& s : systems_) s->FixedStep(time_.fixedDeltaTime);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(time_.fixedDeltaTime);
     ++time_.fixedStepCount;
     time_.inFixedStep = false;
     scheduler_.RunFixedWaits(clocks());
@@ -77,7 +79,7 @@ void Engine::Frame(float realSeconds) {
   AdvanceClocks(realSeconds);
   scheduler_.SetClocks(clocks());
 
-  for (auto& s : systems_) s->PollInput();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PollInput();
 
   lifecycle_.RunStarts();
   RunFixedSteps();
@@ -89,14 +91,15 @@ void Engine::Frame(float realSeconds) {
 
   lifecycle_.RunLateUpdates();
 
-  for (auto& s : systems_) s->Animate(time_.deltaTime, time_.unscaledDeltaTime);
+  for (size_t i = 0; i < systems_.size(); ++i)
+    systems_[i]->Animate(time_.deltaTime, time_.unscaledDeltaTime);
 
   scheduler_.RunEndOfFrameWaits(clocks());
-  for (auto& s : systems_) s->EndOfFrame();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndOfFrame();
   scenes_.ProcessPendingLoads(time_.frameCount);
   lifecycle_.FlushDestroyed();
 
-  for (auto& s : systems_) s->Draw();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Draw();
 }
 
 void Engine::Run(unsigned long long maxFrames, bool fast) {
