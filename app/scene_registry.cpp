@@ -5,6 +5,7 @@
 #include "demo_scene.h"
 #include "games/arcade/balljump/scene.h"
 #include "games/arcade/calculator/scene.h"
+#include "games/arcade/dadivuzer/scene.h"
 #include "games/placeholder/placeholder_game.h"
 
 namespace app {
@@ -13,8 +14,9 @@ void RegisterScenes(platform::SceneManager& scenes) {
   RegisterHubScenes(scenes);                   // 0 start-up, 1 hub
   placeholder::RegisterMissionScenes(scenes);  // 2..6 the five mission games
   // Mini-games from 7 on, one scene each.
-  RegisterBallJumpScene(scenes);    // 8
-  RegisterCalculatorScene(scenes);  // 9
+  dadivuzer::RegisterDadivuZerScene(scenes);  // 7
+  RegisterBallJumpScene(scenes);              // 8
+  RegisterCalculatorScene(scenes);            // 9
 
   // Tool scenes, out of the hub's reach: the runtime's demo and the ad gate's test scene.
   scenes.Register(kDemoScene, "Demo", BuildDemoScene);

@@ -51,6 +51,8 @@ void Engine::AdvanceClocks(float realSeconds) {
   time_.time += time_.deltaTime;
 }
 
+// Systems are walked by index everywhere: one may be made on first use during another's pass
+// (a contact callback reaching Engine::Get), which grows the list under the loop.
 void Engine::RunFixedSteps() {
   fixedAccumulator_ += time_.deltaTime;
   const double step = time_.fixedDeltaTime;
