@@ -32,7 +32,8 @@ void BallJumpGame::Start() {
 }
 
 void BallJumpGame::Update() {
-  if (!GamesManager::GameStarted || !Input::GetMouseButtonDown(0)) return;
+  // A press on the pause screen (time stopped) is meant for its Continue button.
+  if (!GamesManager::GameStarted || Time::timeScale() <= 0 || !Input::GetMouseButtonDown(0)) return;
   if (Input::mousePosition().y >= kTapAreaTop * float(Screen::height())) return;
   if (!gameStarted_) {
     if (InGameUi::instance) InGameUi::instance->HideTutorial();

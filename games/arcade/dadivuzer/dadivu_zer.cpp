@@ -83,9 +83,11 @@ void DadivuZer::Update() {
   if (ThrowPressed()) Throw();
 }
 
+// A press on the pause screen (time stopped) is the player's tap on its Continue button, not a
+// throw.
 bool DadivuZer::ThrowPressed() const {
-  return Input::GetMouseButtonDown(0) && GamesManager::GameStarted && CanShoot &&
-         KnivesShooted < KnivesAmmo && !GameLosed &&
+  return Input::GetMouseButtonDown(0) && GamesManager::GameStarted && Time::timeScale() > 0 &&
+         CanShoot && KnivesShooted < KnivesAmmo && !GameLosed &&
          Input::mousePosition().y < kThrowZone * float(Screen::height());
 }
 

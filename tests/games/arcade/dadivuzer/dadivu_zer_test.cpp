@@ -99,6 +99,10 @@ TEST_F(DadivuZerTest, PressesThatNeverThrow) {
   EXPECT_FALSE(game().canShoot());
   Throw();  // during the slide of the next knife
   EXPECT_EQ(game().knivesShooted(), 1);
+  WaitReady();
+  InGameUi::instance->ShowContinueUi();
+  Throw();  // on the pause screen: the press that reaches its Continue button
+  EXPECT_EQ(game().knivesShooted(), 1);
 }
 
 TEST_F(DadivuZerTest, ANewKnifeSlidesInForAFifthOfASecondAndRestsAtItsPlace) {
