@@ -3,9 +3,8 @@
 // palette has one colour, so every bounce scores and play never ends.
 #include <benchmark/benchmark.h>
 
-#include "ads/ads_app_key.h"
-#include "core/main_manager.h"
-#include "core/reward_anim_templates.h"
+#include "bench/support/session_run.h"
+
 #include "core/session/games_manager.h"
 #include "core/session/in_game_ui.h"
 #include "games/arcade/balljump/ball_jump_ball.h"
@@ -13,34 +12,16 @@
 #include "games/arcade/balljump/scene.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/find.h"
-#include "platform/store/prefs.h"
-#include "platform/util/app_settings.h"
-#include "platform/util/log.h"
-#include "platform/util/static_reset.h"
 
 using namespace platform;
 
 namespace {
 
 void BM_BallJumpFrameDuringPlay(benchmark::State& state) {
-  log::SetQuiet(true);
-  ResetAppStatics();
-  Prefs::UseMemoryStore();
-  AppSettings settings;
-  settings.Set(MainManager::kMoneyKeySetting, "DEV-ONLY-money-key-not-for-prod!");
-  settings.Set(kAdsAppKeySetting, "0123abcde");
-  AppSettings::SetCurrent(settings);
+  bench::PrepareApp();
   Engine engine;
-  engine.scenes().Register(0, "Start", [](Scene&) {
-    auto& main = GameObject::Create("MainManager").AddComponent<MainManager>();
-    main.TicketsAnim = TicketsAnimTemplate("Start");
-    main.MoneyAnim = MoneyAnimTemplate("Start");
-  });
-  engine.scenes().Register(1, "Hub", [](Scene&) {});
   RegisterBallJumpScene(engine.scenes());
-  engine.scenes().LoadNow(0);
-  engine.Frame(1.0f / 60);
-  engine.scenes().LoadNow(kBallJumpScene);
+  bench::OpenFromStart(engine, kBallJumpScene);
   auto& game = *FindObjectOfType<BallJumpGame>();
   game.colors.assign(5, game.colors.front());
   for (const char* saw : {"SawLeft", "SawRight"}) FindObject(saw)->SetActive(false);

@@ -2,19 +2,14 @@
 // with its running timer and the keypad; every 30 frames a right answer brings the next problem.
 #include <benchmark/benchmark.h>
 
-#include "ads/ads_app_key.h"
-#include "core/main_manager.h"
-#include "core/reward_anim_templates.h"
+#include "bench/support/session_run.h"
+
 #include "core/session/games_manager.h"
 #include "core/session/in_game_ui.h"
 #include "games/arcade/calculator/calculator_game.h"
 #include "games/arcade/calculator/scene.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/find.h"
-#include "platform/store/prefs.h"
-#include "platform/util/app_settings.h"
-#include "platform/util/log.h"
-#include "platform/util/static_reset.h"
 
 using namespace platform;
 
@@ -30,24 +25,10 @@ int ShownAnswer(const CalculatorGame& game) {
 }
 
 void BM_CalculatorFrameDuringPlay(benchmark::State& state) {
-  log::SetQuiet(true);
-  ResetAppStatics();
-  Prefs::UseMemoryStore();
-  AppSettings settings;
-  settings.Set(MainManager::kMoneyKeySetting, "DEV-ONLY-money-key-not-for-prod!");
-  settings.Set(kAdsAppKeySetting, "0123abcde");
-  AppSettings::SetCurrent(settings);
+  bench::PrepareApp();
   Engine engine;
-  engine.scenes().Register(0, "Start", [](Scene&) {
-    auto& main = GameObject::Create("MainManager").AddComponent<MainManager>();
-    main.TicketsAnim = TicketsAnimTemplate("Start");
-    main.MoneyAnim = MoneyAnimTemplate("Start");
-  });
-  engine.scenes().Register(1, "Hub", [](Scene&) {});
   RegisterCalculatorScene(engine.scenes());
-  engine.scenes().LoadNow(0);
-  engine.Frame(1.0f / 60);
-  engine.scenes().LoadNow(kCalculatorScene);
+  bench::OpenFromStart(engine, kCalculatorScene);
   engine.Frame(1.0f / 60);
   InGameUi::instance->PlayGameFunc();
   auto* game = FindObjectOfType<CalculatorGame>();

@@ -3,20 +3,16 @@
 // wheel is cleared or a throw fails the level is reloaded outside the timing.
 #include <benchmark/benchmark.h>
 
-#include "ads/ads_app_key.h"
+#include "bench/support/session_run.h"
+
 #include "core/main_manager.h"
-#include "core/reward_anim_templates.h"
 #include "core/session/games_manager.h"
 #include "core/session/in_game_ui.h"
 #include "games/arcade/dadivuzer/dadivu_zer.h"
 #include "games/arcade/dadivuzer/scene.h"
 #include "platform/input/input_system.h"
 #include "platform/scene/engine.h"
-#include "platform/store/prefs.h"
-#include "platform/util/app_settings.h"
-#include "platform/util/log.h"
 #include "platform/util/random.h"
-#include "platform/util/static_reset.h"
 
 using namespace platform;
 
@@ -25,26 +21,12 @@ namespace {
 constexpr int kFramesPerThrow = 15;
 
 void BM_DadivuZerFrameDuringPlay(benchmark::State& state) {
-  log::SetQuiet(true);
-  ResetAppStatics();
+  bench::PrepareApp();
   Random::InitState(11);
-  Prefs::UseMemoryStore();
-  AppSettings settings;
-  settings.Set(MainManager::kMoneyKeySetting, "DEV-ONLY-money-key-not-for-prod!");
-  settings.Set(kAdsAppKeySetting, "0123abcde");
-  AppSettings::SetCurrent(settings);
   Engine engine;
   auto& input = engine.Get<InputSystem>();
-  engine.scenes().Register(0, "Start", [](Scene&) {
-    auto& main = GameObject::Create("MainManager").AddComponent<MainManager>();
-    main.TicketsAnim = TicketsAnimTemplate("Start");
-    main.MoneyAnim = MoneyAnimTemplate("Start");
-  });
-  engine.scenes().Register(1, "Hub", [](Scene&) {});
   dadivuzer::RegisterDadivuZerScene(engine.scenes());
-  engine.scenes().LoadNow(0);
-  engine.Frame(1.0f / 60);
-  engine.scenes().LoadNow(dadivuzer::kBuildIndex);
+  bench::OpenFromStart(engine, dadivuzer::kBuildIndex);
   engine.Frame(1.0f / 60);
   InGameUi::instance->PlayGameFunc();
   // A busy wheel: the last template, with knives and studs on it.
