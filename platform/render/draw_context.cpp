@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/render/resample.h"
 
@@ -20,6 +21,8 @@ constexpr unsigned long long kKeepFrames = 120;
 constexpr int kSizedPerFrame = 12;
 constexpr int kSizedMaxPixels = 1 << 21;
 constexpr size_t kSizedMaxCount = 600;  // bounds memory when sizes or colours animate
+// A kept window frame is drawn again after this many repeats all the same.
+constexpr int kMaxKeptFrames = 30;
 
 uint8_t Channel(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -45,45 +48,113 @@ DrawContext::~DrawContext() {
   for (auto& [id, t] : pictures_) SDL_DestroyTexture(t.texture);
   for (auto& [key, t] : texts_) SDL_DestroyTexture(t.image.texture);
   for (auto& [key, t] : sized_) SDL_DestroyTexture(t.texture);
+  for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
 }
 
-void DrawContext::BeginFrame(PixelSize size) {
+void DrawContext::BeginFrame(PixelSize size, bool mayKeepLastFrame) {
   ++frame_;
   size_ = size;
   madeThisFrame_ = 0;
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  mayKeep_ = mayKeepLastFrame;
+  commands_.clear();
+  frameVertices_.clear();
+  frameIndices_.clear();
+  commands_.push_back({});  // no clip
 }
 
 void DrawContext::EndFrame() {
   Flush();
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  commands_.push_back({});
+  kept_ = mayKeep_ && RepeatsLastFrame();
+  if (kept_) {
+    ++keptInARow_;
+  } else {
+    Replay();
+    keptInARow_ = 0;
+    std::swap(commands_, lastCommands_);
+    std::swap(frameVertices_, lastVertices_);
+    std::swap(frameIndices_, lastIndices_);
+    lastSize_ = size_;
+  }
+  texturesChanged_ = false;
+  for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
+  retired_.clear();
   if (frame_ % 60 == 0) Evict();
 }
 
+bool DrawContext::RepeatsLastFrame() const {
+  auto sameBytes = [](const auto& a, const auto& b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
+  };
+  return !texturesChanged_ && keptInARow_ < kMaxKeptFrames && size_ == lastSize_ &&
+         commands_ == lastCommands_ && sameBytes(frameIndices_, lastIndices_) &&
+         sameBytes(frameVertices_, lastVertices_);
+}
+
+void DrawContext::Replay() const {
+  for (const Command& c : commands_) {
+    switch (c.kind) {
+      case Command::Kind::Clear:
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderClear(renderer_);
+        break;
+      case Command::Kind::Clip: {
+        SDL_Rect r{c.clipX, c.clipY, c.clipW, c.clipH};
+        SDL_RenderSetClipRect(renderer_, c.clipped ? &r : nullptr);
+        break;
+      }
+      case Command::Kind::Geometry: {
+        SDL_BlendMode mode = c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (c.texture)
+          SDL_SetTextureBlendMode(c.texture, mode);
+        else
+          SDL_SetRenderDrawBlendMode(renderer_, mode);
+        SDL_RenderGeometry(renderer_, c.texture,
+                           reinterpret_cast<const SDL_Vertex*>(&frameVertices_[c.firstVertex]),
+                           c.vertexCount, &frameIndices_[c.firstIndex], c.indexCount);
+        break;
+      }
+    }
+  }
+}
+
+void DrawContext::Retire(SDL_Texture* texture) {
+  opaque_.erase(texture);
+  retired_.push_back(texture);
+  texturesChanged_ = true;
+}
+
 void DrawContext::Evict() {
+  // Between frames: nothing recorded uses these any more.
+  auto drop = [&](SDL_Texture* t) {
+    opaque_.erase(t);
+    SDL_DestroyTexture(t);
+    texturesChanged_ = true;
+  };
   std::erase_if(pictures_, [&](auto& e) {
     if (e.second.lastUsed + kKeepFrames >= frame_) return false;
-    opaque_.erase(e.second.texture);
-    SDL_DestroyTexture(e.second.texture);
+    drop(e.second.texture);
     return true;
   });
   std::erase_if(sized_, [&](auto& e) {
     if (e.second.lastUsed + kKeepFrames >= frame_) return false;
-    opaque_.erase(e.second.texture);
-    SDL_DestroyTexture(e.second.texture);
+    drop(e.second.texture);
     return true;
   });
   std::erase_if(texts_, [&](auto& e) {
     if (e.second.lastUsed + kKeepFrames >= frame_) return false;
-    SDL_DestroyTexture(e.second.image.texture);
+    drop(e.second.image.texture);
     return true;
   });
 }
 
 void DrawContext::Clear(Color c) {
   Flush();
-  SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), 255);
-  SDL_RenderClear(renderer_);
+  Command cmd;
+  cmd.kind = Command::Kind::Clear;
+  cmd.r = Channel(c.r), cmd.g = Channel(c.g), cmd.b = Channel(c.b);
+  commands_.push_back(cmd);
 }
 
 Vertex DrawContext::MakeVertex(Vec2 screen, Color c, Vec2 uv) const {
@@ -155,22 +226,26 @@ void DrawContext::AppendQuad(std::vector<Vertex>& vertices, std::vector<int>& in
 
 void DrawContext::Flush() {
   if (indices_.empty()) return;
-  SDL_BlendMode mode = batchOpaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-  if (batchTexture_)
-    SDL_SetTextureBlendMode(batchTexture_, mode);
-  else
-    SDL_SetRenderDrawBlendMode(renderer_, mode);
-  SDL_RenderGeometry(renderer_, batchTexture_,
-                     reinterpret_cast<const SDL_Vertex*>(vertices_.data()), int(vertices_.size()),
-                     indices_.data(), int(indices_.size()));
+  Command cmd;
+  cmd.kind = Command::Kind::Geometry;
+  cmd.texture = batchTexture_;
+  cmd.opaque = batchOpaque_;
+  cmd.firstVertex = int(frameVertices_.size());
+  cmd.vertexCount = int(vertices_.size());
+  cmd.firstIndex = int(frameIndices_.size());
+  cmd.indexCount = int(indices_.size());
+  commands_.push_back(cmd);
+  frameVertices_.insert(frameVertices_.end(), vertices_.begin(), vertices_.end());
+  frameIndices_.insert(frameIndices_.end(), indices_.begin(), indices_.end());
   vertices_.clear();
   indices_.clear();
 }
 
 void DrawContext::SetClip(const ScreenRect* clip) {
   Flush();
+  Command cmd;  // a Clip command; unclipped unless set below
   if (!clip) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    commands_.push_back(cmd);
     return;
   }
   int x0 = int(std::floor(clip->x)), x1 = int(std::ceil(clip->x + clip->width));
@@ -178,7 +253,9 @@ void DrawContext::SetClip(const ScreenRect* clip) {
   int bottom = int(std::ceil(size_.height - clip->y));
   SDL_Rect r{x0, top, std::max(x1 - x0, 0), std::max(bottom - top, 0)};
   if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};  // SDL treats an empty rect as "no clip"
-  SDL_RenderSetClipRect(renderer_, &r);
+  cmd.clipped = true;
+  cmd.clipX = r.x, cmd.clipY = r.y, cmd.clipW = r.w, cmd.clipH = r.h;
+  commands_.push_back(cmd);
 }
 
 SDL_Texture* DrawContext::TextureOf(const Picture& picture) {
@@ -187,7 +264,9 @@ SDL_Texture* DrawContext::TextureOf(const Picture& picture) {
       it->second.height == picture.height()) {
     it->second.lastUsed = frame_;
     if (it->second.version != picture.version()) {
-      Flush();  // the batch may still use the old pixels
+      // Recorded uses earlier in this frame will show the new pixels too; pictures change
+      // between frames, not within one.
+      texturesChanged_ = true;
       bool opaque;
       SDL_UpdateTexture(it->second.texture, nullptr, ToArgb(picture, opaque).data(),
                         picture.width() * 4);
@@ -197,9 +276,7 @@ SDL_Texture* DrawContext::TextureOf(const Picture& picture) {
     return it->second.texture;
   }
   if (it != pictures_.end()) {
-    Flush();
-    opaque_.erase(it->second.texture);
-    SDL_DestroyTexture(it->second.texture);
+    Retire(it->second.texture);
     pictures_.erase(it);
   }
   SDL_Texture* t = Upload(picture);
@@ -212,6 +289,7 @@ SDL_Texture* DrawContext::Upload(const Picture& picture) {
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                      picture.width(), picture.height());
   if (!t) return nullptr;
+  texturesChanged_ = true;
   bool opaque;
   SDL_UpdateTexture(t, nullptr, ToArgb(picture, opaque).data(), picture.width() * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -242,10 +320,8 @@ SDL_Texture* DrawContext::SizedTextureOf(const Picture& picture, const Sizing& z
   }
   if (madeThisFrame_ >= kSizedPerFrame || sized_.size() >= kSizedMaxCount) return nullptr;
   ++madeThisFrame_;
-  Flush();
   if (it != sized_.end()) {
-    opaque_.erase(it->second.texture);
-    SDL_DestroyTexture(it->second.texture);
+    Retire(it->second.texture);
     sized_.erase(it);
   }
   PictureRef sized =
@@ -297,6 +373,7 @@ const DrawContext::TextImage* DrawContext::Text(FontStyle style, int pixelSize,
   TextImage image{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
   SDL_FreeSurface(s);
   if (!image.texture) return nullptr;
+  texturesChanged_ = true;
   SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
   return &(texts_[key] = {image, frame_}).image;
 }

@@ -2,6 +2,11 @@
 // Drawing on one SDL renderer: batched triangles in screen pixels from the bottom-left, a clip
 // rectangle, and caches of picture textures and rendered text strings (kept while used, dropped
 // after two seconds unused).
+//
+// A frame is recorded and sent to the renderer at EndFrame. A window frame that would draw
+// exactly what the last one drew (same commands, same vertices, no texture made, changed or
+// dropped) is not drawn again, so a still screen costs almost nothing; it is redrawn at least
+// twice a second all the same, in case the window system lost its pixels.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -40,10 +45,15 @@ class DrawContext {
   DrawContext& operator=(const DrawContext&) = delete;
 
   SDL_Renderer* renderer() const { return renderer_; }
-  // Starts a frame on a screen of `size` pixels.
-  void BeginFrame(PixelSize size);
-  // Draws what is batched and drops textures unused for a while.
+  // Starts a frame on a screen of `size` pixels. With `mayKeepLastFrame` (a window) a frame that
+  // repeats the last one is not drawn (see keptLastFrame).
+  void BeginFrame(PixelSize size, bool mayKeepLastFrame = false);
+  // Draws the recorded frame (unless it repeats the last one) and drops textures unused for a
+  // while.
   void EndFrame();
+  // True when the frame just ended repeated the last one and nothing was drawn: the window still
+  // shows it, so there is nothing to present.
+  bool keptLastFrame() const { return kept_; }
   PixelSize size() const { return size_; }
 
   void Clear(Color c);
@@ -104,8 +114,33 @@ class DrawContext {
     TextImage image;
     unsigned long long lastUsed;
   };
+  // What a frame sends to the renderer, in order.
+  struct Command {
+    enum class Kind { Clear, Clip, Geometry } kind = Kind::Clip;
+    uint8_t r = 0, g = 0, b = 0;  // Clear
+    bool clipped = false;         // Clip
+    int clipX = 0, clipY = 0, clipW = 0, clipH = 0;
+    SDL_Texture* texture = nullptr;  // Geometry
+    bool opaque = false;
+    int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    bool operator==(const Command&) const = default;
+  };
   void Evict();
   SDL_Texture* Upload(const Picture& picture);
+  // Destroys a texture once the recorded frame no longer needs it.
+  void Retire(SDL_Texture* texture);
+  bool RepeatsLastFrame() const;
+  void Replay() const;
+
+  std::vector<Command> commands_, lastCommands_;
+  std::vector<Vertex> frameVertices_, lastVertices_;
+  std::vector<int> frameIndices_, lastIndices_;
+  PixelSize lastSize_;
+  std::vector<SDL_Texture*> retired_;
+  bool mayKeep_ = false;
+  bool kept_ = false;
+  bool texturesChanged_ = true;
+  int keptInARow_ = 0;
 
   SDL_Renderer* renderer_;
   PixelSize size_;

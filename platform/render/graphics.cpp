@@ -40,8 +40,10 @@ bool Graphics::Open(const DisplayOptions& options) {
 
 void Graphics::Draw() {
   if (!context_) return;
-  DrawScene(*context_, display_->size());
-  display_->Present();
+  // Only a window keeps its last picture on screen; an offscreen frame is always drawn.
+  const bool window = dynamic_cast<WindowDisplay*>(display_.get()) != nullptr;
+  DrawScene(*context_, display_->size(), window);
+  if (!context_->keptLastFrame()) display_->Present();
 }
 
 bool Graphics::Capture(RgbImage& out) {
@@ -60,8 +62,8 @@ bool Graphics::Capture(RgbImage& out) {
   return captureDisplay_->ReadPixels(out);
 }
 
-void Graphics::DrawScene(DrawContext& ctx, PixelSize size) {
-  ctx.BeginFrame(size);
+void Graphics::DrawScene(DrawContext& ctx, PixelSize size, bool mayKeepLastFrame) {
+  ctx.BeginFrame(size, mayKeepLastFrame);
   std::vector<Camera*> order = cameras_;
   std::stable_sort(order.begin(), order.end(),
                    [](Camera* a, Camera* b) { return a->depth < b->depth; });

@@ -47,7 +47,7 @@ class Graphics : public EngineSystem {
   float ambientLight = 0.45f;
 
  private:
-  void DrawScene(DrawContext& ctx, PixelSize size);
+  void DrawScene(DrawContext& ctx, PixelSize size, bool mayKeepLastFrame = false);
 
   DisplayMode mode_ = DisplayMode::None;
   std::unique_ptr<Display> display_;
