@@ -233,19 +233,19 @@ void Rules(GameObject& canvas, MainCanvas& rules) {
        rules, &MainCanvas::HideLottoRules);
 }
 
-void Manager() {
+}  // namespace
+
+void BuildMainManager(const std::string& sceneName) {
   auto& manager = GameObject::Create("MainManager").AddComponent<MainManager>();
-  manager.TicketsAnim = TicketsAnimTemplate(kSceneName);
-  manager.MoneyAnim = MoneyAnimTemplate(kSceneName);
+  manager.TicketsAnim = TicketsAnimTemplate(sceneName);
+  manager.MoneyAnim = MoneyAnimTemplate(sceneName);
   for (const auto& look : GameLooks()) manager.miniGameIcons.push_back(look.icon);
 }
-
-}  // namespace
 
 void BuildInitScene(Scene&) { GameObject::Create("Init").AddComponent<Init>(); }
 
 void BuildHubScene(Scene&) {
-  Manager();
+  BuildMainManager(kSceneName);
   GameObject::Create("AdsManager").AddComponent<AdsManager>();
 
   auto& canvas = GameObject::CreateUI("HubCanvas");

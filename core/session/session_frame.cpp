@@ -1,5 +1,7 @@
 #include "core/session/session_frame.h"
 
+#include "core/hub_scenes.h"
+
 #include "ads/ads_manager.h"
 #include "core/session/games_manager.h"
 #include "core/session/in_game_ui.h"
@@ -44,6 +46,7 @@ std::optional<SessionFrame> BuildSessionFrame(Scene& scene, const SessionLayout&
   games.MaxMaxTournamentScore = layout.MaxMaxTournamentScore;
 
   GameObject::Create("AdsManager").AddComponent<AdsManager>();
+  BuildMainManager(scene.name());
 
   auto& canvas = GameObject::CreateUI("SessionCanvas");
   canvas.AddComponent<Canvas>();

@@ -87,4 +87,14 @@ expect-text TicketsText 40
       << errors;
 }
 
+TEST_F(MissionRoadTest, AMissionSceneStartedOnItsOwnStillPays) {
+  EXPECT_EQ(Hub("--headless --fast --scene 2 --script " + Script("frames 3\n" + PlayMission(3) + R"(
+tap LoadNextMission
+wait 4.5
+expect-text TicketsText 20
+)")),
+            0)
+      << errors;
+}
+
 }  // namespace
