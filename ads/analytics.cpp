@@ -13,7 +13,7 @@ void Analytics::Awake() {
   if (social.IsInitialized())
     social.ActivateApp();
   else
-    social.Init(&Analytics::InitCallback, &Analytics::OnHideUnity);
+    social.Init(&Analytics::InitCallback, &Analytics::OnHide);
   Engine::Current().Get<AnalyticsService>().Initialize();
 }
 
@@ -25,4 +25,4 @@ void Analytics::InitCallback() {
     log::Info("Failed to initialize the social SDK");
 }
 
-void Analytics::OnHideUnity(bool isGameShown) { Time::SetTimeScale(isGameShown ? 1 : 0); }
+void Analytics::OnHide(bool isGameShown) { Time::SetTimeScale(isGameShown ? 1 : 0); }

@@ -9,5 +9,5 @@ class Analytics : public platform::Behaviour {
 
  private:
   static void InitCallback();
-  static void OnHideUnity(bool isGameShown);
+  static void OnHide(bool isGameShown);
 };
