@@ -91,10 +91,7 @@ void InGameUi::ShowStartUi() {
   Show(TopUiPauseBut, false);
 }
 
-void InGameUi::PlayGameFunc() {
-  PlaySound("click");
-  games().StartGame();
-}
+void InGameUi::PlayGameFunc() { games().StartGame(); }
 
 void InGameUi::HideStartUi() {
   Show(StartUi, false);

@@ -1,8 +1,11 @@
 #include "core/session/games_manager.h"
 
 #include "core/session/session_fixture.h"
+#include "platform/audio/audio.h"
+#include "platform/scene/find.h"
 #include "platform/scene/time.h"
 #include "platform/store/prefs.h"
+#include "platform/ui/button.h"
 #include "platform/util/log.h"
 
 using namespace platform;
@@ -61,6 +64,16 @@ TEST_F(GamesManagerTest, PlayTapStartsTheGameAndScoresFillTheStrip) {
   GamesManager::instance->AddScore(3);
   EXPECT_EQ(TextOf("TopUiPoints"), "3");
   EXPECT_FLOAT_EQ(InGameUi::instance->TopUiSlider->fillAmount(), 0.3f);
+}
+
+TEST_F(GamesManagerTest, PlayButtonClicksOnce) {
+  LoadGame();
+  FindObject("PlayGameFunc")->GetComponent<Button>()->onClick.Invoke();
+  Audio& audio = engine.Get<Audio>();
+  int clicks = 0;
+  for (const auto& v : audio.voices()) clicks += v.clip == audio.Clip("click");
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(GamesManager::GameStarted);
 }
 
 TEST_F(GamesManagerTest, ContinuingReloadKeepsScoreOnlyWithSaveScoreAfterSceneReload) {
