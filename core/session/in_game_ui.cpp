@@ -191,6 +191,7 @@ void InGameUi::ShowLoseUi() {
 }
 
 void InGameUi::ShowContinueUi() {
+  if (collecting_) return;
   GamesManager& g = games();
   Show(ContinueUi, true);
   SetLabel(ContinueGameTask, TaskText());
@@ -218,6 +219,7 @@ void InGameUi::LoadNextLevel() {
 void InGameUi::ReloadLevel() { Main().ReloadScene(); }
 
 void InGameUi::BackToMenu() {
+  if (collecting_) return;
   Time::SetTimeScale(1);
   Main().ChangeScene(1);
 }
@@ -245,6 +247,8 @@ void InGameUi::WinGameDoubleTickets() {
 }
 
 void InGameUi::LoadNextMission() {
+  if (collecting_) return;
+  collecting_ = true;
   int reward = DoubleWinTickets * games().ShownTickets();
   Ref<InGameUi> self(this);
   TopUI::instance->ShowUiInGame([self, reward] {

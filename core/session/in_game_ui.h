@@ -57,7 +57,7 @@ class InGameUi : public platform::Behaviour {
   void ShowWinUi();
   // Ends the attempt on the lose screen; ignored when the attempt already has a result.
   void ShowLoseUi();
-  // The pause button: continue screen, game paused.
+  // The pause button: continue screen, game paused (not while a collected reward flies).
   void ShowContinueUi();
   // The continue screen's button: game resumed.
   void HideContinueUi();
@@ -69,7 +69,7 @@ class InGameUi : public platform::Behaviour {
   void LoadNextMission();
   // Offers the double-tickets rewarded video.
   void ShowRvWinGameDoubleTickets();
-  // Back to the hub.
+  // Back to the hub (not while a collected reward flies: it would be lost).
   void BackToMenu();
 
   // Whether the reward counting of the win screen is still running.
@@ -98,4 +98,6 @@ class InGameUi : public platform::Behaviour {
   platform::Routine BlendReward(int from, float factor);
   platform::RoutineHandle countRoutine_;
   bool counting_ = false;
+  // From the collect tap until the tickets are paid: leaving now would lose the reward.
+  bool collecting_ = false;
 };

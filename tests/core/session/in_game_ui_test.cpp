@@ -115,6 +115,22 @@ TEST_F(InGameUiTest, CollectPaysAfterTheFlightStoresTheMissionAndStartsTheNext) 
   EXPECT_EQ(TextOf("TopUI/Tickets/TicketsText"), "20");
 }
 
+TEST_F(InGameUiTest, NoLeavingWhileTheCollectedTicketsFly) {
+  PlayTo(10);
+  ui().ShowWinUi();
+  Frames(60);
+  ui().LoadNextMission();
+  Frames(30);
+  ui().BackToMenu();  // would drop the reward in flight
+  ui().ShowContinueUi();
+  ui().LoadNextMission();  // a second collect pays nothing more
+  ASSERT_TRUE(RunUntil([] { return MainManager::Tickets() == 20; }, 4));
+  Frames(60);
+  EXPECT_EQ(MainManager::Tickets(), 20);
+  EXPECT_FALSE(Active("ContinueUi"));
+  EXPECT_TRUE(Active("StartUi"));
+}
+
 TEST_F(InGameUiTest, LastMissionPaysAgainAndStaysStored) {
   Prefs::SetInt("DodaDurMission", 4);
   PlayTo(80);
