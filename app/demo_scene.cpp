@@ -263,16 +263,20 @@ void BuildControls(GameObject& card, ParticleSystem& burst) {
 
   Animator& anim = starObj.AddComponent<Animator>();
   Transform* star = &starObj.transform();
-  anim.AddState({"Idle", 1.6f, true, nullptr, [star](float t) {
+  anim.AddState({"Idle", 1.6f, true, nullptr,
+                 [star](float t) {
                    float s = 1 + 0.06f * std::sin(t * 2 * mathf::Pi);
                    star->SetLocalScale({s, s, 1});
                    star->SetLocalEulerAngles({0, 0, 0});
-                 }});
-  anim.AddState({"Pop", 0.45f, false, nullptr, [star](float t) {
+                 },
+                 nullptr});
+  anim.AddState({"Pop", 0.45f, false, nullptr,
+                 [star](float t) {
                    float s = 1 + 0.6f * std::sin(t * mathf::Pi);
                    star->SetLocalScale({s, s, 1});
                    star->SetLocalEulerAngles({0, 0, 72 * t});
-                 }});
+                 },
+                 nullptr});
   anim.AddTransition({"Idle", "Pop", {{"Pop"}}});
   anim.AddTransition({"Pop", "Idle", {}, true});
 

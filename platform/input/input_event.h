@@ -17,9 +17,9 @@ struct InputEvent {
   std::string text;  // Text: typed UTF-8
   float wheel = 0;   // Wheel: notches, positive away from the user
 
-  static InputEvent PointerDown(Vec2 p) { return {Type::PointerDown, p}; }
-  static InputEvent PointerMove(Vec2 p) { return {Type::PointerMove, p}; }
-  static InputEvent PointerUp(Vec2 p) { return {Type::PointerUp, p}; }
+  static InputEvent PointerDown(Vec2 p) { return {Type::PointerDown, p, Key::Back, {}}; }
+  static InputEvent PointerMove(Vec2 p) { return {Type::PointerMove, p, Key::Back, {}}; }
+  static InputEvent PointerUp(Vec2 p) { return {Type::PointerUp, p, Key::Back, {}}; }
   static InputEvent KeyDown(Key k) { return {Type::KeyDown, {}, k, {}}; }
   static InputEvent KeyUp(Key k) { return {Type::KeyUp, {}, k, {}}; }
   static InputEvent Typed(std::string t) { return {Type::Text, {}, Key::Back, std::move(t)}; }

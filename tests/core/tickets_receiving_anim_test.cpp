@@ -39,7 +39,9 @@ TEST_F(FlyingRewardTest, TwentyIconsLandAndTheLabelCountsToTheNewTotal) {
   EXPECT_NEAR(completedAt, 2.7f, 0.021f);
   // Nothing is written before 0.7 s; then it counts up from the old count.
   for (auto& [time, text] : texts)
-    if (time < 0.7f) EXPECT_EQ(text, "");
+    if (time < 0.7f) {
+      EXPECT_EQ(text, "");
+    }
   auto first = std::find_if(texts.begin(), texts.end(), [](auto& p) { return !p.second.empty(); });
   ASSERT_NE(first, texts.end());
   EXPECT_EQ(first->second, "100");
@@ -67,7 +69,9 @@ TEST_F(FlyingRewardTest, MoneyCountsWithAtMostTwoDecimalsAndNoDollar) {
   for (const auto& text : seen) {
     EXPECT_EQ(text.find('$'), std::string::npos) << text;
     auto dot = text.find('.');
-    if (dot != std::string::npos) EXPECT_LE(text.size() - dot - 1, 2u) << text;
+    if (dot != std::string::npos) {
+      EXPECT_LE(text.size() - dot - 1, 2u) << text;
+    }
   }
   EXPECT_EQ(TicketsReceivingAnim::CountText(1.759f, false), "1.75");
   EXPECT_EQ(TicketsReceivingAnim::CountText(129.99f, true), "129");

@@ -48,7 +48,9 @@ TEST_F(Physics3DContacts, HoppingBallReportsOneEnterPerLanding) {
   ASSERT_EQ(log.Count("enter"), 4);  // the first touch, then one landing per hop
   EXPECT_EQ(log.Count("exit"), 4);
   for (auto& e : log.entries)
-    if (e.kind == "enter") EXPECT_EQ(e.contacts[0].normal, Vec3(0, 1, 0));
+    if (e.kind == "enter") {
+      EXPECT_EQ(e.contacts[0].normal, Vec3(0, 1, 0));
+    }
 }
 
 TEST_F(Physics3DContacts, SideHitsGiveAnExactlyHorizontalNormal) {

@@ -75,10 +75,10 @@ TEST_F(EffectsTest, AnimatorFollowsTriggersBoolsAndExitTimes) {
   auto& a = GameObject::Create("Badge").AddComponent<Animator>();
   std::vector<std::string> log;
   float lastT = -1;
-  a.AddState({"Idle", 1, true, [&] { log.push_back("idle"); }});
+  a.AddState({"Idle", 1, true, [&] { log.push_back("idle"); }, nullptr, nullptr});
   a.AddState({"Pop", 0.5f, false, [&] { log.push_back("pop"); }, [&](float t) { lastT = t; },
               [&] { log.push_back("pop-out"); }});
-  a.AddState({"Hidden", 1, false, [&] { log.push_back("hidden"); }});
+  a.AddState({"Hidden", 1, false, [&] { log.push_back("hidden"); }, nullptr, nullptr});
   a.AddTransition({"Idle", "Pop", {{"Pop"}}});
   a.AddTransition({"Pop", "Idle", {}, true});
   a.AddTransition({"", "Hidden", {{"Level", AnimatorConditionMode::Greater, 2}}});

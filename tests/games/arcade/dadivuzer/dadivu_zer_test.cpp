@@ -80,7 +80,9 @@ TEST_F(DadivuZerTest, IconsHiddenAndGreyedFromTheFirstVisibleOne) {
       EXPECT_EQ(icons[size_t(i)]->gameObject().activeSelf(), i >= c.hidden) << i;
     Throw();
     EXPECT_EQ(icons[size_t(c.hidden)]->color(), DadivuZer::kUsedIconColor);
-    if (c.hidden + 1 < 10) EXPECT_EQ(icons[size_t(c.hidden + 1)]->color(), Color::White());
+    if (c.hidden + 1 < 10) {
+      EXPECT_EQ(icons[size_t(c.hidden + 1)]->color(), Color::White());
+    }
   }
 }
 
@@ -254,7 +256,9 @@ TEST_F(DadivuZerTest, TheGameWheelsRiseInDifficultyWithinTheIconRow) {
     SCOPED_TRACE(i);
     EXPECT_GE(all[i].ammoCount, 4);
     EXPECT_LE(all[i].ammoCount, 10);
-    if (i > 0) EXPECT_GE(all[i].ammoCount, all[i - 1].ammoCount - 1);
+    if (i > 0) {
+      EXPECT_GE(all[i].ammoCount, all[i - 1].ammoCount - 1);
+    }
     obstacles += int(all[i].knifeAngles.size() + all[i].studAngles.size());
   }
   EXPECT_TRUE(all.front().knifeAngles.empty() && all.front().studAngles.empty());
