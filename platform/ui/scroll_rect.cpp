@@ -58,39 +58,28 @@ void ScrollRect::Clamp() {
   content->anchoredPosition += fix;
 }
 
-float ScrollRect::verticalNormalizedPosition() const {
+float ScrollRect::NormalizedPosition(float Vec2::*axis, float none) const {
   Bounds b;
-  if (!Measure(b)) return 1;
-  float travel = (b.contentMax.y - b.contentMin.y) - (b.viewMax.y - b.viewMin.y);
-  return travel > 0 ? std::clamp((b.viewMin.y - b.contentMin.y) / travel, 0.0f, 1.0f) : 1;
+  if (!Measure(b)) return none;
+  float travel = (b.contentMax.*axis - b.contentMin.*axis) - (b.viewMax.*axis - b.viewMin.*axis);
+  return travel > 0 ? std::clamp((b.viewMin.*axis - b.contentMin.*axis) / travel, 0.0f, 1.0f)
+                    : none;
 }
 
-void ScrollRect::SetVerticalNormalizedPosition(float v) {
+void ScrollRect::SetNormalizedPosition(float Vec2::*axis, float v) {
   Bounds b;
   if (!Measure(b) || !content) return;
-  float travel = (b.contentMax.y - b.contentMin.y) - (b.viewMax.y - b.viewMin.y);
+  float travel = (b.contentMax.*axis - b.contentMin.*axis) - (b.viewMax.*axis - b.viewMin.*axis);
   if (travel <= 0) return;
-  float wanted = b.viewMin.y - std::clamp(v, 0.0f, 1.0f) * travel;
-  content->anchoredPosition.y += wanted - b.contentMin.y;
+  float wanted = b.viewMin.*axis - std::clamp(v, 0.0f, 1.0f) * travel;
+  content->anchoredPosition.*axis += wanted - b.contentMin.*axis;
   Clamp();
 }
 
-float ScrollRect::horizontalNormalizedPosition() const {
-  Bounds b;
-  if (!Measure(b)) return 0;
-  float travel = (b.contentMax.x - b.contentMin.x) - (b.viewMax.x - b.viewMin.x);
-  return travel > 0 ? std::clamp((b.viewMin.x - b.contentMin.x) / travel, 0.0f, 1.0f) : 0;
-}
-
-void ScrollRect::SetHorizontalNormalizedPosition(float v) {
-  Bounds b;
-  if (!Measure(b) || !content) return;
-  float travel = (b.contentMax.x - b.contentMin.x) - (b.viewMax.x - b.viewMin.x);
-  if (travel <= 0) return;
-  float wanted = b.viewMin.x - std::clamp(v, 0.0f, 1.0f) * travel;
-  content->anchoredPosition.x += wanted - b.contentMin.x;
-  Clamp();
-}
+float ScrollRect::verticalNormalizedPosition() const { return NormalizedPosition(&Vec2::y, 1); }
+void ScrollRect::SetVerticalNormalizedPosition(float v) { SetNormalizedPosition(&Vec2::y, v); }
+float ScrollRect::horizontalNormalizedPosition() const { return NormalizedPosition(&Vec2::x, 0); }
+void ScrollRect::SetHorizontalNormalizedPosition(float v) { SetNormalizedPosition(&Vec2::x, v); }
 
 void ScrollRect::OnPointerDown(const PointerEventData&) { StopMovement(); }
 

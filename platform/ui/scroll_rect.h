@@ -51,6 +51,9 @@ class ScrollRect : public Behaviour,
   };
   RectTransform* view() const;
   bool Measure(Bounds& b) const;
+  // The normalised position along one axis (`none` when the content fits), and setting it.
+  float NormalizedPosition(float Vec2::*axis, float none) const;
+  void SetNormalizedPosition(float Vec2::*axis, float v);
   // Moves the content by `delta` viewport units on the allowed axes, then clamps it.
   void MoveBy(Vec2 delta);
   void Clamp();
