@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/util/temp_env.h"
+
 #include <cstdlib>
 #include <ctime>
 
@@ -42,18 +44,12 @@ TEST_F(ClockTest, StartAtRunsFromTheMoment) {
 }
 
 TEST_F(ClockTest, LocalNowUsesTz) {
-  const char* old = std::getenv("TZ");
-  const std::string saved = old ? old : "";
-  setenv("TZ", "EST5", 1);
+  test::ScopedEnv env;
+  env.Set("TZ", "EST5");
   Clock::Set(moment);
   const DateTime local = Clock::LocalNow();
   EXPECT_EQ(local.kind(), DateTimeKind::Local);
   EXPECT_EQ(local.hour(), 7);
-  if (old)
-    setenv("TZ", saved.c_str(), 1);
-  else
-    unsetenv("TZ");
-  tzset();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/util/temp_env.h"
+
 #include <cstdlib>
 #include <ctime>
 
@@ -126,19 +128,13 @@ TEST(DateTimeTest, ParsesIsoText) {
 }
 
 TEST(DateTimeTest, LocalTimeFollowsTz) {
-  const char* old = std::getenv("TZ");
-  const std::string saved = old ? old : "";
+  test::ScopedEnv env;
   const DateTime utc(2026, 7, 1, 12, 0, 0, DateTimeKind::Utc);
-  setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);  // Berlin rules, no tz database needed
-  EXPECT_EQ(utc.ToLocalTime().hour(), 14);        // summer time
+  env.Set("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");  // Berlin rules, no tz database needed
+  EXPECT_EQ(utc.ToLocalTime().hour(), 14);      // summer time
   EXPECT_EQ(utc.ToLocalTime().kind(), DateTimeKind::Local);
-  setenv("TZ", "UTC0", 1);
+  env.Set("TZ", "UTC0");
   EXPECT_EQ(utc.ToLocalTime().hour(), 12);
-  if (old)
-    setenv("TZ", saved.c_str(), 1);
-  else
-    unsetenv("TZ");
-  tzset();
 }
 
 }  // namespace
