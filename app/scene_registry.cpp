@@ -7,6 +7,7 @@
 #include "games/arcade/calculator/scene.h"
 #include "games/arcade/dadivuzer/scene.h"
 #include "games/placeholder/placeholder_game.h"
+#include "games/trivia/scene.h"
 
 namespace app {
 
@@ -17,6 +18,7 @@ void RegisterScenes(platform::SceneManager& scenes) {
   dadivuzer::RegisterDadivuZerScene(scenes);  // 7
   RegisterBallJumpScene(scenes);              // 8
   RegisterCalculatorScene(scenes);            // 9
+  Quiz::RegisterTriviaScene(scenes);          // 10
 
   // Tool scenes, out of the hub's reach: the runtime's demo and the ad gate's test scene.
   scenes.Register(kDemoScene, "Demo", BuildDemoScene);
