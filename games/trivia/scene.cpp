@@ -285,7 +285,7 @@ void BuildSounds(GameObject& root) {
 
 }  // namespace
 
-void BuildTriviaScene(Scene& scene) {
+void BuildTriviaScene(Scene& scene, const std::string& questionsJson) {
   auto frame = BuildSessionFrame(scene, kSession);
   if (!frame) return;
   GameObject& area = *frame->playArea;
@@ -295,7 +295,7 @@ void BuildTriviaScene(Scene& scene) {
   auto& scores = root.AddComponent<GameScoreManager>();
   auto& game = root.AddComponent<TriviaGameManager>();
   game.GameScoreManagerReference = scores;
-  game.triviaJson = TextResources::Load(kQuestionResource).value_or("");
+  game.triviaJson = questionsJson;
   game.greetingsStrings = kGreetings;
   BuildStats(root, scores);
   BuildInitialPanel(root, game);
@@ -311,7 +311,10 @@ void BuildTriviaScene(Scene& scene) {
 }
 
 void RegisterTriviaScene(SceneManager& scenes) {
-  scenes.Register(kTriviaScene, "Trivia Quiz", BuildTriviaScene);
+  scenes.Register(kTriviaScene, "Trivia Quiz", [](Scene& scene) {
+    // Read at every load: a missing list shows the error panel instead of the questions.
+    BuildTriviaScene(scene, TextResources::Load(kQuestionResource).value_or(""));
+  });
 }
 
 }  // namespace Quiz
