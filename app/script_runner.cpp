@@ -10,7 +10,9 @@
 #include "platform/render/camera.h"
 #include "platform/scene/find.h"
 #include "platform/scene/time.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
 namespace app {
@@ -39,6 +41,8 @@ constexpr Shape kShapes[] = {{"tap", 1, 99, false},
                              {"expect-text", 1, 999, false},
                              {"expect-active", 1, 99, false},
                              {"expect-inactive", 1, 99, false},
+                             {"expect-tappable", 1, 99, false},
+                             {"expect-all-tappable", 0, 99, false},
                              {"screenshot", 1, 1, false},
                              {"quit", 0, 0, false}};
 
@@ -62,6 +66,20 @@ bool ExistsInactive(const std::string& name) {
 }
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+bool IsWithin(const GameObject& o, const GameObject& root) {
+  for (const GameObject* p = &o; p; p = p->parent())
+    if (p == &root) return true;
+  return false;
+}
+
+// Why a tap on a usable control would go elsewhere; nothing for other objects, whose taps
+// (a game's play field, say) have no single receiver to check.
+std::optional<std::string> CoveredControl(GameObject& o) {
+  auto* control = o.GetComponent<Selectable>();
+  if (!control || !control->isActiveAndEnabled() || !control->IsInteractable()) return std::nullopt;
+  return Engine::Current().Get<EventSystem>().WhyNotTappable(*control);
+}
 
 }  // namespace
 
@@ -174,6 +192,7 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     if (!o) return Fail(c, "no active object named " + name), false;
     auto at = ScreenCentre(*o);
     if (!at) return Fail(c, name + " is not on the screen (no camera)"), false;
+    if (auto covered = CoveredControl(*o)) return Fail(c, *covered), false;
     pointer_ = *at;
     Inject(InputEvent::PointerMove(pointer_));
     Inject(InputEvent::PointerDown(pointer_));
@@ -233,6 +252,33 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     if (v == "expect-active" && !active)
       return Fail(c, name + (ExistsInactive(name) ? " is inactive" : ": no such object")), false;
     if (v == "expect-inactive" && active) return Fail(c, name + " is active"), false;
+    return true;
+  }
+  if (v == "expect-tappable") {
+    std::string name = c.args[0] + (c.rest.empty() ? "" : " " + c.rest);
+    GameObject* o = FindObject(name);
+    if (!o) return Fail(c, "no active object named " + name), false;
+    auto* control = o->GetComponent<Selectable>();
+    if (!control) return Fail(c, name + " is not a control"), false;
+    if (!control->isActiveAndEnabled() || !control->IsInteractable())
+      return Fail(c, name + " is not interactable"), false;
+    if (auto why = Engine::Current().Get<EventSystem>().WhyNotTappable(*control))
+      return Fail(c, *why), false;
+    return true;
+  }
+  if (v == "expect-all-tappable") {
+    auto& events = Engine::Current().Get<EventSystem>();
+    GameObject* root = nullptr;
+    if (!c.args.empty()) {
+      std::string name = c.args[0] + (c.rest.empty() ? "" : " " + c.rest);
+      if (!(root = FindObject(name))) return Fail(c, "no active object named " + name), false;
+    }
+    std::string problems;
+    for (Selectable* control : events.VisibleControls())
+      if (!root || IsWithin(control->gameObject(), *root))
+        if (auto why = events.WhyNotTappable(*control))
+          problems += (problems.empty() ? "" : "; ") + *why;
+    if (!problems.empty()) return Fail(c, problems), false;
     return true;
   }
   if (v == "screenshot") {

@@ -50,6 +50,29 @@ TEST_F(HubTest, FailedExpectationSaysWhatItFoundAndExitsNonZero) {
   EXPECT_EQ(Hub("--headless --fast --scene 100 --script " + Script("tap Nowhere\n")), 1);
 }
 
+TEST_F(HubTest, TappableChecksFailOnAControlUnderAPanel) {
+  EXPECT_EQ(Hub("--headless --fast --script " + Script(R"(
+frames 3
+expect-all-tappable
+expect-tappable ChangeScene(2)
+tap ShowRules
+wait 0.5
+expect-all-tappable Rules
+expect-tappable HideRules
+expect-tappable ChangeScene(2)
+)")),
+            1);
+  EXPECT_NE(errors.find(":9: expect-tappable: a tap at"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("ChangeScene(2) lands on HubCanvas/Rules, which takes no taps"),
+            std::string::npos)
+      << errors;
+  // A tap aimed at a covered control fails the same way instead of landing elsewhere.
+  EXPECT_EQ(Hub("--headless --fast --script " + Script("frames 3\ntap ShowRules\nwait 0.5\n"
+                                                        "tap ChangeScene(2)\n")),
+            1);
+  EXPECT_NE(errors.find(":4: tap: a tap at"), std::string::npos) << errors;
+}
+
 TEST_F(HubTest, RejectsBadOptionsAndScripts) {
   EXPECT_EQ(Hub("--bogus"), 2);
   EXPECT_NE(errors.find("unknown option --bogus"), std::string::npos);
