@@ -1,6 +1,7 @@
 #include "platform/store/settings_store.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cmath>
@@ -72,12 +73,43 @@ SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
   }
   if (rc == SQLITE_OK) return;
   Close();
-  if (IsLocked(rc))
+  if (IsLocked(rc)) {
     log::Warning("settings file " + Quoted(file_) +
                  " is locked by another process; settings will not be saved this run");
-  else
+  } else if (std::error_code ec; fs::is_regular_file(file_, ec) && LoadCopy()) {
+    log::Warning("settings file " + Quoted(file_) + " cannot be written (" + error +
+                 "); showing what it holds, but progress will not be saved this run");
+  } else {
     log::Warning("cannot open settings file " + Quoted(file_) + " (" + error +
                  "); settings will not be saved this run");
+  }
+}
+
+bool SettingsStore::LoadCopy() {
+  // SQLite needs to write beside a file in WAL mode even to read it (its shared-memory index),
+  // so a store in a folder we cannot write is read from a copy, log file included.
+  std::error_code ec;
+  static int copies = 0;
+  const fs::path folder =
+      fs::temp_directory_path(ec) /
+      ("hub-settings-" + std::to_string(getpid()) + "-" + std::to_string(++copies));
+  const fs::path original = file_;
+  bool loaded = fs::create_directories(folder, ec);
+  for (const char* suffix : {"", "-wal"}) {
+    const fs::path from = original.string() + suffix;
+    if (loaded && fs::exists(from, ec))
+      loaded = fs::copy_file(from, folder / (std::string(kFileName) + suffix), ec);
+  }
+  if (loaded) {
+    file_ = folder / kFileName;
+    std::string error;
+    loaded = TryOpen(error) == SQLITE_OK;
+    CloseFile();
+    file_ = original;
+  }
+  fs::remove_all(folder, ec);
+  if (!loaded) cache_.clear();
+  return loaded;
 }
 
 SettingsStore::~SettingsStore() { Close(); }
@@ -220,13 +252,17 @@ bool SettingsStore::MoveAside(fs::path& movedTo) {
 }
 
 void SettingsStore::Close() {
+  CloseFile();
+  cache_.clear();
+}
+
+void SettingsStore::CloseFile() {
   for (sqlite3_stmt** s : {&upsert_, &delete_, &deleteAll_}) {
     sqlite3_finalize(*s);
     *s = nullptr;
   }
   sqlite3_close_v2(db_);
   db_ = nullptr;
-  cache_.clear();
 }
 
 template <class T>

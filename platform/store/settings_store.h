@@ -8,8 +8,9 @@
 // the file). Keys are only ever bound as statement parameters.
 //
 // Bad files never stop play: a damaged file is renamed to "<file>.corrupt-<n>" and a fresh one
-// started; a locked or unusable file leaves the store in memory for this run. Each case writes
-// one warning line.
+// started; a file that cannot be written (a read-only folder) is read and kept in memory; a
+// locked or unusable file leaves the store empty in memory for this run. Each case writes one
+// warning line.
 #include <filesystem>
 #include <set>
 #include <string>
@@ -74,7 +75,11 @@ class SettingsStore {
   // Puts one row of the table into the cache; false for a row that cannot be read.
   bool LoadRow(sqlite3_stmt* row);
   bool MoveAside(std::filesystem::path& movedTo);
+  // Reads the values of a file that cannot be opened for writing from a temporary copy.
+  bool LoadCopy();
+  // Closes the file; Close also forgets the values.
   void Close();
+  void CloseFile();
   void Set(std::string_view key, Value value);
   void KeepAside(const std::string& key, const Value& old, const std::string& newType);
   void Save(std::string_view key, const Value& value);
