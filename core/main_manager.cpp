@@ -177,6 +177,8 @@ void MainManager::AddTickets(int amount) {
 
 void MainManager::SetTickets(int value) {
   Prefs::SetInt(kTicketsKey, value);
+  // Written once the store holds the value: the log is the wallet's audit trail.
+  log::Info("Wallet: tickets " + std::to_string(value));
   if (TopUI::instance && TopUI::instance->TicketsText)
     TopUI::instance->TicketsText->SetText(std::to_string(Tickets()));
   OnTicketsChange.Invoke();
