@@ -132,9 +132,9 @@ void BuildInitialPanel(GameObject& root, TriviaGameManager& game) {
   GameObject& c = card.gameObject();
   Icon(c, "StarIcon", FromTop(60, {200, 200}), art::StarIcon());
   CardTitle(c, "Trivia Quiz", 280);
-  CardText(c, "Rules", 410, 250,
-           "Four answers, one of them right. Every right answer is a point; the first wrong one "
-           "ends the run. Fifty-fifty, the audience poll and skip help you along.");
+  CardText(c, "Rules", 410, 230,
+           "Four answers, one of them right. A right answer scores a point; the first wrong one "
+           "ends the run. Lifelines help you along.");
   auto& start = CardButton(c, "startButton", 90, 0, "Start", palette::Action);
   game.startButton = start;
   auto& pop = start.gameObject().AddComponent<GenericTween>();
@@ -179,12 +179,12 @@ void BuildAnswers(GameObject& panel, TriviaGameManager& game) {
     button.gameObject().GetComponent<Image>()->shadowColor = palette::Shadow;
     game.answerButttons[i] = button;
     GameObject& b = button.gameObject();
-    auto& badge = Node(b, "LetterBadge", At({0, 0.5f}, {75, 0}, {96, 96})).AddComponent<Image>();
+    auto& badge = Node(b, "LetterBadge", At({0, 0.5f}, {30, 0}, {96, 96})).AddComponent<Image>();
     badge.sprite = art::Circle(96);
     badge.SetColor(palette::Secondary);
     badge.raycastTarget = false;
     Label(badge.gameObject(), "Letter", Fill(), kLetters[i], 50, palette::TextLight, true);
-    game.answerTexts[i] = Label(b, Indexed("answerTexts", i), At({0, 0.5f}, {150, 0}, {600, 110}),
+    game.answerTexts[i] = Label(b, Indexed("answerTexts", i), At({0, 0.5f}, {160, 0}, {580, 110}),
                                 "", 46, palette::TextDark, true, TextAnchor::MiddleLeft);
     auto& bar = Panel(b, Indexed("pollResultObjects", i), At({1, 0.5f}, {-100, 0}, {170, 84}),
                       palette::Gold, 42);

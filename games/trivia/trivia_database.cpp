@@ -1,7 +1,8 @@
 #include "games/trivia/trivia_database.h"
 
 #include <array>
-#include <nlohmann/json.hpp>
+
+#include "platform/util/json.h"
 
 namespace Quiz {
 
@@ -38,8 +39,10 @@ std::optional<int> AnswerButtonIndex(std::string_view letter) {
 std::optional<std::string> TriviaDatabase::Load(std::string_view json) {
   triviaObjects.clear();
   if (json.empty()) return "there is no question list";
-  Json root = Json::parse(json, nullptr, false);
-  if (root.is_discarded()) return "the question list is not JSON";
+  std::string parseError;
+  std::optional<Json> parsed = platform::ParseJson(json, parseError);
+  if (!parsed) return "the question list is not JSON (" + parseError + ")";
+  const Json& root = *parsed;
   if (!root.is_object()) return "the question list is not a JSON object";
   auto list = root.find("triviaObjects");
   if (list != root.end() && !list->is_array()) return "\"triviaObjects\" is not an array";

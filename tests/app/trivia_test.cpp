@@ -41,6 +41,7 @@ expect-active greetingsObject
 expect-active AdScreen
 wait 1.2
 tap AdClose
+expect-all-tappable quizFinishedPanel
 tap nextButton
 wait 1
 )";
@@ -59,13 +60,14 @@ tap PlayGameFunc
 wait 1
 expect-text rightCountText Right | 0
 expect-text fiftyCountText 3
+expect-all-tappable
 )" + ExpectQuestion(0) +
                        TapRight(0) + R"(
 expect-active rightObject
 expect-text rightCountText Right | 1
 expect-text TopUiPoints 1
-)" + ResultAndNext() +
-                       ExpectQuestion(1) + R"(
+)" + ResultAndNext() + ExpectQuestion(1) +
+                       R"(
 tap fiftyFiftyButton
 wait 1
 expect-text fiftyCountText 2
@@ -77,6 +79,7 @@ expect-active pollResultObjects[0]
 expect-active pollResultObjects[3]
 tap watchAdButton
 expect-active rewardAdPanel
+expect-all-tappable rewardAdPanel
 tap rewardAdButton
 expect-active AdScreen
 wait 2.5
@@ -99,7 +102,8 @@ expect-text WinGameProgress You scored 3/3 points
 )";
   EXPECT_EQ(Hub("--headless --fast --script " + Script(script), kShortAds), 0) << errors;
 
-  // The position in the list and the counters survive the restart.
+  // The position in the list and the counters survive the restart; home leads to the title
+  // panel, whose start asks the same question again.
   EXPECT_EQ(Hub("--headless --fast --scene 10 --script " + Script(R"(frames 3
 tap PlayGameFunc
 wait 1
@@ -107,6 +111,19 @@ expect-text rightCountText Right | 3
 expect-text wrongCountText Wrong | 1
 expect-text fiftyCountText 5
 expect-text skipCountText 5
+)" + ExpectQuestion(4) + R"(
+wait 1
+tap homeButton
+expect-active AdScreen
+wait 1.2
+tap AdClose
+expect-active initialPanel
+expect-inactive quotePanel
+expect-all-tappable
+tap startButton
+wait 1
+expect-active quotePanel
+expect-all-tappable
 )" + ExpectQuestion(4)),
                 kShortAds),
             0)

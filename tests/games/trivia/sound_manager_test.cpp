@@ -16,22 +16,23 @@ class TriviaSoundManagerTest : public test::EngineTest {
     auto& player = GameObject::Create("SoundManager");
     sounds = &player.AddComponent<Quiz::SoundManager>();
     for (const char* name : {"Voice0", "Voice1"})
-      sounds->audioSources.push_back(
-          GameObject::Create(name, &player).AddComponent<AudioSource>());
-    sounds->gameSounds.CommonUIClick = Clip("short", 441);    // 10 ms
-    sounds->gameSounds.RightAnswer = Clip("long", 44100);     // 1 s
+      sounds->audioSources.push_back(GameObject::Create(name, &player).AddComponent<AudioSource>());
+    sounds->gameSounds.CommonUIClick = Clip("short", 441);  // 10 ms
+    sounds->gameSounds.RightAnswer = Clip("long", 44100);   // 1 s
     sounds->gameSounds.WrongAnswer = Clip("other", 44100);
   }
   Audio& audio() { return engine.Get<Audio>(); }
   const AudioClip* Clip(const std::string& name, int frames) {
-    return &audio().Clip(name, [&] { return AudioClip(name, 1, std::vector<int16_t>(frames, 900)); });
+    return &audio().Clip(name,
+                         [&] { return AudioClip(name, 1, std::vector<int16_t>(frames, 900)); });
   }
   // The clips sounding now, by voice in order.
   std::vector<std::string> Playing() {
     std::vector<std::string> out;
     for (const auto& source : sounds->audioSources)
       for (const auto& v : audio().voices())
-        if (v.source == source.get()) out.push_back(source->gameObject().name() + ":" + v.clip->name());
+        if (v.source == source.get())
+          out.push_back(source->gameObject().name() + ":" + v.clip->name());
     return out;
   }
   Quiz::SoundManager* sounds = nullptr;

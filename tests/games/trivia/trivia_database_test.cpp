@@ -62,6 +62,8 @@ TEST(TriviaDatabaseTest, ListsThatCannotBePlayedAreRefusedNamingTheEntry) {
       {R"({"triviaObjects": [{"question": "Num?", "A": 4, "answer": "A"}]})",
        "entry 0 (\"Num?\"): \"A\" is not a text"},
       {R"({"triviaObjects": [7]})", "entry 0 is not an object"},
+      {R"({"triviaObjects": )" + std::string(5000, '[') + std::string(5000, ']') + "}",
+       "nested deeper"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
