@@ -205,12 +205,19 @@ void TriviaGameManager::ResetAnswerScales() {
 
 // --- lifelines --------------------------------------------------------------------------------
 
-void TriviaGameManager::OnClickFiftyFifty() {
+bool TriviaGameManager::SpendLifeline(bool (GameScoreManager::*available)() const,
+                                      void (GameScoreManager::*spend)()) {
   GameScoreManager* scores = GameScoreManagerReference.get();
-  if (!scores || !scores->IsFiftyAvailable() || questionClosed_) return;
+  if (!scores || !(scores->*available)() || questionClosed_) return false;
   if (Sounds()) Sounds()->CommonUIClick();
   SetInput(lifelineButtonsGroup, false);
-  scores->DecreseFiftyCount();
+  (scores->*spend)();
+  return true;
+}
+
+void TriviaGameManager::OnClickFiftyFifty() {
+  if (!SpendLifeline(&GameScoreManager::IsFiftyAvailable, &GameScoreManager::DecreseFiftyCount))
+    return;
   std::vector<int> wrong;
   for (int i = 0; i < kAnswers; ++i)
     if (i != currentRightAnswerButtonIndex) wrong.push_back(i);
@@ -233,11 +240,8 @@ void TriviaGameManager::ShrinkAnswer(int button, float delay) {
 }
 
 void TriviaGameManager::OnClickAudiencePoll() {
-  GameScoreManager* scores = GameScoreManagerReference.get();
-  if (!scores || !scores->IsPollAvailable() || questionClosed_) return;
-  if (Sounds()) Sounds()->CommonUIClick();
-  SetInput(lifelineButtonsGroup, false);
-  scores->DecresePollCount();
+  if (!SpendLifeline(&GameScoreManager::IsPollAvailable, &GameScoreManager::DecresePollCount))
+    return;
   std::vector<int> votes(Random::Range(kFewestVotes, kMostVotes + 1));
   for (int& vote : votes) vote = Random::Range(0, 7);
   ShowPollResult(PollShares(votes));

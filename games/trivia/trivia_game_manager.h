@@ -96,6 +96,10 @@ class TriviaGameManager : public platform::Behaviour {
   // Back to full size after a fifty-fifty (stopping a shrink that still runs).
   void ResetAnswerScales();
   void ShrinkAnswer(int button, float delay);
+  // Spends a fifty-fifty or a poll while the question is open and one is left: click, the
+  // lifeline buttons off, the count down. False when it cannot be used.
+  bool SpendLifeline(bool (GameScoreManager::*available)() const,
+                     void (GameScoreManager::*spend)());
 
   // From an answer or a skip until the next question is prepared.
   bool questionClosed_ = false;
