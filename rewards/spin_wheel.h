@@ -41,8 +41,8 @@ class SpinWheel : public platform::Behaviour {
   static constexpr int kStoredCount = -999;
 
   // Layout values.
-  platform::Ref<platform::RectTransform> SpinWheelRT;        // the panel, slid in and out
-  platform::Ref<platform::RectTransform> SpinWheelSegments;  // the disc: child i is segment i
+  platform::Ref<platform::RectTransform> SpinWheelRT;           // the panel, slid in and out
+  platform::Ref<platform::RectTransform> SpinWheelSegments;     // the disc: child i is segment i
   platform::Ref<platform::GameObject> SpinWheelSegmentsShadow;  // hidden while the disc turns
   platform::Ref<platform::GameObject> SpinBut;
   platform::Ref<platform::Text> AvailableSpinText;             // on the panel

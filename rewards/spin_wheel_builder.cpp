@@ -124,8 +124,7 @@ void Wheel(GameObject& panel, SpinWheel& wheel, const std::vector<SpinWheelSegme
   Icon(holder, "HubStar", At({0.5f, 0.5f}, {0, 0}, {110, 110}), art::StarIcon());
 
   // The pointer: a triangle over the rim at the top, tip down onto the winning segment.
-  auto& pointer =
-      Icon(holder, "Pointer", At({0.5f, 1}, {0, 20}, {120, 120}), art::Polygon(3, 128));
+  auto& pointer = Icon(holder, "Pointer", At({0.5f, 1}, {0, 20}, {120, 120}), art::Polygon(3, 128));
   pointer.SetColor(palette::Heart);
   pointer.transform().SetLocalEulerAngles({0, 0, 180});
 }
@@ -134,9 +133,9 @@ void Wheel(GameObject& panel, SpinWheel& wheel, const std::vector<SpinWheelSegme
 
 std::vector<SpinWheelSegment> HubWheelSegments() {
   // Mostly tickets; money is rare and small, and the booster doubles every reward for 10 minutes.
-  return {{0.20f, "Tickets", 100}, {0.18f, "Tickets", 25},  {0.03f, "Money", 0.25f},
-          {0.17f, "Tickets", 50},  {0.08f, "Booster", 0},   {0.08f, "Tickets", 200},
-          {0.05f, "Money", 0.1f},  {0.15f, "Tickets", 30},  {0.04f, "Booster", 0},
+  return {{0.20f, "Tickets", 100}, {0.18f, "Tickets", 25}, {0.03f, "Money", 0.25f},
+          {0.17f, "Tickets", 50},  {0.08f, "Booster", 0},  {0.08f, "Tickets", 200},
+          {0.05f, "Money", 0.1f},  {0.15f, "Tickets", 30}, {0.04f, "Booster", 0},
           {0.02f, "Tickets", 500}};
 }
 
@@ -166,17 +165,18 @@ SpinWheel& BuildSpinWheel(GameObject& canvas, Button& tile,
                           "\u25B6  Get 2 spins", palette::Secondary, 64);
   Bind(more, wheel, &SpinWheel::ShowRvGetSpins);
   wheel.GetSpinsBut = more.gameObject();
-  wheel.AvailableSpinText = Label(panel, "AvailableSpinText", At({0.5f, 0}, {0, kCountY}, {800, 70}),
-                                  "", 52, palette::TextLight, true);
-  Label(panel, "Hint", At({0.5f, 0}, {0, kHintY}, {900, 60}), "Free spins come back every day",
-        40, palette::TextLightMuted);
+  wheel.AvailableSpinText =
+      Label(panel, "AvailableSpinText", At({0.5f, 0}, {0, kCountY}, {800, 70}), "", 52,
+            palette::TextLight, true);
+  Label(panel, "Hint", At({0.5f, 0}, {0, kHintY}, {900, 60}), "Free spins come back every day", 40,
+        palette::TextLightMuted);
   wheel.SpinWheelRT = panel.rectTransform();
   panel.rectTransform()->anchoredPosition.y = SpinWheel::kHiddenY;
   panel.SetActive(false);
 
   // The hub tile shows the count on a badge across its top.
-  auto& badge = Panel(tile.gameObject(), "SpinsBadge", At({0.5f, 1}, {0, 22}, {300, 52}),
-                      palette::Gold, 26);
+  auto& badge =
+      Panel(tile.gameObject(), "SpinsBadge", At({0.5f, 1}, {0, 22}, {300, 52}), palette::Gold, 26);
   badge.raycastTarget = false;
   wheel.MainMenuButAvailableSpinText = Label(badge.gameObject(), "MainMenuButAvailableSpinText",
                                              Fill(), "", 30, palette::TextDark, true);
