@@ -26,16 +26,17 @@ Ref<LottoUi> LottoUi::instance;
 float LottoUi::TimeToClose = LottoUi::kDrawDelaySeconds;
 
 namespace {
+// The last damaged set of picks warned about, so it is reported once, not on every rebuild.
+std::optional<LottoUi::Numbers> warnedPicks;
+
 const bool kStaticsReset = OnAppRestart([] {
   LottoUi::instance = nullptr;
   LottoUi::TimeToClose = LottoUi::kDrawDelaySeconds;
+  warnedPicks.reset();
 });
 
 // The label of a matched drawn number: opaque dark grey.
 constexpr Color kMatchedLabel = Color::Hex(0x323232);
-
-// The last damaged set of picks warned about, so it is reported once, not on every rebuild.
-std::optional<LottoUi::Numbers> warnedPicks;
 
 std::string PickKey(int slot) { return LottoUi::kPickKeyPrefix + std::to_string(slot); }
 
@@ -170,9 +171,11 @@ void LottoUi::ShowChooseState() {
 void LottoUi::ShowResultsState(const Numbers& picks) {
   if (ButtonText) ButtonText->SetText("TAKE YOUR WINNINGS!");
   collecting_ = false;
-  MatchedNumbers = 0;
-  Numbers drawn = Draw(picks, MainManager::Money());
+  ShowDraw(picks, Draw(picks, MainManager::Money()));
+}
 
+void LottoUi::ShowDraw(const Numbers& picks, const Numbers& drawn) {
+  MatchedNumbers = 0;
   for (int k = 0; k < kSlots; ++k) {
     SetLabel(LabelOf(WinNumbersImgs[k]), std::to_string(drawn[k]));
     SetLabel(LabelOf(PlayerNumbersImgs[k]), std::to_string(picks[k]));

@@ -103,6 +103,10 @@ class LottoUi : public platform::Behaviour {
   // Rebuilds the panel for the current state: choose, waiting or results (with a new draw).
   void UpdateLottoUi();
 
+  // Fills the results screen for a draw: matched numbers marked, the prize, the double offer
+  // for ticket prizes.
+  void ShowDraw(const Numbers& picks, const Numbers& drawn);
+
   // "Result in 7h 05m" for the seconds left (cut to whole seconds, minutes rounded up).
   static std::string TimerText(float secondsLeft);
   // Six distinct numbers of 0..59 from the shared random source, drawn again until at most four

@@ -19,13 +19,16 @@ using namespace platform;
 Ref<SpinWheel> SpinWheel::instance;
 
 namespace {
-const bool kStaticsReset = OnAppRestart([] { SpinWheel::instance = nullptr; });
+// The last bad count warned about, so a damaged value is reported once, not on every read.
+std::optional<int> warnedFreeSpins;
+
+const bool kStaticsReset = OnAppRestart([] {
+  SpinWheel::instance = nullptr;
+  warnedFreeSpins.reset();
+});
 
 constexpr int kMinSegments = 3;  // the second spin ever pays segment 2
 constexpr float kSegmentDegrees = 36;
-
-// The last bad count warned about, so a damaged value is reported once, not on every read.
-std::optional<int> warnedFreeSpins;
 
 void PlaySound(const char* clip) {
   AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip(clip), {});
