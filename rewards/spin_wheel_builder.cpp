@@ -124,7 +124,9 @@ void Wheel(GameObject& panel, SpinWheel& wheel, const std::vector<SpinWheelSegme
   Icon(holder, "HubStar", At({0.5f, 0.5f}, {0, 0}, {110, 110}), art::StarIcon());
 
   // The pointer: a triangle over the rim at the top, tip down onto the winning segment.
-  auto& pointer = Icon(holder, "Pointer", At({0.5f, 1}, {0, 20}, {120, 120}), art::Polygon(3, 128));
+  auto& pointer =
+      Icon(holder, "Pointer", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -30}, {110, 110}},
+           art::Polygon(3, 128));
   pointer.SetColor(palette::Heart);
   pointer.transform().SetLocalEulerAngles({0, 0, 180});
 }
