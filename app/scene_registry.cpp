@@ -23,9 +23,11 @@ void RegisterScenes(platform::SceneManager& scenes) {
   RegisterBallJumpScene(scenes);              // 8
   RegisterCalculatorScene(scenes);            // 9
 
-  // Tool scenes, out of the hub's reach: the runtime's demo and the ad gate's test scene.
+  // Tool scenes, out of the hub's reach: the runtime's demo, the ad gate's test scene and the
+  // mission stand-ins (103 to 107) that tests play sessions with.
   scenes.Register(kDemoScene, "Demo", BuildDemoScene);
   scenes.Register(kAdsDemoScene, "Ads", BuildAdsDemoScene);
+  placeholder::RegisterStandInScenes(scenes);
 }
 
 }  // namespace app

@@ -5,9 +5,32 @@
 
 #include <cstring>
 
+#include "platform/util/files.h"
 #include "platform/util/log.h"
 
 namespace platform::Png {
+namespace {
+
+// An SDL stream that appends what is written to a byte vector, so a picture is encoded in memory
+// and reaches its file through one checked, atomic write.
+SDL_RWops* OpenMemoryWriter(Bytes& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->hidden.unknown.data1 = &out;
+  rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t count) -> size_t {
+    auto& bytes = *static_cast<Bytes*>(ctx->hidden.unknown.data1);
+    const auto* p = static_cast<const uint8_t*>(data);
+    bytes.insert(bytes.end(), p, p + size * count);
+    return count;
+  };
+  rw->close = [](SDL_RWops* ctx) {
+    SDL_FreeRW(ctx);
+    return 0;
+  };
+  return rw;
+}
+
+}  // namespace
 
 PictureRef Load(const std::string& path) {
   SDL_Surface* loaded = IMG_Load(path.c_str());
@@ -43,10 +66,15 @@ bool Save(const RgbImage& image, const std::string& path) {
     log::Warning(std::string("Could not wrap the picture: ") + SDL_GetError());
     return false;
   }
-  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok) log::Warning("Could not write " + path + ": " + IMG_GetError());
+  Bytes encoded;
+  SDL_RWops* out = OpenMemoryWriter(encoded);
+  bool ok = out && IMG_SavePNG_RW(s, out, 1) == 0;
   SDL_FreeSurface(s);
-  return ok;
+  if (!ok) {
+    log::Warning("Could not encode " + path + ": " + IMG_GetError());
+    return false;
+  }
+  return files::WriteBytes(path, encoded);
 }
 
 }  // namespace platform::Png
