@@ -19,6 +19,7 @@
 #include "platform/util/log.h"
 #include "platform/util/random.h"
 #include "platform/util/static_reset.h"
+#include "rewards/hub_panel.h"
 
 using namespace platform;
 
@@ -364,18 +365,5 @@ void LottoUi::ShowLottoUi() { Slide(kShownY); }
 void LottoUi::HideLottoUi() { Slide(kHiddenY); }
 
 void LottoUi::Slide(float y, std::function<void()> done) {
-  if (!LottoUiRt) return;
-  auto& tweens = Engine::Current().Get<TweenRunner>();
-  // A slide still running is finished first: the collect's slide ends by paying the prize.
-  tweens.Kill(*LottoUiRt, true);
-  GameObject& panel = LottoUiRt->gameObject();
-  panel.SetActive(true);
-  // Out of view the panel is switched off, so it costs nothing and catches no taps.
-  bool hide = y == kHiddenY;
-  tweens.AnchorTo(*LottoUiRt, Axis::Y, y, kSlideSeconds)
-      .SetEase(Ease::InOutQuad)
-      .OnComplete([go = Ref<GameObject>(panel), hide, done = std::move(done)] {
-        if (hide && go) go->SetActive(false);
-        if (done) done();
-      });
+  if (LottoUiRt) hub_panel::Slide(*LottoUiRt, y, std::move(done));
 }

@@ -15,6 +15,7 @@
 #include "platform/render/picture.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "rewards/hub_panel.h"
 
 // How a board button or a number slot looks: its picture and tint.
 struct NumberLook {
@@ -34,10 +35,9 @@ class LottoUi : public platform::Behaviour {
   static constexpr float kDrawDelaySeconds = 8 * 3600;
   // Four matches are drawn only while the balance is at most this.
   static constexpr float kFourMatchMoneyCap = 0.69f;
-  // Anchored y of the panel in view and out of view; the slide takes kSlideSeconds.
-  static constexpr float kShownY = 0;
-  static constexpr float kHiddenY = -1500;
-  static constexpr float kSlideSeconds = 0.25f;
+  // Anchored y of the panel in view and out of view.
+  static constexpr float kShownY = hub_panel::kShownY;
+  static constexpr float kHiddenY = hub_panel::kHiddenY;
 
   using Numbers = std::array<int, kSlots>;
 

@@ -9,14 +9,15 @@
 #include "platform/render/palette.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tween_runner.h"
+#include "rewards/hub_panel.h"
 
 using namespace platform;
 using namespace ui_kit;
+using hub_panel::Bind;
+using hub_panel::PlayClick;
 
 namespace {
 
-// The panel spans the canvas below the top bar, which stays in view above it.
-constexpr float kTopBarHeight = 150;
 // Rows of the screens, in design units from the panel's top edge.
 constexpr float kDescriptionTop = 175;
 constexpr float kSlotsTop = 330;
@@ -43,16 +44,6 @@ NumberLook DrawnLuckyUnmatched() { return {art::Circle(256), palette::Action.Wit
 NumberLook PlayerUnmatched() { return {art::Circle(256), palette::Disabled.WithAlpha(0.45f)}; }
 NumberLook Matched() { return {art::Circle(256), palette::Gold}; }
 NumberLook LuckyMatched() { return {art::Circle(256), palette::Action}; }
-
-void PlayClick() { AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip("click"), {}); }
-
-void Bind(Button& button, LottoUi& lotto, void (LottoUi::*operation)()) {
-  Ref<LottoUi> target(lotto);
-  button.onClick.Add([target, operation] {
-    PlayClick();
-    if (target) (target.get()->*operation)();
-  });
-}
 
 Place Row(float top, float height, float width = 960) {
   return {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, {width, height}};
@@ -226,13 +217,9 @@ LottoUi& BuildLottoUi(GameObject& canvas, Button& tile) {
   lotto.PickedNumberSprite = SlotMain();
   lotto.PickedLuckyNumberSprite = SlotLucky();
 
-  auto& panel = Node(holder, "LottoUiRt", {{0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, -kTopBarHeight}});
-  auto& backdrop = panel.AddComponent<Image>();
-  backdrop.sprite = art::VerticalGradient(palette::BackdropTop, palette::Night);
-  Label(panel, "Title", At({0.5f, 1}, {0, -50}, {700, 100}), "LOTTO", 84, palette::Gold, true);
-  Bind(TextButton(panel, "HideLottoUi", At({1, 1}, {-40, -40}, {110, 110}), "\u2715", palette::Bar,
-                  56),
-       lotto, &LottoUi::HideLottoUi);
+  auto& panel =
+      hub_panel::Build(holder, "LottoUiRt", "LOTTO", palette::BackdropTop, palette::Night);
+  Bind(hub_panel::CloseButton(panel, "HideLottoUi"), lotto, &LottoUi::HideLottoUi);
   auto& rules = TextButton(panel, "ShowLottoRules", At({0, 1}, {40, -40}, {110, 110}), "?",
                            palette::Secondary, 56);
   Ref<MainCanvas> mainCanvas(canvas.GetComponent<MainCanvas>());
@@ -244,8 +231,6 @@ LottoUi& BuildLottoUi(GameObject& canvas, Button& tile) {
   PickedScreen(panel, lotto);
   ResultsScreen(panel, lotto);
   lotto.LottoUiRt = panel.rectTransform();
-  panel.rectTransform()->anchoredPosition.y = LottoUi::kHiddenY;
-  panel.SetActive(false);
 
   Tile(tile, lotto);
   return lotto;

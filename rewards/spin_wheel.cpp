@@ -13,6 +13,7 @@
 #include "platform/util/log.h"
 #include "platform/util/random.h"
 #include "platform/util/static_reset.h"
+#include "rewards/hub_panel.h"
 
 using namespace platform;
 
@@ -206,20 +207,10 @@ void SpinWheel::ShowRvGetSpins() {
       "Get 2 spins");
 }
 
-void SpinWheel::ShowSpinWheel() { Slide(kShownY); }
+void SpinWheel::ShowSpinWheel() {
+  if (SpinWheelRT) hub_panel::Slide(*SpinWheelRT, kShownY);
+}
 
-void SpinWheel::HideSpinWheel() { Slide(kHiddenY); }
-
-void SpinWheel::Slide(float y) {
-  if (!SpinWheelRT) return;
-  auto& tweens = Engine::Current().Get<TweenRunner>();
-  tweens.Kill(*SpinWheelRT);
-  GameObject& panel = SpinWheelRT->gameObject();
-  panel.SetActive(true);
-  auto tween = tweens.AnchorTo(*SpinWheelRT, Axis::Y, y, kSlideSeconds).SetEase(Ease::InOutQuad);
-  // Out of view the panel is switched off, so it costs nothing and catches no taps.
-  if (y == kHiddenY)
-    tween.OnComplete([go = Ref<GameObject>(panel)] {
-      if (go) go->SetActive(false);
-    });
+void SpinWheel::HideSpinWheel() {
+  if (SpinWheelRT) hub_panel::Slide(*SpinWheelRT, kHiddenY);
 }

@@ -10,6 +10,7 @@
 #include "platform/object/game_object.h"
 #include "platform/object/rect_transform.h"
 #include "platform/ui/text.h"
+#include "rewards/hub_panel.h"
 
 // One segment of the wheel, in the order of the disc's children.
 struct SpinWheelSegment {
@@ -26,10 +27,9 @@ class SpinWheel : public platform::Behaviour {
   // Settings keys: free spins left (default 2) and spins ever started (never reset).
   static constexpr const char* kFreeSpinsKey = "FreeSpins";
   static constexpr const char* kSpinCountKey = "SpinCount";
-  // Anchored y of the panel in view and out of view; the slide takes kSlideSeconds.
-  static constexpr float kShownY = 0;
-  static constexpr float kHiddenY = -1500;
-  static constexpr float kSlideSeconds = 0.25f;
+  // Anchored y of the panel in view and out of view.
+  static constexpr float kShownY = hub_panel::kShownY;
+  static constexpr float kHiddenY = hub_panel::kHiddenY;
   // Seconds of the turn with its full turns, then of the settling turn onto the segment's middle.
   static constexpr float kTurnSeconds = 1.33f;
   static constexpr float kSettleSeconds = 0.33f;
@@ -94,7 +94,6 @@ class SpinWheel : public platform::Behaviour {
   void Settle(float finalSegmentDegree, float finalDegree);
   void FlyReward();
   void ReceiveSpinReward();
-  void Slide(float y);
 
   bool spinning_ = false;
   bool layoutRejected_ = false;

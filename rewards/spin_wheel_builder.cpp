@@ -11,14 +11,15 @@
 #include "platform/render/palette.h"
 #include "platform/scene/engine.h"
 #include "platform/util/format.h"
+#include "rewards/hub_panel.h"
 
 using namespace platform;
 using namespace ui_kit;
+using hub_panel::Bind;
+using hub_panel::PlayClick;
 
 namespace {
 
-// The panel spans the canvas below the top bar, which stays in view above it.
-constexpr float kTopBarHeight = 150;
 // The wheel, in design units from the panel's top edge.
 constexpr float kWheelCentreTop = 700;
 constexpr float kDiscSize = 880;
@@ -34,16 +35,6 @@ constexpr float kHintY = 225;
 // Segment colours, repeated around the disc.
 constexpr std::array<Color, 5> kSegmentColors{palette::Ticket, palette::Secondary, palette::Heart,
                                               palette::Action, palette::GoldDark};
-
-void PlayClick() { AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip("click"), {}); }
-
-void Bind(Button& button, SpinWheel& wheel, void (SpinWheel::*operation)()) {
-  Ref<SpinWheel> target(wheel);
-  button.onClick.Add([target, operation] {
-    PlayClick();
-    if (target) (target.get()->*operation)();
-  });
-}
 
 // A point of the disc `radius` units out along a segment's middle (its local up).
 Place OnRadius(float radius, Vec2 size) { return At({0.5f, 0.5f}, {0, radius}, size); }
@@ -149,14 +140,9 @@ SpinWheel& BuildSpinWheel(GameObject& canvas, Button& tile,
   auto& wheel = holder.AddComponent<SpinWheel>();
   wheel.SegmentsData = segments;
 
-  auto& panel =
-      Node(holder, "SpinWheelRT", {{0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, -kTopBarHeight}});
-  auto& backdrop = panel.AddComponent<Image>();
-  backdrop.sprite = art::VerticalGradient(palette::BackdropBottom, palette::Night);
-  Label(panel, "Title", At({0.5f, 1}, {0, -50}, {800, 100}), "SPIN & WIN", 84, palette::Gold, true);
-  Bind(TextButton(panel, "HideSpinWheel", At({1, 1}, {-40, -40}, {110, 110}), "\u2715",
-                  palette::Bar, 56),
-       wheel, &SpinWheel::HideSpinWheel);
+  auto& panel = hub_panel::Build(holder, "SpinWheelRT", "SPIN & WIN", palette::BackdropBottom,
+                                 palette::Night);
+  Bind(hub_panel::CloseButton(panel, "HideSpinWheel"), wheel, &SpinWheel::HideSpinWheel);
   Wheel(panel, wheel, segments);
 
   auto& spin = TextButton(panel, "SpinBut", At({0.5f, 0}, {0, kButtonY}, {620, 180}), "SPIN!",
@@ -173,8 +159,6 @@ SpinWheel& BuildSpinWheel(GameObject& canvas, Button& tile,
   Label(panel, "Hint", At({0.5f, 0}, {0, kHintY}, {900, 60}), "Free spins come back every day", 40,
         palette::TextLightMuted);
   wheel.SpinWheelRT = panel.rectTransform();
-  panel.rectTransform()->anchoredPosition.y = SpinWheel::kHiddenY;
-  panel.SetActive(false);
 
   // The hub tile shows the count on a badge across its top.
   auto& badge =
