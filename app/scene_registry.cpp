@@ -1,16 +1,21 @@
 #include "scene_registry.h"
 
 #include "ads/ads_demo_scene.h"
+#include "core/hub_features.h"
 #include "core/hub_scenes.h"
 #include "demo_scene.h"
 #include "games/arcade/balljump/scene.h"
 #include "games/arcade/calculator/scene.h"
 #include "games/arcade/dadivuzer/scene.h"
 #include "games/placeholder/placeholder_game.h"
+#include "rewards/lotto_ui_builder.h"
+#include "rewards/spin_wheel_builder.h"
 
 namespace app {
 
 void RegisterScenes(platform::SceneManager& scenes) {
+  RegisterHubFeature("SpinWheelButton", BuildHubSpinWheel);
+  RegisterHubFeature("LottoButton", BuildHubLotto);
   RegisterHubScenes(scenes);                   // 0 start-up, 1 hub
   placeholder::RegisterMissionScenes(scenes);  // 2..6 the five mission games
   // Mini-games from 7 on, one scene each.
