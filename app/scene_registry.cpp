@@ -1,6 +1,7 @@
 #include "scene_registry.h"
 
 #include "ads/ads_demo_scene.h"
+#include "core/hub_features.h"
 #include "core/hub_scenes.h"
 #include "demo_scene.h"
 #include "games/arcade/balljump/scene.h"
@@ -8,10 +9,14 @@
 #include "games/arcade/dadivuzer/scene.h"
 #include "games/placeholder/placeholder_game.h"
 #include "games/trivia/scene.h"
+#include "rewards/lotto_ui_builder.h"
+#include "rewards/spin_wheel_builder.h"
 
 namespace app {
 
 void RegisterScenes(platform::SceneManager& scenes) {
+  RegisterHubFeature("SpinWheelButton", BuildHubSpinWheel);
+  RegisterHubFeature("LottoButton", BuildHubLotto);
   RegisterHubScenes(scenes);                   // 0 start-up, 1 hub
   placeholder::RegisterMissionScenes(scenes);  // 2..6 the five mission games
   // Mini-games from 7 on, one scene each.

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "platform/util/files.h"
 #include "platform/util/log.h"
@@ -30,10 +32,40 @@ SDL_RWops* OpenMemoryWriter(Bytes& out) {
   return rw;
 }
 
+// Width and height from a PNG's header, when the bytes start like one.
+std::optional<std::pair<uint32_t, uint32_t>> PngHeaderSize(const Bytes& b) {
+  static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (b.size() < 24 || !std::equal(kSignature, kSignature + 8, b.begin())) return std::nullopt;
+  auto word = [&](size_t at) {
+    return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
+  };
+  return std::pair{word(16), word(20)};
+}
+
 }  // namespace
 
 PictureRef Load(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
+  std::string why;
+  auto file = files::ReadBytes(path, kMaxFileBytes, &why);
+  if (!file) {
+    log::Warning("Could not read picture " + path + ": it " + why);
+    return nullptr;
+  }
+  // The size in the header is checked before decoding: a small file may claim a vast picture.
+  auto size = PngHeaderSize(*file);
+  if (!size) {
+    log::Warning("Could not read picture " + path + ": it is not a PNG");
+    return nullptr;
+  }
+  if (size->first > kMaxSide || size->second > kMaxSide) {
+    log::Warning("Could not read picture " + path + ": " + std::to_string(size->first) + " x " +
+                 std::to_string(size->second) + " is larger than " + std::to_string(kMaxSide) +
+                 " pixels a side");
+    return nullptr;
+  }
+  SDL_RWops* in = SDL_RWFromConstMem(file->data(), int(file->size()));
+  SDL_Surface* loaded = in ? IMG_LoadPNG_RW(in) : nullptr;
+  if (in) SDL_RWclose(in);
   if (!loaded) {
     log::Warning("Could not read picture " + path + ": " + IMG_GetError());
     return nullptr;
