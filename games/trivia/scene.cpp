@@ -135,7 +135,7 @@ void BuildInitialPanel(GameObject& root, TriviaGameManager& game) {
   CardText(c, "Rules", 410, 230,
            "Four answers, one of them right. A right answer scores a point; the first wrong one "
            "ends the run. Lifelines help you along.");
-  auto& start = CardButton(c, "startButton", 90, 0, "Start", palette::Action);
+  auto& start = CardButton(c, "startButton", 60, 0, "Start", palette::Action);
   game.startButton = start;
   auto& pop = start.gameObject().AddComponent<GenericTween>();
   pop.from = 0.6f;
