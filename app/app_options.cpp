@@ -57,6 +57,12 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       if (!ParseNumber(v, seed))
         return error = "--seed needs a whole number, not " + v, std::nullopt;
       o.seed = seed;
+    } else if (a == "--monkey") {
+      unsigned long long seed = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, seed))
+        return error = "--monkey needs a whole number, not " + v, std::nullopt;
+      o.monkey = seed;
     } else if (a == "--frames") {
       if (!value(v)) return std::nullopt;
       if (!ParseNumber(v, o.frames))
@@ -73,6 +79,14 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       return std::nullopt;
     }
   }
+  if (o.monkey && !o.script.empty())
+    return error = "--monkey and --script exclude each other", std::nullopt;
+  if (o.monkey) {
+    // A soak run replays exactly: the same seed for every draw and a fixed start time.
+    if (!o.seed) o.seed = o.monkey;
+    if (o.clock.empty()) o.clock = kMonkeyClock;
+    if (o.frames == 0) o.frames = kMonkeyFrames;
+  }
   return o;
 }
 
@@ -86,6 +100,10 @@ std::string Usage() {
          "  --frames N          stop after N frames\n"
          "  --screenshot FILE   write the last frame as a PNG when the app ends\n"
          "  --script FILE       run an automation script (see README)\n"
+         "  --monkey SEED       soak run: a seeded random player taps, drags, holds and presses\n"
+         "                      back for --frames frames (default 100000); a wallet that goes\n"
+         "                      negative or NaN, or a leaked object, stops it with a replay "
+         "script\n"
          "  --scene N           start in scene N (default 0)\n"
          "  --size WxH          window or offscreen size in pixels (default 540x960)\n"
          "  --software          draw the window with the software renderer\n"

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app_options.h"
+#include "monkey.h"
 #include "platform/files/screen_capture.h"
 #include "platform/input/input_system.h"
 #include "platform/render/graphics.h"
@@ -12,9 +13,17 @@
 #include "platform/util/log.h"
 #include "scene_registry.h"
 #include "script_runner.h"
+#include "soak_watch.h"
 #include "start_up.h"
 
 namespace {
+
+// The command line that replays a soak run from a fresh data folder.
+std::string ReplayCommand(const app::AppOptions& o) {
+  return "hub --headless --fast --data-dir <a fresh folder> --scene " + std::to_string(o.scene) +
+         " --seed " + std::to_string(*o.seed) + " --clock " + o.clock + " --size " +
+         std::to_string(o.size.width) + "x" + std::to_string(o.size.height);
+}
 
 // Scripts are short text files.
 constexpr size_t kMaxScriptBytes = 1 << 20;
@@ -50,6 +59,8 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (options->monkey) script = app::MonkeyScript(*options->monkey, options->frames, options->size);
+
   if (auto failure = app::PrepareRun(*options)) {
     std::cerr << "hub: " << *failure << "\n";
     return 2;
@@ -60,9 +71,13 @@ int main(int argc, char** argv) {
     Engine engine;
     app::ConfigureEngine(engine, *options);
     // The script injects input before the input system reads it, so it comes first.
+    const std::string scriptName = options->monkey ? "monkey" : options->script;
     app::ScriptRunner* runner =
-        script ? &engine.AddSystem<app::ScriptRunner>(std::move(*script), options->script)
-               : nullptr;
+        script ? &engine.AddSystem<app::ScriptRunner>(std::move(*script), scriptName) : nullptr;
+    app::SoakWatch* soak = options->monkey ? &engine.AddSystem<app::SoakWatch>(
+                                                 *runner, files::DataDir() / "soak-failure.txt",
+                                                 ReplayCommand(*options))
+                                           : nullptr;
     engine.Get<InputSystem>();
     engine.Get<EventSystem>();
     DisplayOptions display;
@@ -82,7 +97,7 @@ int main(int argc, char** argv) {
     engine.Run(options->frames, options->fast);
     if (!options->screenshot.empty() && !ScreenCapture::CaptureToFile(options->screenshot))
       code = 1;
-    if (runner && runner->failed()) code = 1;
+    if ((runner && runner->failed()) || (soak && soak->failed())) code = 1;
   }
   SDL_Quit();
   return code;

@@ -46,6 +46,9 @@ class ScriptRunner : public platform::EngineSystem {
   // Must run before the input system in the frame (add it first).
   void PollInput() override;
   bool failed() const { return failed_; }
+  const std::vector<ScriptCommand>& commands() const { return commands_; }
+  // The index of the command that runs next (the ones before it have run or are running).
+  size_t nextCommand() const { return next_; }
   bool finished() const { return next_ >= commands_.size() && phase_ == Phase::Ready; }
 
  private:
