@@ -54,7 +54,7 @@ void PlaneView::Update() {
 bool PlaneView::PickUp(int index) {
   NextViewer* viewer = nextViewers->listView[size_t(index)].get();
   if (!viewer || viewer->state != 1 || index == returning_ || held_ >= 0 || !game ||
-      game->state != MainState::Play)
+      game->state != MainState::Play || !GamesManager::GameStarted)
     return false;
   held_ = index;
   game->state = MainState::Drag;
