@@ -26,8 +26,13 @@ void LostScript::GameOver(bool afterPlay) {
 
 Routine LostScript::ShowResult(float delay) {
   co_await WaitSeconds(delay);
-  // The session decides by its score, so the count-up's rest goes in first.
-  if (game) game->FinishCountUp();
+  // The session decides by its score, so the count-up's rest goes in first. The best score is
+  // stored now: a player who leaves the result screen at once must not lose it.
+  if (game) {
+    game->FinishCountUp();
+    if (game->bestInt > Prefs::GetInt(Settings::kBest, 0))
+      Prefs::SetInt(Settings::kBest, game->bestInt);
+  }
   if (InGameUi::instance && GamesManager::instance) {
     if (GamesManager::Score < GamesManager::instance->neededScore)
       InGameUi::instance->ShowLoseUi();
@@ -37,9 +42,7 @@ Routine LostScript::ShowResult(float delay) {
   AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip("failure"), {});
   if (grid) grid->TurnGrey();
   // The result screens stop the game clock.
-  co_await WaitRealSeconds(kBestDelay);
-  if (game && game->bestInt > Prefs::GetInt(Settings::kBest, 0))
-    Prefs::SetInt(Settings::kBest, game->bestInt);
+  co_await WaitRealSeconds(kPanelDelay);
   if (panel)
     Engine::Current()
         .Get<TweenRunner>()

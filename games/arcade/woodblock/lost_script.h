@@ -1,6 +1,6 @@
 #pragma once
-// The end of a Wood Block game: the game-over panel, then the session's result by the needed
-// score, the grey board and the best score stored.
+// The end of a Wood Block game: the game-over panel, then the best score stored, the session's
+// result by the needed score and the grey board.
 #include "platform/object/behaviour.h"
 #include "platform/object/game_object.h"
 #include "platform/object/ref.h"
@@ -14,8 +14,8 @@ class LostScript : public platform::Behaviour {
  public:
   // Seconds from game over to the result: after play, and otherwise.
   static constexpr float kResultDelay = 1, kQuickResultDelay = 0.3f;
-  // Real seconds from the result to storing the best score.
-  static constexpr float kBestDelay = 2.8f;
+  // Real seconds from the result to the panel's pulse.
+  static constexpr float kPanelDelay = 2.8f;
 
   // Layout values.
   platform::Ref<platform::GameObject> panel;  // "No more space", shown at game over
