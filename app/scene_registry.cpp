@@ -6,6 +6,7 @@
 #include "games/arcade/balljump/scene.h"
 #include "games/arcade/calculator/scene.h"
 #include "games/arcade/dadivuzer/scene.h"
+#include "games/arcade/stick/scene.h"
 #include "games/arcade/woodblock/scene.h"
 #include "games/placeholder/placeholder_game.h"
 
@@ -20,6 +21,7 @@ void RegisterScenes(platform::SceneManager& scenes) {
   dadivuzer::RegisterDadivuZerScene(scenes);  // 7
   RegisterBallJumpScene(scenes);              // 8
   RegisterCalculatorScene(scenes);            // 9
+  Stick::RegisterStickScene(scenes);          // 11
 
   // Tool scenes, out of the hub's reach: the runtime's demo and the ad gate's test scene.
   scenes.Register(kDemoScene, "Demo", BuildDemoScene);
