@@ -4,6 +4,7 @@
 #include "platform/render/palette.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tween_runner.h"
+#include "platform/ui/canvas_group.h"
 
 using namespace platform;
 using namespace ui_kit;
@@ -27,6 +28,10 @@ void ScoreCtr::ShowText(int bonus, int lines, Vec2 at) {
   auto& tweens = Engine::Current().Get<TweenRunner>();
   auto& rect = *pop.rectTransform();
   tweens.AnchorTo(rect, Axis::Y, at.y + 140, kShowSeconds).SetEase(Ease::OutQuad);
+  // Fades over the second half of its show.
+  auto& group = pop.AddComponent<CanvasGroup>();
+  group.blocksRaycasts = false;
+  tweens.FadeTo(group, 0, kShowSeconds / 2).SetDelay(kShowSeconds / 2);
   Ref<GameObject> target(pop);
   tweens.ScaleTo(pop.transform(), 1.15f, kShowSeconds).SetEase(Ease::OutQuad).OnComplete([target] {
     if (target) Destroy(*target);
