@@ -22,6 +22,10 @@ class StickGameTest : public test::SessionTest {
  protected:
   StickGameTest() {
     RegisterStickScene(engine.scenes());
+    Open();
+  }
+  // Opens the scene as the hub would and finds its parts.
+  void Open() {
     MainManager::PrevScene = 1;
     engine.scenes().LoadNow(kStickScene);
     Frames(1);
@@ -97,13 +101,7 @@ TEST_F(StickGameTest, TheLandingTestIsStrictAndThePointComesFirst) {
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.where);
-    MainManager::PrevScene = 1;
-    engine.scenes().LoadNow(kStickScene);
-    Frames(1);
-    spawner = FindObjectOfType<StandSpawner>();
-    stick = FindObjectOfType<StickController>();
-    rotator = FindObjectOfType<Rotator>();
-    player = FindObjectOfType<PlayerController>();
+    Open();
     Play();
     Stage(k.nextCentre);
     Walk();
