@@ -62,6 +62,7 @@ void PlayerController::Land() {
     if (self) self->moving_ = false;
   });
   stick->Reset();
+  rotator->Reset();
   rotator->transform().SetLocalEulerAngles({0, 0, 0});
   standSpawner->MoveStands();
 }

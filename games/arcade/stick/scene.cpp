@@ -82,7 +82,7 @@ void BuildCamera() {
 }
 
 void BuildBackdrop() {
-  GameObject& back = GameObject::Create("Background");
+  GameObject& back = GameObject::Create("background");
   Sprite(back, Skies().front(), {1, 1}, Color::White(), kBackdrop);
   back.AddComponent<BoxCollider2D>().SetSize({1, 1});
   auto& scaling = back.AddComponent<BackgroundScaling>();
@@ -112,7 +112,7 @@ Template StandTemplate() {
 
 // The player, its body bobbing while it walks.
 PlayerController& BuildPlayer() {
-  GameObject& o = GameObject::Create("PlayerController");
+  GameObject& o = GameObject::Create("player");
   o.transform().SetPosition({0, kStandTop + kPlayerSize.y / 2, 0});
   GameObject& body = GameObject::Create("Body", &o);
   Sprite(body, art::RoundedRect(16), kPlayerSize, kPlayerColor, kPlayer);
@@ -170,7 +170,7 @@ void BuildStickScene(Scene& scene) {
   hinge.transform().SetPosition({0, kStandTop, 0});
   auto& rotator = hinge.AddComponent<Rotator>();
   rotator.standWidth = kStandSize.x;
-  GameObject& stickObject = GameObject::Create("StickController", &hinge);
+  GameObject& stickObject = GameObject::Create("stick", &hinge);
   Sprite(stickObject, art::RoundedRect(4), {kStickWidth, kStickLength}, kStickColor, kStick);
   stickObject.AddComponent<BoxCollider2D>().SetSize({kStickWidth, kStickLength});
   auto& stick = stickObject.AddComponent<StickController>();

@@ -31,9 +31,14 @@ void PlaneView::Update() {
   const bool playing =
       GamesManager::GameStarted && Time::timeScale() > 0 && game && game->state != MainState::Over;
   if (held_ >= 0) {
-    // A pause or the end of the game while holding: the piece goes home.
-    if (!playing || !Input::GetMouseButtonHeld(0)) {
-      if (playing) DragTo(Input::mousePosition().xy());
+    // A pause or the end of the game while holding sends the piece home; a release drops it.
+    if (!playing) {
+      shadow_.reset();
+      Release();
+      return;
+    }
+    if (!Input::GetMouseButtonHeld(0)) {
+      DragTo(Input::mousePosition().xy());
       Release();
       return;
     }

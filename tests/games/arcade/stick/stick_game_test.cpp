@@ -179,7 +179,7 @@ TEST_F(StickGameTest, NewPlatformsStandBetweenTheMarkersAndTheBackdropFillsTheVi
     Destroy(s.gameObject());
   }
   const Camera& camera = *Camera::main();
-  const Vec3 scale = FindObject("Background")->transform().localScale();
+  const Vec3 scale = FindObject("background")->transform().localScale();
   EXPECT_FLOAT_EQ(scale.x, 2 * camera.orthographicSize * camera.aspect());
   EXPECT_FLOAT_EQ(scale.y, 2 * camera.orthographicSize);
 }

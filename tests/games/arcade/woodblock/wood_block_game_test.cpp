@@ -146,6 +146,16 @@ TEST_F(WoodBlockTest, DraggingShowsTheShadowAndPlacesOnReleaseOrSendsThePieceBac
   Frames(20);
   EXPECT_TRUE(Active("listView[0]/Block[2]")) << "back in its viewer";
 
+  // Pausing while holding sends the piece home instead of dropping it.
+  ASSERT_TRUE(plane->PickUp(0));
+  plane->DragTo(pointerFor(8, 6, 1));
+  InGameUi::instance->ShowContinueUi();
+  Frames(1);
+  EXPECT_EQ(plane->held(), -1);
+  EXPECT_FALSE(grid->Occupied(8, 7));
+  InGameUi::instance->HideContinueUi();
+  Frames(20);
+
   ASSERT_TRUE(plane->PickUp(0));
   plane->DragTo(pointerFor(8, 6, 1));
   plane->Release();
