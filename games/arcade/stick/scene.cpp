@@ -171,7 +171,8 @@ void BuildStickScene(Scene& scene) {
   auto& rotator = hinge.AddComponent<Rotator>();
   rotator.standWidth = kStandSize.x;
   GameObject& stickObject = GameObject::Create("stick", &hinge);
-  Sprite(stickObject, art::RoundedRect(4), {kStickWidth, kStickLength}, kStickColor, kStick);
+  Sprite(stickObject, art::VerticalGradient(kStickColor, kStickColor), {kStickWidth, kStickLength},
+         Color::White(), kStick);
   stickObject.AddComponent<BoxCollider2D>().SetSize({kStickWidth, kStickLength});
   auto& stick = stickObject.AddComponent<StickController>();
   stick.rotator = rotator;
