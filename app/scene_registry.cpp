@@ -1,6 +1,7 @@
 #include "scene_registry.h"
 
 #include "ads/ads_demo_scene.h"
+#include "core/hub_features.h"
 #include "core/hub_scenes.h"
 #include "demo_scene.h"
 #include "games/arcade/balljump/scene.h"
@@ -9,10 +10,14 @@
 #include "games/arcade/stick/scene.h"
 #include "games/arcade/woodblock/scene.h"
 #include "games/placeholder/placeholder_game.h"
+#include "rewards/lotto_ui_builder.h"
+#include "rewards/spin_wheel_builder.h"
 
 namespace app {
 
 void RegisterScenes(platform::SceneManager& scenes) {
+  RegisterHubFeature("SpinWheelButton", BuildHubSpinWheel);
+  RegisterHubFeature("LottoButton", BuildHubLotto);
   RegisterHubScenes(scenes);                   // 0 start-up, 1 hub
   placeholder::RegisterMissionScenes(scenes);  // 2..6 the five mission games
   // The mission games built so far replace their stand-ins.
@@ -23,9 +28,11 @@ void RegisterScenes(platform::SceneManager& scenes) {
   RegisterCalculatorScene(scenes);            // 9
   Stick::RegisterStickScene(scenes);          // 11
 
-  // Tool scenes, out of the hub's reach: the runtime's demo and the ad gate's test scene.
+  // Tool scenes, out of the hub's reach: the runtime's demo, the ad gate's test scene and the
+  // mission stand-ins (103 to 107) that tests play sessions with.
   scenes.Register(kDemoScene, "Demo", BuildDemoScene);
   scenes.Register(kAdsDemoScene, "Ads", BuildAdsDemoScene);
+  placeholder::RegisterStandInScenes(scenes);
 }
 
 }  // namespace app
