@@ -108,7 +108,7 @@ Grid& BuildBoard(GameObject& area) {
 
 void BuildScoreRow(GameObject& area, InGameScript& game) {
   Label(area, "ScoreCaption", At({0.5f, 0}, {-300, kScoreRowY + 80}, {300, 50}), "SCORE", 36,
-        palette::TextLightMuted, true);
+        kHighlight, true);
   game.scoreTxt = Label(area, "scoreTxt", At({0.5f, 0}, {-300, kScoreRowY}, {300, 80}), "0", 68,
                         palette::TextLight, true);
   Label(area, "BestCaption", At({0.5f, 0}, {300, kScoreRowY + 80}, {300, 50}), "BEST", 36,
