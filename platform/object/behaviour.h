@@ -11,6 +11,8 @@
 //   once, at the end of the frame in which it or its object was destroyed.
 // Timed routines and delayed calls belong to the behaviour: they stop when it is destroyed or
 // its object is deactivated (as in the engines the games were written for).
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include "platform/object/component.h"
@@ -48,9 +50,11 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The empty defaults note that the behaviour has no such step, so the frame's passes skip it
+  // from then on (an override must not call them).
+  virtual void Update() { skips_ |= kSkipUpdate; }
+  virtual void FixedUpdate() { skips_ |= kSkipFixedUpdate; }
+  virtual void LateUpdate() { skips_ |= kSkipLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -67,6 +71,12 @@ class Behaviour : public Component {
  private:
   friend class Lifecycle;
   friend class PhysicsCallbacks;
+  friend class Scheduler;
+  static constexpr uint8_t kSkipUpdate = 1, kSkipFixedUpdate = 2, kSkipLateUpdate = 4;
+  size_t lifecycleIndex_ = 0;  // place in the lifecycle's lists
+  size_t unstartedIndex_ = 0;
+  uint32_t routines_ = 0;  // routines the scheduler holds for it
+  uint8_t skips_ = 0;      // steps it does not override
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

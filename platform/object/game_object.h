@@ -102,6 +102,7 @@ class GameObject {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroying_ = false;
+  bool retired_ = false;  // its behaviours have had OnDestroy; deleted next
   Scene* scene_;
   GameObject* parent_ = nullptr;
   std::unique_ptr<Transform> transform_;

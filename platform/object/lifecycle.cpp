@@ -23,7 +23,10 @@ void Lifecycle::EndBuild() {
 void Lifecycle::Attached(Component& c) {
   auto* b = dynamic_cast<Behaviour*>(&c);
   if (!b) return;
+  b->lifecycleIndex_ = behaviours_.size();
   behaviours_.push_back(b);
+  b->unstartedIndex_ = unstarted_.size();
+  unstarted_.push_back(b);
   if (buildDepth_ > 0)
     pendingWake_.push_back(b);
   else
@@ -99,33 +102,47 @@ bool Lifecycle::Runnable(const Behaviour* b) const {
   return b && !b->destroying_ && b->awoken_ && b->enabled_ && b->gameObject().activeInHierarchy();
 }
 
+// Only behaviours that have not started are looked at; those that cannot start yet (inactive,
+// disabled, not awake) stay in the list for a later frame.
 void Lifecycle::RunStarts() {
+  const size_t n = unstarted_.size();
+  size_t kept = 0;
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = unstarted_[i];
+    if (!b || b->started_) continue;
+    if (!Runnable(b)) {
+      b->unstartedIndex_ = kept;
+      unstarted_[kept++] = b;
+      continue;
+    }
+    b->started_ = true;
+    b->Start();  // may add behaviours: they land after `n`
+  }
+  unstarted_.erase(unstarted_.begin() + kept, unstarted_.begin() + n);
+  for (size_t i = kept; i < unstarted_.size(); ++i)
+    if (unstarted_[i]) unstarted_[i]->unstartedIndex_ = i;
+}
+
+// A behaviour without its own version of the step is skipped before its object is looked at.
+template <class Step>
+void Lifecycle::RunStep(uint8_t skip, Step step) {
   const size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (Runnable(b) && !b->started_) {
-      b->started_ = true;
-      b->Start();
-    }
+    if (b && !(b->skips_ & skip) && b->started_ && Runnable(b)) step(*b);
   }
 }
 
 void Lifecycle::RunUpdates() {
-  const size_t n = behaviours_.size();
-  for (size_t i = 0; i < n; ++i)
-    if (Runnable(behaviours_[i]) && behaviours_[i]->started_) behaviours_[i]->Update();
+  RunStep(Behaviour::kSkipUpdate, [](Behaviour& b) { b.Update(); });
 }
 
 void Lifecycle::RunFixedUpdates() {
-  const size_t n = behaviours_.size();
-  for (size_t i = 0; i < n; ++i)
-    if (Runnable(behaviours_[i]) && behaviours_[i]->started_) behaviours_[i]->FixedUpdate();
+  RunStep(Behaviour::kSkipFixedUpdate, [](Behaviour& b) { b.FixedUpdate(); });
 }
 
 void Lifecycle::RunLateUpdates() {
-  const size_t n = behaviours_.size();
-  for (size_t i = 0; i < n; ++i)
-    if (Runnable(behaviours_[i]) && behaviours_[i]->started_) behaviours_[i]->LateUpdate();
+  RunStep(Behaviour::kSkipLateUpdate, [](Behaviour& b) { b.LateUpdate(); });
 }
 
 void Lifecycle::Retire(Behaviour& b) {
@@ -133,22 +150,38 @@ void Lifecycle::Retire(Behaviour& b) {
   scheduler_.StopAll(b);
   if (b.awoken_) b.OnDestroy();
   scheduler_.StopAll(b);  // OnDestroy may have started one
-  auto it = std::find(behaviours_.begin(), behaviours_.end(), &b);
-  if (it != behaviours_.end()) *it = nullptr;
-  holes_ = true;
+  if (behaviours_[b.lifecycleIndex_] == &b) {
+    behaviours_[b.lifecycleIndex_] = nullptr;
+    ++holes_;
+  }
+  if (b.unstartedIndex_ < unstarted_.size() && unstarted_[b.unstartedIndex_] == &b)
+    unstarted_[b.unstartedIndex_] = nullptr;
 }
 
 void Lifecycle::RetireTree(GameObject& object) {
+  if (object.retired_) return;
+  object.retired_ = true;
   for (auto& c : object.components_)
     if (auto* b = dynamic_cast<Behaviour*>(c.get())) Retire(*b);
   for (auto& child : object.children_) RetireTree(*child);
 }
 
-void Lifecycle::DeleteObject(GameObject& object) {
-  RetireTree(object);
-  auto& list = object.parent_ ? object.parent_->children_ : object.scene_->roots_;
-  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &object; });
-  if (it != list.end()) list.erase(it);  // deletes the tree
+// Every object is retired first (children before parents, as they were marked), then each list
+// that holds one is swept once: deleting a thousand roots costs a thousand, not a million.
+void Lifecycle::DeleteObjects(const std::vector<Ref<GameObject>>& objects) {
+  for (auto& o : objects)
+    if (GameObject* p = o.get()) RetireTree(*p);
+  std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
+  for (auto& o : objects) {
+    GameObject* p = o.get();
+    if (!p || (p->parent_ && p->parent_->retired_)) continue;  // goes with its parent
+    auto* list = p->parent_ ? &p->parent_->children_ : &p->scene_->roots_;
+    if (lists.empty() || lists.back() != list) lists.push_back(list);
+  }
+  std::sort(lists.begin(), lists.end());
+  lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+  for (auto* list : lists)  // deletes the trees
+    std::erase_if(*list, [](const std::unique_ptr<GameObject>& p) { return p->retired_; });
 }
 
 void Lifecycle::DeleteComponent(Component& component) {
@@ -174,13 +207,16 @@ void Lifecycle::FlushDestroyed() {
       if (Component* p = c.get()) DeleteComponent(*p);
     auto objects = std::move(destroyedObjects_);
     destroyedObjects_.clear();
-    for (auto& o : objects)
-      if (GameObject* p = o.get()) DeleteObject(*p);
+    DeleteObjects(objects);
   }
-  if (holes_) {
-    std::erase(behaviours_, nullptr);
-    holes_ = false;
-  }
+  // A few holes are cheaper to step over than to close in a large scene.
+  if (holes_ > 0 && holes_ * 8 >= behaviours_.size()) CompactBehaviours();
+}
+
+void Lifecycle::CompactBehaviours() {
+  std::erase(behaviours_, nullptr);
+  for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->lifecycleIndex_ = i;
+  holes_ = 0;
 }
 
 void Lifecycle::DestroyAll(Scene& scene) {

@@ -1,6 +1,7 @@
 #pragma once
 // Drives the life cycle of every behaviour: wake-up, enable/disable, the per-frame passes and the
 // deferred destruction at the end of the frame. One per engine.
+#include <cstdint>
 #include <vector>
 
 #include "platform/object/ref.h"
@@ -50,7 +51,7 @@ class Lifecycle {
   // Marks every root of the scene and deletes them now.
   void DestroyAll(Scene& scene);
 
-  size_t behaviourCount() const { return behaviours_.size(); }
+  size_t behaviourCount() const { return behaviours_.size() - holes_; }
 
  private:
   void EndBuild();
@@ -58,12 +59,16 @@ class Lifecycle {
   void Disable(Behaviour& b);
   void Retire(Behaviour& b);  // OnDisable, OnDestroy, unregister
   void RetireTree(GameObject& object);
-  void DeleteObject(GameObject& object);
+  void DeleteObjects(const std::vector<Ref<GameObject>>& objects);
   void DeleteComponent(Component& component);
+  void CompactBehaviours();
   bool Runnable(const Behaviour* b) const;
+  template <class Step>
+  void RunStep(uint8_t skip, Step step);
 
   Scheduler& scheduler_;
   std::vector<Behaviour*> behaviours_;  // creation order; null where one was deleted
+  std::vector<Behaviour*> unstarted_;   // creation order; null where one was deleted
   std::vector<Behaviour*> pendingWake_;
   std::vector<Ref<GameObject>> destroyedObjects_;
   std::vector<Ref<Component>> destroyedComponents_;
@@ -73,7 +78,7 @@ class Lifecycle {
   };
   std::vector<Timed> timedDestroys_;
   int buildDepth_ = 0;
-  bool holes_ = false;
+  size_t holes_ = 0;  // null entries in behaviours_
 };
 
 }  // namespace platform

@@ -7,17 +7,23 @@
 
 namespace platform {
 
-// Owned by every game object and component; flips to dead when the owner is deleted.
+// Owned by every game object and component; flips to dead when the owner is deleted. The token
+// is made when the first Ref is taken: most objects are never referenced.
 class Lifeline {
  public:
-  Lifeline() : alive_(std::make_shared<bool>(true)) {}
-  ~Lifeline() { *alive_ = false; }
+  Lifeline() = default;
+  ~Lifeline() {
+    if (alive_) *alive_ = false;
+  }
   Lifeline(const Lifeline&) = delete;
   Lifeline& operator=(const Lifeline&) = delete;
-  const std::shared_ptr<bool>& token() const { return alive_; }
+  const std::shared_ptr<bool>& token() const {
+    if (!alive_) alive_ = std::make_shared<bool>(true);
+    return alive_;
+  }
 
  private:
-  std::shared_ptr<bool> alive_;
+  mutable std::shared_ptr<bool> alive_;
 };
 
 template <class T>

@@ -21,28 +21,36 @@ RoutineHandle Scheduler::Start(Behaviour& owner, Routine routine, bool isInvoke)
   entry->current = entry->root.handle();
   RoutineEntry& e = *entry;
   entries_.push_back(std::move(entry));
+  ++owner.routines_;
   // Runs at once up to its first wait, like the engines the games were written for.
   Resume(e);
   return e.stopped && e.root.done() ? RoutineHandle{} : RoutineHandle{e.id};
 }
 
+namespace {
+void StopEntry(RoutineEntry& e) {
+  if (e.stopped) return;
+  e.stopped = true;
+  // A routine that stops itself is destroyed once it has suspended.
+  if (!e.running) e.root = Routine{};
+}
+}  // namespace
+
 void Scheduler::Stop(RoutineHandle handle) {
-  for (auto& e : entries_) {
-    if (e->id != handle.id || e->stopped) continue;
-    e->stopped = true;
-    // A routine that stops itself is destroyed once it has suspended.
-    if (!e->running) e->root = Routine{};
-  }
+  for (auto& e : entries_)
+    if (e->id == handle.id) StopEntry(*e);
 }
 
 void Scheduler::StopAll(const Behaviour& owner) {
+  if (owner.routines_ == 0) return;  // most behaviours run none: no search
   for (auto& e : entries_)
-    if (e->owner == &owner) Stop({e->id});
+    if (e->owner == &owner) StopEntry(*e);
 }
 
 void Scheduler::StopInvokes(const Behaviour& owner) {
+  if (owner.routines_ == 0) return;
   for (auto& e : entries_)
-    if (e->owner == &owner && e->isInvoke) Stop({e->id});
+    if (e->owner == &owner && e->isInvoke) StopEntry(*e);
 }
 
 bool Scheduler::HasInvokes(const Behaviour& owner) const {
@@ -100,7 +108,11 @@ void Scheduler::RunFixedWaits(const Clocks& c) { Run(Wait::Kind::FixedUpdate, c)
 void Scheduler::RunEndOfFrameWaits(const Clocks& c) { Run(Wait::Kind::EndOfFrame, c); }
 
 void Scheduler::Compact() {
-  std::erase_if(entries_, [](const auto& e) { return e->stopped && !e->running; });
+  std::erase_if(entries_, [](const auto& e) {
+    if (!e->stopped || e->running) return false;
+    if (*e->ownerAlive) --e->owner->routines_;
+    return true;
+  });
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/object/behaviour.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,73 @@ TEST_F(LifecycleTest, DeactivatingParentDisablesChildren) {
   EXPECT_TRUE(child.activeSelf());
   EXPECT_FALSE(child.activeInHierarchy());
   EXPECT_EQ(calls.back(), "c.OnDisable");
+}
+
+class Chain : public Behaviour {
+ public:
+  Ref<GameObject> next;  // destroyed from OnDestroy
+
+ protected:
+  void OnDestroy() override {
+    calls.push_back("chain.OnDestroy");
+    if (next) Destroy(*next);
+  }
+};
+
+// Many roots and children destroyed in one frame, some twice over (a child and its parent), one
+// destroying another from OnDestroy: each behaviour retires once and the rest keep their order.
+TEST_F(LifecycleTest, MassDestroyRetiresEachOnceAndKeepsTheRest) {
+  std::vector<GameObject*> roots;
+  for (int i = 0; i < 30; ++i) {
+    auto& root = GameObject::Create("root" + std::to_string(i));
+    root.AddComponent<Recorder>("r" + std::to_string(i));
+    GameObject::Create("child", &root).AddComponent<Recorder>("c" + std::to_string(i));
+    roots.push_back(&root);
+  }
+  auto& sleeper = GameObject::Create("sleeper");
+  sleeper.SetActive(false);
+  sleeper.AddComponent<Recorder>("s");
+  auto& chain = roots[1]->AddComponent<Chain>();
+  chain.next = roots[2];
+  Frames(1);
+  calls.clear();
+  for (int i = 0; i < 30; i += 3) Destroy(*roots[i]);
+  Destroy(roots[0]->Child(0));
+  Destroy(roots[4]->Child(0));
+  Destroy(*roots[1]);
+  Frames(1);
+
+  auto count = [](const std::string& call) { return std::count(calls.begin(), calls.end(), call); };
+  for (int i = 0; i < 30; ++i) {
+    bool gone = i % 3 == 0 || i == 1 || i == 2;
+    EXPECT_EQ(count("r" + std::to_string(i) + ".OnDestroy"), gone) << i;
+    EXPECT_EQ(count("c" + std::to_string(i) + ".OnDestroy"), gone || i == 4) << i;
+  }
+  EXPECT_EQ(count("chain.OnDestroy"), 1);
+
+  std::vector<std::string> rootNames;
+  for (auto& root : engine.scenes().activeScene().rootObjects()) rootNames.push_back(root->name());
+  std::vector<std::string> kept;
+  for (int i = 0; i < 30; ++i)
+    if (i % 3 && i > 2) kept.push_back("root" + std::to_string(i));
+  kept.push_back("sleeper");
+  EXPECT_EQ(rootNames, kept);
+
+  calls.clear();
+  sleeper.SetActive(true);
+  Frames(1);
+  std::vector<std::string> updates;
+  for (auto& call : calls)
+    if (call.ends_with(".Update")) updates.push_back(call.substr(0, call.find('.')));
+  std::vector<std::string> expected;
+  for (int i = 3; i < 30; ++i)
+    if (i % 3) {
+      expected.push_back("r" + std::to_string(i));
+      if (i != 4) expected.push_back("c" + std::to_string(i));
+    }
+  expected.push_back("s");
+  EXPECT_EQ(updates, expected);
+  EXPECT_EQ(count("s.Start"), 1);
 }
 
 }  // namespace

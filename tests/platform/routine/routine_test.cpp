@@ -74,6 +74,16 @@ TEST_F(RoutineTest, StopByHandleAndEndWithOwner) {
   Frames(30, 0.1f);
   EXPECT_EQ(steps, (std::vector<int>{1, 10}));
 
+  // After routines that ran to their end, the owner still ends the next one.
+  host.StartCoroutine(Inner());
+  Frames(2);
+  steps.clear();
+  host.StartCoroutine(Outer());
+  host.gameObject().SetActive(false);
+  host.gameObject().SetActive(true);
+  Frames(30, 0.1f);
+  EXPECT_EQ(steps, (std::vector<int>{1, 10}));
+
   steps.clear();
   host.StartCoroutine(Outer());
   Destroy(host.gameObject());
