@@ -1,7 +1,6 @@
 #include "platform/audio/mixer_output.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cassert>
@@ -9,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/audio/mixer_library.h"
 #include "platform/util/log.h"
 
 namespace platform {
@@ -20,17 +20,23 @@ bool ValidChannel(int channel) { return channel >= 0 && channel < MixerOutput::k
 
 bool MixerOutput::Open() {
   if (open_) return true;
+  const MixerLibrary* mix = MixerLibrary::Get();
+  if (!mix) {
+    log::Warning("Audio: no sound mixer; playing silently");
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log::Warning(std::string("Audio: no sound device (") + SDL_GetError() + "); playing silently");
     return false;
   }
-  if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+  if (mix->OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
     log::Warning(std::string("Audio: cannot open the sound device (") + Mix_GetError() +
                  "); playing silently");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_AllocateChannels(kChannels);
+  mix->AllocateChannels(kChannels);
+  mix_ = mix;
   open_ = true;
   return true;
 }
@@ -38,11 +44,12 @@ bool MixerOutput::Open() {
 void MixerOutput::Close() {
   if (!open_) return;
   // Halt first: the mixer thread must be done with a chunk before it is freed.
-  Mix_HaltChannel(-1);
-  for (auto& [clip, converted] : chunks_) Mix_FreeChunk(converted.chunk);
+  mix_->HaltChannel(-1);
+  for (auto& [clip, converted] : chunks_) mix_->FreeChunk(converted.chunk);
   chunks_.clear();
-  Mix_CloseAudio();
+  mix_->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  mix_ = nullptr;
   open_ = false;
 }
 
@@ -50,7 +57,7 @@ Mix_Chunk* MixerOutput::Chunk(const AudioClip& clip) {
   if (auto it = chunks_.find(&clip); it != chunks_.end()) return it->second.chunk;
   int rate = 0, channels = 0;
   Uint16 format = 0;
-  Mix_QuerySpec(&rate, &format, &channels);
+  mix_->QuerySpec(&rate, &format, &channels);
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(clip.channels()), AudioClip::kSampleRate, format,
                         Uint8(channels), rate) < 0) {
@@ -67,7 +74,7 @@ Mix_Chunk* MixerOutput::Chunk(const AudioClip& clip) {
     SDL_ConvertAudio(&cvt);
     converted.bytes.resize(size_t(cvt.len_cvt));
   }
-  converted.chunk = Mix_QuickLoad_RAW(converted.bytes.data(), Uint32(converted.bytes.size()));
+  converted.chunk = mix_->QuickLoad_RAW(converted.bytes.data(), Uint32(converted.bytes.size()));
   // The byte vector moves into the map with its heap buffer, so the chunk's pointer stays valid.
   return chunks_.emplace(&clip, std::move(converted)).first->second.chunk;
 }
@@ -75,33 +82,33 @@ Mix_Chunk* MixerOutput::Chunk(const AudioClip& clip) {
 void MixerOutput::Play(int channel, const AudioClip& clip, bool loop) {
   assert(ValidChannel(channel) && "no such mixer channel");
   if (!open_) return;
-  if (Mix_Chunk* chunk = Chunk(clip)) Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+  if (Mix_Chunk* chunk = Chunk(clip)) mix_->PlayChannel(channel, chunk, loop ? -1 : 0);
 }
 
 void MixerOutput::Halt(int channel) {
-  if (open_ && ValidChannel(channel)) Mix_HaltChannel(channel);
+  if (open_ && ValidChannel(channel)) mix_->HaltChannel(channel);
 }
 
 void MixerOutput::SetPaused(int channel, bool paused) {
   if (!open_ || !ValidChannel(channel)) return;
   if (paused)
-    Mix_Pause(channel);
+    mix_->Pause(channel);
   else
-    Mix_Resume(channel);
+    mix_->Resume(channel);
 }
 
 void MixerOutput::SetVolume(int channel, float volume) {
   if (!open_ || !ValidChannel(channel)) return;
-  Mix_Volume(channel, int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  mix_->Volume(channel, int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 float MixerOutput::volume(int channel) const {
   if (!open_ || !ValidChannel(channel)) return 0;
-  return float(Mix_Volume(channel, -1)) / MIX_MAX_VOLUME;
+  return float(mix_->Volume(channel, -1)) / MIX_MAX_VOLUME;
 }
 
 bool MixerOutput::sounding(int channel) const {
-  return open_ && ValidChannel(channel) && Mix_Playing(channel) != 0;
+  return open_ && ValidChannel(channel) && mix_->Playing(channel) != 0;
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
-// The sound device, through SDL_mixer: opens it, converts each clip to the device's format once,
-// and plays clips on numbered channels. It knows nothing of sources; Audio decides what plays on
-// which channel and when it ends.
+// The sound device, through SDL_mixer (loaded on first open): opens it, converts each clip to the
+// device's format once, and plays clips on numbered channels. It knows nothing of sources; Audio
+// decides what plays on which channel and when it ends.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -11,6 +11,8 @@
 struct Mix_Chunk;
 
 namespace platform {
+
+struct MixerLibrary;
 
 class MixerOutput {
  public:
@@ -48,6 +50,7 @@ class MixerOutput {
     Mix_Chunk* chunk = nullptr;
   };
   std::unordered_map<const AudioClip*, Converted> chunks_;
+  const MixerLibrary* mix_ = nullptr;  // set while open
   bool open_ = false;
 };
 

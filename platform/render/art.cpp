@@ -24,6 +24,12 @@ PictureRef Cached(const std::string& key, const std::function<PictureRef()>& mak
   return cache[key] = make();
 }
 
+// A picture painted by `paint` when its pixels are first needed.
+PictureRef Lazy(int width, int height, const std::string& name,
+                std::function<void(Picture&)> paint) {
+  return std::make_shared<Picture>(width, height, name, std::move(paint));
+}
+
 Color Over(Color dst, Color src) {
   float a = src.a + dst.a * (1 - src.a);
   if (a <= 0) return Color::Clear();
@@ -100,8 +106,7 @@ std::vector<Vec2> StarPoints(int points, float outer, float inner) {
 PictureRef SlicedSquare(int r, int pad, const std::string& name, const Shape& shape, Color color,
                         float soft) {
   int size = 2 * (r + pad) + 2;
-  auto pic = std::make_shared<Picture>(size, size, name);
-  Paint(*pic, shape, color, soft);
+  auto pic = Lazy(size, size, name, [=](Picture& p) { Paint(p, shape, color, soft); });
   int edge = r + pad;
   pic->border = {edge, edge, edge, edge};
   return pic;
@@ -111,18 +116,17 @@ PictureRef SlicedSquare(int r, int pad, const std::string& name, const Shape& sh
 
 PictureRef Circle(int d) {
   return Cached("circle" + std::to_string(d), [&] {
-    auto pic = std::make_shared<Picture>(d, d, "Circle");
-    Paint(*pic, Disc({}, d / 2.0f - 0.5f), Color::White());
-    return pic;
+    return Lazy(d, d, "Circle",
+                [=](Picture& pic) { Paint(pic, Disc({}, d / 2.0f - 0.5f), Color::White()); });
   });
 }
 
 PictureRef Ring(int d, int thickness) {
   return Cached("ring" + std::to_string(d) + "_" + std::to_string(thickness), [&] {
-    auto pic = std::make_shared<Picture>(d, d, "Ring");
-    float r = d / 2.0f - 0.5f;
-    Paint(*pic, Subtract(Disc({}, r), Disc({}, r - thickness)), Color::White());
-    return pic;
+    return Lazy(d, d, "Ring", [=](Picture& pic) {
+      float r = d / 2.0f - 0.5f;
+      Paint(pic, Subtract(Disc({}, r), Disc({}, r - thickness)), Color::White());
+    });
   });
 }
 
@@ -156,15 +160,15 @@ PictureRef SoftShadow(int radius, int blur) {
 
 PictureRef Polygon(int sides, int size) {
   return Cached("poly" + std::to_string(sides) + "_" + std::to_string(size), [&] {
-    auto pic = std::make_shared<Picture>(size, size, "Polygon");
-    std::vector<Vec2> pts;
-    float r = size / 2.0f - 1;
-    for (int i = 0; i < sides; ++i) {
-      float a = mathf::Pi / 2 + i * 2 * mathf::Pi / sides;
-      pts.push_back({std::cos(a) * r, std::sin(a) * r});
-    }
-    Paint(*pic, Poly(pts), Color::White());
-    return pic;
+    return Lazy(size, size, "Polygon", [=](Picture& pic) {
+      std::vector<Vec2> pts;
+      float r = size / 2.0f - 1;
+      for (int i = 0; i < sides; ++i) {
+        float a = mathf::Pi / 2 + i * 2 * mathf::Pi / sides;
+        pts.push_back({std::cos(a) * r, std::sin(a) * r});
+      }
+      Paint(pic, Poly(pts), Color::White());
+    });
   });
 }
 
@@ -172,21 +176,21 @@ PictureRef StarShape(int points, int size, float innerRatio) {
   std::string key = "star" + std::to_string(points) + "_" + std::to_string(size) + "_" +
                     std::to_string(int(innerRatio * 100));
   return Cached(key, [&] {
-    auto pic = std::make_shared<Picture>(size, size, "Star");
-    float r = size / 2.0f - 1;
-    Paint(*pic, Poly(StarPoints(points, r, r * innerRatio)), Color::White());
-    return pic;
+    return Lazy(size, size, "Star", [=](Picture& pic) {
+      float r = size / 2.0f - 1;
+      Paint(pic, Poly(StarPoints(points, r, r * innerRatio)), Color::White());
+    });
   });
 }
 
 namespace {
 PictureRef Ramp(Color from, Color to, int length, bool vertical) {
-  auto pic = std::make_shared<Picture>(vertical ? 2 : length, vertical ? length : 2, "Gradient");
-  for (int i = 0; i < length; ++i) {
-    Color c = Color::Lerp(from, to, length > 1 ? i / float(length - 1) : 0);
-    for (int j = 0; j < 2; ++j) vertical ? pic->SetPixel(j, i, c) : pic->SetPixel(i, j, c);
-  }
-  return pic;
+  return Lazy(vertical ? 2 : length, vertical ? length : 2, "Gradient", [=](Picture& pic) {
+    for (int i = 0; i < length; ++i) {
+      Color c = Color::Lerp(from, to, length > 1 ? i / float(length - 1) : 0);
+      for (int j = 0; j < 2; ++j) vertical ? pic.SetPixel(j, i, c) : pic.SetPixel(i, j, c);
+    }
+  });
 }
 std::string ColorKey(Color c) {
   return std::to_string(int(c.r * 255)) + "," + std::to_string(int(c.g * 255)) + "," +
@@ -206,81 +210,82 @@ PictureRef HorizontalGradient(Color left, Color right, int width) {
 
 PictureRef Glow(int size) {
   return Cached("glow" + std::to_string(size), [&] {
-    auto pic = std::make_shared<Picture>(size, size, "Glow");
-    float r = size / 2.0f;
-    for (int y = 0; y < size; ++y)
-      for (int x = 0; x < size; ++x) {
-        float d = Vec2{x + 0.5f - r, y + 0.5f - r}.Length() / r;
-        float a = mathf::Clamp01(1 - d);
-        pic->SetPixel(x, y, Color::White().WithAlpha(a * a));
-      }
-    return pic;
+    return Lazy(size, size, "Glow", [=](Picture& pic) {
+      float r = size / 2.0f;
+      for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+          float d = Vec2{x + 0.5f - r, y + 0.5f - r}.Length() / r;
+          float a = mathf::Clamp01(1 - d);
+          pic.SetPixel(x, y, Color::White().WithAlpha(a * a));
+        }
+    });
   });
 }
 
 PictureRef TicketIcon() {
   return Cached("icon_ticket", [] {
-    auto pic = std::make_shared<Picture>(160, 112, "Ticket");
-    auto body = [](Vec2 at) {
-      Shape b = Box(at, {74, 46}, 14);
-      b = Subtract(b, Disc(at + Vec2{-76, 0}, 14));
-      return Subtract(b, Disc(at + Vec2{76, 0}, 14));
-    };
-    Paint(*pic, body({0, -5}), palette::TicketDark);
-    Paint(*pic, body({0, 3}), palette::Ticket);
-    Paint(*pic, Box({8, 3}, {48, 30}, 8), Color::Hex(0xFFB36B));
-    for (int i = 0; i < 5; ++i)  // perforation
-      Paint(*pic, Disc({-48, -30 + i * 16.0f}, 3.5f), palette::TicketDark);
-    Paint(*pic, Poly(StarPoints(5, 24, 11)), Color::White());
-    return pic;
+    return Lazy(160, 112, "Ticket", [=](Picture& pic) {
+      auto body = [](Vec2 at) {
+        Shape b = Box(at, {74, 46}, 14);
+        b = Subtract(b, Disc(at + Vec2{-76, 0}, 14));
+        return Subtract(b, Disc(at + Vec2{76, 0}, 14));
+      };
+      Paint(pic, body({0, -5}), palette::TicketDark);
+      Paint(pic, body({0, 3}), palette::Ticket);
+      Paint(pic, Box({8, 3}, {48, 30}, 8), Color::Hex(0xFFB36B));
+      for (int i = 0; i < 5; ++i)  // perforation
+        Paint(pic, Disc({-48, -30 + i * 16.0f}, 3.5f), palette::TicketDark);
+      Paint(pic, Poly(StarPoints(5, 24, 11)), Color::White());
+    });
   });
 }
 
 PictureRef CoinIcon() {
   return Cached("icon_coin", [] {
-    auto pic = std::make_shared<Picture>(128, 128, "Coin");
-    Paint(*pic, Disc({0, -3}, 60), palette::GoldDark);
-    Paint(*pic, Disc({0, 2}, 59), palette::Gold);
-    Paint(*pic, Subtract(Disc({0, 2}, 46), Disc({0, 2}, 41)), palette::GoldDark.WithAlpha(0.8f));
-    Paint(*pic, Offset(Poly(StarPoints(5, 28, 13)), {0, 2}), palette::GoldDark);
-    Paint(*pic, Subtract(Disc({-18, 26}, 16), Disc({-12, 20}, 16)), Color::White().WithAlpha(0.6f));
-    return pic;
+    return Lazy(128, 128, "Coin", [=](Picture& pic) {
+      Paint(pic, Disc({0, -3}, 60), palette::GoldDark);
+      Paint(pic, Disc({0, 2}, 59), palette::Gold);
+      Paint(pic, Subtract(Disc({0, 2}, 46), Disc({0, 2}, 41)), palette::GoldDark.WithAlpha(0.8f));
+      Paint(pic, Offset(Poly(StarPoints(5, 28, 13)), {0, 2}), palette::GoldDark);
+      Paint(pic, Subtract(Disc({-18, 26}, 16), Disc({-12, 20}, 16)),
+            Color::White().WithAlpha(0.6f));
+    });
   });
 }
 
 PictureRef StarIcon() {
   return Cached("icon_star", [] {
-    auto pic = std::make_shared<Picture>(128, 128, "Star");
-    Paint(*pic, Offset(Poly(StarPoints(5, 62, 30)), {0, -2}), Color::Hex(0xE0A200));
-    Paint(*pic, Offset(Poly(StarPoints(5, 54, 26)), {0, 1}), palette::Star);
-    Paint(*pic, Offset(Poly(StarPoints(5, 22, 10)), {-10, 16}), Color::White().WithAlpha(0.45f));
-    return pic;
+    return Lazy(128, 128, "Star", [=](Picture& pic) {
+      Paint(pic, Offset(Poly(StarPoints(5, 62, 30)), {0, -2}), Color::Hex(0xE0A200));
+      Paint(pic, Offset(Poly(StarPoints(5, 54, 26)), {0, 1}), palette::Star);
+      Paint(pic, Offset(Poly(StarPoints(5, 22, 10)), {-10, 16}), Color::White().WithAlpha(0.45f));
+    });
   });
 }
 
 PictureRef HeartIcon() {
   return Cached("icon_heart", [] {
-    auto pic = std::make_shared<Picture>(128, 128, "Heart");
-    auto heart = [](float grow) {
-      Shape s = Union(Disc({-24, 18}, 30 + grow), Disc({24, 18}, 30 + grow));
-      return Union(s, Poly({{-50 - grow, 4}, {50 + grow, 4}, {0, -52 - grow}}));
-    };
-    Paint(*pic, heart(4), Color::Hex(0xC81E45));
-    Paint(*pic, heart(0), palette::Heart);
-    Paint(*pic, Disc({-26, 26}, 9), Color::White().WithAlpha(0.55f));
-    return pic;
+    return Lazy(128, 128, "Heart", [=](Picture& pic) {
+      auto heart = [](float grow) {
+        Shape s = Union(Disc({-24, 18}, 30 + grow), Disc({24, 18}, 30 + grow));
+        return Union(s, Poly({{-50 - grow, 4}, {50 + grow, 4}, {0, -52 - grow}}));
+      };
+      Paint(pic, heart(4), Color::Hex(0xC81E45));
+      Paint(pic, heart(0), palette::Heart);
+      Paint(pic, Disc({-26, 26}, 9), Color::White().WithAlpha(0.55f));
+    });
   });
 }
 
 PictureRef GemIcon() {
   return Cached("icon_gem", [] {
-    auto pic = std::make_shared<Picture>(128, 128, "Gem");
-    std::vector<Vec2> outline{{-56, 22}, {-28, 54}, {28, 54}, {56, 22}, {0, -58}};
-    Paint(*pic, Poly(outline), Color::Hex(0x1597B8));
-    Paint(*pic, Poly({{-50, 22}, {-26, 48}, {26, 48}, {50, 22}}), Color::Hex(0x8CEEFF));
-    Paint(*pic, Poly({{-50, 18}, {50, 18}, {0, -50}}), palette::Gem);
-    Paint(*pic, Poly({{-18, 18}, {18, 18}, {0, -44}}), Color::Hex(0x7FE9FF));
-    return pic;
+    return Lazy(128, 128, "Gem", [=](Picture& pic) {
+      std::vector<Vec2> outline{{-56, 22}, {-28, 54}, {28, 54}, {56, 22}, {0, -58}};
+      Paint(pic, Poly(outline), Color::Hex(0x1597B8));
+      Paint(pic, Poly({{-50, 22}, {-26, 48}, {26, 48}, {50, 22}}), Color::Hex(0x8CEEFF));
+      Paint(pic, Poly({{-50, 18}, {50, 18}, {0, -50}}), palette::Gem);
+      Paint(pic, Poly({{-18, 18}, {18, 18}, {0, -44}}), Color::Hex(0x7FE9FF));
+    });
   });
 }
 

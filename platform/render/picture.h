@@ -1,7 +1,9 @@
 #pragma once
 // A picture in memory: straight-alpha RGBA pixels, row 0 at the top. The engine shares pictures
 // between sprites, images and particles; drawing backends upload them to textures on first use.
+// Pixels are made when first read or written, so pictures of screens never shown cost nothing.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,8 +22,12 @@ struct PictureBorder {
 
 class Picture {
  public:
+  using Painter = std::function<void(Picture&)>;
   // A transparent picture of `width` x `height` pixels (each at least 1).
   Picture(int width, int height, std::string name = "");
+  // A picture that `paint` fills (through SetPixel or mutableBytes) when its pixels are first
+  // needed; size, pivot and border are known before.
+  Picture(int width, int height, std::string name, Painter paint);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -31,8 +37,10 @@ class Picture {
   // Sets one pixel; coordinates outside the picture are ignored.
   void SetPixel(int x, int y, Color c);
   // Four bytes per pixel, R G B A, rows top to bottom.
-  const std::vector<uint8_t>& bytes() const { return bytes_; }
-  std::vector<uint8_t>& mutableBytes() { return bytes_; }
+  const std::vector<uint8_t>& bytes() const { return Pixels(); }
+  std::vector<uint8_t>& mutableBytes() { return Pixels(); }
+  // Whether the pixels have been made yet.
+  bool painted() const { return !bytes_.empty(); }
   // Call after changing pixels so textures made from the picture are refreshed.
   void MarkChanged() { ++version_; }
 
@@ -51,9 +59,12 @@ class Picture {
   std::optional<Color> sliceCentreColor() const;
 
  private:
+  std::vector<uint8_t>& Pixels() const;
+
   int width_, height_;
   std::string name_;
-  std::vector<uint8_t> bytes_;
+  mutable std::vector<uint8_t> bytes_;  // empty until first used
+  mutable Painter paint_;
   uint64_t id_;
   uint32_t version_ = 0;
   mutable std::optional<Color> centre_;

@@ -117,6 +117,7 @@ void Engine::Run(unsigned long long maxFrames, bool fast) {
   float delta = 0;  // the first frame has no length
   for (unsigned long long n = 0; !quit_ && (maxFrames == 0 || n < maxFrames); ++n) {
     Frame(delta);
+    if (quit_ || n + 1 == maxFrames) break;  // no wait after the last frame
     const int fps = time_.targetFrameRate > 0 ? time_.targetFrameRate : 60;
     const auto budget = std::chrono::duration<double>(1.0 / fps);
     if (fast) {

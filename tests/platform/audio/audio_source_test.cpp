@@ -1,6 +1,6 @@
 #include "platform/audio/audio_source.h"
 
-#include <SDL_mixer.h>
+#include "platform/audio/mixer_library.h"
 
 #include <cstdlib>
 #include <set>
@@ -208,13 +208,13 @@ TEST_P(AudioSourceTest, ListenerVolumeScalesEverythingHeard) {
   Frames(1, kFrame);
   EXPECT_FLOAT_EQ(audio.voices()[0].volume, 0.5f);
   if (device()) {
-    EXPECT_EQ(Mix_Volume(audio.voices()[0].channel, -1), 64);
+    EXPECT_EQ(MixerLibrary::Get()->Volume(audio.voices()[0].channel, -1), 64);
   }
   AudioListener::SetVolume(3);
   EXPECT_FLOAT_EQ(AudioListener::volume(), 1);
   AudioListener::SetVolume(0);
   if (device()) {
-    EXPECT_EQ(Mix_Volume(audio.voices()[0].channel, -1), 0);
+    EXPECT_EQ(MixerLibrary::Get()->Volume(audio.voices()[0].channel, -1), 0);
   }
   EXPECT_TRUE(source.isPlaying());  // muted, not stopped
 }
