@@ -3,6 +3,10 @@
 // solve the whole pile each time instead of letting it fall asleep: the worst case of a busy
 // scene.
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <memory>
 
 #include "platform/object/game_object.h"
 #include "platform/physics2d/box_collider2d.h"
@@ -68,6 +72,74 @@ void BM_Physics2DStep500Bodies(benchmark::State& state) {
   for (auto _ : state) step();
 }
 BENCHMARK(BM_Physics2DStep500Bodies)->Unit(benchmark::kMicrosecond);
+
+// The scene of Build2D made on Box2D directly, with the values the adapters give the engine.
+std::unique_ptr<b2World> BuildBox2D(int bodies, std::vector<b2Body*>& dynamic) {
+  auto world = std::make_unique<b2World>(b2Vec2(0, -9.81f));
+  const float half = 15;
+  for (b2Vec2 wall : {b2Vec2(0, -half), b2Vec2(0, half), b2Vec2(-half, 0), b2Vec2(half, 0)}) {
+    b2BodyDef def;
+    def.position = wall;
+    b2PolygonShape box;
+    box.SetAsBox(wall.x == 0 ? half : 0.5f, wall.x == 0 ? 0.5f : half);
+    world->CreateBody(&def)->CreateFixture(&box, 0);
+  }
+  for (int i = 0; i < bodies; ++i) {
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position.Set(-12.0f + float(i % 25), -12.0f + float(i / 25) * 1.1f);
+    def.angularDamping = 0.05f;
+    b2Body* body = world->CreateBody(&def);
+    b2CircleShape circle;
+    circle.m_radius = 0.4f;
+    b2PolygonShape box;
+    box.SetAsBox(0.4f, 0.4f);
+    b2FixtureDef fixture;
+    fixture.shape = i % 2 ? static_cast<b2Shape*>(&circle) : &box;
+    fixture.density = 1;
+    fixture.friction = 0.4f;
+    body->CreateFixture(&fixture);
+    dynamic.push_back(body);
+  }
+  return world;
+}
+
+// The same pile stepped through the adapters and by Box2D directly, step for step in the same
+// run: "ratio" is adapter time over Box2D time (target: at most 1.05).
+void BM_Physics2DStepBesideBox2D(benchmark::State& state) {
+  log::SetQuiet(true);
+  Engine engine;
+  engine.scenes().Register(0, "Bench", [](Scene&) { Build2D(500); });
+  engine.scenes().LoadNow(0);
+  auto& physics = engine.Get<Physics2D>();
+  auto bodies = BodiesOf<Rigidbody2D>(engine);
+  std::vector<b2Body*> direct;
+  auto world = BuildBox2D(500, direct);
+  auto stepAdapter = [&] {
+    for (auto* rb : bodies) rb->AddForce({0, 0});
+    physics.FixedStep(kStep);
+  };
+  auto stepDirect = [&] {
+    for (b2Body* b : direct) b->ApplyForceToCenter(b2Vec2(0, 0), true);
+    world->Step(kStep, 8, 3);
+  };
+  for (int i = 0; i < kWarmUpSteps; ++i) stepAdapter(), stepDirect();
+  using Clock = std::chrono::steady_clock;
+  double adapter = 0, box2d = 0;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    stepAdapter();
+    auto t1 = Clock::now();
+    stepDirect();
+    auto t2 = Clock::now();
+    adapter += std::chrono::duration<double>(t1 - t0).count();
+    box2d += std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+  }
+  state.counters["box2d_us"] = box2d * 1e6 / double(state.iterations());
+  state.counters["ratio"] = box2d > 0 ? adapter / box2d : 0;
+}
+BENCHMARK(BM_Physics2DStepBesideBox2D)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 void Build3D(int bodies) {
   auto& box = GameObject::Create("Box");

@@ -100,7 +100,10 @@ void Collider2D::Refresh() {
 Collider2D::Placement Collider2D::CurrentPlacement() {
   Placement p;
   p.version = version_;
-  p.rb = attachedRigidbody();
+  // A live body on the collider's own object is the nearest one: no search up the tree.
+  bool ownBody = built_ && placement_.rb && !placement_.rb->destroying() &&
+                 &placement_.rb->gameObject() == &gameObject();
+  p.rb = ownBody ? placement_.rb : attachedRigidbody();
   Vec3 scale = transform().lossyScale();
   if (!p.rb) {
     p.body = OwnStaticBody();

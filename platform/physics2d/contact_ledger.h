@@ -56,6 +56,7 @@ class ContactLedger {
   // Compares this step's touches (made with Ordered, several per pair allowed) with the last
   // step's. Ends come first, then begins, each in pair order.
   std::vector<Event> Update(std::vector<Touch> touches) {
+    if (SameAsLastStep(touches)) return {};
     std::sort(touches.begin(), touches.end(),
               [](const Touch& x, const Touch& y) { return Key(x) < Key(y); });
     std::vector<Pair> now;
@@ -84,6 +85,7 @@ class ContactLedger {
     }
     for (; old < pairs_.size(); ++old) Missing(pairs_[old], now, events);
     pairs_ = std::move(now);
+    anyMissed_ = std::any_of(pairs_.begin(), pairs_.end(), [](const Pair& p) { return p.missed; });
     events.insert(events.end(), std::make_move_iterator(begins.begin()),
                   std::make_move_iterator(begins.end()));
     return events;
@@ -103,6 +105,20 @@ class ContactLedger {
   static std::tuple<uint64_t, uint64_t, bool> Key(const T& t) {
     return {t.idA, t.idB, t.trigger};
   }
+  // Most steps of a settled scene report the very touches of the last step in the very same
+  // order (the engines keep their contact lists): then nothing begins or ends, and no pair waits.
+  bool SameAsLastStep(const std::vector<Touch>& touches) {
+    bool same = !anyMissed_ && touches.size() == lastTouches_.size();
+    for (size_t i = 0; same && i < touches.size(); ++i) same = Seen(touches[i]) == lastTouches_[i];
+    if (same) return true;
+    lastTouches_.clear();
+    for (const Touch& t : touches) lastTouches_.push_back(Seen(t));
+    return false;
+  }
+  static std::tuple<uint64_t, uint64_t, bool, bool> Seen(const Touch& t) {
+    return {t.idA, t.idB, t.trigger, t.lingers};
+  }
+
   // A known pair that is not touching in this step: it ends, or waits one step if it lingers.
   static void Missing(Pair& p, std::vector<Pair>& now, std::vector<Event>& events) {
     bool gone = !p.a || !p.b;
@@ -114,7 +130,9 @@ class ContactLedger {
     }
   }
 
-  std::vector<Pair> pairs_;  // sorted by key
+  std::vector<Pair> pairs_;                                              // sorted by key
+  std::vector<std::tuple<uint64_t, uint64_t, bool, bool>> lastTouches_;  // in the order given
+  bool anyMissed_ = false;
 };
 
 }  // namespace platform

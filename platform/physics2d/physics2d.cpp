@@ -154,6 +154,7 @@ void Physics2D::FixedStep(float dt) {
 
 std::vector<Physics2D::Ledger::Touch> Physics2D::CollectTouches() {
   std::vector<Ledger::Touch> touches;
+  touches.reserve(size_t(world_->GetContactCount()));
   for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
     if (!c->IsTouching() || !c->IsEnabled()) continue;
     b2Fixture* fa = c->GetFixtureA();
