@@ -7,12 +7,15 @@
 #include "games/arcade/calculator/scene.h"
 #include "games/arcade/dadivuzer/scene.h"
 #include "games/placeholder/placeholder_game.h"
+#include "games/templates/consent_scene.h"
+#include "games/templates/dodadur/scene.h"
 
 namespace app {
 
 void RegisterScenes(platform::SceneManager& scenes) {
   RegisterHubScenes(scenes);                   // 0 start-up, 1 hub
   placeholder::RegisterMissionScenes(scenes);  // 2..6 the five mission games
+  DodaDur::RegisterDodaDurScene(scenes);       // 2, over its stand-in
   // Mini-games from 7 on, one scene each.
   dadivuzer::RegisterDadivuZerScene(scenes);  // 7
   RegisterBallJumpScene(scenes);              // 8
@@ -21,6 +24,7 @@ void RegisterScenes(platform::SceneManager& scenes) {
   // Tool scenes, out of the hub's reach: the runtime's demo and the ad gate's test scene.
   scenes.Register(kDemoScene, "Demo", BuildDemoScene);
   scenes.Register(kAdsDemoScene, "Ads", BuildAdsDemoScene);
+  templates::RegisterConsentScene(scenes);  // 102, the template games' ad choices
 }
 
 }  // namespace app

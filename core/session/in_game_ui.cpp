@@ -172,6 +172,17 @@ Routine InGameUi::CountReward() {
   counting_ = false;
 }
 
+void InGameUi::ResumeAttempt(int score) {
+  if (collecting_) return;
+  StopCoroutine(countRoutine_);
+  counting_ = false;
+  Show(WinUi, false);
+  Show(LoseUi, false);
+  GamesManager::Score = score;
+  GamesManager::GameStarted = true;
+  UpdateTopUi();
+}
+
 void InGameUi::ShowLoseUi() {
   if (!GamesManager::GameStarted) return;  // one result per attempt
   GamesManager::GameStarted = false;
