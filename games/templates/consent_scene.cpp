@@ -37,12 +37,12 @@ void BuildConsentScene(Scene&) {
       Panel(canvas, "Card", At({0.5f, 0.5f}, {0, 60}, {920, 1200}), palette::Card, 56).gameObject();
   Label(card, "Title", At({0.5f, 1}, {0, -110}, {820, 120}), "Your ad choices", 72,
         palette::TextDark, true);
-  Label(card, "Explanation", At({0.5f, 1}, {0, -450}, {800, 520}), kExplanation, 44,
+  Label(card, "Explanation", At({0.5f, 1}, {0, -240}, {800, 540}), kExplanation, 42,
         palette::TextDark);
-  TextButton(card, "Choose(0)", At({0.5f, 0}, {0, 300}, {760, 150}), "Personalised ads",
+  TextButton(card, "Choose(0)", At({0.5f, 0}, {0, 260}, {760, 150}), "Personalised ads",
              palette::Action, 52)
       .onClick.Add([] { Choose(0); });
-  TextButton(card, "Choose(1)", At({0.5f, 0}, {0, 120}, {760, 150}), "Non-personalised ads",
+  TextButton(card, "Choose(1)", At({0.5f, 0}, {0, 80}, {760, 150}), "Non-personalised ads",
              palette::Secondary, 52)
       .onClick.Add([] { Choose(1); });
 }

@@ -357,13 +357,13 @@ void BuildCreditMenu(GameObject& manager) {
   menu._type = MenuType::Credit;
   menu._useAnimation = true;
   menu._data = GameTexts();
-  GameObject& card = Card(menu.gameObject(), 900, *menu.GetComponent<templates::MenuAnimation>());
+  GameObject& card = Card(menu.gameObject(), 1000, *menu.GetComponent<templates::MenuAnimation>());
   Label(card, "Title", At({0.5f, 1}, {0, -90}, {800, 100}), "Credits", 76, palette::TextDark, true);
   menu._devText =
-      Label(card, "_devText", At({0.5f, 1}, {0, -250}, {800, 120}), "", 44, palette::TextDark);
+      Label(card, "_devText", At({0.5f, 1}, {0, -220}, {800, 120}), "", 44, palette::TextDark);
   menu._sfxText =
-      Label(card, "_sfxText", At({0.5f, 1}, {0, -400}, {800, 120}), "", 44, palette::TextDark);
-  menu._contactText = Label(card, "_contactText", At({0.5f, 1}, {0, -550}, {800, 120}), "", 44,
+      Label(card, "_sfxText", At({0.5f, 1}, {0, -370}, {800, 120}), "", 44, palette::TextDark);
+  menu._contactText = Label(card, "_contactText", At({0.5f, 1}, {0, -520}, {800, 120}), "", 44,
                             palette::TextDarkMuted);
   menu._backButton = TextButton(card, "CreditMenu._backButton", At({0.5f, 0}, {0, 110}, {500, 140}),
                                 "Back", palette::Action, 56);
@@ -390,7 +390,7 @@ void BuildSettingsMenu(GameObject& manager) {
                          Toggle{"_sfxButton", "_sfxImage", "Sound effects", -420}}) {
     auto& button =
         TextButton(card, t.button, At({0.5f, 1}, {0, t.y}, {760, 130}), "", palette::CardAlt);
-    Label(button.gameObject(), "Caption", At({0, 0.5f}, {250, 0}, {440, 100}), t.caption, 52,
+    Label(button.gameObject(), "Caption", At({0, 0.5f}, {50, 0}, {520, 100}), t.caption, 52,
           palette::TextDark, true, TextAnchor::MiddleLeft);
     auto& icon =
         Icon(button.gameObject(), t.icon, At({1, 0.5f}, {-80, 0}, {70, 70}), menu._iconTrue);
