@@ -323,10 +323,10 @@ void BuildReviveMenu(GameObject& manager) {
   menu._timerFill = ring;
   menu._timerText = Label(bar, "_timerText", At({0, 0.5f}, {80, 0}, {110, 110}), "5", 56,
                           palette::TextLight, true);
-  menu._continueButton = TextButton(bar, "_continueButton", At({0.5f, 0.5f}, {-20, 0}, {440, 104}),
+  menu._continueButton = TextButton(bar, "_continueButton", At({0.5f, 0.5f}, {-40, 0}, {400, 104}),
                                     "\u25B6  Revive", palette::Action, 50);
-  menu._skipButton = TextButton(bar, "_skipButton", At({1, 0.5f}, {-140, 0}, {240, 96}),
-                                "No thanks", palette::Disabled, 40);
+  menu._skipButton = TextButton(bar, "_skipButton", At({1, 0.5f}, {-30, 0}, {280, 96}), "No thanks",
+                                palette::Disabled, 40);
 }
 
 void BuildGameoverMenu(GameObject& manager) {

@@ -1,0 +1,93 @@
+// End to end: Doda Dur opened from the hub and played through the automation script: its start
+// screen, a game to the result screen, a revive by video and a second end, its menus.
+#include "app/hub_runner.h"
+#include "platform/store/prefs.h"
+
+namespace {
+using DodaDurTest = test::HubTest;
+
+std::string ReadSource(const std::string& path) {
+  std::ifstream in(std::string(HUB_SOURCE_DIR) + "/" + path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+constexpr const char* kQuickAds = "HUB_ADS_VIDEO_SECONDS=1 HUB_ADS_INTERSTITIAL_SECONDS=1";
+
+TEST_F(DodaDurTest, FromTheHubThroughTheStartScreenToTheResultAndTheGameOverBar) {
+  EXPECT_EQ(Hub("--headless --fast --seed 1 --script " + Script(R"(
+frames 3
+tap ChangeScene(2)
+frames 3
+expect-active StartUi
+expect-text StartGameTask Score 10 points!
+expect-all-tappable StartUi
+tap PlayGameFunc
+frames 3
+expect-all-tappable
+expect-text GameplayMenu._scoreText 0
+press 480 130
+release
+wait 4
+expect-active LoseUi
+expect-text LoseGameProgress You scored 0/10 points
+expect-text GameoverMenu._scoreText Last : 0
+expect-all-tappable GameoverMenu
+)")),
+            0)
+      << errors;
+}
+
+TEST_F(DodaDurTest, ARevivedGameEndsASecondTimeAndSharesAPictureOfIt) {
+  std::string shot = (dir / "dodadur.png").string();
+  std::string script = ReadSource("tests/app/dodadur_revive.txt");
+  script.replace(script.find("SHOT"), 4, shot);
+  EXPECT_EQ(Hub("--headless --fast --scene 2 --seed 1 --script " + Script(script), kQuickAds), 0)
+      << errors;
+  ExpectPicture(shot);
+  ExpectPicture(dir / "data" / "cache" / "sharedImage.png");
+}
+
+TEST_F(DodaDurTest, SettingsCreditsExitAndTheAdChoices) {
+  EXPECT_EQ(Hub("--headless --fast --scene 2 --script " + Script(R"(
+frames 3
+expect-all-tappable MainMenu
+tap PlayGameFunc
+frames 3
+tap _settingsButton
+wait 0.3
+expect-all-tappable SettingsMenu
+tap _sfxButton
+tap SettingsMenu._backButton
+wait 0.3
+tap _creditButton
+wait 0.3
+expect-text _devText Game and code: the Game Hub team
+expect-all-tappable CreditMenu
+tap CreditMenu._backButton
+wait 0.3
+key back
+wait 0.3
+expect-all-tappable ExitMenu
+tap _noButton
+wait 0.3
+tap _settingsButton
+wait 0.3
+tap _adsButton
+frames 3
+expect-all-tappable
+tap Choose(1)
+frames 5
+expect-active HubCanvas
+)")),
+            0)
+      << errors;
+  // The switch and the ad choice are in the settings store for the next start.
+  platform::Prefs::Open(dir / "data" / "settings.db");
+  EXPECT_EQ(platform::Prefs::GetInt("sfxState", 0), 1);
+  EXPECT_EQ(platform::Prefs::GetInt("npa", 0), 1);
+  platform::Prefs::UseMemoryStore();
+}
+
+}  // namespace
