@@ -32,7 +32,7 @@ Routine ReloadLevelAsync(std::function<void()> onSceneLoaded) {
     load->completed.Add([call = std::move(onSceneLoaded)] {
       GameObject::Create("AfterSceneStart").AddComponent<AfterSceneStart>().call = call;
     });
-  co_await WaitUntil([load] { return load->isDone; });
+  while (!load->isDone) co_await NextFrame();
 }
 
 }  // namespace templates
