@@ -74,7 +74,7 @@ const Color kPlatformColors[] = {Color::Hex(0x38D9F5), Color::Hex(0xFF6B9A), Col
 constexpr float kStripHeight = 230;   // the session's progress strip at the top
 constexpr float kBannerHeight = 150;  // the ad banner at the bottom
 // Doda Dur's revive and game-over bars sit between the banner and the session's result cards.
-constexpr float kBarHeight = 130;
+constexpr float kBarWidth = 1060, kBarHeight = 130;
 constexpr Color kBarColor = Color::Hex(0x1E1457, 0.92f);
 
 // --- building blocks -----------------------------------------------------------------------
@@ -311,7 +311,8 @@ void BuildGameplayMenu(GameObject& manager) {
 // A bar above the banner (below the session's result card): the revive offer and game over.
 GameObject& Bar(GameObject& menu, templates::MenuAnimation& animation) {
   auto& bar =
-      Panel(menu, "Bar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, kBannerHeight + 4}, {-20, kBarHeight}},
+      Panel(menu, "Bar",
+            {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kBannerHeight + 4}, {kBarWidth, kBarHeight}},
             kBarColor, 36);
   Animate(bar.gameObject(), animation);
   return bar.gameObject();
@@ -340,9 +341,9 @@ void BuildGameoverMenu(GameObject& manager) {
   menu._type = MenuType::GameOver;
   menu.gameObject().AddComponent<ShareOnSocialMedia>();
   GameObject& bar = Bar(menu.gameObject(), *menu.GetComponent<templates::MenuAnimation>());
-  menu._scoreText = Label(bar, "GameoverMenu._scoreText", At({0, 0.5f}, {180, 26}, {320, 56}),
+  menu._scoreText = Label(bar, "GameoverMenu._scoreText", At({0, 0.5f}, {60, 26}, {380, 56}),
                           "Last : 0", 42, palette::TextLight, true);
-  menu._bestScoreText = Label(bar, "_bestScoreText", At({0, 0.5f}, {180, -28}, {320, 56}),
+  menu._bestScoreText = Label(bar, "_bestScoreText", At({0, 0.5f}, {60, -28}, {380, 56}),
                               "Best : 0", 42, palette::Gold, true);
   menu._restartButton = TextButton(bar, "_restartButton", At({1, 0.5f}, {-420, 0}, {190, 104}),
                                    "\u21BB", palette::Action, 60);
