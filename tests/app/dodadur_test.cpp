@@ -6,13 +6,6 @@
 namespace {
 using DodaDurTest = test::HubTest;
 
-std::string ReadSource(const std::string& path) {
-  std::ifstream in(std::string(HUB_SOURCE_DIR) + "/" + path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 constexpr const char* kQuickAds = "HUB_ADS_VIDEO_SECONDS=1 HUB_ADS_INTERSTITIAL_SECONDS=1";
 
 TEST_F(DodaDurTest, FromTheHubThroughTheStartScreenToTheResultAndTheGameOverBar) {
@@ -41,7 +34,7 @@ expect-all-tappable GameoverMenu
 
 TEST_F(DodaDurTest, ARevivedGameEndsASecondTimeAndSharesAPictureOfIt) {
   std::string shot = (dir / "dodadur.png").string();
-  std::string script = ReadSource("tests/app/dodadur_revive.txt");
+  std::string script = test::ReadSource("tests/app/dodadur_revive.txt");
   script.replace(script.find("SHOT"), 4, shot);
   EXPECT_EQ(Hub("--headless --fast --scene 2 --seed 1 --script " + Script(script), kQuickAds), 0)
       << errors;
