@@ -230,7 +230,7 @@ void BuildSound() {
   sound._fxVolume = 0.8f;
   sound._jump = audio.Clip("pop");
   sound._landing = audio.Clip("jump");
-  sound._gameover = audio.Clip("failure");
+  sound._gameover = audio.Clip("hit");  // the session's result screen sounds its own fanfare
 }
 
 Slider& BuildSlider(GameObject& playArea) {
