@@ -112,18 +112,24 @@ ParticleSystem& SplatEffect(GameObject& parent) {
   return fx;
 }
 
+// A platform's body: its collider, whose top face lies at kRestY, and its mesh on a child at
+// `meshY` (a platform raises it into place).
+MeshRenderer& PlatformBody(GameObject& body, float meshY) {
+  auto& box = body.AddComponent<BoxCollider>();
+  box.SetSize(kPlatformSize);
+  box.SetCenter({0, Platform::kRestY - kPlatformSize.y / 2, 0});
+  auto& look = GameObject::Create("Mesh", &body);
+  look.transform().SetLocalPosition({0, meshY, 0});
+  auto& mesh = look.AddComponent<MeshRenderer>();
+  mesh.mesh = SlabMesh(kPlatformSize);
+  return mesh;
+}
+
 Template PlatformTemplate(std::shared_ptr<const GameData> data) {
   return {"Platform", [data](GameObject* parent) -> GameObject& {
             auto& root = GameObject::Create("Platform", parent);
             root.AddComponent<Rigidbody>().SetKinematic(true);
-            auto& body = GameObject::Create("Body", &root);
-            auto& box = body.AddComponent<BoxCollider>();
-            box.SetSize(kPlatformSize);
-            box.SetCenter({0, Platform::kRestY - kPlatformSize.y / 2, 0});
-            auto& look = GameObject::Create("Mesh", &body);
-            look.transform().SetLocalPosition({0, kPlatformDropFrom, 0});
-            auto& mesh = look.AddComponent<MeshRenderer>();
-            mesh.mesh = SlabMesh(kPlatformSize);
+            auto& mesh = PlatformBody(GameObject::Create("Body", &root), kPlatformDropFrom);
             auto& platform = root.AddComponent<Platform>();
             platform._renderer = mesh;
             platform._data = data;
@@ -178,15 +184,8 @@ CameraFollow& BuildCamera(Transform& ball) {
 }
 
 void BuildStartPlatform() {
-  auto& o = GameObject::Create("StartPlatform");
-  auto& box = o.AddComponent<BoxCollider>();
-  box.SetSize(kPlatformSize);
-  box.SetCenter({0, Platform::kRestY - kPlatformSize.y / 2, 0});
-  auto& look = GameObject::Create("Mesh", &o);
-  look.transform().SetLocalPosition({0, Platform::kRestY, 0});
-  auto& mesh = look.AddComponent<MeshRenderer>();
-  mesh.mesh = SlabMesh(kPlatformSize);
-  mesh.material.color = Color::Hex(0xF2EFFF);
+  PlatformBody(GameObject::Create("StartPlatform"), Platform::kRestY).material.color =
+      Color::Hex(0xF2EFFF);
 }
 
 PlayerBehaviour& BuildBall(Slider& slider) {
@@ -258,18 +257,15 @@ T& MenuObject(GameObject& manager, const std::string& name, bool modal) {
   return o.AddComponent<T>();
 }
 
-// The element that animates: fades and rises in, fades out.
-templates::TweenUI& Animate(GameObject& element, templates::MenuAnimation& animation,
-                            float rise = 60) {
+// The element that animates: it fades in and out on real time (menus open while paused).
+void Animate(GameObject& element, templates::MenuAnimation& animation) {
   auto& tween = element.AddComponent<templates::TweenUI>();
   tween._ignoreTimeScale = true;
   tween._onEnable = {0.25f,         0, {0, 0, 0}, {1, 0, 0}, templates::AnimationTypes::Fade,
                      Ease::OutQuad, {}};
   tween._onDisable = {0.15f,         0, {1, 0, 0}, {0, 0, 0}, templates::AnimationTypes::Fade,
                       Ease::OutQuad, {}};
-  (void)rise;
   animation._objectToAnimate.emplace_back(tween);
-  return tween;
 }
 
 GameObject& Card(GameObject& menu, float height, templates::MenuAnimation& animation) {
@@ -278,22 +274,17 @@ GameObject& Card(GameObject& menu, float height, templates::MenuAnimation& anima
   return card.gameObject();
 }
 
-Button& RoundButton(GameObject& parent, const std::string& name, const Place& place,
-                    const std::string& caption, Color color, float fontSize = 56) {
-  return TextButton(parent, name, place, caption, color, fontSize);
-}
-
 void BuildMainMenu(GameObject& manager) {
   auto& menu = MenuObject<MainMenu>(manager, "MainMenu", false);
   menu._type = MenuType::Main;
   auto& row = Node(menu.gameObject(), "Buttons",
                    {{1, 1}, {1, 1}, {1, 1}, {-30, -kStripHeight - 30}, {470, 140}});
-  menu._creditButton = RoundButton(row, "_creditButton", At({0, 0.5f}, {0, 0}, {140, 140}), "i",
-                                   palette::Secondary, 64);
-  menu._rateButton = RoundButton(row, "_rateButton", At({0.5f, 0.5f}, {0, 0}, {140, 140}), "\u2605",
-                                 palette::Gold, 64);
-  menu._settingsButton = RoundButton(row, "_settingsButton", At({1, 0.5f}, {0, 0}, {140, 140}),
-                                     "\u2699", palette::Secondary, 64);
+  menu._creditButton = TextButton(row, "_creditButton", At({0, 0.5f}, {0, 0}, {140, 140}), "i",
+                                  palette::Secondary, 64);
+  menu._rateButton = TextButton(row, "_rateButton", At({0.5f, 0.5f}, {0, 0}, {140, 140}), "\u2605",
+                                palette::Gold, 64);
+  menu._settingsButton = TextButton(row, "_settingsButton", At({1, 0.5f}, {0, 0}, {140, 140}),
+                                    "\u2699", palette::Secondary, 64);
   auto& hint =
       Label(menu.gameObject(), "_tutorial", At({0.5f, 0}, {0, kBannerHeight + 250}, {900, 90}),
             "\u2190  Slide to hop  \u2192", 60, palette::TextLight, true);
