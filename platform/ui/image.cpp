@@ -98,6 +98,7 @@ void Image::DrawSliced(UiPainter& p, Rect r, const Picture& pic, SDL_Texture* te
   // Upright, each slice gets a texture of its own screen size (whole pixels, so they tile).
   ScreenRect whole;
   const bool upright = p.Upright(r, whole);
+  const bool opaque = c.a >= 1 && centre && centre->a >= 1;
   int px[4], py[4];
   const int cx[4] = {0, b.left, pic.width() - b.right, pic.width()};
   const int cy[4] = {pic.height(), pic.height() - b.bottom, b.top, 0};  // rows run downwards
@@ -123,6 +124,15 @@ void Image::DrawSliced(UiPainter& p, Rect r, const Picture& pic, SDL_Texture* te
                                 Color::White().WithAlpha(c.a));
           continue;
         }
+      }
+      // Stretched slices of an opaque picture reach half a pixel under their neighbours, so no
+      // seam of the background shows between them (the software renderer leaves one).
+      if (upright && opaque) {
+        const float gx = 0.5f * r.width / std::max(whole.width, 1.0f);
+        const float gy = 0.5f * r.height / std::max(whole.height, 1.0f);
+        part = {part.x - (i > 0 ? gx : 0), part.y - (j > 0 ? gy : 0),
+                part.width + (i > 0 ? gx : 0) + (i < 2 ? gx : 0),
+                part.height + (j > 0 ? gy : 0) + (j < 2 ? gy : 0)};
       }
       p.Quad(part, {us[i], vs[j], us[i + 1], vs[j + 1]}, tex, c);
     }
