@@ -6,6 +6,7 @@
 #include "games/arcade/balljump/scene.h"
 #include "games/arcade/calculator/scene.h"
 #include "games/arcade/dadivuzer/scene.h"
+#include "games/boarddrift/scene.h"
 #include "games/placeholder/placeholder_game.h"
 
 namespace app {
@@ -13,6 +14,7 @@ namespace app {
 void RegisterScenes(platform::SceneManager& scenes) {
   RegisterHubScenes(scenes);                   // 0 start-up, 1 hub
   placeholder::RegisterMissionScenes(scenes);  // 2..6 the five mission games
+  BoardDrift::RegisterBoardDriftScene(scenes);  // 6, over its stand-in
   // Mini-games from 7 on, one scene each.
   dadivuzer::RegisterDadivuZerScene(scenes);  // 7
   RegisterBallJumpScene(scenes);              // 8

@@ -1,0 +1,40 @@
+#include "games/boarddrift/pause_gui.h"
+
+#include "games/boarddrift/background_music.h"
+#include "games/boarddrift/gameplay_controller.h"
+#include "games/boarddrift/sounds_manager.h"
+#include "platform/object/game_object.h"
+#include "platform/scene/time.h"
+
+using namespace platform;
+
+namespace BoardDrift {
+
+void PauseGUI::Activate() {
+  timeScaleBeforePause = Time::timeScale();
+  Time::SetTimeScale(0);
+  gameObject().SetActive(true);
+}
+
+void PauseGUI::Deactivate(float newTimeScale) {
+  Time::SetTimeScale(newTimeScale);
+  gameObject().SetActive(false);
+}
+
+void PauseGUI::OnCloseButtonClick() { Deactivate(timeScaleBeforePause); }
+
+void PauseGUI::onHomeButtonClick() {
+  if (BackgroundMusic* music = BackgroundMusic::instance()) music->FadeMusic(false);
+  Deactivate(1);
+  if (GameplayController* controller = GameplayController::instance()) controller->Reload();
+}
+
+void PauseGUI::OnSoundButtonClick() { SoundsManager::audioEnabled = !SoundsManager::audioEnabled; }
+
+void PauseGUI::Update() {
+  if (!soundButton) return;
+  if (GameObject* state = soundButton->gameObject().FindChild("State"))
+    if (Image* image = state->GetComponent<Image>()) image->sprite = SoundsManager::audioEnabled ? soundEnabledImage : soundDisabledImage;
+}
+
+}  // namespace BoardDrift
