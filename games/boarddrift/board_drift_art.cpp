@@ -144,8 +144,8 @@ PictureRef Bridge() {
     constexpr int w = 112, h = 64;
     return Paint("BoardDriftBridge", w, h, [](Vec2 p) {
       const float edge = std::min(p.x, w - p.x);
-      if (edge < 8) return Color::Hex(0x8A5A3C);                         // railings
-      if (int(p.y) % 16 < 2) return Color::Hex(0x6B4429, 0.9f);          // planks
+      if (edge < 8) return Color::Hex(0x8A5A3C);                 // railings
+      if (int(p.y) % 16 < 2) return Color::Hex(0x6B4429, 0.9f);  // planks
       return Color::Hex(0xB07A4F, 0.92f);
     });
   });

@@ -151,7 +151,8 @@ Routine Boat::DrawRope() {
   if (!_lineRenderer) co_return;
   _lineRenderer->SetPositionCount(2);
   const Vec2 anchor = _distanceJoint->connectedAnchor();
-  const float anchorZ = _slingPoint ? _slingPoint->transform().position().z : transform().position().z;
+  const float anchorZ =
+      _slingPoint ? _slingPoint->transform().position().z : transform().position().z;
   for (float p = 0; _isLineShow;) {
     const Vec3 from = transform().position();
     const Vec3 to{anchor.x, anchor.y, anchorZ - 0.02f};
@@ -190,8 +191,10 @@ bool Boat::IsSlingExitPerfect() const {
 Routine Boat::CorrectAngle() {
   if (isAngleCorrecting) co_return;
   isAngleCorrecting = true;
-  const float r0 = angle();
-  if (std::fabs(r0 - rotationTarget) <= 0.01f) {
+  // The target is taken once: a release during the correction must not send it the long way
+  // round from the old start.
+  const float r0 = angle(), target = rotationTarget;
+  if (std::fabs(r0 - target) <= 0.01f) {
     isAngleCorrecting = false;  // done already; a later release must be able to correct again
     co_return;
   }
@@ -199,7 +202,7 @@ Routine Boat::CorrectAngle() {
     co_await WaitEndOfFrame();
     if (!isAngleCorrecting) co_return;  // a new Attach took over
     p += angleSpeed * Time::deltaTime();
-    rb->SetRotation(r0 + (rotationTarget - r0) * p);
+    rb->SetRotation(r0 + (target - r0) * p);
   }
   isAngleCorrecting = false;
 }

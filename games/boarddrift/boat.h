@@ -22,9 +22,9 @@ class Boat : public pools::SingletonMono<Boat> {
   // --- layout values ---
   platform::Ref<platform::Rigidbody2D> rb;
   platform::Ref<platform::GameObject> _BoatSpriteTransform;  // the picture, tilted in drifts
-  float speed = 4;        // cruise speed, units per second
-  float force = 3;        // acceleration towards `speed`, units per second squared
-  float angleSpeed = 8;   // angle correction, fraction per second
+  float speed = 4;                                           // cruise speed, units per second
+  float force = 3;             // acceleration towards `speed`, units per second squared
+  float angleSpeed = 8;        // angle correction, fraction per second
   platform::Template _trails;  // trail template; its copies come from a pool
   float _BoatColliderSize = 0.45f;
   platform::Ref<platform::ParticleSystem> _particleSmoke, _particleDrift, _particleDeath;

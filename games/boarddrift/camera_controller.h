@@ -2,8 +2,8 @@
 // Follows the board from 10 units in front of it, and sizes its view box (tagged "MainCamera",
 // used by the road's in-view tests) to what the camera shows.
 #include "platform/object/behaviour.h"
-#include "platform/object/transform.h"
 #include "platform/object/ref.h"
+#include "platform/object/transform.h"
 #include "platform/physics2d/box_collider2d.h"
 #include "platform/render/camera.h"
 

@@ -1,11 +1,11 @@
 #include "games/boarddrift/gameplay_controller.h"
 
 #include "core/main_manager.h"
+#include "core/session/games_manager.h"
+#include "core/session/in_game_ui.h"
 #include "games/arcade/pools/pool_manager.h"
 #include "games/boarddrift/vantor_game_manager.h"
 #include "platform/object/game_object.h"
-#include "core/session/games_manager.h"
-#include "core/session/in_game_ui.h"
 
 using namespace platform;
 

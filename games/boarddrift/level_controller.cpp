@@ -41,9 +41,7 @@ Routine LevelController::BuildFirstRoad() {
   }
 }
 
-RoadPart& LevelController::Peek(const Template& t) {
-  return *pools::PoolManager::Get<RoadPart>(t);
-}
+RoadPart& LevelController::Peek(const Template& t) { return *pools::PoolManager::Get<RoadPart>(t); }
 
 void LevelController::GenerateNext() {
   if (_partId % _partsToLevelUp == 0 || isNeedToSpawnLevelup) {

@@ -32,7 +32,8 @@ void MainMenuGUI::OnDestroy() {
 void MainMenuGUI::Update() {
   ScoreHandler* score = ScoreHandler::instance.get();
   if (!score) return;
-  if (highscoreText) highscoreText->SetText(originalHighScoreText + std::to_string(score->highScore()));
+  if (highscoreText)
+    highscoreText->SetText(originalHighScoreText + std::to_string(score->highScore()));
   if (gamesPlayedText && VantorGameManager::instance)
     gamesPlayedText->SetText(originalGamesPlayedText +
                              std::to_string(VantorGameManager::instance->numberOfGames()));

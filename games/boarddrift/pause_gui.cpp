@@ -34,7 +34,8 @@ void PauseGUI::OnSoundButtonClick() { SoundsManager::audioEnabled = !SoundsManag
 void PauseGUI::Update() {
   if (!soundButton) return;
   if (GameObject* state = soundButton->gameObject().FindChild("State"))
-    if (Image* image = state->GetComponent<Image>()) image->sprite = SoundsManager::audioEnabled ? soundEnabledImage : soundDisabledImage;
+    if (Image* image = state->GetComponent<Image>())
+      image->sprite = SoundsManager::audioEnabled ? soundEnabledImage : soundDisabledImage;
 }
 
 }  // namespace BoardDrift

@@ -2,9 +2,9 @@
 // The pause panel: the game stands still while it shows; a sound switch, resume and home.
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
+#include "platform/render/picture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/render/picture.h"
 
 namespace BoardDrift {
 

@@ -68,9 +68,9 @@ constexpr float kLeadIn = 1.6f;  // straight run into a turn, before its sling p
 constexpr float kTightRadius = 1.9f, kWideRadius = 2.5f;
 constexpr float kLevelUpLength = 6;
 constexpr int kLevelUpStars = 5;
-constexpr float kSlingReachMargin = 1.1f;  // the sling area reaches this far beyond the radius
-constexpr float kAreaInset = 0.05f;        // road areas stop short of their neighbours
-constexpr float kCheckInset = 0.15f;       // the free-area test looks a little further in
+constexpr float kSlingReachBack = 2.0f;  // the sling area begins this far before the post
+constexpr float kAreaInset = 0.05f;      // road areas stop short of their neighbours
+constexpr float kCheckInset = 0.15f;     // the free-area test looks a little further in
 constexpr int kBlocksBeforeBoat = 10, kBlocksAfterBoat = 4;
 
 // The board.
@@ -80,11 +80,19 @@ constexpr float kBoardSpeed = 4.2f, kBoardForce = 3, kAngleSpeed = 8;
 
 constexpr Color kAsphalt = Color::Hex(0x3A3550);
 constexpr Color kBridgeWater = Color::Hex(0x2E8BC0, 0.55f);
-const std::vector<Color> kSkyColors{Color::Hex(0x2BB3A3), Color::Hex(0x5B8DEF), Color::Hex(0xE0866B),
-                                    Color::Hex(0x9B6BDB), Color::Hex(0x6CBF5A), Color::Hex(0xE0B04A)};
+const std::vector<Color> kSkyColors{Color::Hex(0x2BB3A3), Color::Hex(0x5B8DEF),
+                                    Color::Hex(0xE0866B), Color::Hex(0x9B6BDB),
+                                    Color::Hex(0x6CBF5A), Color::Hex(0xE0B04A)};
 
-enum Order { kRoadSurface = 0, kRoadMarks = 1, kTrail = 2, kSling = 3, kStar = 4, kRope = 5,
-             kBoard = 6 };
+enum Order {
+  kRoadSurface = 0,
+  kRoadMarks = 1,
+  kTrail = 2,
+  kSling = 3,
+  kStar = 4,
+  kRope = 5,
+  kBoard = 6
+};
 
 // --- road pieces ---------------------------------------------------------------------------
 
@@ -154,8 +162,8 @@ RoadPart& Piece(GameObject& root, Vec2 areaMin, Vec2 areaMax, Vec2 out, float ou
   part._check1 = areaMin + Vec2{kCheckInset, kCheckInset};
   part._check2 = areaMax - Vec2{kCheckInset, kCheckInset};
   Area(root, "HeightChange", Tags::HeightChange, {-kHalf, 0}, {kHalf, 0.3f});
-  part._colliderIn = Area(root, "In", "Untagged", {-kHalf, 0.6f}, {kHalf, 1.0f})
-                         .AddComponent<ColliderChecker>();
+  part._colliderIn =
+      Area(root, "In", "Untagged", {-kHalf, 0.6f}, {kHalf, 1.0f}).AddComponent<ColliderChecker>();
   GameObject& exit = Child(root, "out", out);
   exit.transform().SetLocalEulerAngles({0, 0, outDegrees});
   return part;
@@ -192,8 +200,7 @@ Template TurnTemplate(const std::string& name, float radius) {
                    board_drift_art::Straight(kRoadWidth, kLeadIn, kAsphalt), {kRoadWidth, kLeadIn},
                    kRoadSurface);
             Sprite(Child(root, "Surface", {centre.x - side / 2, centre.y + side / 2}),
-                   board_drift_art::Turn(kRoadWidth, radius, kAsphalt), {side, side},
-                   kRoadSurface);
+                   board_drift_art::Turn(kRoadWidth, radius, kAsphalt), {side, side}, kRoadSurface);
             Wall(root, {{-kHalf, 0}, {-kHalf, kLeadIn}});
             Wall(root, {{kHalf, 0}, {kHalf, kLeadIn}});
             Wall(root, Arc(centre, radius + kHalf, 180, 90));
@@ -201,8 +208,12 @@ Template TurnTemplate(const std::string& name, float radius) {
 
             GameObject& sling = Child(root, "SlingPoint", centre);
             sling.SetTag(Tags::SlingPoint);
-            auto& reach = sling.AddComponent<CircleCollider2D>();
-            reach.SetRadius(std::min(radius + kSlingReachMargin, 3.3f));
+            // In reach over the turn and a little before it, and nowhere else: a round area
+            // would reach road that winds past.
+            auto& reach = sling.AddComponent<BoxCollider2D>();
+            const Vec2 min{-kHalf, kLeadIn - kSlingReachBack}, max{radius, kLeadIn + side};
+            reach.SetSize(max - min);
+            reach.SetOffset(Vec2{(min.x + max.x) / 2, (min.y + max.y) / 2} - centre);
             reach.SetTrigger(true);
             GameObject& marker = Child(sling, "SlingPointSprite", {});
             Sprite(marker, board_drift_art::SlingPost(), {0.7f, 0.7f}, kSling);
@@ -240,8 +251,8 @@ Template LevelUpTemplate() {
             GameObject& stars = Child(root, "Stars", {});
             for (int i = 0; i < kLevelUpStars; ++i)
               Star(stars, {0, kLevelUpLength * (float(i) + 1) / (kLevelUpStars + 1)});
-            RoadPart& part = Piece(root, {-kHalf, 0}, {kHalf, kLevelUpLength},
-                                   {0, kLevelUpLength}, 0, 0, 0);
+            RoadPart& part =
+                Piece(root, {-kHalf, 0}, {kHalf, kLevelUpLength}, {0, kLevelUpLength}, 0, 0, 0);
             auto& levelup = root.AddComponent<RoadPartLevelup>();
             levelup._colliderIn = part._colliderIn;
             levelup._alignPoint = Child(root, "AlignPoint", {0, kLevelUpLength / 2});
@@ -293,8 +304,8 @@ ParticleSystem& Effect(GameObject& parent, const std::string& name, bool loop, i
   return ps;
 }
 
-AudioSource& Sound(GameObject& parent, const std::string& name, const AudioClip* clip,
-                   float volume, bool loop = false) {
+AudioSource& Sound(GameObject& parent, const std::string& name, const AudioClip* clip, float volume,
+                   bool loop = false) {
   auto& source = Child(parent, name, {}).AddComponent<AudioSource>();
   source.clip = clip;
   source.volume = volume;
@@ -321,9 +332,10 @@ Boat& BuildBoard() {
   boat._distanceJoint = o.AddComponent<DistanceJoint2D>();
 
   GameObject& picture = Child(o, "_BoatSpriteTransform", {});
-  auto& sprite = Sprite(picture, board_drift_art::Board(ShopBoards()[0].deck, ShopBoards()[0].stripe,
-                                                        ShopBoards()[0].pattern),
-                        {kBoardSize.x * 1.1f, kBoardSize.y * 1.1f}, kBoard);
+  auto& sprite = Sprite(
+      picture,
+      board_drift_art::Board(ShopBoards()[0].deck, ShopBoards()[0].stripe, ShopBoards()[0].pattern),
+      {kBoardSize.x * 1.1f, kBoardSize.y * 1.1f}, kBoard);
   picture.AddComponent<CarSprite>().sprite = sprite;
   boat._BoatSpriteTransform = picture;
 
@@ -451,9 +463,8 @@ GameObject& BuildMainMenu(GameObject& ui) {
   Caption(menu, "Title", {0, 480}, {800, 130}, "BOARD DRIFT", 96, palette::Gold);
   auto& gui = menu.AddComponent<MainMenuGUI>();
   gui.highscoreText = Caption(menu, "highscoreText", {0, 330}, {800, 80}, "BEST ", 56);
-  gui.gamesPlayedText =
-      Caption(menu, "gamesPlayedText", {0, 240}, {800, 70}, "GAMES PLAYED ", 44,
-              palette::TextLightMuted);
+  gui.gamesPlayedText = Caption(menu, "gamesPlayedText", {0, 240}, {800, 70}, "GAMES PLAYED ", 44,
+                                palette::TextLightMuted);
   Icon(menu, "SpecialPointIcon", At({0.5f, 0.5f}, {-70, 150}, {70, 70}), art::StarIcon());
   gui.specialPointText = Label(menu, "specialPointText", At({0.5f, 0.5f}, {40, 150}, {160, 80}),
                                "0", 56, palette::Star, true, TextAnchor::MiddleLeft);
@@ -475,9 +486,9 @@ GameObject& BuildMainMenu(GameObject& ui) {
   Bind(TextButton(menu, "share", At({0.5f, 0.5f}, {-200, -420}, {340, 110}), "SHARE",
                   palette::Heart, 46),
        On(share, &ShareManager::share));
-  auto& tell = TextButton(menu, "OnAndroidTextSharingClick",
-                          At({0.5f, 0.5f}, {200, -420}, {340, 110}), "TELL A FRIEND",
-                          palette::Heart, 40);
+  auto& tell =
+      TextButton(menu, "OnAndroidTextSharingClick", At({0.5f, 0.5f}, {200, -420}, {340, 110}),
+                 "TELL A FRIEND", palette::Heart, 40);
   auto& link = tell.gameObject().AddComponent<OpenLinkButton>();
   link.body = "Drift with me on Board Drift: https://example.org/board-drift";
   Bind(tell, On(link, &OpenLinkButton::OnAndroidTextSharingClick));
@@ -490,8 +501,8 @@ GameObject& BuildMainMenu(GameObject& ui) {
 
 GameObject& BuildInGame(GameObject& ui, UIController& panels, GUIManager& screens) {
   GameObject& inGame = Node(ui, "inGameGUI", Fill());
-  Bind(TextButton(inGame, "ShowPauseGUI", At({0, 1}, {90, -330}, {130, 130}), "II",
-                  palette::Bar, 56),
+  Bind(TextButton(inGame, "ShowPauseGUI", At({0, 1}, {90, -330}, {130, 130}), "II", palette::Bar,
+                  56),
        On(screens, &GUIManager::ShowPauseGUI));
   GameObject& game = Node(inGame, "_panelGame", Fill());
   panels._panelGame = game;
@@ -552,8 +563,8 @@ GameObject& BuildPause(GameObject& ui) {
   Bind(TextButton(pauseGo, "OnCloseButtonClick", At({0.5f, 0.5f}, {0, -40}, {520, 140}), "RESUME",
                   palette::Action, 56),
        On(pause, &PauseGUI::OnCloseButtonClick));
-  Bind(TextButton(pauseGo, "onHomeButtonClick", At({0.5f, 0.5f}, {0, -210}, {520, 140}),
-                  "RESTART", palette::Ticket, 56),
+  Bind(TextButton(pauseGo, "onHomeButtonClick", At({0.5f, 0.5f}, {0, -210}, {520, 140}), "RESTART",
+                  palette::Ticket, 56),
        On(pause, &PauseGUI::onHomeButtonClick));
   pauseGo.SetActive(false);
   return pauseGo;
@@ -576,8 +587,8 @@ GameObject& BuildShop(GameObject& ui, GameObject& handlerGo) {
   handler.row = row.rectTransform();
   for (size_t i = 0; i < ShopBoards().size(); ++i) {
     const ShopBoard& b = ShopBoards()[i];
-    GameObject& itemGo = Node(row, b.name, At({0.5f, 0.5f}, {handler.spacing * float(i), 0},
-                                              {170, 340}));
+    GameObject& itemGo =
+        Node(row, b.name, At({0.5f, 0.5f}, {handler.spacing * float(i), 0}, {170, 340}));
     auto& image = itemGo.AddComponent<Image>();
     image.sprite = board_drift_art::Board(b.deck, b.stripe, b.pattern);
     image.preserveAspect = true;
@@ -599,17 +610,17 @@ GameObject& BuildShop(GameObject& ui, GameObject& handlerGo) {
          if (h) h->Scroll(1);
        });
   gui.selectedItemText = Caption(shopGo, "selectedItemText", {0, -140}, {800, 90}, "", 64);
-  gui.bottomSpecialPointImage =
-      Icon(shopGo, "bottomSpecialPointImage", At({0.5f, 0.5f}, {-60, -230}, {60, 60}),
-           art::StarIcon())
+  gui.bottomSpecialPointImage = Icon(shopGo, "bottomSpecialPointImage",
+                                     At({0.5f, 0.5f}, {-60, -230}, {60, 60}), art::StarIcon())
+                                    .gameObject();
+  gui.selectedItemPriceText =
+      Label(shopGo, "selectedItemPriceText", At({0.5f, 0.5f}, {40, -230}, {160, 80}), "", 56,
+            palette::Star, true, TextAnchor::MiddleLeft);
+  gui.unlockButton =
+      Bind(TextButton(shopGo, "unlockButton", At({0.5f, 0.5f}, {0, -360}, {520, 150}), "UNLOCK",
+                      palette::Gold, 60),
+           On(gui, &ShopGUI::onUnlockButtonClick))
           .gameObject();
-  gui.selectedItemPriceText = Label(shopGo, "selectedItemPriceText",
-                                    At({0.5f, 0.5f}, {40, -230}, {160, 80}), "", 56, palette::Star,
-                                    true, TextAnchor::MiddleLeft);
-  gui.unlockButton = Bind(TextButton(shopGo, "unlockButton", At({0.5f, 0.5f}, {0, -360}, {520, 150}),
-                                     "UNLOCK", palette::Gold, 60),
-                          On(gui, &ShopGUI::onUnlockButtonClick))
-                         .gameObject();
   gui.playButton = Bind(TextButton(shopGo, "playButton", At({0.5f, 0.5f}, {0, -360}, {520, 150}),
                                    "RIDE IT", palette::Action, 60),
                         On(gui, &ShopGUI::onPlayButtonClick))

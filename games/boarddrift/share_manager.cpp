@@ -40,8 +40,7 @@ Routine OpenLinkButton::ShareAtEndOfFrame() {
 }
 
 void Util::ShowPopUp(const std::string& title, const std::string& message) {
-  Service().ShowPopUp(title, message, {"OK"},
-                      [](int) { log::Info("Pop-up closed"); });
+  Service().ShowPopUp(title, message, {"OK"}, [](int) { log::Info("Pop-up closed"); });
 }
 
 }  // namespace BoardDrift

@@ -34,7 +34,8 @@ void ShopGUI::LateUpdate() {
   if (selectedItemPriceText) selectedItemPriceText->SetText(std::to_string(item->price));
   if (specialPointsText && ScoreHandler::instance)
     specialPointsText->SetText(std::to_string(ScoreHandler::instance->specialPoints()));
-  if (selectedItemPriceText) Show(Ref<GameObject>(selectedItemPriceText->gameObject()), !item->unlocked);
+  if (selectedItemPriceText)
+    Show(Ref<GameObject>(selectedItemPriceText->gameObject()), !item->unlocked);
   Show(bottomSpecialPointImage, !item->unlocked);
   Show(unlockButton, !item->unlocked);
   Show(playButton, item->unlocked);

@@ -27,7 +27,7 @@ class ShopHandler : public platform::Behaviour {
   std::string boughtShopItemsKeyString = "BOUGHTITEMS";
   std::string shopItemToUseKeyString = "SHOPITEMTOUSE";
   GameState gameStateBeforeOpen = GameState::menu;
-  float spacing = 380;  // design units between boards
+  float spacing = 380;    // design units between boards
   float slideSpeed = 10;  // fraction of the way to the target per second
 
   // Shows the shop (the state becomes `shop`); Deactivate goes back.

@@ -28,8 +28,7 @@ class Sharing : public EngineSystem {
   void OpenLink(const std::string& url);
   // A native dialog; `onButton` gets the index of the button pressed.
   void ShowPopUp(const std::string& title, const std::string& message,
-                 const std::vector<std::string>& buttons,
-                 const std::function<void(int)>& onButton);
+                 const std::vector<std::string>& buttons, const std::function<void(int)>& onButton);
 
   // Every request so far, oldest first.
   const std::vector<Request>& requests() const { return requests_; }
