@@ -2,7 +2,9 @@
 
 #include "games/boarddrift/background_music.h"
 #include "games/boarddrift/gameplay_controller.h"
+#include "games/boarddrift/gui_manager.h"
 #include "games/boarddrift/sounds_manager.h"
+#include "games/boarddrift/vantor_game_manager.h"
 #include "platform/object/game_object.h"
 #include "platform/scene/time.h"
 
@@ -14,11 +16,16 @@ void PauseGUI::Activate() {
   timeScaleBeforePause = Time::timeScale();
   Time::SetTimeScale(0);
   gameObject().SetActive(true);
+  // The pause button would stay visible under the panel's shade.
+  if (GUIManager::instance) GUIManager::instance->HideInGameGUI();
 }
 
 void PauseGUI::Deactivate(float newTimeScale) {
   Time::SetTimeScale(newTimeScale);
   gameObject().SetActive(false);
+  if (GUIManager::instance && VantorGameManager::instance &&
+      VantorGameManager::instance->gameState == GameState::game)
+    GUIManager::instance->ShowInGameGUI();
 }
 
 void PauseGUI::OnCloseButtonClick() { Deactivate(timeScaleBeforePause); }

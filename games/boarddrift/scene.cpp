@@ -44,6 +44,7 @@
 #include "platform/render/palette.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/rect_mask.h"
 
 using namespace platform;
 using namespace ui_kit;
@@ -501,8 +502,8 @@ GameObject& BuildMainMenu(GameObject& ui) {
 
 GameObject& BuildInGame(GameObject& ui, UIController& panels, GUIManager& screens) {
   GameObject& inGame = Node(ui, "inGameGUI", Fill());
-  Bind(TextButton(inGame, "ShowPauseGUI", At({0, 1}, {90, -330}, {130, 130}), "II", palette::Bar,
-                  56),
+  Bind(TextButton(inGame, "ShowPauseGUI", At({1, 1}, {-90, -330}, {130, 130}), "≡", palette::Bar,
+                  80),
        On(screens, &GUIManager::ShowPauseGUI));
   GameObject& game = Node(inGame, "_panelGame", Fill());
   panels._panelGame = game;
@@ -572,7 +573,7 @@ GameObject& BuildPause(GameObject& ui) {
 
 GameObject& BuildShop(GameObject& ui, GameObject& handlerGo) {
   GameObject& shopGo = Node(ui, "shopGUI", Fill());
-  Panel(shopGo, "Card", At({0.5f, 0.5f}, {0, 60}, {960, 1180}), kCard, 48);
+  Panel(shopGo, "Card", At({0.5f, 0.5f}, {0, 40}, {960, 1260}), kCard, 48);
   Caption(shopGo, "Title", {0, 560}, {800, 110}, "SHOP", 84, palette::Gold);
   auto& gui = shopGo.AddComponent<ShopGUI>();
   Icon(shopGo, "StarsIcon", At({0.5f, 0.5f}, {-60, 450}, {64, 64}), art::StarIcon());
@@ -580,7 +581,8 @@ GameObject& BuildShop(GameObject& ui, GameObject& handlerGo) {
                                 "0", 56, palette::Star, true, TextAnchor::MiddleLeft);
 
   auto& handler = handlerGo.AddComponent<ShopHandler>();
-  GameObject& view = Node(shopGo, "Viewport", At({0.5f, 0.5f}, {0, 160}, {900, 480}));
+  GameObject& view = Node(shopGo, "Viewport", At({0.5f, 0.5f}, {0, 160}, {660, 480}));
+  view.AddComponent<RectMask>();
   handler.centerScreen = view.rectTransform();
   GameObject& row = Node(view, "ShopItemContainer", At({0.5f, 0.5f}, {0, 0}, {10, 10}));
   row.AddComponent<ShopItemContainer>();

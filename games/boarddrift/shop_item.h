@@ -11,7 +11,7 @@ namespace BoardDrift {
 
 class ShopItem : public platform::Behaviour {
  public:
-  static constexpr platform::Color kLockedTint{0.22f, 0.2f, 0.32f, 1};
+  static constexpr platform::Color kLockedTint{0.42f, 0.4f, 0.55f, 1};
 
   int price = 0;
   platform::Ref<platform::Image> sprite;  // the board's picture
