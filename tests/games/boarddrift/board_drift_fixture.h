@@ -86,7 +86,9 @@ class BoardDriftTest : public SessionTest {
   }
 
   bool InReachAhead(platform::GameObject& sling) {
+    // Road that crosses over or under carries sling points of other levels: not this one's.
     platform::Vec3 p = sling.transform().position();
+    if (std::fabs(p.z - boat().transform().position().z) > 1.6f) return false;
     platform::Vec2 to{p.x - boat().rb->position().x, p.y - boat().rb->position().y};
     platform::Vec2 h = boat().heading();
     return to.x * h.x + to.y * h.y > 0 && std::hypot(to.x, to.y) <= boat()._radiusSlingPointMax;
