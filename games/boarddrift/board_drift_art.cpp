@@ -139,6 +139,17 @@ PictureRef Chevrons(Color color) {
   });
 }
 
+PictureRef Water(float width, float length) {
+  return Cached("water" + std::to_string(width) + std::to_string(length), [=] {
+    const int w = int(width * kPixelsPerUnit), h = int(length * kPixelsPerUnit);
+    return Paint("BoardDriftWater", w, h, [=](Vec2 p) {
+      const float ripple = std::sin(p.y * 0.35f + std::sin(p.x * 0.12f) * 2.0f);
+      Color c = Color::Lerp(Color::Hex(0x2E8BC0), Color::Hex(0x6CC4E8), ripple > 0.85f ? 0.6f : 0);
+      return c.WithAlpha(Coverage(-std::min(p.x, w - p.x) + 1));
+    });
+  });
+}
+
 PictureRef Bridge() {
   return Cached("bridge", [] {
     constexpr int w = 112, h = 64;

@@ -20,7 +20,9 @@ platform::PictureRef Board(platform::Color deck, platform::Color stripe, int pat
 platform::PictureRef SlingPost();
 // Chevrons pointing up, for the level-up piece.
 platform::PictureRef Chevrons(platform::Color color);
-// A bridge deck with railings, drawn over the board.
+// Water under a bridge, `width` x `length` units, with soft ripples.
+platform::PictureRef Water(float width, float length);
+// A bridge deck with railings.
 platform::PictureRef Bridge();
 
 }  // namespace board_drift_art

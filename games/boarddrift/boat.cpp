@@ -7,12 +7,14 @@
 #include "games/boarddrift/gameplay_controller.h"
 #include "games/boarddrift/level_controller.h"
 #include "games/boarddrift/score_handler.h"
+#include "games/boarddrift/sounds_manager.h"
 #include "games/boarddrift/ui_controller.h"
 #include "platform/input/input.h"
 #include "platform/math/mathf.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/time.h"
+#include "platform/services/haptics.h"
 #include "platform/ui/event_system.h"
 
 using namespace platform;
@@ -144,6 +146,7 @@ void Boat::Attach() {
   _distanceJoint->SetEnabled(true);
   _isLineShow = true;
   if (swoosh_audio) swoosh_audio->Play();
+  Engine::Current().Get<Haptics>().Play(HapticPattern::LightImpact);
   StartCoroutine(DrawRope());
 }
 
@@ -267,6 +270,10 @@ void Boat::OnTriggerEnter2D(Collider2D& other) {
     o.SetActive(false);
     if (ScoreHandler* score = ScoreHandler::instance.get())
       score->SetSpecialPoints(score->specialPoints() + 1);
+    // Played here rather than by the star: the star is switched off within this same contact.
+    if (SoundsManager* sounds = SoundsManager::instance.get())
+      if (AudioSource* diamond = sounds->DiamondSound.get())
+        AudioSource::PlayClipAtPoint(diamond->clip, o.transform().position(), diamond->volume);
   }
 }
 
@@ -290,6 +297,7 @@ void Boat::Death() {
   if (_particleSmoke) _particleSmoke->Stop();
   if (_particleDeath) _particleDeath->Play();
   if (crash_audio) crash_audio->Play();
+  Engine::Current().Get<Haptics>().Play(HapticPattern::Failure);
   if (screech_audio) screech_audio->Stop();
   if (GameplayController* controller = GameplayController::instance()) controller->Death();
 }

@@ -25,6 +25,7 @@
 #include "games/boarddrift/road_part.h"
 #include "games/boarddrift/road_part_levelup.h"
 #include "games/boarddrift/score_handler.h"
+#include "games/boarddrift/shadow_parallax.h"
 #include "games/boarddrift/share_manager.h"
 #include "games/boarddrift/shop_gui.h"
 #include "games/boarddrift/shop_handler.h"
@@ -80,7 +81,6 @@ constexpr Vec2 kBoardSize{0.55f, 1.0f};
 constexpr float kBoardSpeed = 4.2f, kBoardForce = 3, kAngleSpeed = 8;
 
 constexpr Color kAsphalt = Color::Hex(0x3A3550);
-constexpr Color kBridgeWater = Color::Hex(0x2E8BC0, 0.55f);
 const std::vector<Color> kSkyColors{Color::Hex(0x2BB3A3), Color::Hex(0x5B8DEF),
                                     Color::Hex(0xE0866B), Color::Hex(0x9B6BDB),
                                     Color::Hex(0x6CBF5A), Color::Hex(0xE0B04A)};
@@ -175,8 +175,8 @@ Template StraightTemplate(const std::string& name, bool withStar, bool bridge) {
             GameObject& root = GameObject::Create(name, parent);
             GameObject& surface = Child(root, "Surface", {0, kStraightLength / 2});
             if (bridge) {
-              Sprite(surface, art::RoundedRect(8), {kRoadWidth + 1.6f, kStraightLength},
-                     kRoadSurface, kBridgeWater);
+              Sprite(surface, board_drift_art::Water(kRoadWidth + 1.6f, kStraightLength),
+                     {kRoadWidth + 1.6f, kStraightLength}, kRoadSurface);
               Sprite(Child(surface, "Deck", {}), board_drift_art::Bridge(),
                      {kRoadWidth, kStraightLength}, kRoadMarks);
             } else {
@@ -218,6 +218,7 @@ Template TurnTemplate(const std::string& name, float radius) {
             reach.SetTrigger(true);
             GameObject& marker = Child(sling, "SlingPointSprite", {});
             Sprite(marker, board_drift_art::SlingPost(), {0.7f, 0.7f}, kSling);
+            marker.AddComponent<ShadowParallax>();
             Sprite(Child(marker, "Reach", {}), art::Ring(256, 6), {2 * radius, 2 * radius},
                    kRoadMarks, Color::White().WithAlpha(0.18f));
 
@@ -338,6 +339,7 @@ Boat& BuildBoard() {
       board_drift_art::Board(ShopBoards()[0].deck, ShopBoards()[0].stripe, ShopBoards()[0].pattern),
       {kBoardSize.x * 1.1f, kBoardSize.y * 1.1f}, kBoard);
   picture.AddComponent<CarSprite>().sprite = sprite;
+  picture.AddComponent<ShadowParallax>().isUpdate = true;
   boat._BoatSpriteTransform = picture;
 
   auto& rope = Child(o, "Rope", {}).AddComponent<LineRenderer>();
