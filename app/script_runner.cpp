@@ -1,6 +1,7 @@
 #include "script_runner.h"
 
 #include <charconv>
+#include <cmath>
 #include <iostream>
 #include <sstream>
 
@@ -20,10 +21,15 @@ using namespace platform;
 
 namespace {
 
+// A finite decimal number ("inf" and "nan" are not).
 bool IsNumber(const std::string& s, float& out) {
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size();
+  return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
+
+// The longest a script may wait in one command: longer is a typing error that would hang a run.
+constexpr float kMaxWaitSeconds = 3600;
+constexpr float kMaxFrames = 1'000'000;
 
 // Expected argument counts and how many of them are numbers (all, or none).
 struct Shape {
@@ -34,6 +40,8 @@ struct Shape {
 constexpr Shape kShapes[] = {{"tap", 1, 99, false},
                              {"press", 2, 2, true},
                              {"release", 0, 0, false},
+                             {"move", 2, 2, true},
+                             {"type", 1, 999, false},
                              {"drag", 5, 5, true},
                              {"key", 1, 1, false},
                              {"wait", 1, 1, true},
@@ -113,9 +121,20 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
     if (int(c.args.size()) < shape->minArgs || int(c.args.size()) > shape->maxArgs)
       return fail(c.verb + ": wrong number of arguments");
     float f;
+    auto number = [&](size_t i) {
+      float value = 0;
+      IsNumber(c.args[i], value);
+      return value;
+    };
     if (shape->numeric)
       for (const std::string& a : c.args)
         if (!IsNumber(a, f) || f < 0) return fail(c.verb + ": " + a + " is not a number");
+    if (c.verb == "wait" && number(0) > kMaxWaitSeconds)
+      return fail("wait: " + c.args[0] + " is more than " + std::to_string(int(kMaxWaitSeconds)) +
+                  " seconds");
+    if (c.verb == "frames" && number(0) > kMaxFrames)
+      return fail("frames: " + c.args[0] + " is more than " + std::to_string(int(kMaxFrames)) +
+                  " frames");
     if (c.verb == "key" && c.args[0] != "back") return fail("key: only 'back' is known");
     out.push_back(std::move(c));
   }
@@ -203,6 +222,15 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     pointer_ = {number(0), number(1)};
     Inject(InputEvent::PointerMove(pointer_));
     Inject(InputEvent::PointerDown(pointer_));
+    return waitFrames(1);
+  }
+  if (v == "move") {
+    pointer_ = {number(0), number(1)};
+    Inject(InputEvent::PointerMove(pointer_));
+    return waitFrames(1);
+  }
+  if (v == "type") {
+    Inject(InputEvent::Typed(c.args[0] + (c.rest.empty() ? "" : " " + c.rest)));
     return waitFrames(1);
   }
   if (v == "release") {
