@@ -1,5 +1,6 @@
 #include "games/boarddrift/board_drift_art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -146,6 +147,31 @@ PictureRef Water(float width, float length) {
       const float ripple = std::sin(p.y * 0.35f + std::sin(p.x * 0.12f) * 2.0f);
       Color c = Color::Lerp(Color::Hex(0x2E8BC0), Color::Hex(0x6CC4E8), ripple > 0.85f ? 0.6f : 0);
       return c.WithAlpha(Coverage(-std::min(p.x, w - p.x) + 1));
+    });
+  });
+}
+
+PictureRef Digit(int digit) {
+  // Segments a to g of each digit, as bits 0 to 6.
+  static constexpr int kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+  const int d = std::clamp(digit, 0, 9);
+  return Cached("digit" + std::to_string(d), [d] {
+    constexpr int w = 40, h = 64;
+    constexpr float t = 4;  // half the stroke
+    // Each segment from one end to the other: a, b, c, d, e, f, g.
+    const Vec2 ends[7][2] = {{{8, 56}, {32, 56}}, {{32, 56}, {32, 32}}, {{32, 32}, {32, 8}},
+                             {{8, 8}, {32, 8}},   {{8, 32}, {8, 8}},    {{8, 56}, {8, 32}},
+                             {{8, 32}, {32, 32}}};
+    return Paint("BoardDriftDigit", w, h, [&](Vec2 p) {
+      float nearest = 1e9f;
+      for (int s = 0; s < 7; ++s) {
+        if (!(kSegments[d] >> s & 1)) continue;
+        const Vec2 a = ends[s][0], b = ends[s][1];
+        const Vec2 ab = b - a, ap = p - a;
+        const float u = mathf::Clamp01((ap.x * ab.x + ap.y * ab.y) / (ab.x * ab.x + ab.y * ab.y));
+        nearest = std::min(nearest, std::hypot(ap.x - ab.x * u, ap.y - ab.y * u));
+      }
+      return Color::White().WithAlpha(Coverage(nearest - t));
     });
   });
 }

@@ -22,6 +22,8 @@ platform::PictureRef SlingPost();
 platform::PictureRef Chevrons(platform::Color color);
 // Water under a bridge, `width` x `length` units, with soft ripples.
 platform::PictureRef Water(float width, float length);
+// A digit 0..9 in rounded segments, as painted on the road (white, for tinting).
+platform::PictureRef Digit(int digit);
 // A bridge deck with railings.
 platform::PictureRef Bridge();
 

@@ -1,5 +1,5 @@
 #pragma once
-// Follows the board from 10 units in front of it, and sizes its view box (tagged "MainCamera",
+// Follows the board from 10 units in front of it, and keeps its view box (tagged "MainCamera",
 // used by the road's in-view tests) to what the camera shows.
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"

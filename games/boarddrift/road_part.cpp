@@ -3,6 +3,7 @@
 #include "games/boarddrift/collider_checker.h"
 #include "games/boarddrift/level_controller.h"
 #include "games/boarddrift/road_checker.h"
+#include "games/boarddrift/road_number.h"
 #include "games/boarddrift/tags.h"
 #include "platform/physics2d/collider2d.h"
 
@@ -23,8 +24,8 @@ void RoadPart::OnEnable() {
   if (!road) return;
   id = road->partId();
   if (_direction != 0 && _textCounter)
-    if (Text* label = _textCounter->GetComponentInChildren<Text>(true))
-      label->SetText(std::to_string(road->roadTurnsCurrent()));
+    if (auto* number = _textCounter->GetComponent<RoadNumber>())
+      number->Show(road->roadTurnsCurrent());
   sectionListener_ = road->onSectionEntered.Add([this](int n) { CheckPosition(n); });
   if (_slingPointSprite) _slingPointSprite->SetActive(true);
   // A reused piece shows the stars an earlier board took.

@@ -7,7 +7,6 @@
 #include "platform/object/behaviour.h"
 #include "platform/object/game_object.h"
 #include "platform/object/ref.h"
-#include "platform/ui/text.h"
 #include "platform/util/event.h"
 
 namespace BoardDrift {

@@ -22,6 +22,7 @@
 #include "games/boarddrift/pause_gui.h"
 #include "games/boarddrift/rate_manager.h"
 #include "games/boarddrift/road_checker.h"
+#include "games/boarddrift/road_number.h"
 #include "games/boarddrift/road_part.h"
 #include "games/boarddrift/road_part_levelup.h"
 #include "games/boarddrift/score_handler.h"
@@ -225,6 +226,9 @@ Template TurnTemplate(const std::string& name, float radius) {
             RoadPart& part = Piece(root, {-kHalf, 0}, {radius, kLeadIn + side},
                                    {radius, kLeadIn + radius}, -90, 1, 1);
             part._slingPointSprite = marker;
+            GameObject& number = Child(root, "_textCounter", {kHalf / 2, kLeadIn / 2});
+            number.AddComponent<RoadNumber>().sortingOrder = kRoadMarks;
+            part._textCounter = number;
             return root;
           }};
 }
@@ -396,7 +400,7 @@ void BuildRoad() {
 }
 
 Camera& BuildCamera(Boat& boat) {
-  GameObject& o = GameObject::Create("camera");
+  GameObject& o = GameObject::Create("CameraController");
   o.SetTag(Tags::MainCamera);
   auto& camera = o.AddComponent<Camera>();
   camera.orthographicSize = kCameraSize;
