@@ -2,6 +2,8 @@
 #include "games/boarddrift/continue_timer.h"
 #include "games/boarddrift/gui_manager.h"
 #include "games/boarddrift/pause_gui.h"
+#include "games/boarddrift/rate_manager.h"
+#include "games/boarddrift/share_manager.h"
 #include "games/boarddrift/shop_gui.h"
 #include "games/boarddrift/shop_handler.h"
 #include "games/boarddrift/shop_item.h"
@@ -11,6 +13,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/find.h"
 #include "platform/scene/time.h"
+#include "platform/services/sharing.h"
 #include "platform/store/prefs.h"
 
 using namespace platform;
@@ -154,6 +157,23 @@ TEST_F(ScreensTest, PauseStopsTimeTogglesSoundAndHomeReloadsAtFullSpeed) {
   Frames(2);
   EXPECT_FALSE(old) << "the scene was loaded again";
   EXPECT_TRUE(InGameUi::instance->StartUi->activeSelf());
+}
+
+TEST_F(ScreensTest, RateShareAndTellGoThroughTheSharingService) {
+  Open();
+  MainMenuGUI::instance->OnRateButtonClick();
+  ShareManager::instance->share();
+  FindObjectOfType<OpenLinkButton>()->OnAndroidTextSharingClick();
+  const auto& requests = engine.Get<Sharing>().requests();
+  ASSERT_EQ(requests.size(), 2u) << "the text waits for the end of the frame";
+  Frames(1);
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(requests[0].kind, "link");
+  EXPECT_EQ(requests[0].text, RateManager::instance->androidAppStoreUrl);
+  EXPECT_EQ(requests[1].kind, "screenshot");
+  EXPECT_EQ(requests[1].text, ShareManager::instance->shareMessage);
+  EXPECT_EQ(requests[2].title, "Share Via");
+  EXPECT_EQ(requests[2].subject, "Share");
 }
 
 }  // namespace
