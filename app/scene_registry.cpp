@@ -9,6 +9,7 @@
 #include "games/arcade/dadivuzer/scene.h"
 #include "games/arcade/stick/scene.h"
 #include "games/arcade/woodblock/scene.h"
+#include "games/boarddrift/scene.h"
 #include "games/placeholder/placeholder_game.h"
 #include "games/templates/consent_scene.h"
 #include "games/templates/dodadur/scene.h"
@@ -24,8 +25,9 @@ void RegisterScenes(platform::SceneManager& scenes) {
   RegisterHubScenes(scenes);                   // 0 start-up, 1 hub
   placeholder::RegisterMissionScenes(scenes);  // 2..6 the five mission games
   // The mission games built so far replace their stand-ins.
-  DodaDur::RegisterDodaDurScene(scenes);      // 2
-  WoodBlock::RegisterWoodBlockScene(scenes);  // 5
+  DodaDur::RegisterDodaDurScene(scenes);        // 2
+  WoodBlock::RegisterWoodBlockScene(scenes);    // 5
+  BoardDrift::RegisterBoardDriftScene(scenes);  // 6
   // Mini-games from 7 on, one scene each.
   dadivuzer::RegisterDadivuZerScene(scenes);  // 7
   RegisterBallJumpScene(scenes);              // 8
