@@ -1,8 +1,9 @@
 #include "games/templates/dodadur/main_menu.h"
 
 #include "games/templates/menu_helpers.h"
+#include "games/templates/store_page.h"
 #include "platform/scene/engine.h"
-#include "platform/services/native_popup.h"
+#include "platform/services/sharing.h"
 
 using namespace platform;
 
@@ -28,7 +29,7 @@ void MainMenu::CreditButtonPressed() {
   if (auto* m = manager()) m->OpenMenu(MenuType::Credit);
 }
 void MainMenu::RateButtonPressed() {
-  Engine::Current().Get<NativePopup>().OpenUrl(NativePopup::StorePageLink());
+  Engine::Current().Get<Sharing>().OpenLink(templates::StorePageLink());
 }
 void MainMenu::SettingsButtonPressed() {
   if (auto* m = manager()) m->OpenMenu(MenuType::Setting);

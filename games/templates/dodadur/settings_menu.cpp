@@ -6,7 +6,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_manager.h"
-#include "platform/services/native_popup.h"
+#include "platform/services/sharing.h"
 #include "platform/store/prefs.h"
 
 using namespace platform;
@@ -55,7 +55,7 @@ void SettingsMenu::SfxButtonPressed() {
 }
 
 void SettingsMenu::PrivacyPolicyButtonPressed() {
-  Engine::Current().Get<NativePopup>().OpenUrl(_data.PrivacyPolicy());
+  Engine::Current().Get<Sharing>().OpenLink(_data.PrivacyPolicy());
 }
 
 void SettingsMenu::BackButtonPressed() {

@@ -2,7 +2,7 @@
 
 #include "platform/files/screen_capture.h"
 #include "platform/scene/engine.h"
-#include "platform/services/share_service.h"
+#include "platform/services/sharing.h"
 #include "platform/util/files.h"
 
 using namespace platform;
@@ -13,7 +13,7 @@ Routine ShareOnSocialMedia::TakeScreenShotAndShare() {
   co_await WaitEndOfFrame();
   const std::string path = ScreenCapture::CaptureToFolder(files::CacheDir().string(), kFileName);
   if (!path.empty())
-    Engine::Current().Get<ShareService>().ShareImage(path, "I hopped this far in Doda Dur!");
+    Engine::Current().Get<Sharing>().ShareScreenshot("I hopped this far in Doda Dur!");
 }
 
 }  // namespace DodaDur

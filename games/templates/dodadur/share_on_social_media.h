@@ -1,7 +1,7 @@
 #pragma once
 // ShareOnSocialMedia: the game-over menu's share. At the end of the frame it captures the whole
 // screen into "sharedImage.png" in the cache folder (replacing the last one) and offers it to the
-// platform's share service.
+// platform's sharing service.
 #include "platform/object/behaviour.h"
 #include "platform/routine/routine.h"
 

@@ -22,7 +22,9 @@ class GameoverMenuTest : public DodaDurTest {
     CloseAd();
     return *FindObjectOfType<DodaDur::GameoverMenu>();
   }
-  std::string Label(const char* name) { return FindObject(name)->GetComponent<platform::Text>()->text(); }
+  std::string Label(const char* name) {
+    return FindObject(name)->GetComponent<platform::Text>()->text();
+  }
 };
 
 TEST_F(GameoverMenuTest, ShowsLastAndBestAndStoresANewBest) {

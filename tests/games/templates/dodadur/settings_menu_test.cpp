@@ -5,7 +5,8 @@
 #include "games/templates/dodadur/dodadur_fixture.h"
 #include "games/templates/dodadur/main_menu.h"
 #include "games/templates/level_loader.h"
-#include "platform/services/native_popup.h"
+#include "games/templates/store_page.h"
+#include "platform/services/sharing.h"
 #include "platform/store/prefs.h"
 
 namespace {
@@ -18,7 +19,12 @@ class SettingsMenuTest : public DodaDurTest {
     OpenAndPlay();
     settings = FindObjectOfType<DodaDur::SettingsMenu>();
   }
-  const std::vector<std::string>& links() { return engine.Get<NativePopup>().openedLinks(); }
+  std::vector<std::string> links() {
+    std::vector<std::string> out;
+    for (const auto& r : engine.Get<Sharing>().requests())
+      if (r.kind == "link") out.push_back(r.text);
+    return out;
+  }
   DodaDur::SettingsMenu* settings = nullptr;
 };
 
@@ -26,7 +32,7 @@ TEST_F(SettingsMenuTest, RateAndPrivacyOpenTheirLinks) {
   FindObjectOfType<DodaDur::MainMenu>()->RateButtonPressed();
   settings->PrivacyPolicyButtonPressed();
   ASSERT_EQ(links().size(), 2u);
-  EXPECT_EQ(links()[0], NativePopup::StorePageLink());
+  EXPECT_EQ(links()[0], templates::StorePageLink());
   EXPECT_EQ(links()[1], settings->_data.PrivacyPolicy());
 }
 
