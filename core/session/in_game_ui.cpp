@@ -10,6 +10,7 @@
 #include "core/top_ui.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
+#include "platform/input/input.h"
 #include "platform/object/template.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/time.h"
@@ -108,6 +109,22 @@ void InGameUi::UpdateTopUi() {
   SetFill(TopUiSlider, Progress());
 }
 
+// The attempt is over: the strip's pause would open the continue screen over the result, whose
+// own buttons lead on.
+void InGameUi::HideStripButtons() {
+  Show(TopUiPauseBut, false);
+  Show(TopUiCloseBut, false);
+}
+
+void InGameUi::Update() {
+  if (!Input::GetKeyDown(Key::Back)) return;
+  // The back key does what the strip's shown button does.
+  if (TopUiCloseBut && TopUiCloseBut->gameObject().activeInHierarchy())
+    BackToMenu();
+  else if (TopUiPauseBut && TopUiPauseBut->gameObject().activeInHierarchy())
+    ShowContinueUi();
+}
+
 void InGameUi::ShowWinUi() {
   if (!GamesManager::GameStarted) return;  // one result per attempt
   GamesManager::GameStarted = false;
@@ -116,6 +133,7 @@ void InGameUi::ShowWinUi() {
   if (Prefs::GetInt(g.highscoreKey(), 0) < GamesManager::Score)
     Prefs::SetInt(g.highscoreKey(), GamesManager::Score);
   if (InTournamentGame()) return;  // the tournament takes the score here
+  HideStripButtons();
   Show(WinUi, true);
   SetLabel(winGameStars, std::to_string(g.MissionStars()));
   SetLabel(WinGameProgress, ProgressText());
@@ -178,6 +196,7 @@ void InGameUi::ShowLoseUi() {
   if (AdsManager::instance) AdsManager::instance->RequestIntersectional();
   if (InTournamentGame()) return;  // the tournament takes the score here
   GamesManager& g = games();
+  HideStripButtons();
   Show(LoseUi, true);
   SetLabel(LoseGameStars, std::to_string(g.MissionStars()));
   SetLabel(LoseGameTask, TaskText());

@@ -77,11 +77,14 @@ class InGameUi : public platform::Behaviour {
 
  protected:
   void Awake() override;
+  // The back key: what the strip's close or pause button would do.
+  void Update() override;
 
  private:
   // Tournament games arrive with the competitions work; until then no game is one.
   static bool InTournamentGame() { return false; }
   GamesManager& games() const;
+  void HideStripButtons();
   std::string TaskText() const;
   std::string ProgressText() const;
   std::string RewardNameText() const;
