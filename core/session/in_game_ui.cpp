@@ -140,6 +140,12 @@ void InGameUi::ShowWinUi() {
   SetLabel(WinGameRewardName, RewardNameText());
   SetLabel(WinGameReward, std::to_string(g.BaseTickets()));
   PlaySound("success");
+  // Decided once: a booster that ends during the count or before the collect changes neither
+  // what the label counts up to nor what is paid.
+  MainManager& main = Main();
+  winBonus_ = main.CurBonusMult();
+  winLevel_ = main.CurLevelMult();
+  winTickets_ = g.ShownTickets();
   countRoutine_ = StartCoroutine(CountReward());
 }
 
@@ -166,15 +172,14 @@ Routine InGameUi::BlendReward(int from, float factor) {
 
 Routine InGameUi::CountReward() {
   counting_ = true;
-  MainManager& main = Main();
   int r = games().BaseTickets();
-  float bonus = main.CurBonusMult();
+  float bonus = winBonus_;
   if (bonus != 1) {
     if (WinGameBonusIcon) co_await PopIcon(*WinGameBonusIcon);
     co_await BlendReward(r, bonus);
   }
   r = int(bonus * float(r));
-  float level = main.CurLevelMult();
+  float level = winLevel_;
   if (level != 1) {
     SetScale(WinGameBonusIcon, 0);
     if (WinGameMultIcon) {
@@ -187,6 +192,8 @@ Routine InGameUi::CountReward() {
   }
   SetScale(WinGameBonusIcon, 0);
   SetScale(WinGameMultIcon, 0);
+  // The phases round on the way; the label ends on the amount that is paid.
+  SetLabel(WinGameReward, std::to_string(winTickets_));
   counting_ = false;
 }
 
@@ -260,7 +267,7 @@ void InGameUi::WinGameDoubleTickets() {
   counting_ = false;
   SetScale(WinGameBonusIcon, 0);
   SetScale(WinGameMultIcon, 0);
-  SetLabel(WinGameReward, std::to_string(2 * games().ShownTickets()));
+  SetLabel(WinGameReward, std::to_string(2 * winTickets_));
   DoubleWinTickets = 2;
   Show(winDoubleTickets, false);
 }
@@ -268,7 +275,7 @@ void InGameUi::WinGameDoubleTickets() {
 void InGameUi::LoadNextMission() {
   if (collecting_) return;
   collecting_ = true;
-  int reward = DoubleWinTickets * games().ShownTickets();
+  int reward = DoubleWinTickets * winTickets_;
   Ref<InGameUi> self(this);
   TopUI::instance->ShowUiInGame([self, reward] {
     if (self) self->FlyReward(reward);
