@@ -120,6 +120,22 @@ TEST_F(DadivuZerTest, ANewKnifeSlidesInForAFifthOfASecondAndRestsAtItsPlace) {
   EXPECT_FLOAT_EQ(next->transform().position().y, DadivuZer::kReadyHeight);
 }
 
+TEST_F(DadivuZerTest, EachScorePopUpFliesDownAndAsideFromWhereItAppears) {
+  // Its impulse (r, s) with r in [-0.51, 0.51] and s in [-2, -0.8] moves it at that speed.
+  OpenAndPlay();
+  Throw();
+  ASSERT_TRUE(RunUntil([] { return GamesManager::Score == 10; }, 1));
+  GameObject* popUp = FindObject("AddScoreText");
+  ASSERT_NE(popUp, nullptr);
+  Vec3 start = popUp->transform().position();
+  EXPECT_NEAR(start.y, -0.94f, 1e-4f);
+  Frames(18);  // 0.3 s
+  Vec3 moved = popUp->transform().position() - start;
+  EXPECT_LE(moved.y, -0.8f * 0.28f);
+  EXPECT_GE(moved.y, -2 * 0.32f);
+  EXPECT_NEAR(moved.x, start.x * 0.3f, 0.02f);  // aside by its own spawn offset r
+}
+
 TEST_F(DadivuZerTest, AStuckKnifeScoresTurnsWithTheWheelAndMeetsLaterKnives) {
   OpenAndPlay();
   Throw();
