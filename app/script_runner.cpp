@@ -1,6 +1,7 @@
 #include "script_runner.h"
 
 #include <charconv>
+#include <cmath>
 #include <iostream>
 #include <sstream>
 
@@ -10,7 +11,9 @@
 #include "platform/render/camera.h"
 #include "platform/scene/find.h"
 #include "platform/scene/time.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
 namespace app {
@@ -18,10 +21,15 @@ using namespace platform;
 
 namespace {
 
+// A finite decimal number ("inf" and "nan" are not).
 bool IsNumber(const std::string& s, float& out) {
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size();
+  return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
+
+// The longest a script may wait in one command: longer is a typing error that would hang a run.
+constexpr float kMaxWaitSeconds = 3600;
+constexpr float kMaxFrames = 1'000'000;
 
 // Expected argument counts and how many of them are numbers (all, or none).
 struct Shape {
@@ -39,6 +47,8 @@ constexpr Shape kShapes[] = {{"tap", 1, 99, false},
                              {"expect-text", 1, 999, false},
                              {"expect-active", 1, 99, false},
                              {"expect-inactive", 1, 99, false},
+                             {"expect-tappable", 1, 99, false},
+                             {"expect-all-tappable", 0, 99, false},
                              {"screenshot", 1, 1, false},
                              {"quit", 0, 0, false}};
 
@@ -62,6 +72,20 @@ bool ExistsInactive(const std::string& name) {
 }
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+bool IsWithin(const GameObject& o, const GameObject& root) {
+  for (const GameObject* p = &o; p; p = p->parent())
+    if (p == &root) return true;
+  return false;
+}
+
+// Why a tap on a usable control would go elsewhere; nothing for other objects, whose taps
+// (a game's play field, say) have no single receiver to check.
+std::optional<std::string> CoveredControl(GameObject& o) {
+  auto* control = o.GetComponent<Selectable>();
+  if (!control || !control->isActiveAndEnabled() || !control->IsInteractable()) return std::nullopt;
+  return Engine::Current().Get<EventSystem>().WhyNotTappable(*control);
+}
 
 }  // namespace
 
@@ -95,9 +119,20 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
     if (int(c.args.size()) < shape->minArgs || int(c.args.size()) > shape->maxArgs)
       return fail(c.verb + ": wrong number of arguments");
     float f;
+    auto number = [&](size_t i) {
+      float value = 0;
+      IsNumber(c.args[i], value);
+      return value;
+    };
     if (shape->numeric)
       for (const std::string& a : c.args)
         if (!IsNumber(a, f) || f < 0) return fail(c.verb + ": " + a + " is not a number");
+    if (c.verb == "wait" && number(0) > kMaxWaitSeconds)
+      return fail("wait: " + c.args[0] + " is more than " + std::to_string(int(kMaxWaitSeconds)) +
+                  " seconds");
+    if (c.verb == "frames" && number(0) > kMaxFrames)
+      return fail("frames: " + c.args[0] + " is more than " + std::to_string(int(kMaxFrames)) +
+                  " frames");
     if (c.verb == "key" && c.args[0] != "back") return fail("key: only 'back' is known");
     out.push_back(std::move(c));
   }
@@ -174,6 +209,7 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     if (!o) return Fail(c, "no active object named " + name), false;
     auto at = ScreenCentre(*o);
     if (!at) return Fail(c, name + " is not on the screen (no camera)"), false;
+    if (auto covered = CoveredControl(*o)) return Fail(c, *covered), false;
     pointer_ = *at;
     Inject(InputEvent::PointerMove(pointer_));
     Inject(InputEvent::PointerDown(pointer_));
@@ -233,6 +269,33 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     if (v == "expect-active" && !active)
       return Fail(c, name + (ExistsInactive(name) ? " is inactive" : ": no such object")), false;
     if (v == "expect-inactive" && active) return Fail(c, name + " is active"), false;
+    return true;
+  }
+  if (v == "expect-tappable") {
+    std::string name = c.args[0] + (c.rest.empty() ? "" : " " + c.rest);
+    GameObject* o = FindObject(name);
+    if (!o) return Fail(c, "no active object named " + name), false;
+    auto* control = o->GetComponent<Selectable>();
+    if (!control) return Fail(c, name + " is not a control"), false;
+    if (!control->isActiveAndEnabled() || !control->IsInteractable())
+      return Fail(c, name + " is not interactable"), false;
+    if (auto why = Engine::Current().Get<EventSystem>().WhyNotTappable(*control))
+      return Fail(c, *why), false;
+    return true;
+  }
+  if (v == "expect-all-tappable") {
+    auto& events = Engine::Current().Get<EventSystem>();
+    GameObject* root = nullptr;
+    if (!c.args.empty()) {
+      std::string name = c.args[0] + (c.rest.empty() ? "" : " " + c.rest);
+      if (!(root = FindObject(name))) return Fail(c, "no active object named " + name), false;
+    }
+    std::string problems;
+    for (Selectable* control : events.VisibleControls())
+      if (!root || IsWithin(control->gameObject(), *root))
+        if (auto why = events.WhyNotTappable(*control))
+          problems += (problems.empty() ? "" : "; ") + *why;
+    if (!problems.empty()) return Fail(c, problems), false;
     return true;
   }
   if (v == "screenshot") {

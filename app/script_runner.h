@@ -1,7 +1,8 @@
 #pragma once
 // Runs an automation script, one command a line, driving the app through the same input system
 // a person uses. Commands (coordinates are pixels from the bottom-left of the screen):
-//   tap NAME                 press and release at the centre of the active object NAME (or path)
+//   tap NAME                 press and release at the centre of the active object NAME (or path);
+//                            fails when NAME is a usable control that the tap would not reach
 //   press X Y / release      pointer down at a point / up where it is
 //   drag X1 Y1 X2 Y2 SECONDS press, move over SECONDS of real frame time, release
 //   key back                 the back key (Escape / Android back)
@@ -10,6 +11,10 @@
 //   expect-text NAME TEXT    the label (or text field) NAME shows exactly TEXT (rest of the line)
 //   expect-active NAME       an active object NAME exists
 //   expect-inactive NAME     no active object NAME exists
+//   expect-tappable NAME     NAME is a usable control and a tap at its centre reaches it
+//   expect-all-tappable [ROOT]  every control a player can see and use now (under ROOT: name
+//                            the panel on a screen whose modal panel covers others) passes
+//                            expect-tappable
 //   screenshot FILE          PNG of what the screen shows now
 //   quit                     end the app (so does the end of the script)
 // Blank lines and lines starting with '#' are skipped. A failed command prints its line and what

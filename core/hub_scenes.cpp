@@ -7,6 +7,7 @@
 #include "ads/ads_manager.h"
 #include "ads/analytics.h"
 #include "core/games_ui.h"
+#include "core/hub_features.h"
 #include "core/init.h"
 #include "core/main_canvas.h"
 #include "core/main_manager.h"
@@ -111,8 +112,9 @@ void GameCard(GameObject& list, GamesUI& games, int i, const GameLook& look) {
   Label(play.gameObject(), "Caption", Fill(), "PLAY", 44, palette::TextLight, true);
 }
 
-// A feature of a later release: it looks like its final button, with a "SOON" badge.
-void FeatureTile(GameObject& canvas, const Feature& f, int column, int row) {
+// A feature tile. A feature that is not in this build looks like its final button, with a "SOON"
+// badge and a bounce on tap; a built one is bound later by its own builder (core/hub_features.h).
+Button& FeatureTile(GameObject& canvas, const Feature& f, int column, int row) {
   const float width = (kContentWidth - 2 * kTileGap) / 3;
   float x = -kContentWidth / 2 + width / 2 + float(column) * (width + kTileGap);
   float top = kFeaturesTop + 80 + float(row) * (kTileHeight + kTileGap);
@@ -123,6 +125,7 @@ void FeatureTile(GameObject& canvas, const Feature& f, int column, int row) {
   Icon(tile, "Icon", At({0.5f, 1}, {0, -16}, {84, 84}), f.icon);
   Label(tile, "Caption", At({0.5f, 0}, {0, 12}, {width - 24, 52}), f.caption, 36,
         palette::TextLight, true);
+  if (FindHubFeature(f.name)) return button;
   auto& badge = Panel(tile, "SoonBadge", At({1, 1}, {-10, -10}, {104, 44}), palette::Gold, 22);
   badge.raycastTarget = false;
   Label(badge.gameObject(), "Caption", Fill(), "SOON", 26, palette::TextDark, true);
@@ -136,9 +139,12 @@ void FeatureTile(GameObject& canvas, const Feature& f, int column, int row) {
     target->SetLocalScale(Vec3::One() * 0.92f);
     tweens.ScaleTo(*target, 1.0f, 0.3f).SetEase(Ease::OutBack);
   });
+  return button;
 }
 
-void Features(GameObject& canvas) {
+// The feature tiles; returns the tiles of the features in this build, to be bound once the
+// rest of the hub stands.
+std::vector<std::pair<std::string, Ref<Button>>> Features(GameObject& canvas) {
   SectionTitle(canvas, "FeaturesTitle", kFeaturesTop, "Rewards & events");
   const std::array<Feature, 6> features{{
       {"SpinWheelButton", "Spin wheel", art::Ring(128, 22), palette::Secondary},
@@ -148,7 +154,18 @@ void Features(GameObject& canvas) {
       {"WeeklyCompetitionButton", "Weekly", art::GemIcon(), palette::GoldDark},
       {"ProfileButton", "Profile", art::Circle(128), palette::BackdropTop},
   }};
-  for (int i = 0; i < int(features.size()); ++i) FeatureTile(canvas, features[i], i % 3, i / 3);
+  std::vector<std::pair<std::string, Ref<Button>>> built;
+  for (int i = 0; i < int(features.size()); ++i) {
+    Button& tile = FeatureTile(canvas, features[i], i % 3, i / 3);
+    if (FindHubFeature(features[i].name)) built.emplace_back(features[i].name, Ref<Button>(tile));
+  }
+  return built;
+}
+
+// Features build their panels over the game lists and under the level-up window.
+void BuildFeatures(GameObject& canvas,
+                   const std::vector<std::pair<std::string, Ref<Button>>>& tiles) {
+  for (const auto& [name, tile] : tiles) (*FindHubFeature(name))(canvas, *tile);
 }
 
 // Games beyond the five missions: every scene registered from 7 to 99 (games land one by one, so
@@ -279,8 +296,9 @@ void BuildHubScene(Scene&) {
   auto looks = GameLooks();
   for (int i = 0; i < int(looks.size()); ++i) GameCard(list, games, i, looks[i]);
 
-  Features(canvas);
+  auto featureTiles = Features(canvas);
   MoreGames(canvas, games);
+  BuildFeatures(canvas, featureTiles);
   BuildLevelUpWindow(canvas, true);
   Rules(canvas, rules);
 }

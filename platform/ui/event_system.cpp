@@ -10,6 +10,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/scroll_handler.h"
 #include "platform/ui/select_handler.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/ui_walk.h"
 
 namespace platform {
@@ -28,6 +29,16 @@ Behaviour* Nearest(GameObject* o) {
           b && b->isActiveAndEnabled() && dynamic_cast<H*>(b))
         return b;
   return nullptr;
+}
+
+// "HubCanvas/Card/PlayGameFunc": enough to find the object in a scene.
+std::string PathOf(const GameObject& o) {
+  return o.parent() ? PathOf(*o.parent()) + "/" + o.name() : o.name();
+}
+
+Vec2 Centre(const GameObject& o) {
+  const RectTransform& rt = *o.rectTransform();
+  return rt.TransformPoint(rt.rect().center()).xy();
 }
 
 }  // namespace
@@ -66,6 +77,44 @@ Graphic* EventSystem::Raycast(Vec2 p) const {
     });
   }
   return top;
+}
+
+Behaviour* EventSystem::PointerHandlerAt(Vec2 screen) const {
+  Graphic* hit = Raycast(screen);
+  return Nearest<PointerHandler>(hit ? &hit->gameObject() : nullptr);
+}
+
+std::vector<Selectable*> EventSystem::VisibleControls() const {
+  std::vector<Selectable*> out;
+  PixelSize size = Engine::Current().Get<Graphics>().screenSize();
+  for (Canvas* c : SortedCanvases()) {
+    c->Fit(size);
+    WalkUi(*c, [&](Graphic& g, const UiState& s) {
+      if (s.alpha < 0.01f || !s.interactable || !s.blocksRaycasts) return;
+      Vec2 p = Centre(g.gameObject());
+      bool onScreen = p.x >= 0 && p.y >= 0 && p.x <= float(size.width) && p.y <= float(size.height);
+      if (!onScreen || (s.clipped && !Inside(s.clip, p))) return;
+      for (Selectable* control : g.gameObject().GetComponents<Selectable>())
+        if (control->isActiveAndEnabled() && control->IsInteractable() &&
+            std::find(out.begin(), out.end(), control) == out.end())
+          out.push_back(control);
+    });
+  }
+  return out;
+}
+
+std::optional<std::string> EventSystem::WhyNotTappable(const Selectable& control) const {
+  Vec2 p = Centre(control.gameObject());
+  Behaviour* reached = PointerHandlerAt(p);
+  if (reached == &control) return std::nullopt;
+  std::string where = "a tap at (" + std::to_string(int(p.x)) + ", " + std::to_string(int(p.y)) +
+                      ") on " + PathOf(control.gameObject());
+  if (!reached) {
+    Graphic* hit = Raycast(p);
+    return where + (hit ? " lands on " + PathOf(hit->gameObject()) + ", which takes no taps"
+                        : " reaches nothing");
+  }
+  return where + " reaches " + PathOf(reached->gameObject()) + " instead";
 }
 
 bool EventSystem::IsPointerOverUI() const {

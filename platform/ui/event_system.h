@@ -4,6 +4,8 @@
 // top); graphics under a canvas group that blocks no raycasts, or outside a mask, are passed
 // through. A click is a press and a release on the same handler with no drag in between; moving
 // further than the drag threshold turns the press into a drag.
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/object/ref.h"
@@ -16,6 +18,7 @@ class Behaviour;
 class Canvas;
 class GameObject;
 class Graphic;
+class Selectable;
 
 class EventSystem : public EngineSystem {
  public:
@@ -24,6 +27,14 @@ class EventSystem : public EngineSystem {
 
   // The topmost raycast target under a screen point, or nullptr.
   Graphic* Raycast(Vec2 screen) const;
+  // The handler a press at a screen point goes to, or nullptr: what a tap there reaches.
+  Behaviour* PointerHandlerAt(Vec2 screen) const;
+  // The controls a player can see and use now, in drawing order: active, enabled and
+  // interactable, not faded out by a group, with the centre of their rectangle on the screen.
+  std::vector<Selectable*> VisibleControls() const;
+  // Why a tap at the centre of the control's rectangle would not reach it (what it reaches
+  // instead), or nothing when it does. Tests and the automation script check screens with it.
+  std::optional<std::string> WhyNotTappable(const Selectable& control) const;
   // Whether the pointer is over a widget that catches it (games ignore such taps).
   bool IsPointerOverUI() const;
   // The focused widget (a text field being edited), or nullptr.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/games_ui.h"
+#include "core/hub_features.h"
 #include "core/main_manager.h"
 #include "core/top_ui.h"
 #include "games/placeholder/placeholder_game.h"
@@ -66,6 +67,28 @@ TEST_F(HubSceneTest, TappingAMissionGameOpensItsSceneAndTheManagerSurvives) {
   Frames(2);
   EXPECT_EQ(MainManager::instance.get(), manager);
   EXPECT_EQ(FindObjectsOfType<MainManager>(true).size(), 1u);
+}
+
+TEST_F(HubSceneTest, AFeatureInTheBuildBindsItsTileOverTheListsAndUnderTheLevelUpWindow) {
+  bool opened = false;
+  RegisterHubFeature("LottoButton", [&](GameObject& canvas, Button& tile) {
+    GameObject::CreateUI("LottoUi", &canvas);
+    tile.onClick.Add([&] { opened = true; });
+  });
+  StartApp();
+  RegisterHubFeature("LottoButton", nullptr);
+  EXPECT_FALSE(FindObject("LottoButton/SoonBadge"));
+  EXPECT_TRUE(FindObject("SpinWheelButton/SoonBadge"));
+  FindObject("LottoButton")->GetComponent<Button>()->onClick.Invoke();
+  EXPECT_TRUE(opened);
+  const auto& order = FindObject("HubCanvas")->children();
+  auto at = [&](const std::string& name) {
+    for (size_t i = 0; i < order.size(); ++i)
+      if (order[i]->name() == name) return int(i);
+    return -1;
+  };
+  EXPECT_GT(at("LottoUi"), at("MoreGamesTitle"));
+  EXPECT_LT(at("LottoUi"), at("LevelUpWindow"));
 }
 
 // Writes the hub's picture when HUB_SCREENSHOT_DIR is set (for looking at the layout).

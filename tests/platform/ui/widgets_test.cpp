@@ -103,6 +103,32 @@ TEST_F(ButtonTest, PointerOverUiQuery) {
   EXPECT_FALSE(events.IsPointerOverUI());
 }
 
+TEST_F(ButtonTest, TapCheckNamesWhatACoveredControlLosesItsTapTo) {
+  auto& events = engine.Get<EventSystem>();
+  Button& other = ui::CreateButton("Other", canvas, "Other");
+  ui::Place(other.gameObject(), {0.5f, 0.5f}, {0, -200}, {400, 120});
+  Button& offScreen = ui::CreateButton("Hidden", canvas, "Hidden");
+  ui::Place(offScreen.gameObject(), {0.5f, 0.5f}, {0, -1500}, {400, 120});
+  EXPECT_EQ(events.VisibleControls(), (std::vector<Selectable*>{&button, &other}));
+  EXPECT_FALSE(events.WhyNotTappable(button));
+
+  Image& backdrop = ui::CreatePanel("Backdrop", canvas);  // drawn last: over both buttons
+  ui::Fill(backdrop.gameObject());
+  auto why = events.WhyNotTappable(button);
+  ASSERT_TRUE(why);
+  EXPECT_NE(why->find("on Ui/Play lands on Ui/Backdrop, which takes no taps"), std::string::npos)
+      << *why;
+  // A control drawn over another takes its tap: the check names the winner.
+  other.gameObject().SetParent(&backdrop.gameObject(), false);
+  ui::Place(other.gameObject(), {0.5f, 0.5f}, {0, 200}, {400, 120});
+  why = events.WhyNotTappable(button);
+  ASSERT_TRUE(why);
+  EXPECT_NE(why->find("reaches Ui/Backdrop/Other instead"), std::string::npos) << *why;
+  // Faded out or switched off by a group: not a control the player can use.
+  backdrop.gameObject().AddComponent<CanvasGroup>().interactable = false;
+  EXPECT_EQ(events.VisibleControls(), (std::vector<Selectable*>{&button}));
+}
+
 class SliderTest : public UiTest {
  protected:
   SliderTest() : slider(ui::CreateSlider("Volume", canvas)) {
