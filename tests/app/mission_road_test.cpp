@@ -95,11 +95,10 @@ expect-inactive AdScreen
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove_all(dir / "data");
-    std::string toLevelUp = "frames 3\ntap ChangeScene(2)\nframes 3\n" + PlayMission(3) +
-                            "tap LoadNextMission\nwait 4.5\n" + PlayMission(5) +
-                            "tap LoadNextMission\nwait 4.5\n" + PlayMission(8) +
+    std::string toLevelUp = "frames 3\n" + PlayMission(3) + "tap LoadNextMission\nwait 4.5\n" +
+                            PlayMission(5) + "tap LoadNextMission\nwait 4.5\n" + PlayMission(8) +
                             "tap LoadNextMission\nwait 4.5\nexpect-text LevelUpReward 22\n";
-    EXPECT_EQ(Hub("--headless --fast --script " +
+    EXPECT_EQ(Hub("--headless --fast --scene 103 --script " +
                       Script(toLevelUp + c.claim + "wait 4.5\nexpect-text TicketsText " +
                              std::to_string(90 + c.paid) + "\n"),
                   "HUB_ADS_VIDEO_SECONDS=2"),

@@ -7,7 +7,7 @@ using SessionFrameTest = test::HubTest;
 TEST_F(SessionFrameTest, TheStartAndContinueScreensAreLeftByCloseOrTheBackKey) {
   struct Case {
     const char* screen;
-    const char* reach;  // script lines that open the screen in scene 2
+    const char* reach;  // script lines that open the screen in the stand-in game
     const char* leave;
   };
   const Case cases[] = {
@@ -19,17 +19,16 @@ TEST_F(SessionFrameTest, TheStartAndContinueScreensAreLeftByCloseOrTheBackKey) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.screen) + " screen, " + c.leave);
-    EXPECT_EQ(
-        Hub("--headless --fast --script " +
-            Script(std::string("frames 3\ntap ChangeScene(2)\nframes 3\n") + c.reach + c.leave +
-                   "\nframes 3\nexpect-active GamesUI\nexpect-inactive GamesManager\n")),
-        0)
+    EXPECT_EQ(Hub("--headless --fast --scene 103 --script " +
+                  Script(std::string("frames 3\n") + c.reach + c.leave +
+                         "\nframes 3\nexpect-active GamesUI\nexpect-inactive GamesManager\n")),
+              0)
         << errors;
   }
 }
 
 TEST_F(SessionFrameTest, TheBackKeyWhilePlayingPausesAndTheContinueScreenResumes) {
-  EXPECT_EQ(Hub("--headless --fast --scene 2 --script " + Script(R"(
+  EXPECT_EQ(Hub("--headless --fast --scene 103 --script " + Script(R"(
 frames 3
 tap PlayGameFunc
 key back
@@ -69,12 +68,56 @@ expect-active Circle2
 expect-text TopUiPoints 50
 expect-active TopUiPauseBut
 expect-inactive TopUiCloseBut
+expect-all-tappable
 tap TopUiPauseBut
 expect-active ContinueUi
 expect-text ContinueGameProgress You scored 50/50 points
 tap HideContinueUi
 expect-inactive ContinueUi
 expect-active TopUiPauseBut
+)")),
+            0)
+      << errors;
+}
+
+TEST_F(SessionFrameTest, EveryButtonOnEveryScreenOfTheSessionCanBeTapped) {
+  // The stand-in game through each screen of its session: start, playing, paused, lose, win
+  // (missions 1 to 3), the level-up window that the third win opens, and the hub it leads back
+  // to. A covered or unreachable button fails the check on its screen; a screen over the game is
+  // checked with the strip, which it leaves uncovered.
+  auto win = [](int points) {
+    std::string s = "tap PlayGameFunc\n";
+    for (int i = 0; i < points; ++i) s += "tap Target\n";
+    return s + "tap Finish\nwait 1.5\nexpect-all-tappable WinUi\nexpect-all-tappable TopUiStrip\n";
+  };
+  EXPECT_EQ(Hub("--headless --fast --scene 103 --script " + Script(R"(
+frames 3
+expect-all-tappable StartUi
+expect-all-tappable TopUiStrip
+tap PlayGameFunc
+expect-all-tappable
+tap TopUiPauseBut
+expect-all-tappable ContinueUi
+expect-all-tappable TopUiStrip
+tap HideContinueUi
+tap Finish
+expect-all-tappable LoseUi
+expect-all-tappable TopUiStrip
+tap ReloadLevel
+frames 3
+)" + win(3) + "tap LoadNextMission\nwait 4.5\n" + win(5) + "tap LoadNextMission\nwait 4.5\n" +
+                                                                   win(8) + R"(
+tap LoadNextMission
+wait 4.5
+expect-active LevelUpWindowGO
+expect-all-tappable LevelUpWindowGO
+tap ClaimLevelUp
+wait 4.5
+expect-active StartUi
+tap TopUiCloseBut
+frames 3
+expect-active GamesUI
+expect-all-tappable
 )")),
             0)
       << errors;
