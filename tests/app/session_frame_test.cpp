@@ -10,12 +10,12 @@ TEST_F(SessionFrameTest, TheStartAndContinueScreensAreLeftByCloseOrTheBackKey) {
     const char* reach;  // script lines that open the screen in the stand-in game
     const char* leave;
   };
+  const char* pause = "tap PlayGameFunc\ntap TopUiPauseBut\nexpect-active ContinueUi\n";
   const Case cases[] = {
       {"start", "", "tap TopUiCloseBut"},
       {"start", "", "key back"},
-      {"continue", "tap PlayGameFunc\ntap TopUiPauseBut\nexpect-active ContinueUi\n",
-       "tap TopUiCloseBut"},
-      {"continue", "tap PlayGameFunc\ntap TopUiPauseBut\nexpect-active ContinueUi\n", "key back"},
+      {"continue", pause, "tap TopUiCloseBut"},
+      {"continue", pause, "key back"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.screen) + " screen, " + c.leave);
@@ -45,25 +45,11 @@ expect-text TopUiPoints 1
 }
 
 TEST_F(SessionFrameTest, AnAttemptGoingOnAfterAReloadCanBePausedAndContinued) {
-  // Dadivu Zer's next wheel is a reload that continues the attempt.
-  EXPECT_EQ(Hub("--headless --fast --scene 7 --script " + Script(R"(
-frames 3
-tap PlayGameFunc
-press 270 300
-release
-wait 0.45
-press 270 300
-release
-wait 0.45
-press 270 300
-release
-wait 0.45
-press 270 300
-release
-wait 0.45
-press 270 300
-release
-wait 1.6
+  // Dadivu Zer's next wheel is a reload that continues the attempt: five knives clear the first.
+  std::string clearFirstWheel = "frames 3\ntap PlayGameFunc\n";
+  for (int knife = 0; knife < 5; ++knife) clearFirstWheel += "press 270 300\nrelease\nwait 0.45\n";
+  EXPECT_EQ(Hub("--headless --fast --scene 7 --script " + Script(clearFirstWheel + R"(
+wait 1.2
 expect-active Circle2
 expect-text TopUiPoints 50
 expect-active TopUiPauseBut
