@@ -39,27 +39,29 @@ std::string FindSomethingInTheStrip(const platform::Picture& shot) {
 }
 
 TEST_F(BannerStripTest, NothingOfTheHubOrAGameIsUnderTheBanner) {
-  // 1 is the hub; 2 to 9 the game scenes, shown while playing (the play tap is skipped where a
-  // scene has no start screen).
-  const int scenes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  // 1 is the hub; the game scenes from 2 on are shown while playing. Scenes not registered
+  // (yet) are skipped, so each game is checked as it arrives.
   const Window windows[] = {{540, 960}, {1280, 720}};
+  int checked = 0;
   for (const Window& window : windows) {
-    for (int scene : scenes) {
+    for (int scene = 1; scene <= 20; ++scene) {
       std::string size = std::to_string(window.width) + "x" + std::to_string(window.height);
       SCOPED_TRACE("scene " + std::to_string(scene) + " at " + size);
       std::string shot = (dir / ("strip_" + std::to_string(scene) + "_" + size + ".png")).string();
       std::string play = scene == 1 ? "" : "tap PlayGameFunc\n";
       std::string script = "frames 3\n" + play + "frames 30\nscreenshot " + shot + "\n";
-      ASSERT_EQ(Hub("--headless --fast --scene " + std::to_string(scene) + " --size " + size +
-                    " --script " + Script(script)),
-                0)
-          << errors;
+      int code = Hub("--headless --fast --scene " + std::to_string(scene) + " --size " + size +
+                     " --script " + Script(script));
+      if (errors.find("there is no scene") != std::string::npos) continue;
+      ASSERT_EQ(code, 0) << errors;
       platform::PictureRef picture = platform::Png::Load(shot);
       ASSERT_TRUE(picture);
       ASSERT_EQ(picture->width(), window.width);
       EXPECT_EQ(FindSomethingInTheStrip(*picture), "");
+      ++checked;
     }
   }
+  EXPECT_GE(checked, 2 * 9);  // the hub and scenes 2 to 9 at least
 }
 
 }  // namespace
