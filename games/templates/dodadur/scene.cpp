@@ -234,7 +234,8 @@ void BuildSound() {
 
 Slider& BuildSlider(GameObject& playArea) {
   auto& slider = ui::CreateSlider("_uiSlider", playArea, palette::Gem);
-  ui::Place(slider.gameObject(), {0.5f, 0}, {0, kBannerHeight + 110}, {860, 90});
+  ui::Place(slider.gameObject(), {0.5f, 0}, {0, 110},
+            {860, 90});  // the play area ends at the banner
   slider.minValue = -kSliderReach;
   slider.maxValue = kSliderReach;
   slider.SetValue(0);
