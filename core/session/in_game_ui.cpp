@@ -202,6 +202,7 @@ void InGameUi::ResumeAttempt(int score) {
   counting_ = false;
   Show(WinUi, false);
   Show(LoseUi, false);
+  Show(TopUiPauseBut, true);
   GamesManager::Score = score;
   GamesManager::GameStarted = true;
   UpdateTopUi();

@@ -60,11 +60,15 @@ expect-text _devText Game and code: the Game Hub team
 expect-all-tappable CreditMenu
 tap CreditMenu._backButton
 wait 0.3
+# The back key opens the exit menu, and the session's pause comes with it.
 key back
 wait 0.3
 expect-all-tappable ExitMenu
 tap _noButton
-wait 0.3
+frames 2
+expect-active ContinueUi
+tap HideContinueUi
+frames 2
 tap _settingsButton
 wait 0.3
 tap _adsButton

@@ -258,14 +258,15 @@ T& MenuObject(GameObject& manager, const std::string& name, bool modal) {
   return o.AddComponent<T>();
 }
 
-// The element that animates: it fades in and out on real time (menus open while paused).
+// The element that animates: it fades in on real time (menus open while paused) and goes at
+// once, so that closing a menu never waits for game time that a pause holds still.
 void Animate(GameObject& element, templates::MenuAnimation& animation) {
   auto& tween = element.AddComponent<templates::TweenUI>();
   tween._ignoreTimeScale = true;
   tween._onEnable = {0.25f,         0, {0, 0, 0}, {1, 0, 0}, templates::AnimationTypes::Fade,
                      Ease::OutQuad, {}};
-  tween._onDisable = {0.15f,         0, {1, 0, 0}, {0, 0, 0}, templates::AnimationTypes::Fade,
-                      Ease::OutQuad, {}};
+  tween._onDisable = {0, 0, {0, 0, 0}, {0, 0, 0}, templates::AnimationTypes::Fade, Ease::Linear,
+                      {}};
   animation._objectToAnimate.emplace_back(tween);
 }
 

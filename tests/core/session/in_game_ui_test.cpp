@@ -54,6 +54,7 @@ TEST_F(InGameUiTest, AResumedAttemptPlaysOnAndItsNextEndHasAResult) {
     EXPECT_FALSE(Active("LoseUi"));
     EXPECT_FALSE(Active("WinUi"));
     EXPECT_TRUE(GamesManager::GameStarted);
+    EXPECT_TRUE(Active("TopUiPauseBut")) << "play can be paused again";
     EXPECT_EQ(TextOf("TopUiPoints"), won ? "12" : "4");
     GamesManager::instance->AddScore(1);
     won ? ui().ShowWinUi() : ui().ShowLoseUi();
