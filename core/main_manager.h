@@ -4,6 +4,7 @@
 // the lotto draw moment, generated names and scene switching. Exactly one manager lives; it sits
 // in the hub scene, survives every later load, and a second copy destroys itself.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,7 +62,9 @@ class MainManager : public platform::Behaviour {
   static int Tickets();
   static void SetTickets(int value);
   // Pays (or, negative, takes) tickets; the sum stops at 0 and at INT_MAX instead of wrapping.
-  static void AddTickets(int amount);
+  // `alongside` writes what must land with the payment or not at all (a claim cleared): both
+  // go to the store in one transaction.
+  static void AddTickets(int amount, const std::function<void()>& alongside = {});
   // The balance read from the money text. Writing stores a new money text and refreshes the top
   // bar's "$" label; it does not raise OnTicketsChange. A balance that is not a finite number of
   // at least 0 is refused with a warning and nothing is stored.
@@ -115,6 +118,8 @@ class MainManager : public platform::Behaviour {
 
  private:
   void LoadSurnames();
+  // After "Tickets" holds `value`: the log line, the top bar, OnTicketsChange.
+  static void TicketsStored(int value);
 };
 
 // nullopt when the money key setting holds exactly 32 printable ASCII characters, else the
