@@ -1,6 +1,8 @@
 #include "scene_registry.h"
 
+#include "account/profile_builder.h"
 #include "ads/ads_demo_scene.h"
+#include "core/hub_features.h"
 #include "core/hub_scenes.h"
 #include "demo_scene.h"
 #include "games/arcade/balljump/scene.h"
@@ -11,6 +13,7 @@
 namespace app {
 
 void RegisterScenes(platform::SceneManager& scenes) {
+  RegisterHubFeature("ProfileButton", BuildProfile);
   RegisterHubScenes(scenes);                   // 0 start-up, 1 hub
   placeholder::RegisterMissionScenes(scenes);  // 2..6 the five mission games
   // Mini-games from 7 on, one scene each.

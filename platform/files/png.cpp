@@ -30,18 +30,16 @@ SDL_RWops* OpenMemoryWriter(Bytes& out) {
   return rw;
 }
 
-}  // namespace
-
-PictureRef Load(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
+// The picture of a decoded surface (freed here); nullptr with the reason in `why`.
+PictureRef FromSurface(SDL_Surface* loaded, const std::string& path, std::string& why) {
   if (!loaded) {
-    log::Warning("Could not read picture " + path + ": " + IMG_GetError());
+    why = IMG_GetError();
     return nullptr;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) {
-    log::Warning("Could not convert picture " + path + ": " + SDL_GetError());
+    why = SDL_GetError();
     return nullptr;
   }
   auto pic = std::make_shared<Picture>(rgba->w, rgba->h, path);
@@ -51,6 +49,40 @@ PictureRef Load(const std::string& path) {
                 static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(rgba->w) * 4);
   SDL_FreeSurface(rgba);
   return pic;
+}
+
+uint32_t BigEndian32(const Bytes& b, size_t at) {
+  return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
+}
+
+}  // namespace
+
+PictureRef Load(const std::string& path) {
+  std::string why;
+  auto pic = FromSurface(IMG_Load(path.c_str()), path, why);
+  if (!pic) log::Warning("Could not read picture " + path + ": " + why);
+  return pic;
+}
+
+PictureRef LoadChecked(const std::string& path, const PngLimits& limits, std::string& why) {
+  auto bytes = files::ReadBytes(path, limits.maxBytes, &why);
+  if (!bytes) return nullptr;
+  // The signature and the header chunk come first in every PNG; the size is checked before
+  // decoding, so a small file cannot ask for a huge picture.
+  static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (bytes->size() < 33 || !std::equal(kSignature, kSignature + 8, bytes->begin()) ||
+      std::memcmp(bytes->data() + 12, "IHDR", 4) != 0) {
+    why = "is not a PNG";
+    return nullptr;
+  }
+  uint32_t width = BigEndian32(*bytes, 16), height = BigEndian32(*bytes, 20);
+  if (width == 0 || height == 0 || width > uint32_t(limits.maxSide) ||
+      height > uint32_t(limits.maxSide)) {
+    why = "is " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+  return FromSurface(rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr, path, why);
 }
 
 bool Save(const RgbImage& image, const std::string& path) {
