@@ -42,6 +42,7 @@ constexpr Shape kShapes[] = {{"tap", 1, 99, false},
                              {"release", 0, 0, false},
                              {"drag", 5, 5, true},
                              {"key", 1, 1, false},
+                             {"type", 1, 99, false},
                              {"wait", 1, 1, true},
                              {"frames", 1, 1, true},
                              {"expect-text", 1, 999, false},
@@ -235,6 +236,10 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     Inject(InputEvent::PointerDown(pointer_));
     phase_ = Phase::Drag;
     return false;
+  }
+  if (v == "type") {
+    Inject(InputEvent::Typed(c.args[0] + (c.rest.empty() ? "" : " " + c.rest)));
+    return waitFrames(1);
   }
   if (v == "key") {
     Inject(InputEvent::KeyDown(Key::Back));

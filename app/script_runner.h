@@ -6,6 +6,7 @@
 //   press X Y / release      pointer down at a point / up where it is
 //   drag X1 Y1 X2 Y2 SECONDS press, move over SECONDS of real frame time, release
 //   key back                 the back key (Escape / Android back)
+//   type TEXT                typed text (the rest of the line) for the focused text field
 //   wait SECONDS             game clock (real frame time while the game is paused)
 //   frames N                 let N frames run
 //   expect-text NAME TEXT    the label (or text field) NAME shows exactly TEXT (rest of the line)
