@@ -119,39 +119,29 @@ void ProfileUi::UpdateWithdrawWindow() {
 
 Routine ProfileUi::MoveMenu(float ToY) {
   UpdateProfileUi();
-  if (!ProfileUiRt) co_return;
+  co_await Slide(ProfileUiRt, false, ToY, kShownY);
+}
+
+Routine ProfileUi::MoveWithdrawMenu(float ToX) { co_await Slide(WithdrawUiRt, true, ToX, kShownX); }
+
+Routine ProfileUi::Slide(Ref<RectTransform> window, bool alongX, float to, float shown) {
+  if (!window) co_return;
+  auto place = [&](float at) { window->anchoredPosition = alongX ? Vec2{at, 0} : Vec2{0, at}; };
+  const float from = alongX ? window->anchoredPosition.x : window->anchoredPosition.y;
   float t = 0;
-  const float from = ProfileUiRt->anchoredPosition.y;
   for (;;) {
-    if (!ProfileUiRt) co_return;
+    if (!window) co_return;
     if (t >= 1) {
-      ProfileUiRt->anchoredPosition = {0, ToY};
+      place(to);
       break;
     }
     // t is not clamped: the last moving frame may pass the target before it is set on it.
     t += kSlideSpeed * Time::deltaTime();
-    ProfileUiRt->anchoredPosition = {0, Easing::EaseInOutQuad(from, ToY, t)};
+    place(Easing::EaseInOutQuad(from, to, t));
     co_await NextFrame();
   }
   // Out of view the window sleeps, so nothing of it can be reached under the banner.
-  if (ToY != kShownY) ProfileUiRt->gameObject().SetActive(false);
-}
-
-Routine ProfileUi::MoveWithdrawMenu(float ToX) {
-  if (!WithdrawUiRt) co_return;
-  float t = 0;
-  const float from = WithdrawUiRt->anchoredPosition.x;
-  for (;;) {
-    if (!WithdrawUiRt) co_return;
-    if (t >= 1) {
-      WithdrawUiRt->anchoredPosition = {ToX, 0};
-      break;
-    }
-    t += kSlideSpeed * Time::deltaTime();
-    WithdrawUiRt->anchoredPosition = {Easing::EaseInOutQuad(from, ToX, t), 0};
-    co_await NextFrame();
-  }
-  if (ToX != kShownX) WithdrawUiRt->gameObject().SetActive(false);
+  if (to != shown) window->gameObject().SetActive(false);
 }
 
 void ProfileUi::ShowProfileUi() {

@@ -93,6 +93,10 @@ class ProfileUi : public platform::Behaviour {
 
  private:
   platform::Routine LoadProfilePic();
+  // Moves `window` along x (or y) to `to` with the slide's easing; it sleeps unless `to` is
+  // `shown`.
+  platform::Routine Slide(platform::Ref<platform::RectTransform> window, bool alongX, float to,
+                          float shown);
   platform::Routine SendRequest(std::string body);
   void SetSendCaption(const char* caption);
 

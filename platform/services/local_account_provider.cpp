@@ -79,17 +79,22 @@ std::optional<std::vector<LocalAccountProvider::Account>> LocalAccountProvider::
   return accounts;
 }
 
-void LocalAccountProvider::GetCredentialState(const std::string& userId,
-                                              std::function<void(CredentialState)> onState,
-                                              OnError onError) {
+std::optional<std::vector<LocalAccountProvider::Account>>
+LocalAccountProvider::ReadAccountsOrAnswer(const OnError& onError) {
   std::string why;
   auto accounts = ReadAccounts(why);
-  if (!accounts) {
+  if (!accounts)
     due_.push_back([onError, why] {
       onError({"Failed", "the accounts file cannot be read: " + why});
     });
-    return;
-  }
+  return accounts;
+}
+
+void LocalAccountProvider::GetCredentialState(const std::string& userId,
+                                              std::function<void(CredentialState)> onState,
+                                              OnError onError) {
+  auto accounts = ReadAccountsOrAnswer(onError);
+  if (!accounts) return;
   auto it = std::find_if(accounts->begin(), accounts->end(),
                          [&](const Account& a) { return a.credential.userId == userId; });
   CredentialState state = it == accounts->end() ? CredentialState::NotFound : it->state;
@@ -99,14 +104,8 @@ void LocalAccountProvider::GetCredentialState(const std::string& userId,
 void LocalAccountProvider::Answer(bool rememberedOnly,
                                   std::function<void(const std::optional<Credential>&)> onAnswer,
                                   OnError onError) {
-  std::string why;
-  auto accounts = ReadAccounts(why);
-  if (!accounts) {
-    due_.push_back([onError, why] {
-      onError({"Failed", "the accounts file cannot be read: " + why});
-    });
-    return;
-  }
+  auto accounts = ReadAccountsOrAnswer(onError);
+  if (!accounts) return;
   std::optional<Credential> credential;
   for (const auto& a : *accounts)
     if (a.state == CredentialState::Authorized && (a.remembered || !rememberedOnly)) {

@@ -39,6 +39,8 @@ class LocalAccountProvider : public SignInService {
   };
   // The listed accounts; nullopt with `why` when the file exists but cannot be read.
   std::optional<std::vector<Account>> ReadAccounts(std::string& why) const;
+  // The accounts, or nullopt with an error answer queued for `onError`.
+  std::optional<std::vector<Account>> ReadAccountsOrAnswer(const OnError& onError);
   // Answers with the first authorised account (remembered only, when asked), or runs onError.
   void Answer(bool rememberedOnly, std::function<void(const std::optional<Credential>&)> onAnswer,
               OnError onError);

@@ -63,6 +63,18 @@ class AppleLoginTest : public test::ProfileTest {
     Frames(3);
     return login;
   }
+  // A player who stays on the sign-in scene (a stored, revoked account) presses the button and
+  // signs in with `credential`; returns the scene shown afterwards.
+  int SignInWith(const Credential& credential) {
+    Prefs::SetString("AppleUserId", "000.gone");
+    script.state = CredentialState::Revoked;
+    AppleLogin& login = StartElsewhere();
+    script.login = credential;
+    login.SignInWithAppleButtonPressed();
+    script.state = CredentialState::Authorized;  // what the hub's check then hears
+    Frames(2);
+    return engine.scenes().activeIndex();
+  }
   static Credential Account(const std::string& id, const std::string& name,
                             const std::string& email) {
     return {id, true, name, email};
@@ -108,37 +120,18 @@ TEST_F(AppleLoginTest, AStoredIdIsCheckedAndForgottenWhenRevokedOrUnknown) {
 }
 
 TEST_F(AppleLoginTest, ASecondAccountKeepsTheFirstNameAndEmail) {
-  Prefs::SetString("AppleUserId", "001.ada");
-  script.state = CredentialState::Revoked;
-  AppleLogin& login = StartElsewhere();
-  script.login = Account("001.ada", "Ada Lovelace", "ada@example.com");
-  login.SignInWithAppleButtonPressed();
-  Frames(2);
-  ASSERT_EQ(engine.scenes().activeIndex(), 1);
-
-  AppleLogin& again = StartElsewhere();
-  script.login = Account("002.bob", "Bob Stone", "bob@example.com");
-  again.SignInWithAppleButtonPressed();
-  Frames(2);
+  ASSERT_EQ(SignInWith(Account("001.ada", "Ada Lovelace", "ada@example.com")), 1);
+  SignInWith(Account("002.bob", "Bob Stone", "bob@example.com"));
   EXPECT_EQ(Prefs::GetString("AppleUserId"), "002.bob");
   EXPECT_EQ(Prefs::GetString("PlayerName"), "Ada Lovelace");
   EXPECT_EQ(Prefs::GetString("PlayerEmail"), "ada@example.com");
 }
 
 TEST_F(AppleLoginTest, AnEmptyEmailOrNameLeavesTheFieldOpenForALaterSignIn) {
-  Prefs::SetString("AppleUserId", "001.ada");
-  script.state = CredentialState::Revoked;
-  AppleLogin& login = StartElsewhere();
-  script.login = Account("001.ada", "", "");
-  login.SignInWithAppleButtonPressed();
-  Frames(2);
+  SignInWith(Account("001.ada", "", ""));
   EXPECT_EQ(Prefs::GetString("PlayerEmail", "unset"), "");
   EXPECT_EQ(Prefs::GetString("PlayerName", "You"), "You");
-
-  AppleLogin& again = StartElsewhere();
-  script.login = Account("001.ada", "Ada Lovelace", "ada@example.com");
-  again.SignInWithAppleButtonPressed();
-  Frames(2);
+  SignInWith(Account("001.ada", "Ada Lovelace", "ada@example.com"));
   EXPECT_EQ(Prefs::GetString("PlayerEmail"), "ada@example.com");
   EXPECT_EQ(Prefs::GetString("PlayerName"), "Ada Lovelace");
 }
