@@ -74,6 +74,7 @@ void TileBadge(ProfileUi& profile, Button& tile) {
     auto* image = icon->GetComponent<Image>();
     image->sprite = art::AvatarIcon();
     image->SetColor(Color::White());
+    icon->SetName("TopUiProfileImg");
     profile.TopUiProfileImg = Ref<Image>(*image);
   }
   auto& badge = Panel(tile.gameObject(), "ProfileImgBadge", At({1, 1}, {-10, -10}, {104, 44}),

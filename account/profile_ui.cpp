@@ -8,6 +8,7 @@
 #include "account/withdrawal_mail.h"
 #include "core/main_manager.h"
 #include "platform/files/png.h"
+#include "platform/render/palette.h"
 #include "platform/scene/time.h"
 #include "platform/store/prefs.h"
 #include "platform/tween/easing.h"
@@ -91,7 +92,10 @@ void ProfileUi::Update() {
   if (!isWithdrawMenu || !WithdrawBut || !emailIF) return;
   bool valid = IsEmail(emailIF->text());
   if (WithdrawBut->gameObject().activeSelf() != valid) WithdrawBut->gameObject().SetActive(valid);
-  if (!sending_) SetSendCaption(sendMail ? kSendCaption : kNotConfiguredCaption);
+  if (sending_) return;
+  SetSendCaption(sendMail ? kSendCaption : kNotConfiguredCaption);
+  if (auto* face = WithdrawBut->GetComponent<Image>())
+    face->SetColor(sendMail ? palette::Action : palette::Disabled);
 }
 
 void ProfileUi::UpdateProfileUi() {

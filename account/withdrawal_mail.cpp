@@ -3,6 +3,7 @@
 #include <array>
 
 #include "account/profile_ui.h"
+#include "platform/util/files.h"
 #include "platform/util/format.h"
 
 using platform::AppSettings;
@@ -12,6 +13,8 @@ namespace {
 constexpr std::array<const char*, 6> kKeys{"HUB_SMTP_HOST",      "HUB_SMTP_PORT",
                                            "HUB_SMTP_USER",      "HUB_SMTP_PASSWORD",
                                            "HUB_PAYOUT_MAILBOX", "HUB_SMTP_CA_FILE"};
+
+constexpr size_t kMaxCaFileBytes = 1 << 20;
 
 bool IsHostName(const std::string& host) {
   return !host.empty() && host.find_first_of(" \t\r\n/@?#") == std::string::npos;
@@ -57,6 +60,10 @@ std::optional<WithdrawalMail> WithdrawalMail::FromSettings(const AppSettings& se
   }
   mail.password = *settings.GetSecret("HUB_SMTP_PASSWORD");
   mail.caFile = settings.Get("HUB_SMTP_CA_FILE").value_or("");
+  if (!mail.caFile.empty() && !platform::files::ReadBytes(mail.caFile, kMaxCaFileBytes)) {
+    error = "HUB_SMTP_CA_FILE cannot be read";
+    return std::nullopt;
+  }
   return mail;
 }
 

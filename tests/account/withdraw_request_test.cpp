@@ -72,6 +72,7 @@ TEST(WithdrawalMailSettings, OffWhenUnsetCompleteWhenValidElseNamesTheBadSetting
       {{"HUB_SMTP_HOST", "smtp.example.com/x"}, "HUB_SMTP_HOST"},
       {{"HUB_PAYOUT_MAILBOX", "payout"}, "HUB_PAYOUT_MAILBOX"},
       {{"HUB_SMTP_USER", ""}, "HUB_SMTP_USER"},
+      {{"HUB_SMTP_CA_FILE", "/no/such/ca.pem"}, "HUB_SMTP_CA_FILE"},
   };
   for (const auto& [override, key] : bad) {
     auto s = settings(full);

@@ -31,6 +31,7 @@ type jo@example.com
 frames 2
 expect-all-tappable WithdrawUiRt
 tap WithdrawButFunc
+expect-text WithdrawButFunc/Caption Sending…
 frames 3
 )";
 
@@ -110,6 +111,7 @@ class WithdrawTest : public test::HubTest {
 TEST_F(WithdrawTest, AnAcceptedRequestArrivesWithItsSixLinesAndEmptiesTheBalance) {
   Start();
   SetBalance(12.5f);
+  // The window shows "Sending…" in the frame before the send blocks.
   std::string script = std::string(kSendScript) + "expect-text WithdrawBalance $0\n" +
                        "expect-text MoneyText $0\nexpect-inactive EnterYourEmail\n";
   ASSERT_EQ(Hub("--headless --fast --scene 1 --script " + Script(script), MailSettings()), 0)
