@@ -73,14 +73,10 @@ void ProfileUi::Start() {
 
 Routine ProfileUi::LoadProfilePic() {
   log::Info("ImageExists");
-  std::string path = files::DataDir().string() + kPictureFile;
-  std::string why;
-  PictureRef picture = Png::LoadChecked(path, {}, why);
-  if (!picture) {
-    log::Warning("Profile picture not used: " + std::filesystem::path(path).filename().string() +
-                 " " + why);
-    co_return;
-  }
+  // A file that is not a readable PNG of a sane size is warned about once and leaves the
+  // scene's pictures.
+  PictureRef picture = Png::Load(files::DataDir().string() + kPictureFile);
+  if (!picture) co_return;
   picture->pixelsPerUnit = 100;
   picture->pivot = {0.5f, 0.5f};
   for (auto* view : {&TopUiProfileImg, &ProfileImg})

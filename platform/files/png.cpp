@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "platform/util/files.h"
 #include "platform/util/log.h"
@@ -30,16 +32,48 @@ SDL_RWops* OpenMemoryWriter(Bytes& out) {
   return rw;
 }
 
-// The picture of a decoded surface (freed here); nullptr with the reason in `why`.
-PictureRef FromSurface(SDL_Surface* loaded, const std::string& path, std::string& why) {
+// Width and height from a PNG's header, when the bytes start like one.
+std::optional<std::pair<uint32_t, uint32_t>> PngHeaderSize(const Bytes& b) {
+  static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (b.size() < 24 || !std::equal(kSignature, kSignature + 8, b.begin())) return std::nullopt;
+  auto word = [&](size_t at) {
+    return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
+  };
+  return std::pair{word(16), word(20)};
+}
+
+}  // namespace
+
+PictureRef Load(const std::string& path) {
+  std::string why;
+  auto file = files::ReadBytes(path, kMaxFileBytes, &why);
+  if (!file) {
+    log::Warning("Could not read picture " + path + ": it " + why);
+    return nullptr;
+  }
+  // The size in the header is checked before decoding: a small file may claim a vast picture.
+  auto size = PngHeaderSize(*file);
+  if (!size) {
+    log::Warning("Could not read picture " + path + ": it is not a PNG");
+    return nullptr;
+  }
+  if (size->first > kMaxSide || size->second > kMaxSide) {
+    log::Warning("Could not read picture " + path + ": " + std::to_string(size->first) + " x " +
+                 std::to_string(size->second) + " is larger than " + std::to_string(kMaxSide) +
+                 " pixels a side");
+    return nullptr;
+  }
+  SDL_RWops* in = SDL_RWFromConstMem(file->data(), int(file->size()));
+  SDL_Surface* loaded = in ? IMG_LoadPNG_RW(in) : nullptr;
+  if (in) SDL_RWclose(in);
   if (!loaded) {
-    why = IMG_GetError();
+    log::Warning("Could not read picture " + path + ": " + IMG_GetError());
     return nullptr;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) {
-    why = SDL_GetError();
+    log::Warning("Could not convert picture " + path + ": " + SDL_GetError());
     return nullptr;
   }
   auto pic = std::make_shared<Picture>(rgba->w, rgba->h, path);
@@ -49,40 +83,6 @@ PictureRef FromSurface(SDL_Surface* loaded, const std::string& path, std::string
                 static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(rgba->w) * 4);
   SDL_FreeSurface(rgba);
   return pic;
-}
-
-uint32_t BigEndian32(const Bytes& b, size_t at) {
-  return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
-}
-
-}  // namespace
-
-PictureRef Load(const std::string& path) {
-  std::string why;
-  auto pic = FromSurface(IMG_Load(path.c_str()), path, why);
-  if (!pic) log::Warning("Could not read picture " + path + ": " + why);
-  return pic;
-}
-
-PictureRef LoadChecked(const std::string& path, const PngLimits& limits, std::string& why) {
-  auto bytes = files::ReadBytes(path, limits.maxBytes, &why);
-  if (!bytes) return nullptr;
-  // The signature and the header chunk come first in every PNG; the size is checked before
-  // decoding, so a small file cannot ask for a huge picture.
-  static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (bytes->size() < 33 || !std::equal(kSignature, kSignature + 8, bytes->begin()) ||
-      std::memcmp(bytes->data() + 12, "IHDR", 4) != 0) {
-    why = "is not a PNG";
-    return nullptr;
-  }
-  uint32_t width = BigEndian32(*bytes, 16), height = BigEndian32(*bytes, 20);
-  if (width == 0 || height == 0 || width > uint32_t(limits.maxSide) ||
-      height > uint32_t(limits.maxSide)) {
-    why = "is " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
-    return nullptr;
-  }
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
-  return FromSurface(rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr, path, why);
 }
 
 bool Save(const RgbImage& image, const std::string& path) {

@@ -1,5 +1,7 @@
 #pragma once
 // PNG pictures on disk: decoding a file into a picture and encoding a drawn frame.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "platform/render/picture.h"
@@ -7,17 +9,13 @@
 
 namespace platform::Png {
 
-// Decodes a PNG (or any format SDL_image reads) into a picture; nullptr and a log line when the
-// file is missing or not a picture.
+// Files larger than this, or pictures wider or taller than kMaxSide, are refused unread.
+inline constexpr size_t kMaxFileBytes = 32 << 20;
+inline constexpr uint32_t kMaxSide = 8192;
+
+// Decodes a PNG file into a picture; nullptr and a log line when the file is missing, too
+// large, not a PNG or damaged.
 PictureRef Load(const std::string& path);
-// Limits of a picture read from outside the app.
-struct PngLimits {
-  size_t maxBytes = 16 << 20;  // file size
-  int maxSide = 4096;          // width and height in pixels
-};
-// Decodes a file that must be a PNG within `limits`; nullptr with the reason in `why` ("is not a
-// PNG", "is 9000 x 9000 pixels"...). Logs nothing, so the caller writes the one warning it needs.
-PictureRef LoadChecked(const std::string& path, const PngLimits& limits, std::string& why);
 // Writes `image` as a PNG; false and a log line on failure.
 bool Save(const RgbImage& image, const std::string& path);
 

@@ -36,7 +36,7 @@ std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& erro
   }
   try {
     return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // parse errors, numbers out of range
     error = e.what();
     return std::nullopt;
   }

@@ -253,7 +253,7 @@ TEST_F(ProfilePictureTest, ABadFileKeepsTheScenePicturesWithOneWarning) {
       warnings +=
           line.level == log::Level::Warning && line.text.find("icture") != std::string::npos;
     EXPECT_EQ(warnings, 1) << what;
-    EXPECT_EQ(log.Count("Profile picture not used"), 1) << what;
+    EXPECT_EQ(log.Count("Could not read picture"), 1) << what;
     EXPECT_FALSE(MainManager::ProfilePic) << what;
     EXPECT_EQ(profile.ProfileImg->sprite->name(), "Avatar") << what;
   }
@@ -263,7 +263,7 @@ TEST_F(ProfilePictureTest, AFolderInPlaceOfThePictureIsOnlyWarnedAbout) {
   std::filesystem::create_directories(PicturePath());
   log::Capture log;
   OpenHub();
-  EXPECT_EQ(log.Count("Profile picture not used"), 1);
+  EXPECT_EQ(log.Count("Could not read picture"), 1);
 }
 
 }  // namespace

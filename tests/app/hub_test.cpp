@@ -1,5 +1,6 @@
 // End to end: the built hub binary, headless, driven by automation scripts.
 #include "app/hub_runner.h"
+#include "platform/store/settings_store.h"
 
 namespace {
 using test::HubTest;
@@ -107,6 +108,35 @@ TEST_F(HubTest, ScriptsThatWouldHangOrLieAreRefusedWithTheirLine) {
   EXPECT_NE(errors.find("cannot read script " + dir.string() + ": it is a folder"),
             std::string::npos)
       << errors;
+}
+
+TEST_F(HubTest, AReadOnlyDataFolderShowsThePlayersStateAndWarnsItWillNotBeSaved) {
+  const fs::path data = dir / "data";
+  ASSERT_EQ(Hub("--headless --fast --script " + Script("frames 3\n")), 0) << errors;
+  {
+    platform::SettingsStore store(data / platform::SettingsStore::kFileName);
+    store.SetInt("Tickets", 1234);
+  }
+  const std::string script = Script("frames 3\nexpect-text TicketsText 1234\n");
+  // Root writes anywhere, so for root the folder is made read-only by a private mount.
+  const bool root = ::geteuid() == 0;
+  if (!root) fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+  const std::string readOnly =
+      root ? "unshare -m sh -c 'mount --bind -o ro " + data.string() + " " + data.string() + " && "
+           : "";
+  const std::string hub = std::string(HUB_BINARY_DIR) + "/app/hub --headless --fast --data-dir " +
+                          data.string() + " --script " + script;
+  const std::string command =
+      readOnly + hub + (root ? "'" : "") + " >/dev/null 2>" + (dir / "ro.txt").string();
+  EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 0);
+  if (!root) fs::permissions(data, fs::perms::owner_all);
+  std::ifstream in(dir / "ro.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("cannot be written (unable to open database file); showing what it "
+                            "holds, but progress will not be saved this run"),
+            std::string::npos)
+      << text.str();
 }
 
 TEST_F(HubTest, AConfigFileThatIsAFolderIsReportedAndIgnored) {

@@ -18,6 +18,7 @@ TEST(JsonTest, ParsesWithinTheDepthLimitAndRefusesDeeperOrBrokenText) {
   EXPECT_TRUE(ParseJson(std::string(64, '[') + std::string(64, ']'), error)) << error;
   EXPECT_FALSE(ParseJson(std::string(65, '{'), error));
 
+  EXPECT_FALSE(ParseJson("{\"AdsDelay\": 1e999}", error));  // a number no double holds
   EXPECT_FALSE(ParseJson("{\"AdsDelay\": ", error));
   EXPECT_NE(error.find("parse error"), std::string::npos) << error;
 }
