@@ -4,23 +4,18 @@
 #include "account/apple_login.h"
 #include "account/profile_ui.h"
 #include "core/ui_kit.h"
-#include "platform/audio/audio.h"
-#include "platform/audio/audio_source.h"
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
-#include "platform/scene/engine.h"
 #include "platform/ui/ui_factory.h"
+#include "rewards/hub_panel.h"
 
 using namespace platform;
 using namespace ui_kit;
 
 namespace {
 
-// The windows fill the canvas below the hub's top bar, which stays in view.
-constexpr float kTopBarHeight = 150;
 constexpr float kWidth = 1000;
 // Bands of the profile window, in design units from its top.
-constexpr float kTitleTop = 40;
 constexpr float kPictureTop = 160;
 constexpr float kPictureSize = 300;
 constexpr float kNameTop = 490;
@@ -33,29 +28,11 @@ constexpr float kBalanceTop = 170;
 constexpr float kNoteTop = 620;
 constexpr float kEntryTop = 800;
 
-void PlayClick() { AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip("click"), {}); }
-
 Place Band(float top, float height, float width = kWidth) {
   return {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, {width, height}};
 }
 
-void Bind(Button& button, ProfileUi& profile, void (ProfileUi::*operation)()) {
-  Ref<ProfileUi> target(profile);
-  button.onClick.Add([target, operation] {
-    PlayClick();
-    if (target) (target.get()->*operation)();
-  });
-}
-
-// A full window under the top bar: an opaque backdrop that keeps taps from the hub beneath,
-// with a title and a button at its top corner.
-GameObject& Window(GameObject& parent, const std::string& name, const std::string& title) {
-  auto& window = Node(parent, name, Fill());
-  auto& backdrop = window.AddComponent<Image>();
-  backdrop.sprite = art::VerticalGradient(palette::BackdropTop, palette::BackdropBottom);
-  Label(window, "Title", Band(kTitleTop, 100, 700), title, 70, palette::TextLight, true);
-  return window;
-}
+using hub_panel::Bind;
 
 // A row of the stats card: a caption on the left and the value label on the right.
 Text& StatRow(GameObject& card, const std::string& caption, const std::string& valueName, int row,
@@ -85,9 +62,7 @@ void TileBadge(ProfileUi& profile, Button& tile) {
 }
 
 void ProfileWindow(GameObject& window, ProfileUi& profile, AppleLogin& apple) {
-  Bind(TextButton(window, "HideProfileUi", At({1, 1}, {-40, -kTitleTop}, {110, 110}), "X",
-                  palette::Danger, 56),
-       profile, &ProfileUi::HideProfileUi);
+  Bind(hub_panel::CloseButton(window, "HideProfileUi"), profile, &ProfileUi::HideProfileUi);
 
   auto& frame =
       Icon(window, "ProfileImgFrame", Band(kPictureTop - 12, kPictureSize + 24, kPictureSize + 24),
@@ -101,11 +76,7 @@ void ProfileWindow(GameObject& window, ProfileUi& profile, AppleLogin& apple) {
   auto& login = TextButton(window, "SignInWithAppleButtonPressed", Band(kSignInTop, 110, 520),
                            "Sign in", palette::Night, 46);
   apple.LoginButGO = login.gameObject();
-  Ref<AppleLogin> appleRef(apple);
-  login.onClick.Add([appleRef] {
-    PlayClick();
-    if (appleRef) appleRef->SignInWithAppleButtonPressed();
-  });
+  Bind(login, apple, &AppleLogin::SignInWithAppleButtonPressed);
   Ref<ProfileUi> profileRef(profile);
   apple.OnSignedInHere.Add([profileRef] {
     if (profileRef) profileRef->UpdateProfileUi();
@@ -138,8 +109,16 @@ void ProfileWindow(GameObject& window, ProfileUi& profile, AppleLogin& apple) {
        profile, &ProfileUi::ShowWithdrawUi);
 }
 
-void WithdrawWindow(GameObject& window, ProfileUi& profile) {
-  Bind(TextButton(window, "HideWithdrawUi", At({0, 1}, {40, -kTitleTop}, {170, 110}), "Back",
+// The withdraw window over the whole profile window, with the same backdrop and title.
+GameObject& WithdrawWindow(GameObject& profileWindow, ProfileUi& profile) {
+  auto& window = Node(profileWindow, "WithdrawUiRt", Fill());
+  window.AddComponent<Image>().sprite =
+      art::VerticalGradient(palette::BackdropTop, palette::BackdropBottom);
+  Label(window, "Title", At({0.5f, 1}, {0, -50}, {760, 100}), "Withdraw", 84, palette::Gold, true);
+  window.rectTransform()->anchoredPosition = {ProfileUi::kHiddenX, 0};
+  profile.WithdrawUiRt = *window.rectTransform();
+
+  Bind(TextButton(window, "HideWithdrawUi", At({0, 1}, {40, -40}, {170, 110}), "Back",
                   palette::Secondary, 44),
        profile, &ProfileUi::HideWithdrawUi);
 
@@ -170,6 +149,8 @@ void WithdrawWindow(GameObject& window, ProfileUi& profile) {
   profile.WithdrawBut = send;
   Bind(send, profile, &ProfileUi::WithdrawButFunc);
   send.gameObject().SetActive(false);
+  window.SetActive(false);
+  return window;
 }
 
 }  // namespace
@@ -180,22 +161,11 @@ void BuildProfile(GameObject& canvas, Button& tile) {
   TileBadge(profile, tile);
   Bind(tile, profile, &ProfileUi::ShowProfileUi);
 
-  auto& window = Window(root, "ProfileUiRt", "Profile");
-  auto& rect = *window.rectTransform();
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
-  rect.pivot = {0.5f, 0};
-  rect.sizeDelta = {0, -kTopBarHeight};
-  rect.anchoredPosition = {0, ProfileUi::kHiddenY};
-  profile.ProfileUiRt = rect;
+  auto& window = hub_panel::Build(root, "ProfileUiRt", "Profile", palette::BackdropTop,
+                                  palette::BackdropBottom);
+  window.rectTransform()->anchoredPosition.y = ProfileUi::kHiddenY;
+  profile.ProfileUiRt = *window.rectTransform();
   // The sign-in object lives beside the profile, so it starts with the hub, not with the window.
   ProfileWindow(window, profile, root.AddComponent<AppleLogin>());
-
-  auto& withdraw = Window(window, "WithdrawUiRt", "Withdraw");
-  withdraw.rectTransform()->anchoredPosition = {ProfileUi::kHiddenX, 0};
-  profile.WithdrawUiRt = *withdraw.rectTransform();
-  WithdrawWindow(withdraw, profile);
-
-  withdraw.SetActive(false);
-  window.SetActive(false);
+  WithdrawWindow(window, profile);
 }
