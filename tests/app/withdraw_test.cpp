@@ -74,10 +74,11 @@ class WithdrawTest : public test::HubTest {
     pclose(server.output);
     server.pid = 0;
   }
-  std::string MailSettings(const std::string& password = kPassword) const {
+  std::string MailSettings(const std::string& password = kPassword, bool trustCert = true) const {
     return "HUB_SMTP_HOST=127.0.0.1 HUB_SMTP_PORT=" + std::to_string(server.port) +
            " HUB_SMTP_USER=" + kUser + " HUB_SMTP_PASSWORD=" + password +
-           " HUB_PAYOUT_MAILBOX=" + kMailbox + " HUB_SMTP_CA_FILE=" + cert.string();
+           " HUB_PAYOUT_MAILBOX=" + kMailbox +
+           (trustCert ? " HUB_SMTP_CA_FILE=" + cert.string() : "");
   }
   fs::path Store() const { return dir / "data" / platform::SettingsStore::kFileName; }
   void SetBalance(float balance) {
@@ -151,18 +152,21 @@ TEST_F(WithdrawTest, AFailedSendKeepsTheBalanceAndTheAddress) {
     bool starttls;
     bool stopFirst;
     const char* password;
+    bool trustCert = true;
   };
   const Case cases[] = {{"server stopped", true, true, kPassword},
                         {"wrong password", true, false, "ponmlkjihgfedcba"},
-                        {"no STARTTLS", false, false, kPassword}};
+                        {"no STARTTLS", false, false, kPassword},
+                        {"certificate not trusted", true, false, kPassword, false}};
   for (const auto& c : cases) {
     Start(c.starttls);
     if (c.stopFirst) Stop();
     SetBalance(12.5f);
     std::string script = std::string(kSendScript) + "expect-text WithdrawBalance $12.5\n" +
                          "expect-text emailIF jo@example.com\nexpect-active WithdrawButFunc\n";
-    EXPECT_EQ(
-        Hub("--headless --fast --scene 1 --script " + Script(script), MailSettings(c.password)), 0)
+    EXPECT_EQ(Hub("--headless --fast --scene 1 --script " + Script(script),
+                  MailSettings(c.password, c.trustCert)),
+              0)
         << c.what << ": " << errors;
     EXPECT_FLOAT_EQ(Balance(), 12.5f) << c.what;
     EXPECT_EQ(MailCount(), 0) << c.what;
