@@ -205,6 +205,14 @@ void MainManager::SetMoney(float value) {
     TopUI::instance->MoneyText->SetText("$" + FormatGeneral(ReadMoney()));
 }
 
+std::optional<std::string> MainManager::MoneyTextOf(float balance) {
+  return Encipher(FormatGeneral(balance));
+}
+
+std::optional<float> MainManager::BalanceOf(std::string_view moneyText) {
+  return Decipher(moneyText);
+}
+
 void MainManager::EncryptMoney(float Sum) {
   if (IsBalance(Sum)) StoreMoneyText(FormatGeneral(Sum));
 }

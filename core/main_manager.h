@@ -73,6 +73,11 @@ class MainManager : public platform::Behaviour {
 
   // Stores the money text of Sum under "MoneyStr" (an unreadable old text is kept as a backup).
   void EncryptMoney(float Sum);
+  // The money text of a balance (Base64 of AES-256-ECB over its general-format text) under the
+  // current money key; nullopt without a valid key. Each call gives a different text.
+  static std::optional<std::string> MoneyTextOf(float balance);
+  // The balance a money text holds; nullopt when it does not read back to a number.
+  static std::optional<float> BalanceOf(std::string_view moneyText);
   // The stored balance; writes the text of "0" first when none is stored. An unreadable text
   // gives 0 with one warning line and stays stored.
   float DecryptMoney();
