@@ -1,5 +1,6 @@
 #include "scene_registry.h"
 
+#include "account/profile_builder.h"
 #include "ads/ads_demo_scene.h"
 #include "core/hub_features.h"
 #include "core/hub_scenes.h"
@@ -22,6 +23,7 @@ namespace app {
 void RegisterScenes(platform::SceneManager& scenes) {
   RegisterHubFeature("SpinWheelButton", BuildHubSpinWheel);
   RegisterHubFeature("LottoButton", BuildHubLotto);
+  RegisterHubFeature("ProfileButton", BuildProfile);
   RegisterHubScenes(scenes);                   // 0 start-up, 1 hub
   placeholder::RegisterMissionScenes(scenes);  // 2..6 the five mission games
   // The mission games built so far replace their stand-ins.
