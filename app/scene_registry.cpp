@@ -1,6 +1,7 @@
 #include "scene_registry.h"
 
 #include "ads/ads_demo_scene.h"
+#include "competitions/competition_features.h"
 #include "core/hub_scenes.h"
 #include "demo_scene.h"
 #include "games/arcade/balljump/scene.h"
@@ -11,8 +12,9 @@
 namespace app {
 
 void RegisterScenes(platform::SceneManager& scenes) {
-  RegisterHubScenes(scenes);                   // 0 start-up, 1 hub
-  placeholder::RegisterMissionScenes(scenes);  // 2..6 the five mission games
+  competitions::RegisterCompetitionFeatures();  // hub tiles and tournament screens
+  RegisterHubScenes(scenes);                    // 0 start-up, 1 hub
+  placeholder::RegisterMissionScenes(scenes);   // 2..6 the five mission games
   // Mini-games from 7 on, one scene each.
   dadivuzer::RegisterDadivuZerScene(scenes);  // 7
   RegisterBallJumpScene(scenes);              // 8

@@ -1,0 +1,56 @@
+#include "competitions/panel_kit.h"
+
+#include "core/main_canvas.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
+#include "platform/render/art.h"
+#include "platform/render/palette.h"
+#include "platform/scene/engine.h"
+
+using namespace platform;
+using namespace ui_kit;
+
+namespace competitions {
+
+Place Region(float top, float bottom) {
+  return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (bottom - top) / 2}, {0, -(top + bottom)}};
+}
+
+void OnTap(Button& button, std::function<void()> action) {
+  button.onClick.Add([action = std::move(action)] {
+    AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip("click"), {});
+    action();
+  });
+}
+
+GameObject& SlidePanel(GameObject& canvas, const std::string& name, const std::string& title) {
+  auto& panel = Panel(canvas, name, Region(), palette::BackdropBottom, 0);
+  GameObject& root = panel.gameObject();
+  Label(root, "Title", At({0.5f, 1}, {0, -30}, {1000, 100}), title, 72, palette::TextLight, true);
+  root.rectTransform()->anchoredPosition.y = MainCanvas::kHiddenY;
+  root.SetActive(false);
+  return root;
+}
+
+GameObject& ModalCard(GameObject& canvas, const std::string& name, float height,
+                      GameObject*& window, Place region) {
+  auto& root = Node(canvas, name, region);
+  root.AddComponent<Image>().SetColor(palette::Night.WithAlpha(0.85f));
+  auto& card =
+      Panel(root, "Card", At({0.5f, 0.5f}, {0, 0}, {920, height}), palette::Card, 56).gameObject();
+  root.SetActive(false);
+  window = &root;
+  return card;
+}
+
+Text& TicketAmount(GameObject& parent, const std::string& name, const Place& place,
+                   float fontSize) {
+  auto& row = Node(parent, name + "Row", place);
+  Icon(row, "TicketIcon", At({0, 0.5f}, {0, 0}, {fontSize * 1.3f, fontSize * 1.3f}),
+       art::TicketIcon());
+  return Label(row, name,
+               {{0, 0}, {1, 1}, {0.5f, 0.5f}, {fontSize * 0.75f, 0}, {-fontSize * 1.5f, 0}}, "0",
+               fontSize, palette::TicketDark, true, TextAnchor::MiddleLeft);
+}
+
+}  // namespace competitions

@@ -1,0 +1,33 @@
+#pragma once
+// Shared pieces of the competitions' screens, so their panels and windows look alike and leave
+// the top bar and the ad banner free.
+#include <functional>
+#include <string>
+
+#include "core/ui_kit.h"
+#include "platform/object/game_object.h"
+#include "platform/ui/button.h"
+
+namespace competitions {
+
+// Design units kept free at the top of the hub (its top bar, where the flying tickets land) and
+// at the bottom (the ad banner).
+inline constexpr float kHubTopBand = 150;
+inline constexpr float kBannerBand = 150;
+
+// The canvas between the two bands.
+ui_kit::Place Region(float top = kHubTopBand, float bottom = kBannerBand);
+// Binds a tap (with the click sound) to `action`.
+void OnTap(platform::Button& button, std::function<void()> action);
+// A slid panel over the region: an opaque backdrop, hidden out of view until shown.
+platform::GameObject& SlidePanel(platform::GameObject& canvas, const std::string& name,
+                                 const std::string& title);
+// A modal window over the region: a dimmer that catches every tap and a card of `height` in its
+// middle. Starts hidden; returns the card.
+platform::GameObject& ModalCard(platform::GameObject& canvas, const std::string& name, float height,
+                                platform::GameObject*& window, ui_kit::Place region = Region());
+// A label with the ticket icon before it; returns the label.
+platform::Text& TicketAmount(platform::GameObject& parent, const std::string& name,
+                             const ui_kit::Place& place, float fontSize);
+
+}  // namespace competitions

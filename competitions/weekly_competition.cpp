@@ -1,0 +1,175 @@
+#include "competitions/weekly_competition.h"
+
+#include <filesystem>
+
+#include "ads/ads_manager.h"
+#include "competitions/place_text.h"
+#include "core/main_canvas.h"
+#include "core/main_manager.h"
+#include "core/tickets_receiving_anim.h"
+#include "core/top_ui.h"
+#include "platform/files/png.h"
+#include "platform/math/mathf.h"
+#include "platform/store/prefs.h"
+#include "platform/tween/easing.h"
+#include "platform/util/clock.h"
+#include "platform/util/files.h"
+#include "platform/util/log.h"
+#include "platform/util/random.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kLastWeek = 53;  // a year holds weeks 1..53 by the first-day rule
+
+void SetLabel(const Ref<Text>& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+void Show(const Ref<GameObject>& object, bool on) {
+  if (object && object->activeSelf() != on) object->SetActive(on);
+}
+
+}  // namespace
+
+DateTime WeeklyCompetition::AppNow() { return Clock::UtcNow().AddHours(-5); }
+
+int WeeklyCompetition::WeekNumber(DateTime t) { return t.FirstDayWeekOfYear(); }
+
+std::string WeeklyCompetition::CountdownLine(DateTime t) {
+  const int daysSinceMonday = (int(t.dayOfWeek()) + 6) % 7;
+  const int days = 6 - daysSinceMonday;  // whole days after today
+  return "Ends in " + std::to_string(days) + "d " + std::to_string(24 - t.hour()) + "h " +
+         std::to_string(60 - t.minute()) + "m";
+}
+
+int WeeklyCompetition::PlaceOf(int tickets, int a) {
+  const float v = 1 - mathf::Clamp01(float(tickets - kGoal) / 50000);
+  return int(Easing::EaseInQuart(154, float(a), v));
+}
+
+int WeeklyCompetition::RewardOf(int place) {
+  return int(mathf::Lerp(100, 4000, 1 - float(place - 150) / 90000));
+}
+
+std::optional<int> WeeklyCompetition::StoredWeek(int current) const {
+  if (!Prefs::HasKey(kWeekKey)) return current;  // first run: nothing happens
+  // Two different defaults tell a stored int from a value of another type.
+  const int week = Prefs::GetInt(kWeekKey, -1);
+  if (week == -1 && Prefs::GetInt(kWeekKey, -2) == -2) {
+    log::Warning(std::string(kWeekKey) +
+                 " is not a number; the weekly competition starts again from this week");
+    return std::nullopt;
+  }
+  if (week < 1 || week > kLastWeek) {
+    log::Warning(std::string(kWeekKey) + " holds " + std::to_string(week) +
+                 ", not a week of the year; the weekly competition starts again from this week");
+    return std::nullopt;
+  }
+  return week;
+}
+
+void WeeklyCompetition::Update() {
+  const DateTime t = AppNow();
+  const int w = WeekNumber(t);
+  // A damaged week starts the competition again: the tally stays and nothing is paid.
+  const std::optional<int> stored = StoredWeek(w);
+  if (stored && *stored != w) {
+    if (MainManager::Tickets() >= kGoal)
+      ShowWeeklyCompetitionReward();
+    else
+      MainManager::SetTickets(0);
+  }
+  const std::string line = CountdownLine(t);
+  SetLabel(Timer, line);
+  SetLabel(TimerWindow, line);
+  if (!stored || *stored != w) Prefs::SetInt(kWeekKey, w);
+  UpdateProgress();
+}
+
+void WeeklyCompetition::UpdateProgress() {
+  const int tickets = MainManager::Tickets();
+  const bool reached = tickets >= kGoal;
+  Show(OnTicketsCollected, reached);
+  Show(OnTicketsCollectedWindow, reached);
+  for (const Ref<Text>& label : {CollectedTickets, CollectedTicketsWindow}) {
+    if (!label) continue;
+    Show(Ref<GameObject>(label->gameObject()), !reached);
+    if (!reached) label->SetText(std::to_string(tickets) + "/" + std::to_string(kGoal));
+  }
+}
+
+void WeeklyCompetition::ShowWeeklyCompetitionReward() {
+  Show(WeeklyCompetitionReward, true);
+  for (int i = 0; i < 3 && i < int(ProfilePicsImages.size()); ++i) {
+    if (ProfilePicsImages[i] && !ProfilePics.empty())
+      ProfilePicsImages[i]->sprite = ProfilePics[Random::Range(0, int(ProfilePics.size()))];
+    const int nameSeed = Random::Range(0, 1000000000);
+    if (i < int(ProfileNames.size()))
+      SetLabel(ProfileNames[i], MainManager::GetRandomName(nameSeed));
+  }
+  ShowPlayerPicture();
+  const int tickets = MainManager::Tickets();
+  SetLabel(RewardCollectedTickets, "Congratulations! You collected " + std::to_string(tickets));
+  const int place = PlaceOf(tickets, Random::Range(70000, 90000));
+  SetLabel(Place, NumbertoPlaceFormat(place));
+  RewardTicketCount = RewardOf(place);
+  SetLabel(Reward, " " + std::to_string(RewardTicketCount));
+  if (RvBut) RvBut->gameObject().SetActive(true);
+  MainManager::SetTickets(0);
+}
+
+void WeeklyCompetition::ShowPlayerPicture() {
+  if (ProfilePicsImages.size() < 4 || !ProfilePicsImages[3]) return;
+  if (MainManager::ProfilePic) {
+    ProfilePicsImages[3]->sprite = MainManager::ProfilePic;
+    return;
+  }
+  const std::filesystem::path file = files::DataDir() / "ProfilePic.png";
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return;
+  if (PictureRef picture = Png::Load(file.string())) ProfilePicsImages[3]->sprite = picture;
+}
+
+void WeeklyCompetition::ShowRvDoubleMoney() {
+  if (!AdsManager::instance) return;
+  Ref<WeeklyCompetition> self(this);
+  AdsManager::instance->ShowRewardedAd(
+      [self] {
+        if (!self) return;
+        self->RewardTicketCount *= 2;
+        SetLabel(self->Reward, std::to_string(self->RewardTicketCount));
+        if (self->RvBut) self->RvBut->gameObject().SetActive(false);
+      },
+      "Double weekly reward");
+}
+
+void WeeklyCompetition::ClaimResult() {
+  MainManager* main = MainManager::instance.get();
+  TopUI* top = TopUI::instance.get();
+  if (claiming_ || !main || !top || !top->TicketsText || !top->TicketsTextIcon) return;
+  claiming_ = true;  // one payment per claim, however often the button is tapped
+  Vec3 from = transform().position();
+  if (Reward)
+    if (GameObject* logo = Reward->gameObject().FindChild("Logo"))
+      from = logo->transform().position();
+  GameObject& copy =
+      Instantiate(main->TicketsAnim, from, Quat::Identity(), top->gameObject().parent());
+  MainManager::SetTickets(0);  // tickets won since the window opened belong to the old week too
+  Ref<GameObject> copyRef(copy);
+  Ref<WeeklyCompetition> self(this);
+  copy.GetComponent<TicketsReceivingAnim>()->PlayAnim(
+      *top->TicketsText, top->TicketsTextIcon->transform().position(), true,
+      float(RewardTicketCount), [copyRef, self] {
+        if (copyRef) Destroy(*copyRef);
+        if (!self) return;
+        MainManager::SetTickets(MainManager::Tickets() + self->RewardTicketCount);
+        Show(self->WeeklyCompetitionReward, false);
+        self->RewardTicketCount = 0;
+        self->claiming_ = false;
+      });
+}
+
+void WeeklyCompetition::ShowWindow() { MainCanvas::Show(WeeklyCompetitionWindow); }
+
+void WeeklyCompetition::HideWindow() { MainCanvas::Hide(WeeklyCompetitionWindow); }
