@@ -29,8 +29,7 @@ void Slot(GameObject& panel, TournamentsManager& manager, int i) {
       Panel(panel, Indexed("Slot", i),
             {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, {1000, kSlotHeight}}, palette::Card, 48)
           .gameObject();
-  auto& tile =
-      Panel(card, "IconTile", At({0, 1}, {30, -30}, {200, 200}), palette::BackdropTop, 40);
+  auto& tile = Panel(card, "IconTile", At({0, 1}, {30, -30}, {200, 200}), palette::BackdropTop, 40);
   tile.raycastTarget = false;
   manager.Icons.push_back(
       Icon(tile.gameObject(), Indexed("Icons", i), At({0.5f, 0.5f}, {0, 0}, {150, 150}), nullptr));
@@ -44,8 +43,8 @@ void Slot(GameObject& panel, TournamentsManager& manager, int i) {
   manager.MainPrize.push_back(
       TicketAmount(card, Indexed("MainPrize", i), At({0, 1}, {450, -170}, {260, 66}), 48));
 
-  Label(card, "Hint", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 24}, {-60, 110}},
-        "Play to take your place!", 40, palette::TextDarkMuted);
+  Label(card, "Hint", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 24}, {-60, 110}}, "Play to take your place!",
+        40, palette::TextDarkMuted);
   auto& badge = Panel(card, Indexed("MainMenuResults", i),
                       {{0, 0}, {1, 0}, {0.5f, 0}, {0, 24}, {-60, 110}}, palette::Gold, 36)
                     .gameObject();

@@ -83,7 +83,8 @@ void WeeklyCompetition::Update() {
   const std::string line = CountdownLine(t);
   SetLabel(Timer, line);
   SetLabel(TimerWindow, line);
-  if (!stored || *stored != w) Prefs::SetInt(kWeekKey, w);
+  // Written when it differs, not every frame: every write goes to the store's file.
+  if (!stored || *stored != w || !Prefs::HasKey(kWeekKey)) Prefs::SetInt(kWeekKey, w);
   UpdateProgress();
 }
 
