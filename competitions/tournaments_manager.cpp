@@ -179,6 +179,7 @@ void TournamentsManager::Update() {
     if (inTournamentGame) {
       Scores[curTournament] = std::max(Scores[curTournament], GamesManager::Score);
       inTournamentGame = false;
+      Time::SetTimeScale(1);  // the game may stand paused behind a start or pause screen
       if (MainManager::instance) MainManager::instance->ChangeScene(kHubScene);
     } else if (inHub()) {
       ShowTournamentResults();

@@ -92,6 +92,7 @@ void ResultsWindow(GameObject& canvas, TournamentsManager& manager) {
     float x = kResultsEntryStep * float(i - 1);
     auto& icon =
         Icon(entries, Indexed("ResultsGamesIcons", i), At({0.5f, 1}, {x, 0}, {120, 120}), nullptr);
+    icon.SetColor(palette::BackdropTop);  // the game pictures are white shapes
     manager.ResultsGamesIcons.push_back(icon);
     GameObject& e = icon.gameObject();
     manager.ResultsPlaces.push_back(Label(e, Indexed("ResultsPlaces", i),
