@@ -5,7 +5,12 @@
 #include <set>
 
 #include "core/main_manager.h"
+#include "core/reward_anim_templates.h"
+#include "core/tickets_receiving_anim.h"
+#include "core/top_bar_builder.h"
+#include "core/top_ui.h"
 #include "platform/render/art.h"
+#include "platform/ui/canvas.h"
 #include "platform/util/random.h"
 #include "tests/core/hub_fixture.h"
 
@@ -121,6 +126,29 @@ TEST_F(LeaderBoardTest, PlayerRowGrowsToFullSizeAndAChangeOfTicketsRefillsAtOnce
   Frames(1);
   EXPECT_EQ(Shown(PlayerRow()), 1);
   EXPECT_EQ(board->money, 1);
+}
+
+TEST_F(LeaderBoardTest, TopBarAndFlyingRewardsRefillTheBoards) {
+  auto& canvas = GameObject::CreateUI("Canvas");
+  canvas.AddComponent<Canvas>();
+  TopUI& top = BuildTopBar(canvas, TopBarPlacement::Hub);
+  top._boards.push_back(*board);
+  Frames(1);
+  auto names = [&] {
+    std::string all;
+    for (auto& view : board->userViews) all += view->name->text() + "|";
+    return all;
+  };
+  const std::string before = names();
+  top.UpdateUI();
+  const std::string afterBar = names();
+  EXPECT_NE(afterBar, before);
+
+  MainManager& main = *MainManager::instance;
+  main.TicketsAnim = TicketsAnimTemplate("Test");
+  auto& copy = Instantiate(main.TicketsAnim, &canvas);
+  copy.GetComponent<TicketsReceivingAnim>()->PlayAnim(*top.TicketsText, {}, true, 5, [] {});
+  EXPECT_NE(names(), afterBar);
 }
 
 }  // namespace
