@@ -16,7 +16,7 @@ namespace {
 constexpr float kSlotTop = 220;
 constexpr float kSlotHeight = 380;
 constexpr float kSlotGap = 24;
-constexpr float kResultsCardHeight = 1400;
+constexpr float kResultsCardHeight = 1240;
 constexpr float kResultsEntryStep = 210;
 
 std::string Indexed(const char* field, int i) {
@@ -67,7 +67,7 @@ void Slot(GameObject& panel, TournamentsManager& manager, int i) {
 // A multiplier badge of the results; the level one carries a child label "Text".
 Image& Badge(GameObject& card, const std::string& name, float x, const std::string& text,
              Color color) {
-  auto& badge = Icon(card, name, At({0.5f, 0}, {x, 810}, {140, 140}), art::Circle(128));
+  auto& badge = Icon(card, name, At({0.5f, 0}, {x, 660}, {130, 130}), art::Circle(128));
   Icon(badge.gameObject(), "Ring", Fill(), art::Ring(128, 10)).SetColor(color);
   Label(badge.gameObject(), "Text", Fill(), text, 50, color, true);
   badge.transform().SetLocalScale({0, 0, 0});
@@ -78,15 +78,15 @@ void ResultsWindow(GameObject& canvas, TournamentsManager& manager) {
   GameObject* window = nullptr;
   GameObject& card = ModalCard(canvas, "TournamnetResultsWindow", kResultsCardHeight, window);
   manager.TournamnetResultsWindow = window;
-  Label(card, "Title", At({0.5f, 1}, {0, -50}, {820, 110}), "Tournament results", 72,
+  Label(card, "Title", At({0.5f, 1}, {0, -40}, {820, 110}), "Tournament results", 72,
         palette::TextDark, true);
-  Label(card, "Subtitle", At({0.5f, 1}, {0, -170}, {820, 70}), "The window has ended!", 46,
-        palette::TextDarkMuted);
-  manager.WinGameBonusIcon = Badge(card, "WinGameBonusIcon", -120, "2X", palette::TicketDark);
-  manager.WinGameMultIcon = Badge(card, "WinGameMultIcon", 120, "1X", palette::Secondary);
+  Label(card, "Subtitle", At({0.5f, 1}, {0, -150}, {820, 70}),
+        "The window has ended. Your places:", 46, palette::TextDarkMuted);
+  manager.WinGameBonusIcon = Badge(card, "WinGameBonusIcon", -370, "2X", palette::TicketDark);
+  manager.WinGameMultIcon = Badge(card, "WinGameMultIcon", 370, "1X", palette::Secondary);
 
   // The entries sit 210 apart; their parent is re-centred by their count.
-  auto& entries = Node(card, "ResultsGamesParent", At({0.5f, 0}, {0, 556}, {630, 220}));
+  auto& entries = Node(card, "ResultsGamesParent", At({0.5f, 0}, {0, 556}, {630, 330}));
   manager.ResultsGamesParent = *entries.rectTransform();
   for (int i = 0; i < TournamentsManager::kSlots; ++i) {
     float x = kResultsEntryStep * float(i - 1);
@@ -96,10 +96,10 @@ void ResultsWindow(GameObject& canvas, TournamentsManager& manager) {
     manager.ResultsGamesIcons.push_back(icon);
     GameObject& e = icon.gameObject();
     manager.ResultsPlaces.push_back(Label(e, Indexed("ResultsPlaces", i),
-                                          At({0.5f, 0}, {0, -56}, {200, 56}), "", 42,
+                                          At({0.5f, 0}, {0, -74}, {200, 64}), "", 50,
                                           palette::TextDark, true));
     manager.ResultsRewards.push_back(
-        TicketAmount(e, Indexed("ResultsRewards", i), At({0.5f, 0}, {10, -110}, {180, 50}), 38));
+        TicketAmount(e, Indexed("ResultsRewards", i), At({0.5f, 0}, {10, -140}, {190, 56}), 42));
   }
 
   auto& sum = Node(card, "Sum", At({0.5f, 0}, {0, 390}, {800, 90}));
