@@ -1,6 +1,9 @@
 #include "competitions/panel_kit.h"
 
 #include "core/main_canvas.h"
+#include "core/main_manager.h"
+#include "core/tickets_receiving_anim.h"
+#include "core/top_ui.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/art.h"
@@ -41,6 +44,46 @@ GameObject& ModalCard(GameObject& canvas, const std::string& name, float height,
   root.SetActive(false);
   window = &root;
   return card;
+}
+
+std::string Indexed(const char* field, int i) {
+  return std::string(field) + "[" + std::to_string(i) + "]";
+}
+
+Button& RewardButtons(GameObject& card, const std::string& videoName, const std::string& claimName,
+                      std::function<void()> video, std::function<void()> claim) {
+  auto& twice = TextButton(card, videoName, At({0.5f, 0}, {0, 205}, {700, 130}),
+                           "\u25B6  Double it!", palette::Secondary, 54);
+  OnTap(twice, std::move(video));
+  OnTap(
+      TextButton(card, claimName, At({0.5f, 0}, {0, 40}, {700, 150}), "CLAIM", palette::Action, 70),
+      std::move(claim));
+  return twice;
+}
+
+bool CanFlyTickets() {
+  const TopUI* top = TopUI::instance.get();
+  return MainManager::instance && MainManager::instance->TicketsAnim && top && top->TicketsText &&
+         top->TicketsTextIcon;
+}
+
+void FlyTicketsToTopBar(const Ref<Text>& label, const Transform& fallback, float amount,
+                        std::function<void()> landed) {
+  TopUI& top = *TopUI::instance;
+  Vec3 from = fallback.position();
+  if (label)
+    if (GameObject* logo = label->gameObject().FindChild("Logo"))
+      from = logo->transform().position();
+  // Under the top bar's parent, so the tickets fly over the windows to the bar.
+  GameObject& copy = Instantiate(MainManager::instance->TicketsAnim, from, Quat::Identity(),
+                                 top.gameObject().parent());
+  Ref<GameObject> copyRef(copy);
+  copy.GetComponent<TicketsReceivingAnim>()->PlayAnim(
+      *top.TicketsText, top.TicketsTextIcon->transform().position(), true, amount,
+      [copyRef, landed = std::move(landed)] {
+        if (copyRef) Destroy(*copyRef);
+        landed();
+      });
 }
 
 Text& TicketAmount(GameObject& parent, const std::string& name, const Place& place,

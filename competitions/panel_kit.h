@@ -26,6 +26,21 @@ platform::GameObject& SlidePanel(platform::GameObject& canvas, const std::string
 // middle. Starts hidden; returns the card.
 platform::GameObject& ModalCard(platform::GameObject& canvas, const std::string& name, float height,
                                 platform::GameObject*& window, ui_kit::Place region = Region());
+// "Field[i]", the name of an array field's element.
+std::string Indexed(const char* field, int i);
+// The pair of buttons under a reward: the video offer that doubles it, and the claim.
+platform::Button& RewardButtons(platform::GameObject& card, const std::string& videoName,
+                                const std::string& claimName, std::function<void()> video,
+                                std::function<void()> claim);
+
+// Whether a reward can fly now: the scene has a top bar and the reward templates.
+bool CanFlyTickets();
+// Flies `amount` tickets from the child "Logo" of `label` (or from `fallback`) to the top bar's
+// tickets; `landed` runs when they arrive, once the flying copy is gone. Needs CanFlyTickets().
+void FlyTicketsToTopBar(const platform::Ref<platform::Text>& label,
+                        const platform::Transform& fallback, float amount,
+                        std::function<void()> landed);
+
 // A label with the ticket icon before it; returns the label.
 platform::Text& TicketAmount(platform::GameObject& parent, const std::string& name,
                              const ui_kit::Place& place, float fontSize);

@@ -30,10 +30,6 @@ constexpr float kListWidth = 860;
 // The standings rows stand at x = -262.6 of their pivot; the pivot sits so the row is centred.
 constexpr float kListPivotX = 0.5f - 262.6f / kListWidth;
 
-std::string Indexed(const char* field, int i) {
-  return std::string(field) + "[" + std::to_string(i) + "]";
-}
-
 void Bind(Button& button, InGameUi& ui, void (InGameUi::*operation)()) {
   Ref<InGameUi> target(ui);
   OnTap(button, [target, operation] {

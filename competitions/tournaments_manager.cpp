@@ -5,13 +5,12 @@
 
 #include "ads/ads_manager.h"
 #include "competitions/leaderboard_profile.h"
+#include "competitions/panel_kit.h"
 #include "competitions/place_text.h"
 #include "core/main_manager.h"
 #include "core/scroll_rect_extensions.h"
 #include "core/session/games_manager.h"
 #include "core/session/in_game_ui.h"
-#include "core/tickets_receiving_anim.h"
-#include "core/top_ui.h"
 #include "platform/math/mathf.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/time.h"
@@ -460,31 +459,20 @@ void TournamentsManager::ShowRvDoubleMoney() {
 }
 
 void TournamentsManager::ClaimResult() {
-  MainManager* main = MainManager::instance.get();
-  TopUI* top = TopUI::instance.get();
-  if (claiming_ || !main || !top || !top->TicketsText || !top->TicketsTextIcon) return;
-  claiming_ = true;  // one payment per claim, however often the button is tapped
-  Vec3 from = transform().position();
-  if (ResultsSumReward)
-    if (GameObject* logo = ResultsSumReward->gameObject().FindChild("Logo"))
-      from = logo->transform().position();
-  GameObject& copy =
-      Instantiate(main->TicketsAnim, from, Quat::Identity(), top->gameObject().parent());
-  Ref<GameObject> copyRef(copy);
+  // One payment per claim, however often the button is tapped.
+  if (claiming_ || !competitions::CanFlyTickets()) return;
+  claiming_ = true;
   Ref<TournamentsManager> self(this);
   const float amount = float(int(MainManager::CurSumRewardMult() * float(TotalWin)));
-  copy.GetComponent<TicketsReceivingAnim>()->PlayAnim(
-      *top->TicketsText, top->TicketsTextIcon->transform().position(), true, amount,
-      [copyRef, self] {
-        if (copyRef) Destroy(*copyRef);
-        if (!self) return;
-        MainManager::SetTickets(MainManager::Tickets() +
-                                int(MainManager::CurSumRewardMult() * float(self->TotalWin)));
-        if (self->TournamnetResultsWindow) self->TournamnetResultsWindow->SetActive(false);
-        self->SetupNewTournaments();
-        Scores = {};
-        if (LevelUpWindow::instance) LevelUpWindow::instance->AddStarsForLevelUp(self->TotalStars);
-        self->TotalStars = 0;
-        self->claiming_ = false;
-      });
+  competitions::FlyTicketsToTopBar(ResultsSumReward, transform(), amount, [self] {
+    if (!self) return;
+    MainManager::SetTickets(MainManager::Tickets() +
+                            int(MainManager::CurSumRewardMult() * float(self->TotalWin)));
+    if (self->TournamnetResultsWindow) self->TournamnetResultsWindow->SetActive(false);
+    self->SetupNewTournaments();
+    Scores = {};
+    if (LevelUpWindow::instance) LevelUpWindow::instance->AddStarsForLevelUp(self->TotalStars);
+    self->TotalStars = 0;
+    self->claiming_ = false;
+  });
 }

@@ -19,10 +19,6 @@ constexpr float kSlotGap = 24;
 constexpr float kResultsCardHeight = 1240;
 constexpr float kResultsEntryStep = 210;
 
-std::string Indexed(const char* field, int i) {
-  return std::string(field) + "[" + std::to_string(i) + "]";
-}
-
 void Slot(GameObject& panel, TournamentsManager& manager, int i) {
   float top = kSlotTop + float(i) * (kSlotHeight + kSlotGap);
   auto& card =
@@ -113,17 +109,14 @@ void ResultsWindow(GameObject& canvas, TournamentsManager& manager) {
                                palette::GoldDark, true, TextAnchor::MiddleLeft);
 
   Ref<TournamentsManager> target(manager);
-  auto& twice = TextButton(card, "TournamnetResultsRvBut", At({0.5f, 0}, {0, 205}, {700, 130}),
-                           "\u25B6  Double it!", palette::Secondary, 54);
-  OnTap(twice, [target] {
-    if (target) target->ShowRvDoubleMoney();
-  });
-  manager.TournamnetResultsRvBut = twice;
-  OnTap(TextButton(card, "TournamentsManager.ClaimResult", At({0.5f, 0}, {0, 40}, {700, 150}),
-                   "CLAIM", palette::Action, 70),
-        [target] {
-          if (target) target->ClaimResult();
-        });
+  manager.TournamnetResultsRvBut = RewardButtons(
+      card, "TournamnetResultsRvBut", "TournamentsManager.ClaimResult",
+      [target] {
+        if (target) target->ShowRvDoubleMoney();
+      },
+      [target] {
+        if (target) target->ClaimResult();
+      });
 }
 
 }  // namespace

@@ -3,11 +3,10 @@
 #include <filesystem>
 
 #include "ads/ads_manager.h"
+#include "competitions/panel_kit.h"
 #include "competitions/place_text.h"
 #include "core/main_canvas.h"
 #include "core/main_manager.h"
-#include "core/tickets_receiving_anim.h"
-#include "core/top_ui.h"
 #include "platform/files/png.h"
 #include "platform/math/mathf.h"
 #include "platform/store/prefs.h"
@@ -146,29 +145,18 @@ void WeeklyCompetition::ShowRvDoubleMoney() {
 }
 
 void WeeklyCompetition::ClaimResult() {
-  MainManager* main = MainManager::instance.get();
-  TopUI* top = TopUI::instance.get();
-  if (claiming_ || !main || !top || !top->TicketsText || !top->TicketsTextIcon) return;
-  claiming_ = true;  // one payment per claim, however often the button is tapped
-  Vec3 from = transform().position();
-  if (Reward)
-    if (GameObject* logo = Reward->gameObject().FindChild("Logo"))
-      from = logo->transform().position();
-  GameObject& copy =
-      Instantiate(main->TicketsAnim, from, Quat::Identity(), top->gameObject().parent());
+  // One payment per claim, however often the button is tapped.
+  if (claiming_ || !competitions::CanFlyTickets()) return;
+  claiming_ = true;
   MainManager::SetTickets(0);  // tickets won since the window opened belong to the old week too
-  Ref<GameObject> copyRef(copy);
   Ref<WeeklyCompetition> self(this);
-  copy.GetComponent<TicketsReceivingAnim>()->PlayAnim(
-      *top->TicketsText, top->TicketsTextIcon->transform().position(), true,
-      float(RewardTicketCount), [copyRef, self] {
-        if (copyRef) Destroy(*copyRef);
-        if (!self) return;
-        MainManager::SetTickets(MainManager::Tickets() + self->RewardTicketCount);
-        Show(self->WeeklyCompetitionReward, false);
-        self->RewardTicketCount = 0;
-        self->claiming_ = false;
-      });
+  competitions::FlyTicketsToTopBar(Reward, transform(), float(RewardTicketCount), [self] {
+    if (!self) return;
+    MainManager::SetTickets(MainManager::Tickets() + self->RewardTicketCount);
+    Show(self->WeeklyCompetitionReward, false);
+    self->RewardTicketCount = 0;
+    self->claiming_ = false;
+  });
 }
 
 void WeeklyCompetition::ShowWindow() { MainCanvas::Show(WeeklyCompetitionWindow); }

@@ -13,10 +13,6 @@ using namespace ui_kit;
 namespace competitions {
 namespace {
 
-std::string Indexed(const char* field, int i) {
-  return std::string(field) + "[" + std::to_string(i) + "]";
-}
-
 // The tile shows the tally (or "Goal reached!") and the countdown over its caption.
 void TileBadge(Button& tile, WeeklyCompetition& weekly) {
   GameObject& t = tile.gameObject();
@@ -95,17 +91,14 @@ void RewardWindow(GameObject& canvas, WeeklyCompetition& weekly) {
   weekly.Reward = reward;
 
   Ref<WeeklyCompetition> target(weekly);
-  auto& twice = TextButton(card, "RvBut", At({0.5f, 0}, {0, 205}, {700, 130}), "\u25B6  Double it!",
-                           palette::Secondary, 54);
-  OnTap(twice, [target] {
-    if (target) target->ShowRvDoubleMoney();
-  });
-  weekly.RvBut = twice;
-  OnTap(TextButton(card, "WeeklyCompetition.ClaimResult", At({0.5f, 0}, {0, 40}, {700, 150}),
-                   "CLAIM", palette::Action, 70),
-        [target] {
-          if (target) target->ClaimResult();
-        });
+  weekly.RvBut = RewardButtons(
+      card, "RvBut", "WeeklyCompetition.ClaimResult",
+      [target] {
+        if (target) target->ShowRvDoubleMoney();
+      },
+      [target] {
+        if (target) target->ClaimResult();
+      });
 }
 
 }  // namespace
