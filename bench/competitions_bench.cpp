@@ -6,8 +6,10 @@
 
 #include "competitions/competition_features.h"
 #include "competitions/tournaments_manager.h"
+#include "core/hub_features.h"
 #include "core/hub_scenes.h"
 #include "core/main_manager.h"
+#include "core/session/session_features.h"
 #include "games/placeholder/placeholder_game.h"
 #include "platform/object/rect_transform.h"
 #include "platform/resources/text_resources.h"
@@ -36,6 +38,14 @@ void Open(const std::string& name) {
   panel->rectTransform()->anchoredPosition.y = 0;
 }
 
+// The registries are the app's: take the features out again so other benchmarks time the hub as
+// they always did.
+void Unregister() {
+  for (const char* tile : {"LeaderboardsButton", "TournamentsButton", "WeeklyCompetitionButton"})
+    RegisterHubFeature(tile, {});
+  RegisterSessionFeature("Tournaments", {});
+}
+
 void BM_HubFrameWithCompetitions(benchmark::State& state) {
   bench::PrepareApp();
   UseResources();
@@ -58,6 +68,7 @@ void BM_HubFrameWithCompetitions(benchmark::State& state) {
   }
   engine.scenes().UnloadAll();
   Clock::UseSystem();
+  Unregister();
 }
 BENCHMARK(BM_HubFrameWithCompetitions)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -85,6 +96,7 @@ void BM_StandingsOfAFullField(benchmark::State& state) {
       double(TournamentsManager::instance->LeaderboardContentRt->gameObject().childCount());
   engine.scenes().UnloadAll();
   Clock::UseSystem();
+  Unregister();
 }
 BENCHMARK(BM_StandingsOfAFullField)->Unit(benchmark::kMicrosecond);
 
