@@ -1,15 +1,14 @@
 // The hub: parses the options, opens the display, registers the scenes and runs the frame loop.
 #include <SDL.h>
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app_options.h"
 #include "platform/files/screen_capture.h"
 #include "platform/input/input_system.h"
 #include "platform/render/graphics.h"
 #include "platform/ui/event_system.h"
+#include "platform/util/files.h"
 #include "platform/util/log.h"
 #include "scene_registry.h"
 #include "script_runner.h"
@@ -17,13 +16,8 @@
 
 namespace {
 
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+// Scripts are short text files.
+constexpr size_t kMaxScriptBytes = 1 << 20;
 
 }  // namespace
 
@@ -42,12 +36,14 @@ int main(int argc, char** argv) {
 
   std::optional<std::vector<app::ScriptCommand>> script;
   if (!options->script.empty()) {
-    auto text = ReadFile(options->script);
-    if (!text) {
-      std::cerr << "hub: cannot read script " << options->script << "\n";
+    std::string why;
+    auto bytes = files::ReadBytes(options->script, kMaxScriptBytes, &why);
+    if (!bytes) {
+      std::cerr << "hub: cannot read script " << options->script << ": it " << why << "\n";
       return 2;
     }
-    script = app::ScriptRunner::Parse(*text, options->script, error);
+    script =
+        app::ScriptRunner::Parse(std::string(bytes->begin(), bytes->end()), options->script, error);
     if (!script) {
       std::cerr << error << "\n";
       return 2;

@@ -2,27 +2,34 @@
 
 #include "ads/ads_demo_scene.h"
 #include "competitions/competition_features.h"
+#include "core/hub_features.h"
 #include "core/hub_scenes.h"
 #include "demo_scene.h"
 #include "games/arcade/balljump/scene.h"
 #include "games/arcade/calculator/scene.h"
 #include "games/arcade/dadivuzer/scene.h"
 #include "games/placeholder/placeholder_game.h"
+#include "rewards/lotto_ui_builder.h"
+#include "rewards/spin_wheel_builder.h"
 
 namespace app {
 
 void RegisterScenes(platform::SceneManager& scenes) {
   competitions::RegisterCompetitionFeatures();  // hub tiles and tournament screens
-  RegisterHubScenes(scenes);                    // 0 start-up, 1 hub
-  placeholder::RegisterMissionScenes(scenes);   // 2..6 the five mission games
+  RegisterHubFeature("SpinWheelButton", BuildHubSpinWheel);
+  RegisterHubFeature("LottoButton", BuildHubLotto);
+  RegisterHubScenes(scenes);                   // 0 start-up, 1 hub
+  placeholder::RegisterMissionScenes(scenes);  // 2..6 the five mission games
   // Mini-games from 7 on, one scene each.
   dadivuzer::RegisterDadivuZerScene(scenes);  // 7
   RegisterBallJumpScene(scenes);              // 8
   RegisterCalculatorScene(scenes);            // 9
 
-  // Tool scenes, out of the hub's reach: the runtime's demo and the ad gate's test scene.
+  // Tool scenes, out of the hub's reach: the runtime's demo, the ad gate's test scene and the
+  // mission stand-ins (103 to 107) that tests play sessions with.
   scenes.Register(kDemoScene, "Demo", BuildDemoScene);
   scenes.Register(kAdsDemoScene, "Ads", BuildAdsDemoScene);
+  placeholder::RegisterStandInScenes(scenes);
 }
 
 }  // namespace app

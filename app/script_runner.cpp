@@ -1,6 +1,7 @@
 #include "script_runner.h"
 
 #include <charconv>
+#include <cmath>
 #include <iostream>
 #include <sstream>
 
@@ -22,10 +23,15 @@ using namespace platform;
 
 namespace {
 
+// A finite decimal number ("inf" and "nan" are not).
 bool IsNumber(const std::string& s, float& out) {
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size();
+  return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
+
+// The longest a script may wait in one command: longer is a typing error that would hang a run.
+constexpr float kMaxWaitSeconds = 3600;
+constexpr float kMaxFrames = 1'000'000;
 
 // Expected argument counts and how many of them are numbers (all, or none).
 struct Shape {
@@ -116,9 +122,20 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
     if (int(c.args.size()) < shape->minArgs || int(c.args.size()) > shape->maxArgs)
       return fail(c.verb + ": wrong number of arguments");
     float f;
+    auto number = [&](size_t i) {
+      float value = 0;
+      IsNumber(c.args[i], value);
+      return value;
+    };
     if (shape->numeric)
       for (const std::string& a : c.args)
         if (!IsNumber(a, f) || f < 0) return fail(c.verb + ": " + a + " is not a number");
+    if (c.verb == "wait" && number(0) > kMaxWaitSeconds)
+      return fail("wait: " + c.args[0] + " is more than " + std::to_string(int(kMaxWaitSeconds)) +
+                  " seconds");
+    if (c.verb == "frames" && number(0) > kMaxFrames)
+      return fail("frames: " + c.args[0] + " is more than " + std::to_string(int(kMaxFrames)) +
+                  " frames");
     if (c.verb == "key" && c.args[0] != "back") return fail("key: only 'back' is known");
     if (c.verb == "clock" && !DateTime::ParseIso(c.args[0]))
       return fail("clock: " + c.args[0] + " is not an ISO UTC time such as 2026-03-05T12:04:30Z");

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "core/hub_features.h"
 #include "core/hub_scenes.h"
 #include "platform/resources/text_resources.h"
 #include "platform/scene/engine.h"
@@ -10,12 +11,15 @@
 #include "platform/util/app_settings.h"
 #include "platform/util/log.h"
 #include "platform/util/static_reset.h"
+#include "rewards/lotto_ui_builder.h"
+#include "rewards/spin_wheel_builder.h"
 
 using namespace platform;
 
 namespace {
 
-void BM_HubFrame(benchmark::State& state) {
+// A fresh app with the development money key, the app's resources and an empty store.
+void StartApp() {
   log::SetQuiet(true);
   ResetAppStatics();
   Prefs::UseMemoryStore();
@@ -24,6 +28,10 @@ void BM_HubFrame(benchmark::State& state) {
   AppSettings::SetCurrent(settings);
   TextResources::SetFolder(
       (std::filesystem::path(__FILE__).parent_path().parent_path() / "resources").string());
+}
+
+void BM_HubFrame(benchmark::State& state) {
+  StartApp();
   Engine engine;
   RegisterHubScenes(engine.scenes());
   engine.scenes().LoadNow(1);
@@ -32,5 +40,28 @@ void BM_HubFrame(benchmark::State& state) {
   engine.scenes().UnloadAll();
 }
 BENCHMARK(BM_HubFrame)->Unit(benchmark::kMicrosecond);
+
+// The hub with its wheel turning (spun again as soon as a reward is paid) and the lotto panel
+// open on its board.
+void BM_HubFrameWheelSpinningLottoOpen(benchmark::State& state) {
+  StartApp();
+  Prefs::SetInt(SpinWheel::kFreeSpinsKey, 1 << 30);
+  RegisterHubFeature("SpinWheelButton", BuildHubSpinWheel);
+  RegisterHubFeature("LottoButton", BuildHubLotto);
+  Engine engine;
+  RegisterHubScenes(engine.scenes());
+  engine.scenes().LoadNow(1);
+  for (int i = 0; i < 10; ++i) engine.Frame(1.0f / 60);
+  SpinWheel::instance->ShowSpinWheel();
+  LottoUi::instance->ShowLottoUi();
+  for (auto _ : state) {
+    if (!SpinWheel::instance->spinning()) SpinWheel::instance->SpinButFunc();
+    engine.Frame(1.0f / 60);
+  }
+  engine.scenes().UnloadAll();
+  RegisterHubFeature("SpinWheelButton", nullptr);
+  RegisterHubFeature("LottoButton", nullptr);
+}
+BENCHMARK(BM_HubFrameWheelSpinningLottoOpen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "competitions/competition_features.h"
 #include "competitions/leader_board.h"
 #include "competitions/panel_kit.h"
-#include "core/main_canvas.h"
 #include "core/top_ui.h"
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
@@ -18,7 +17,7 @@ namespace {
 constexpr int kRows = 8;
 constexpr float kRowHeight = 124;
 constexpr float kRowGap = 10;
-constexpr float kBoardTop = 330;  // from the panel's top: under the title, tabs and timer
+constexpr float kBoardTop = 350;  // from the panel's top: under the title, tabs and timer
 constexpr float kRowWidth = 1000;
 
 struct BoardLook {
@@ -58,14 +57,14 @@ UserView& Row(GameObject& board, int i) {
 }
 
 LeaderBoard& Board(GameObject& panel, const BoardLook& look, TopUI* top) {
-  auto& root = Node(panel, look.name, {{0, 0}, {1, 1}, {0.5f, 1}, {0, -260}, {0, -260}});
+  auto& root = Node(panel, look.name, {{0, 0}, {1, 1}, {0.5f, 1}, {0, -280}, {0, -280}});
   auto& board = root.AddComponent<LeaderBoard>();
   board.config = &UsersConfig::HubContent();
   board.timeType = look.type;
   board.TicketCounter = look.ticketCounter;
   board.timer = Label(root, "timer", At({0.5f, 1}, {0, 0}, {1000, 60}), "", 40,
                       palette::TextLightMuted, true);
-  auto& rows = Node(root, "Rows", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -kBoardTop + 260}, {0, 0}});
+  auto& rows = Node(root, "Rows", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -kBoardTop + 280}, {0, 0}});
   for (int i = 0; i < kRows; ++i) board.userViews.push_back(Row(rows, i));
   if (top) top->_boards.push_back(board);
   return board;
@@ -74,7 +73,7 @@ LeaderBoard& Board(GameObject& panel, const BoardLook& look, TopUI* top) {
 }  // namespace
 
 void BuildLeaderboards(GameObject& canvas, Button& tile) {
-  GameObject& panel = SlidePanel(canvas, "Leaderboards", "Leaderboards");
+  GameObject& panel = SlidePanel(canvas, "Leaderboards", "Leaderboards", "HideLeaderboards");
   TopUI* top = nullptr;
   if (GameObject* bar = canvas.FindChild("TopUI")) top = bar->GetComponent<TopUI>();
 
@@ -84,7 +83,7 @@ void BuildLeaderboards(GameObject& canvas, Button& tile) {
   const float tabWidth = 320;
   for (int i = 0; i < 3; ++i) {
     auto& tab = TextButton(panel, "ShowBoard(" + std::to_string(i) + ")",
-                           At({0.5f, 1}, {(float(i) - 1) * (tabWidth + 20), -150}, {tabWidth, 96}),
+                           At({0.5f, 1}, {(float(i) - 1) * (tabWidth + 20), -170}, {tabWidth, 96}),
                            kBoards[i].tab, palette::Secondary, 44);
     tabs[i] = tab.gameObject().GetComponent<Image>();
     OnTap(tab, [boards, tabs, i] {
@@ -100,10 +99,7 @@ void BuildLeaderboards(GameObject& canvas, Button& tile) {
   }
 
   Ref<RectTransform> rect(*panel.rectTransform());
-  OnTap(TextButton(panel, "HideLeaderboards", At({0.5f, 0}, {0, 30}, {500, 110}), "Close",
-                   palette::Action, 50),
-        [rect] { MainCanvas::Hide(rect); });
-  OnTap(tile, [rect] { MainCanvas::Show(rect); });
+  OnTap(tile, [rect] { SlideIn(rect); });
 }
 
 }  // namespace competitions

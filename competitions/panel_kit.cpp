@@ -1,14 +1,12 @@
 #include "competitions/panel_kit.h"
 
-#include "core/main_canvas.h"
 #include "core/main_manager.h"
 #include "core/tickets_receiving_anim.h"
 #include "core/top_ui.h"
-#include "platform/audio/audio.h"
-#include "platform/audio/audio_source.h"
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
 #include "platform/scene/engine.h"
+#include "rewards/hub_panel.h"
 
 using namespace platform;
 using namespace ui_kit;
@@ -21,18 +19,26 @@ Place Region(float top, float bottom) {
 
 void OnTap(Button& button, std::function<void()> action) {
   button.onClick.Add([action = std::move(action)] {
-    AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip("click"), {});
+    hub_panel::PlayClick();
     action();
   });
 }
 
-GameObject& SlidePanel(GameObject& canvas, const std::string& name, const std::string& title) {
-  auto& panel = Panel(canvas, name, Region(), palette::BackdropBottom, 0);
-  GameObject& root = panel.gameObject();
-  Label(root, "Title", At({0.5f, 1}, {0, -30}, {1000, 100}), title, 72, palette::TextLight, true);
-  root.rectTransform()->anchoredPosition.y = MainCanvas::kHiddenY;
-  root.SetActive(false);
-  return root;
+GameObject& SlidePanel(GameObject& canvas, const std::string& name, const std::string& title,
+                       const std::string& closeName) {
+  GameObject& panel =
+      hub_panel::Build(canvas, name, title, palette::BackdropTop, palette::BackdropBottom);
+  Ref<RectTransform> rect(*panel.rectTransform());
+  OnTap(hub_panel::CloseButton(panel, closeName), [rect] { SlideOut(rect); });
+  return panel;
+}
+
+void SlideIn(const Ref<RectTransform>& panel) {
+  if (panel) hub_panel::Slide(*panel, hub_panel::kShownY);
+}
+
+void SlideOut(const Ref<RectTransform>& panel) {
+  if (panel) hub_panel::Slide(*panel, hub_panel::kHiddenY);
 }
 
 GameObject& ModalCard(GameObject& canvas, const std::string& name, float height,

@@ -19,9 +19,14 @@ inline constexpr float kBannerBand = 150;
 ui_kit::Place Region(float top = kHubTopBand, float bottom = kBannerBand);
 // Binds a tap (with the click sound) to `action`.
 void OnTap(platform::Button& button, std::function<void()> action);
-// A slid panel over the region: an opaque backdrop, hidden out of view until shown.
+// A slid panel under the top bar, like the other reward panels, with a close button at its top
+// right named `closeName`; out of view until its tile slides it in. Its content stays above the
+// bottom band.
 platform::GameObject& SlidePanel(platform::GameObject& canvas, const std::string& name,
-                                 const std::string& title);
+                                 const std::string& title, const std::string& closeName);
+// Slides a panel in or out.
+void SlideIn(const platform::Ref<platform::RectTransform>& panel);
+void SlideOut(const platform::Ref<platform::RectTransform>& panel);
 // A modal window over the region: a dimmer that catches every tap and a card of `height` in its
 // middle. Starts hidden; returns the card.
 platform::GameObject& ModalCard(platform::GameObject& canvas, const std::string& name, float height,

@@ -3,7 +3,6 @@
 #include "competitions/competition_features.h"
 #include "competitions/panel_kit.h"
 #include "competitions/tournaments_manager.h"
-#include "core/main_canvas.h"
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
 
@@ -13,7 +12,7 @@ using namespace ui_kit;
 namespace competitions {
 namespace {
 
-constexpr float kSlotTop = 220;
+constexpr float kSlotTop = 240;
 constexpr float kSlotHeight = 380;
 constexpr float kSlotGap = 24;
 constexpr float kResultsCardHeight = 1240;
@@ -124,15 +123,12 @@ void ResultsWindow(GameObject& canvas, TournamentsManager& manager) {
 void BuildTournaments(GameObject& canvas, Button& tile) {
   // The manager runs while the panel is out of view: it sees the end of every window.
   auto& manager = Node(canvas, "TournamentsManager", Fill()).AddComponent<TournamentsManager>();
-  GameObject& panel = SlidePanel(canvas, "Tournaments", "Tournaments");
-  manager.Timer = Label(panel, "TournamentsManager.Timer", At({0.5f, 1}, {0, -140}, {1000, 60}), "",
+  GameObject& panel = SlidePanel(canvas, "Tournaments", "Tournaments", "HideTournaments");
+  manager.Timer = Label(panel, "TournamentsManager.Timer", At({0.5f, 1}, {0, -165}, {1000, 60}), "",
                         44, palette::TextLightMuted, true);
   for (int i = 0; i < TournamentsManager::kSlots; ++i) Slot(panel, manager, i);
   Ref<RectTransform> rect(*panel.rectTransform());
-  OnTap(TextButton(panel, "HideTournaments", At({0.5f, 0}, {0, 30}, {500, 110}), "Close",
-                   palette::Action, 50),
-        [rect] { MainCanvas::Hide(rect); });
-  OnTap(tile, [rect] { MainCanvas::Show(rect); });
+  OnTap(tile, [rect] { SlideIn(rect); });
   ResultsWindow(canvas, manager);
 }
 

@@ -5,7 +5,6 @@
 #include "ads/ads_manager.h"
 #include "competitions/panel_kit.h"
 #include "competitions/place_text.h"
-#include "core/main_canvas.h"
 #include "core/main_manager.h"
 #include "platform/files/png.h"
 #include "platform/math/mathf.h"
@@ -53,13 +52,10 @@ int WeeklyCompetition::RewardOf(int place) {
 
 std::optional<int> WeeklyCompetition::StoredWeek(int current) const {
   if (!Prefs::HasKey(kWeekKey)) return current;  // first run: nothing happens
-  // Two different defaults tell a stored int from a value of another type.
+  // Two different defaults tell a stored int from a value of another type, which the store
+  // reports itself (and keeps aside when the week is written over it).
   const int week = Prefs::GetInt(kWeekKey, -1);
-  if (week == -1 && Prefs::GetInt(kWeekKey, -2) == -2) {
-    log::Warning(std::string(kWeekKey) +
-                 " is not a number; the weekly competition starts again from this week");
-    return std::nullopt;
-  }
+  if (week == -1 && Prefs::GetInt(kWeekKey, -2) == -2) return std::nullopt;
   if (week < 1 || week > kLastWeek) {
     log::Warning(std::string(kWeekKey) + " holds " + std::to_string(week) +
                  ", not a week of the year; the weekly competition starts again from this week");
@@ -159,6 +155,6 @@ void WeeklyCompetition::ClaimResult() {
   });
 }
 
-void WeeklyCompetition::ShowWindow() { MainCanvas::Show(WeeklyCompetitionWindow); }
+void WeeklyCompetition::ShowWindow() { competitions::SlideIn(WeeklyCompetitionWindow); }
 
-void WeeklyCompetition::HideWindow() { MainCanvas::Hide(WeeklyCompetitionWindow); }
+void WeeklyCompetition::HideWindow() { competitions::SlideOut(WeeklyCompetitionWindow); }

@@ -64,7 +64,7 @@ class WeeklyCompetition : public platform::Behaviour {
   void Update() override;
 
  private:
-  // The stored week, or nullopt (with one warning line) when it is not a week number.
+  // The stored week, or nullopt (with a warning line) when it is not a week number.
   std::optional<int> StoredWeek(int current) const;
   void ShowWeeklyCompetitionReward();
   void ShowPlayerPicture();

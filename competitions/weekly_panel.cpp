@@ -27,16 +27,17 @@ void TileBadge(Button& tile, WeeklyCompetition& weekly) {
 }
 
 void Window(GameObject& canvas, WeeklyCompetition& weekly) {
-  GameObject& panel = SlidePanel(canvas, "WeeklyCompetitionWindow", "Weekly competition");
+  GameObject& panel =
+      SlidePanel(canvas, "WeeklyCompetitionWindow", "Weekly competition", "HideWindow");
   weekly.WeeklyCompetitionWindow = *panel.rectTransform();
-  Icon(panel, "GemIcon", At({0.5f, 1}, {0, -170}, {220, 220}), art::GemIcon());
-  auto& rules = Label(panel, "Rules", At({0.5f, 1}, {0, -420}, {900, 300}),
+  Icon(panel, "GemIcon", At({0.5f, 1}, {0, -190}, {200, 200}), art::GemIcon());
+  auto& rules = Label(panel, "Rules", At({0.5f, 1}, {0, -430}, {900, 300}),
                       "Collect 10000 tickets before the week ends to win a place among this "
                       "week's players and a ticket prize.\n\nBelow 10000, the week's tickets are "
                       "lost when the new week starts.",
                       44, palette::TextLightMuted);
   rules.lineSpacing = 1.2f;
-  auto& well = Panel(panel, "ProgressWell", At({0.5f, 1}, {0, -800}, {800, 200}), palette::Bar, 48)
+  auto& well = Panel(panel, "ProgressWell", At({0.5f, 1}, {0, -810}, {800, 200}), palette::Bar, 48)
                    .gameObject();
   weekly.CollectedTicketsWindow =
       Label(well, "CollectedTicketsWindow", Fill(), "", 80, palette::Gold, true);
@@ -46,12 +47,6 @@ void Window(GameObject& canvas, WeeklyCompetition& weekly) {
   weekly.OnTicketsCollectedWindow = reached.gameObject();
   weekly.TimerWindow = Label(panel, "TimerWindow", At({0.5f, 1}, {0, -1040}, {900, 80}), "", 56,
                              palette::TextLight, true);
-  Ref<WeeklyCompetition> target(weekly);
-  OnTap(TextButton(panel, "HideWindow", At({0.5f, 0}, {0, 30}, {500, 110}), "Close",
-                   palette::Action, 50),
-        [target] {
-          if (target) target->HideWindow();
-        });
 }
 
 void RewardWindow(GameObject& canvas, WeeklyCompetition& weekly) {

@@ -19,7 +19,7 @@ class MainCanvas : public platform::Behaviour {
   void ShowLottoRules();
   void HideLottoRules();
 
-  // Slides a hub panel into view (activating it) or out of it (deactivating it at the end).
+ private:
   static void Show(const platform::Ref<platform::RectTransform>& panel);
   static void Hide(const platform::Ref<platform::RectTransform>& panel);
 };

@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "core/top_ui.h"
@@ -38,8 +40,17 @@ constexpr size_t kMoneyKeyLength = 32;
 constexpr double kAppClockOffsetHours = -5;
 constexpr double kLottoDelayHours = 8;
 
-// The unreadable text already reported, so a balance read every frame warns once.
-std::string warnedMoneyText;
+// The bad stored values already reported, so a value read every frame warns once.
+std::string warnedMoneyText, warnedTickets, warnedMultiplier;
+
+void WarnOnce(std::string& warned, const std::string& value, const std::string& line) {
+  if (warned == value) return;
+  warned = value;
+  log::Warning(line);
+}
+
+// A balance the wallet can hold: a finite number of at least 0.
+bool IsBalance(float value) { return std::isfinite(value) && value >= 0; }
 
 const bool staticsRegistered = OnAppRestart([] {
   MainManager::instance = nullptr;
@@ -48,6 +59,8 @@ const bool staticsRegistered = OnAppRestart([] {
   MainManager::ProfilePic = nullptr;
   MainManager::OnTicketsChange.RemoveAll();
   warnedMoneyText.clear();
+  warnedTickets.clear();
+  warnedMultiplier.clear();
 });
 
 DateTime StartClockNow() { return Clock::UtcNow().AddHours(kAppClockOffsetHours); }
@@ -83,7 +96,8 @@ std::optional<float> Decipher(std::string_view text) {
   if (!plain) return std::nullopt;
   float value = 0;
   if (!ParseFloat(std::string_view(reinterpret_cast<const char*>(plain->data()), plain->size()),
-                  value))
+                  value) ||
+      !IsBalance(value))
     return std::nullopt;
   return value;
 }
@@ -148,10 +162,23 @@ MainManager::MainManager()
                    "L", "W", "E", "C", "H", "N", "F", "B", "V", "D", "K", "O"},
       GameStartDateTime(StartClockNow()) {}
 
-int MainManager::Tickets() { return Prefs::GetInt(kTicketsKey, 0); }
+int MainManager::Tickets() {
+  int stored = Prefs::GetInt(kTicketsKey, 0);
+  if (stored >= 0) return stored;
+  WarnOnce(warnedTickets, std::to_string(stored),
+           "Tickets: the stored count " + std::to_string(stored) + " is negative; it reads as 0");
+  return 0;
+}
+
+void MainManager::AddTickets(int amount) {
+  int64_t sum = int64_t(Tickets()) + amount;
+  SetTickets(int(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max())));
+}
 
 void MainManager::SetTickets(int value) {
   Prefs::SetInt(kTicketsKey, value);
+  // Written once the store holds the value: the log is the wallet's audit trail.
+  log::Info("Wallet: tickets " + std::to_string(value));
   if (TopUI::instance && TopUI::instance->TicketsText)
     TopUI::instance->TicketsText->SetText(std::to_string(Tickets()));
   OnTicketsChange.Invoke();
@@ -160,18 +187,40 @@ void MainManager::SetTickets(int value) {
 float MainManager::Money() { return ReadMoney(); }
 
 void MainManager::SetMoney(float value) {
+  if (!IsBalance(value)) {
+    log::Warning("Money: refused to store a balance of " + FormatGeneral(value));
+    return;
+  }
   if (!StoreMoneyText(FormatGeneral(value))) return;
   if (TopUI::instance && TopUI::instance->MoneyText)
     TopUI::instance->MoneyText->SetText("$" + FormatGeneral(ReadMoney()));
 }
 
-void MainManager::EncryptMoney(float Sum) { StoreMoneyText(FormatGeneral(Sum)); }
+void MainManager::EncryptMoney(float Sum) {
+  if (IsBalance(Sum)) StoreMoneyText(FormatGeneral(Sum));
+}
 
 float MainManager::DecryptMoney() { return ReadMoney(); }
 
 float MainManager::CurBonusMult() { return BoosterTime > 0 ? 2.0f : 1.0f; }
 
-float MainManager::CurLevelMult() { return Prefs::GetFloat(kMultiplierKey, 1); }
+float MainManager::LevelMult(int level) {
+  float mult = 1;
+  for (int l = 1; l < std::clamp(level, 1, kMaxLevel); ++l) mult += 0.1f;
+  return mult;
+}
+
+float MainManager::CurLevelMult() {
+  float stored = Prefs::GetFloat(kMultiplierKey, 1);
+  if (stored >= 1 && stored <= LevelMult(kMaxLevel)) return stored;
+  int level = std::clamp(Prefs::GetInt(kLevelKey, 1), 1, kMaxLevel);
+  float implied = LevelMult(level);
+  WarnOnce(warnedMultiplier, FormatGeneral(stored),
+           "CurMultiplier " + FormatGeneral(stored) + " is outside 1.." +
+               FormatGeneral(LevelMult(kMaxLevel)) + "; using " + FormatGeneral(implied) +
+               ", the multiplier of level " + std::to_string(level));
+  return implied;
+}
 
 float MainManager::CurSumRewardMult() { return CurBonusMult() * CurLevelMult(); }
 

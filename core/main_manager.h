@@ -38,6 +38,9 @@ class MainManager : public platform::Behaviour {
   static constexpr const char* kMoneyKey = "MoneyStr";
   static constexpr const char* kMoneyBackupKey = "MoneyStr.unreadable";
   static constexpr const char* kMultiplierKey = "CurMultiplier";
+  // The player's level (owned by the level-up window) and the highest one.
+  static constexpr const char* kLevelKey = "CurLevel";
+  static constexpr int kMaxLevel = 30;
   static constexpr const char* kPrevLoginKey = "PrevLoginTime";
   static constexpr const char* kRewardTimeKey = "RewardTime";
   // The deployment setting that keys the money cipher.
@@ -53,11 +56,15 @@ class MainManager : public platform::Behaviour {
 
   MainManager();
 
-  // Tickets under "Tickets" (default 0). Writing refreshes the top bar and raises OnTicketsChange.
+  // Tickets under "Tickets" (default 0; a negative stored count reads as 0 with a warning).
+  // Writing logs "Wallet: tickets N" once stored, refreshes the top bar, raises OnTicketsChange.
   static int Tickets();
   static void SetTickets(int value);
+  // Pays (or, negative, takes) tickets; the sum stops at 0 and at INT_MAX instead of wrapping.
+  static void AddTickets(int amount);
   // The balance read from the money text. Writing stores a new money text and refreshes the top
-  // bar's "$" label; it does not raise OnTicketsChange.
+  // bar's "$" label; it does not raise OnTicketsChange. A balance that is not a finite number of
+  // at least 0 is refused with a warning and nothing is stored.
   static float Money();
   static void SetMoney(float value);
 
@@ -69,8 +76,13 @@ class MainManager : public platform::Behaviour {
 
   // 2 while the booster runs, else 1.
   static float CurBonusMult();
-  // The level multiplier under "CurMultiplier" (default 1).
+  // The level multiplier under "CurMultiplier" (default 1). A stored value outside the range the
+  // levels reach (1 to LevelMult(kMaxLevel); NaN, a negative, a huge one) reads as the value the
+  // stored level implies, with one warning.
   static float CurLevelMult();
+  // The multiplier of a level: 1 plus 0.1 for each level-up, summed in single precision as the
+  // level-ups add it.
+  static float LevelMult(int level);
   // CurBonusMult() x CurLevelMult(), single precision: the factor of every ticket reward.
   static float CurSumRewardMult();
 

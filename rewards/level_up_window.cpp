@@ -24,7 +24,7 @@ namespace {
 const bool kStaticsReset = OnAppRestart([] { LevelUpWindow::instance = nullptr; });
 
 constexpr const char* kStarsKey = "Stars";
-constexpr const char* kLevelKey = "CurLevel";
+constexpr const char* kLevelKey = MainManager::kLevelKey;
 }  // namespace
 
 void LevelUpWindow::Awake() { instance = this; }
@@ -52,7 +52,7 @@ bool LevelUpWindow::AddStarsForLevelUp(int AddNum) {
   int next = level + 1;
   Prefs::SetInt(kLevelKey, next);
   Prefs::SetInt(kStarsKey, 0);  // stars above the threshold are dropped: one level per call
-  float mult = Prefs::GetFloat(MainManager::kMultiplierKey, 1) + 0.1f;
+  float mult = MainManager::CurLevelMult() + 0.1f;
   Prefs::SetFloat(MainManager::kMultiplierKey, mult);
 
   if (MultText) MultText->SetText(FormatGeneral(mult) + "x");
@@ -101,7 +101,7 @@ void LevelUpWindow::FlyAndPay(bool inGame) {
       [copyRef, reward, inGame] {
         if (copyRef) Destroy(*copyRef);
         if (inGame && TopUI::instance) TopUI::instance->HideUiInGame();
-        MainManager::SetTickets(MainManager::Tickets() + reward);
+        MainManager::AddTickets(reward);
         AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip("coin"), {});
         // PrevScene keeps the -1 of the won mission, so this is a fresh start of the next one.
         if (inGame) Engine::Current().scenes().ReloadScene();

@@ -5,6 +5,7 @@
 // One window lives in the hub and one in each mini-game scene.
 #include <array>
 
+#include "core/main_manager.h"
 #include "platform/object/behaviour.h"
 #include "platform/object/game_object.h"
 #include "platform/object/ref.h"
@@ -16,7 +17,7 @@ class LevelUpWindow : public platform::Behaviour {
   // The window of the current scene, set when it is created.
   static platform::Ref<LevelUpWindow> instance;
 
-  static constexpr int kMaxLevel = 30;
+  static constexpr int kMaxLevel = MainManager::kMaxLevel;
   // Stars needed to leave level L (entry L - 1); the last is never used as a threshold.
   static constexpr std::array<int, kMaxLevel> NeededLevelStars{
       30,    30,    70,    120,   180,   360,   600,    960,    1360,   1900,

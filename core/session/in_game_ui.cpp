@@ -168,8 +168,7 @@ Routine InGameUi::CountReward() {
     SetScale(WinGameBonusIcon, 0);
     if (WinGameMultIcon) {
       if (GameObject* label = WinGameMultIcon->gameObject().FindChild("Text"))
-        if (Text* text = label->GetComponent<Text>())
-          text->SetText(FormatGeneral(Prefs::GetFloat(MainManager::kMultiplierKey, 1)) + "X");
+        if (Text* text = label->GetComponent<Text>()) text->SetText(FormatGeneral(level) + "X");
       co_await PopIcon(*WinGameMultIcon);
     }
     co_await BlendReward(r, level);
@@ -276,15 +275,16 @@ void InGameUi::FlyReward(int reward) {
   Ref<GameObject> copyRef(copy);
   Ref<InGameUi> self(this);
   TopUI& top = *TopUI::instance;
-  copy.GetComponent<TicketsReceivingAnim>()->PlayAnim(
-      *top.TicketsText, top.TicketsTextIcon->transform().position(), true, float(reward),
-      [copyRef, self, reward] {
-        if (copyRef) Destroy(*copyRef);
-        if (TopUI::instance) TopUI::instance->HideUiInGame();
-        MainManager::SetTickets(MainManager::Tickets() + reward);
-        PlaySound("coin");
-        if (self) self->FinishMission();
-      });
+  copy.GetComponent<TicketsReceivingAnim>()->PlayAnim(*top.TicketsText,
+                                                      top.TicketsTextIcon->transform().position(),
+                                                      true, float(reward), [copyRef, self, reward] {
+                                                        if (copyRef) Destroy(*copyRef);
+                                                        if (TopUI::instance)
+                                                          TopUI::instance->HideUiInGame();
+                                                        MainManager::AddTickets(reward);
+                                                        PlaySound("coin");
+                                                        if (self) self->FinishMission();
+                                                      });
 }
 
 void InGameUi::FinishMission() {

@@ -69,14 +69,24 @@ void BuildPlaceholderScene(Scene& scene, const std::string& gameName, const std:
   });
 }
 
-void RegisterMissionScenes(SceneManager& scenes) {
+namespace {
+
+void RegisterAt(SceneManager& scenes, int firstScene) {
   for (int i = 0; i < 5; ++i) {
     std::string name = MainManager::miniGameIndexes[i];
     std::string title = MainManager::miniGameNames[i];
-    scenes.Register(MainManager::miniGameScenes[i], name, [name, title](Scene& scene) {
+    scenes.Register(firstScene + i, name, [name, title](Scene& scene) {
       BuildPlaceholderScene(scene, name, title, kNeededScores);
     });
   }
 }
+
+}  // namespace
+
+void RegisterMissionScenes(SceneManager& scenes) {
+  RegisterAt(scenes, MainManager::miniGameScenes[0]);
+}
+
+void RegisterStandInScenes(SceneManager& scenes) { RegisterAt(scenes, kFirstStandInScene); }
 
 }  // namespace placeholder

@@ -16,7 +16,14 @@ constexpr float kAttemptSeconds = 20;
 void BuildPlaceholderScene(platform::Scene& scene, const std::string& gameName,
                            const std::string& title, const std::vector<int>& neededScores);
 
-// Registers scenes 2 to 6, the five mission games in the hub's order.
+// Registers scenes 2 to 6, the five mission games in the hub's order (real games registered
+// after them take their place).
 void RegisterMissionScenes(platform::SceneManager& scenes);
+
+// The stand-ins stay as tool scenes, out of the hub's reach (only --scene opens them), one per
+// mission game with its game name, so tests play a whole session with a game that scores a
+// point per tap: scene kFirstStandInScene + i stands in for mission game i.
+inline constexpr int kFirstStandInScene = 103;
+void RegisterStandInScenes(platform::SceneManager& scenes);
 
 }  // namespace placeholder

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "platform/util/files.h"
+#include "platform/util/json.h"
 #include "platform/util/log.h"
 
 namespace platform {
@@ -76,17 +78,28 @@ void AnalyticsService::Record(nlohmann::json event) {
   events_.push_back(std::move(event));
 }
 
+// A remote configuration is a handful of keys.
+constexpr size_t kMaxRemoteConfigBytes = 1 << 20;
+
 void AnalyticsService::LoadRemoteConfig() {
   configReady_ = true;
   if (remote_.file.empty()) return;
-  std::ifstream in(remote_.file);
-  if (!in) return;  // no file: an empty configuration, every key takes its default
-  auto doc = nlohmann::json::parse(in, nullptr, false);
-  if (!doc.is_object()) {
-    log::Warning("Remote configuration " + remote_.file + " is not a JSON object; ignored");
+  std::string why;
+  auto bytes = files::ReadBytes(remote_.file, kMaxRemoteConfigBytes, &why);
+  if (!bytes) {
+    // No file: an empty configuration, every key takes its default.
+    if (why != "does not exist")
+      log::Warning("Remote configuration " + remote_.file + " " + why + "; ignored");
     return;
   }
-  for (auto& [key, value] : doc.items())
+  auto doc =
+      ParseJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), why);
+  if (!doc || !doc->is_object()) {
+    log::Warning("Remote configuration " + remote_.file + " is not a JSON object" +
+                 (doc ? "" : " (" + why + ")") + "; ignored");
+    return;
+  }
+  for (auto& [key, value] : doc->items())
     config_[key] = value.is_string() ? value.get<std::string>() : value.dump();
 }
 

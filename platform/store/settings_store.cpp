@@ -1,6 +1,7 @@
 #include "platform/store/settings_store.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cmath>
@@ -40,6 +41,19 @@ std::string Quoted(const fs::path& p) { return "\"" + p.string() + "\""; }
 
 }  // namespace
 
+std::string SettingsStore::TypeName(const Value& v) {
+  switch (v.index()) {
+    case 0:
+      return "an int";
+    case 1:
+      return "a float";
+    default:
+      return "a text";
+  }
+}
+
+namespace {}  // namespace
+
 SettingsStore::SettingsStore() = default;
 
 SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
@@ -59,12 +73,43 @@ SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
   }
   if (rc == SQLITE_OK) return;
   Close();
-  if (IsLocked(rc))
+  if (IsLocked(rc)) {
     log::Warning("settings file " + Quoted(file_) +
                  " is locked by another process; settings will not be saved this run");
-  else
+  } else if (std::error_code ec; fs::is_regular_file(file_, ec) && LoadCopy()) {
+    log::Warning("settings file " + Quoted(file_) + " cannot be written (" + error +
+                 "); showing what it holds, but progress will not be saved this run");
+  } else {
     log::Warning("cannot open settings file " + Quoted(file_) + " (" + error +
                  "); settings will not be saved this run");
+  }
+}
+
+bool SettingsStore::LoadCopy() {
+  // SQLite needs to write beside a file in WAL mode even to read it (its shared-memory index),
+  // so a store in a folder we cannot write is read from a copy, log file included.
+  std::error_code ec;
+  static int copies = 0;
+  const fs::path folder =
+      fs::temp_directory_path(ec) /
+      ("hub-settings-" + std::to_string(getpid()) + "-" + std::to_string(++copies));
+  const fs::path original = file_;
+  bool loaded = fs::create_directories(folder, ec);
+  for (const char* suffix : {"", "-wal"}) {
+    const fs::path from = original.string() + suffix;
+    if (loaded && fs::exists(from, ec))
+      loaded = fs::copy_file(from, folder / (std::string(kFileName) + suffix), ec);
+  }
+  if (loaded) {
+    file_ = folder / kFileName;
+    std::string error;
+    loaded = TryOpen(error) == SQLITE_OK;
+    CloseFile();
+    file_ = original;
+  }
+  fs::remove_all(folder, ec);
+  if (!loaded) cache_.clear();
+  return loaded;
 }
 
 SettingsStore::~SettingsStore() { Close(); }
@@ -157,30 +202,34 @@ int SettingsStore::Load(std::string& error) {
 bool SettingsStore::LoadRow(sqlite3_stmt* row) {
   const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
   std::string key(keyText ? keyText : "", size_t(sqlite3_column_bytes(row, 0)));
-  const int valueType = sqlite3_column_type(row, 2);
-  switch (sqlite3_column_int(row, 1)) {
-    case kInt: {
+  // A value is read by what SQLite holds, whatever its row claims, so a value written by another
+  // tool (an int under a text row, say) is kept, reads as its own type and is set aside before
+  // anything overwrites it.
+  switch (sqlite3_column_type(row, 2)) {
+    case SQLITE_INTEGER: {
       const int64_t value = sqlite3_column_int64(row, 2);
-      if (valueType != SQLITE_INTEGER || value < INT_MIN || value > INT_MAX) return false;
-      cache_[std::move(key)] = int(value);
+      if (sqlite3_column_int(row, 1) == kFloat)
+        cache_[std::move(key)] = float(value);
+      else if (value >= INT_MIN && value <= INT_MAX)
+        cache_[std::move(key)] = int(value);
+      else
+        cache_[std::move(key)] = std::to_string(value);
       return true;
     }
-    case kFloat:
-      if (valueType == SQLITE_NULL) {  // SQLite stores NaN as NULL
-        cache_[std::move(key)] = std::nanf("");
-        return true;
-      }
-      if (valueType != SQLITE_FLOAT && valueType != SQLITE_INTEGER) return false;
+    case SQLITE_FLOAT:
       cache_[std::move(key)] = float(sqlite3_column_double(row, 2));
       return true;
-    case kText: {
-      if (valueType != SQLITE_TEXT) return false;
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
-      cache_[std::move(key)] = std::string(text, size_t(sqlite3_column_bytes(row, 2)));
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 2));
+      cache_[std::move(key)] =
+          std::string(bytes ? bytes : "", size_t(sqlite3_column_bytes(row, 2)));
       return true;
     }
-    default:
-      return false;
+    default:  // NULL: SQLite stores a NaN float as NULL
+      if (sqlite3_column_int(row, 1) != kFloat) return false;
+      cache_[std::move(key)] = std::nanf("");
+      return true;
   }
 }
 
@@ -203,33 +252,42 @@ bool SettingsStore::MoveAside(fs::path& movedTo) {
 }
 
 void SettingsStore::Close() {
+  CloseFile();
+  cache_.clear();
+}
+
+void SettingsStore::CloseFile() {
   for (sqlite3_stmt** s : {&upsert_, &delete_, &deleteAll_}) {
     sqlite3_finalize(*s);
     *s = nullptr;
   }
   sqlite3_close_v2(db_);
   db_ = nullptr;
-  cache_.clear();
+}
+
+template <class T>
+const T* SettingsStore::Find(std::string_view key) const {
+  const auto it = cache_.find(key);
+  if (it == cache_.end()) return nullptr;
+  const T* value = std::get_if<T>(&it->second);
+  if (!value && warnedKeys_.insert(it->first).second)
+    log::Warning("setting \"" + it->first + "\" holds " + TypeName(it->second) + ", not " +
+                 TypeName(Value(T{})) + "; it reads as the default until it is written");
+  return value;
 }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
-  const auto it = cache_.find(key);
-  if (it == cache_.end()) return defaultValue;
-  const int* value = std::get_if<int>(&it->second);
+  const int* value = Find<int>(key);
   return value ? *value : defaultValue;
 }
 
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
-  const auto it = cache_.find(key);
-  if (it == cache_.end()) return defaultValue;
-  const float* value = std::get_if<float>(&it->second);
+  const float* value = Find<float>(key);
   return value ? *value : defaultValue;
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-  const auto it = cache_.find(key);
-  if (it == cache_.end()) return std::string(defaultValue);
-  const std::string* value = std::get_if<std::string>(&it->second);
+  const std::string* value = Find<std::string>(key);
   return value ? *value : std::string(defaultValue);
 }
 
@@ -243,13 +301,35 @@ bool SettingsStore::HasKey(std::string_view key) const { return cache_.find(key)
 
 void SettingsStore::Set(std::string_view key, Value value) {
   auto it = cache_.find(key);
+  if (it != cache_.end() && it->second.index() != value.index()) {
+    KeepAside(it->first, it->second, TypeName(value));
+    it = cache_.find(key);  // keeping aside added a key
+  }
   if (it == cache_.end())
     it = cache_.emplace(std::string(key), std::move(value)).first;
   else
     it->second = std::move(value);
+  Save(it->first, it->second);
+}
+
+void SettingsStore::KeepAside(const std::string& key, const Value& old,
+                              const std::string& newType) {
+  std::string keptKey;
+  for (int n = 0; keptKey.empty(); ++n) {
+    std::string candidate = key + ".kept" + (n > 0 ? "." + std::to_string(n) : "");
+    auto taken = cache_.find(candidate);
+    if (taken == cache_.end() || taken->second == old) keptKey = candidate;
+  }
+  log::Warning("setting \"" + key + "\" held " + TypeName(old) + ", not " + newType +
+               "; kept it under \"" + keptKey + "\" before writing");
+  cache_[keptKey] = old;
+  Save(keptKey, old);
+  warnedKeys_.erase(key);
+}
+
+void SettingsStore::Save(std::string_view key, const Value& stored) {
   if (!db_) return;
   sqlite3_bind_text(upsert_, 1, key.data(), int(key.size()), SQLITE_STATIC);
-  const Value& stored = it->second;
   if (const int* i = std::get_if<int>(&stored)) {
     sqlite3_bind_int(upsert_, 2, kInt);
     sqlite3_bind_int(upsert_, 3, *i);

@@ -8,9 +8,11 @@
 // the file). Keys are only ever bound as statement parameters.
 //
 // Bad files never stop play: a damaged file is renamed to "<file>.corrupt-<n>" and a fresh one
-// started; a locked or unusable file leaves the store in memory for this run. Each case writes
-// one warning line.
+// started; a file that cannot be written (a read-only folder) is read and kept in memory; a
+// locked or unusable file leaves the store empty in memory for this run. Each case writes one
+// warning line.
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,12 +36,14 @@ class SettingsStore {
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
 
-  // The value under `key`, or `defaultValue` when the key is absent or holds another type.
+  // The value under `key`, or `defaultValue` when the key is absent or holds another type (a
+  // value of another type warns once; a write of a new type first keeps it aside, see Set).
   int GetInt(std::string_view key, int defaultValue = 0) const;
   float GetFloat(std::string_view key, float defaultValue = 0) const;
   std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
 
-  // Stores `value` under `key`, replacing any value of any type, and saves it at once.
+  // Stores `value` under `key` and saves it at once. A value of another type under `key` is
+  // never lost: it is first copied to "<key>.kept" (or "<key>.kept.<n>") with a warning.
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
@@ -71,8 +75,18 @@ class SettingsStore {
   // Puts one row of the table into the cache; false for a row that cannot be read.
   bool LoadRow(sqlite3_stmt* row);
   bool MoveAside(std::filesystem::path& movedTo);
+  // Reads the values of a file that cannot be opened for writing from a temporary copy.
+  bool LoadCopy();
+  // Closes the file; Close also forgets the values.
   void Close();
+  void CloseFile();
   void Set(std::string_view key, Value value);
+  void KeepAside(const std::string& key, const Value& old, const std::string& newType);
+  void Save(std::string_view key, const Value& value);
+  // The value under `key` if it has type T; another type warns once per key.
+  template <class T>
+  const T* Find(std::string_view key) const;
+  static std::string TypeName(const Value& v);
   void Run(sqlite3_stmt* statement, std::string_view what);
 
   std::filesystem::path file_;
@@ -81,6 +95,7 @@ class SettingsStore {
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
+  mutable std::set<std::string, std::less<>> warnedKeys_;  // read as the wrong type
   bool writeFailing_ = false;  // warn once per run of failures, not on every write
 };
 

@@ -18,6 +18,9 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+// A config file is a few lines of settings.
+constexpr size_t kMaxConfigBytes = 1 << 20;
+
 std::optional<AppSettings>& current() {
   static std::optional<AppSettings> settings;
   return settings;
@@ -30,11 +33,12 @@ AppSettings AppSettings::Load() {
   const std::filesystem::path path =
       chosen && *chosen ? std::filesystem::path(chosen) : files::DataDir() / "hub.conf";
   AppSettings settings;
-  if (const auto bytes = files::ReadBytes(path)) {
+  std::string why;
+  if (const auto bytes = files::ReadBytes(path, kMaxConfigBytes, &why)) {
     settings = Parse(ToText(*bytes), path.string());
-  } else if (chosen && *chosen) {
+  } else if ((chosen && *chosen) || why != "does not exist") {
     // Only a file asked for by name is expected to exist.
-    log::Warning("cannot read the config file " + path.string() + " (HUB_CONFIG); ignoring it");
+    log::Warning("cannot read the config file " + path.string() + " (" + why + "); ignoring it");
   }
   for (char** entry = environ; *entry; ++entry) {
     const std::string_view text = *entry;

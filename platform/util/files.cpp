@@ -61,15 +61,35 @@ fs::path CacheDir() {
 
 void SetDataDir(const fs::path& dir) { chosenDataDir() = dir; }
 
-std::optional<Bytes> ReadBytes(const fs::path& file) {
+std::optional<Bytes> ReadBytes(const fs::path& file, size_t maxBytes, std::string* why) {
+  const auto fail = [&](std::string reason) -> std::optional<Bytes> {
+    if (why) *why = std::move(reason);
+    return std::nullopt;
+  };
+  std::error_code ec;
+  const fs::file_status status = fs::status(file, ec);
+  if (!fs::exists(status)) return fail("does not exist");
+  if (fs::is_directory(status)) return fail("is a folder");
+  if (!fs::is_regular_file(status)) return fail("is not a regular file");
+  const uintmax_t size = fs::file_size(file, ec);
+  if (ec) return fail(ec.message());
+  if (size > maxBytes) return fail("is larger than " + std::to_string(maxBytes) + " bytes");
   std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  if (!in) return fail(std::strerror(errno));
+  Bytes bytes(size);
+  in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size));
+  if (size_t(in.gcount()) != size) return fail("could not be read whole");
   return bytes;
 }
 
 bool WriteBytes(const fs::path& file, std::span<const uint8_t> bytes) {
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(file, ec);
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    // Renaming over it would replace a folder, a device or a link, not write into it.
+    log::Warning("cannot write " + file.string() + ": it is not a regular file");
+    return false;
+  }
   // The pid keeps two running copies of the app from sharing a temporary file.
   const fs::path temp = file.string() + ".tmp-" + std::to_string(getpid());
   const auto fail = [&](const char* step) {

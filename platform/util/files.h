@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "platform/util/bytes.h"
 
@@ -22,9 +23,14 @@ std::filesystem::path CacheDir();
 // Chooses the data folder (the app's --data-dir); an empty path goes back to the default rules.
 void SetDataDir(const std::filesystem::path& dir);
 
-// The whole file; nullopt when it is missing or unreadable (not logged: a missing file is often
-// expected).
-std::optional<Bytes> ReadBytes(const std::filesystem::path& file);
+// Files the app reads (settings, scripts, configurations, pictures) are far smaller than this.
+inline constexpr size_t kMaxReadBytes = 64 << 20;
+
+// The whole file; nullopt when it is missing, not a regular file (a folder, say), larger than
+// `maxBytes` or unreadable, with the reason in `why` when given ("is a folder", ...). Not logged:
+// a missing file is often expected.
+std::optional<Bytes> ReadBytes(const std::filesystem::path& file, size_t maxBytes = kMaxReadBytes,
+                               std::string* why = nullptr);
 // Replaces the file atomically (a temporary file beside it, flushed to disk, then renamed over
 // it), so a crash leaves the old or the new content, never a mix. False with a warning on failure.
 bool WriteBytes(const std::filesystem::path& file, std::span<const uint8_t> bytes);

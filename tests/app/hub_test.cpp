@@ -1,5 +1,6 @@
 // End to end: the built hub binary, headless, driven by automation scripts.
 #include "app/hub_runner.h"
+#include "platform/store/settings_store.h"
 
 namespace {
 using test::HubTest;
@@ -68,7 +69,7 @@ expect-tappable ChangeScene(2)
       << errors;
   // A tap aimed at a covered control fails the same way instead of landing elsewhere.
   EXPECT_EQ(Hub("--headless --fast --script " + Script("frames 3\ntap ShowRules\nwait 0.5\n"
-                                                        "tap ChangeScene(2)\n")),
+                                                       "tap ChangeScene(2)\n")),
             1);
   EXPECT_NE(errors.find(":4: tap: a tap at"), std::string::npos) << errors;
 }
@@ -84,6 +85,68 @@ TEST_F(HubTest, RejectsBadOptionsAndScripts) {
   EXPECT_EQ(Hub("--headless --script " + Script("\n# fine\nfly away\n")), 2);
   EXPECT_NE(errors.find(":3: unknown command fly"), std::string::npos) << errors;
   EXPECT_EQ(Hub("--help"), 0);
+}
+
+TEST_F(HubTest, ScriptsThatWouldHangOrLieAreRefusedWithTheirLine) {
+  const struct {
+    std::string script;
+    int exitCode;
+    std::string message;
+  } cases[] = {
+      {"wait inf\n", 2, ":1: wait: inf is not a number"},
+      {"wait nan\n", 2, ":1: wait: nan is not a number"},
+      {"frames 2\nwait 1e30\n", 2, ":2: wait: 1e30 is more than 3600 seconds"},
+      {"frames 1e30\n", 2, ":1: frames: 1e30 is more than 1000000 frames"},
+      {"frames 2\nscreenshot /dev/full\n", 1, ":2: screenshot: could not write /dev/full"},
+      {"screenshot " + dir.string() + "\n", 1, ":1: screenshot: could not write"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Hub("--headless --fast --script " + Script(c.script)), c.exitCode) << c.script;
+    EXPECT_NE(errors.find(c.message), std::string::npos) << c.script << errors;
+  }
+  EXPECT_EQ(Hub("--headless --fast --script " + dir.string()), 2);
+  EXPECT_NE(errors.find("cannot read script " + dir.string() + ": it is a folder"),
+            std::string::npos)
+      << errors;
+}
+
+TEST_F(HubTest, AReadOnlyDataFolderShowsThePlayersStateAndWarnsItWillNotBeSaved) {
+  const fs::path data = dir / "data";
+  ASSERT_EQ(Hub("--headless --fast --script " + Script("frames 3\n")), 0) << errors;
+  {
+    platform::SettingsStore store(data / platform::SettingsStore::kFileName);
+    store.SetInt("Tickets", 1234);
+  }
+  const std::string script = Script("frames 3\nexpect-text TicketsText 1234\n");
+  // Root writes anywhere, so for root the folder is made read-only by a private mount.
+  const bool root = ::geteuid() == 0;
+  if (!root) fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+  const std::string readOnly =
+      root ? "unshare -m sh -c 'mount --bind -o ro " + data.string() + " " + data.string() + " && "
+           : "";
+  const std::string hub = std::string(HUB_BINARY_DIR) + "/app/hub --headless --fast --data-dir " +
+                          data.string() + " --script " + script;
+  const std::string command =
+      readOnly + hub + (root ? "'" : "") + " >/dev/null 2>" + (dir / "ro.txt").string();
+  EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 0);
+  if (!root) fs::permissions(data, fs::perms::owner_all);
+  std::ifstream in(dir / "ro.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("cannot be written (unable to open database file); showing what it "
+                            "holds, but progress will not be saved this run"),
+            std::string::npos)
+      << text.str();
+}
+
+TEST_F(HubTest, AConfigFileThatIsAFolderIsReportedAndIgnored) {
+  fs::create_directories(dir / "conf.d");
+  EXPECT_EQ(Hub("--headless --fast --frames 2", "HUB_CONFIG=" + (dir / "conf.d").string()), 0)
+      << errors;
+  std::ifstream log(dir / "data" / "hub.log");
+  std::stringstream text;
+  text << log.rdbuf();
+  EXPECT_NE(text.str().find("conf.d (is a folder); ignoring it"), std::string::npos) << text.str();
 }
 
 TEST_F(HubTest, BadKeysStopTheAppWithoutShowingThem) {

@@ -1,4 +1,5 @@
-// End to end: a mission played through the hub binary, the way a player taps it.
+// End to end: a mission played through the hub binary, the way a player taps it, with the
+// stand-in games (a point per tap) of the tool scenes from 103 on.
 #include "app/hub_runner.h"
 
 namespace {
@@ -12,13 +13,10 @@ std::string PlayMission(int points) {
 }
 
 TEST_F(MissionRoadTest, WinningPaysTicketsThatSurviveARestart) {
-  EXPECT_EQ(Hub("--headless --fast --script " + Script(R"(
+  EXPECT_EQ(Hub("--headless --fast --scene 103 --script " + Script(R"(
 frames 3
 expect-text TicketsText 0
 expect-text MoneyText $0
-expect-text GameBlanksText[0] 0/140
-tap ChangeScene(2)
-frames 3
 expect-active StartUi
 expect-text StartGameTask Score 3 points!
 expect-text StartGameHighscore Your Highscore 0 points
@@ -47,10 +45,9 @@ expect-text GameBlanksText[0] 20/140
 }
 
 TEST_F(MissionRoadTest, LevelUpInTheMiniGamePaysAndStartsTheNextMission) {
-  EXPECT_EQ(Hub("--headless --fast --script " +
-                Script("frames 3\ntap ChangeScene(2)\nframes 3\n" + PlayMission(3) +
-                       "tap LoadNextMission\nwait 4.5\n" + PlayMission(5) +
-                       "tap LoadNextMission\nwait 4.5\n" + PlayMission(8) + R"(
+  EXPECT_EQ(Hub("--headless --fast --scene 103 --script " +
+                Script("frames 3\n" + PlayMission(3) + "tap LoadNextMission\nwait 4.5\n" +
+                       PlayMission(5) + "tap LoadNextMission\nwait 4.5\n" + PlayMission(8) + R"(
 tap LoadNextMission
 wait 4.5
 expect-text TicketsText 90
@@ -69,8 +66,8 @@ expect-text TopUiPoints 0
 }
 
 TEST_F(MissionRoadTest, DoubleTicketsVideoWatchedToItsEndDoublesThePayment) {
-  EXPECT_EQ(Hub("--headless --fast --script " +
-                    Script("frames 3\ntap ChangeScene(3)\nwait 2\n" + PlayMission(3) + R"(
+  EXPECT_EQ(Hub("--headless --fast --scene 104 --script " +
+                    Script("frames 3\nwait 2\n" + PlayMission(3) + R"(
 tap winDoubleTickets
 expect-active AdScreen
 wait 2.5
@@ -88,12 +85,13 @@ expect-text TicketsText 40
 }
 
 TEST_F(MissionRoadTest, AMissionSceneStartedOnItsOwnStillPays) {
-  EXPECT_EQ(Hub("--headless --fast --scene 2 --script " + Script("frames 3\n" + PlayMission(3) + R"(
+  EXPECT_EQ(
+      Hub("--headless --fast --scene 105 --script " + Script("frames 3\n" + PlayMission(3) + R"(
 tap LoadNextMission
 wait 4.5
 expect-text TicketsText 20
 )")),
-            0)
+      0)
       << errors;
 }
 

@@ -121,18 +121,25 @@ TEST_F(WeeklyCompetitionTest, AChangeOfWeekAtTheGoalShowsThePlaceAndReward) {
   EXPECT_EQ(weekly->RewardTicketCount, WeeklyCompetition::RewardOf(place));
 }
 
-TEST_F(WeeklyCompetitionTest, DamagedStoredWeekStartsAgainWithOneWarningAndPaysNothing) {
-  for (auto store : std::initializer_list<void (*)()>{
-           [] { Prefs::SetString(WeeklyCompetition::kWeekKey, "abc"); },
-           [] { Prefs::SetFloat(WeeklyCompetition::kWeekKey, 3.5f); },
-           [] { Prefs::SetInt(WeeklyCompetition::kWeekKey, 900); },
-           [] { Prefs::SetInt(WeeklyCompetition::kWeekKey, 0); }}) {
-    store();
+TEST_F(WeeklyCompetitionTest, DamagedStoredWeekStartsAgainWithAWarningAndPaysNothing) {
+  struct Case {
+    void (*store)();
+    bool keptAside;  // a value of another type is kept aside by the store, which reports it
+  };
+  for (const Case& c : {Case{[] { Prefs::SetString(WeeklyCompetition::kWeekKey, "abc"); }, true},
+                        Case{[] { Prefs::SetFloat(WeeklyCompetition::kWeekKey, 3.5f); }, true},
+                        Case{[] { Prefs::SetInt(WeeklyCompetition::kWeekKey, 900); }, false},
+                        Case{[] { Prefs::SetInt(WeeklyCompetition::kWeekKey, 0); }, false}}) {
+    Prefs::UseMemoryStore();
+    c.store();
     Prefs::SetInt("Tickets", 15000);
     log::Capture capture;
     Clock::Set(Utc(2026, 3, 5, 12, 0));
     Frames(3);
-    EXPECT_EQ(capture.Count("TournamentWeek"), 1);
+    // One line reports the bad value; a kept-aside one gets the store's second line on the write.
+    EXPECT_EQ(capture.Count("TournamentWeek"), c.keptAside ? 2 : 1);
+    EXPECT_EQ(capture.Count("starts again"), c.keptAside ? 0 : 1);
+    EXPECT_EQ(Prefs::HasKey("TournamentWeek.kept"), c.keptAside);
     EXPECT_EQ(MainManager::Tickets(), 15000);
     EXPECT_FALSE(RewardShown());
     EXPECT_EQ(Prefs::GetInt(WeeklyCompetition::kWeekKey, 0), 10);

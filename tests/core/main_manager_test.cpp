@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "core/top_ui.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/find.h"
 #include "platform/scene/time.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/text.h"
+#include "platform/util/codec.h"
 #include "platform/util/log.h"
 #include "platform/util/static_reset.h"
 #include "tests/core/hub_fixture.h"
@@ -74,6 +78,33 @@ TEST_F(MainManagerTest, UnreadableTextGivesZeroWarnsOnceAndIsKeptBeforeAnOverwri
   EXPECT_FALSE(capture.Contains(test::kDevMoneyKey));
 }
 
+// A money text of any plain text, enciphered under the development key.
+std::string MoneyTextOf(std::string_view plain) {
+  std::string_view key = test::kDevMoneyKey;
+  auto cipher = codec::AesEncrypt({reinterpret_cast<const uint8_t*>(key.data()), key.size()},
+                                  {reinterpret_cast<const uint8_t*>(plain.data()), plain.size()});
+  return codec::Base64Encode(*cipher);
+}
+
+TEST_F(MainManagerTest, ABalanceThatIsNoAmountIsUnreadableAndNeverStored) {
+  for (const char* plain : {"NaN", "inf", "-inf", "-1000"}) {
+    log::Capture capture;
+    const std::string text = MoneyTextOf(plain);
+    Prefs::DeleteAll();
+    Prefs::SetString("MoneyStr", text);
+    EXPECT_EQ(MainManager::Money(), 0) << plain;
+    EXPECT_TRUE(capture.Contains("cannot be read")) << plain;
+    MainManager::SetMoney(2);
+    EXPECT_EQ(Prefs::GetString("MoneyStr.unreadable"), text) << plain;
+  }
+  log::Capture capture;
+  for (float bad : {std::nanf(""), -0.5f, std::numeric_limits<float>::infinity()}) {
+    MainManager::SetMoney(bad);
+    EXPECT_EQ(MainManager::Money(), 2.0f);
+  }
+  EXPECT_EQ(capture.Count("Money: refused to store a balance of"), 3);
+}
+
 TEST_F(MainManagerTest, MoneyKeyCheck) {
   AppSettings settings;
   EXPECT_TRUE(CheckMoneyKey(settings).has_value());  // missing
@@ -115,6 +146,44 @@ TEST_F(MainManagerTest, RewardMultiplierIsBoosterTimesLevel) {
   EXPECT_EQ(int(20 * manager.CurSumRewardMult()), 48);
   MainManager::BoosterTime = 0;
   EXPECT_EQ(manager.CurSumRewardMult(), 1.2f);
+}
+
+TEST_F(MainManagerTest, AMultiplierOutsideTheLevelsRangeReadsAsTheStoredLevelImplies) {
+  EXPECT_EQ(MainManager::LevelMult(1), 1.0f);
+  EXPECT_EQ(MainManager::LevelMult(5), 1.0f + 0.1f + 0.1f + 0.1f + 0.1f);
+  Prefs::SetInt("CurLevel", 5);
+  const struct {
+    float stored;
+    float read;
+  } cases[] = {{1.2f, 1.2f},
+               {MainManager::LevelMult(30), MainManager::LevelMult(30)},
+               {std::nanf(""), MainManager::LevelMult(5)},
+               {std::numeric_limits<float>::infinity(), MainManager::LevelMult(5)},
+               {1e30f, MainManager::LevelMult(5)},
+               {-1.3f, MainManager::LevelMult(5)},
+               {0.5f, MainManager::LevelMult(5)}};
+  log::Capture capture;
+  for (const auto& c : cases) {
+    Prefs::SetFloat("CurMultiplier", c.stored);
+    EXPECT_EQ(MainManager::CurLevelMult(), c.read) << c.stored;
+    EXPECT_EQ(MainManager::CurLevelMult(), c.read) << c.stored;
+  }
+  EXPECT_EQ(capture.Count("CurMultiplier"), 5) << "one warning per bad value";
+  EXPECT_TRUE(capture.Contains("using 1.4, the multiplier of level 5"));
+}
+
+TEST_F(MainManagerTest, TicketSumsStopAtTheEndsOfTheirRange) {
+  MainManager::SetTickets(std::numeric_limits<int>::max() - 10);
+  MainManager::AddTickets(140);
+  EXPECT_EQ(MainManager::Tickets(), std::numeric_limits<int>::max());
+  MainManager::SetTickets(30);
+  MainManager::AddTickets(-50);
+  EXPECT_EQ(MainManager::Tickets(), 0);
+  log::Capture capture;
+  Prefs::SetInt("Tickets", -7);
+  EXPECT_EQ(MainManager::Tickets(), 0);
+  EXPECT_EQ(MainManager::Tickets(), 0);
+  EXPECT_EQ(capture.Count("is negative; it reads as 0"), 1);
 }
 
 TEST_F(MainManagerTest, BoosterCountsDownOnTheGameClock) {

@@ -1,4 +1,5 @@
 #include "platform/files/png.h"
+#include "platform/util/files.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,15 @@ TEST_F(PngTest, BadFilesGiveNothingAndALogLine) {
   EXPECT_FALSE(Png::Load((dir / "bad.png").string()));
   EXPECT_FALSE(Png::Load((dir / "missing.png").string()));
   EXPECT_FALSE(Png::Save({}, (dir / "empty.png").string()));
-  EXPECT_EQ(capture.lines().size(), 3u);
+  // A header that claims 100000 x 100000 pixels is refused before anything is decoded.
+  const uint8_t huge[] = {0x89, 'P', 'N',  'G',  '\r', '\n', 0x1a, '\n', 0,    0,
+                          0,    13,  'I',  'H',  'D',  'R',  0,    1,    0x86, 0xa0,
+                          0,    1,   0x86, 0xa0, 8,    6,    0,    0,    0};
+  ASSERT_TRUE(files::WriteBytes(dir / "huge.png", huge));
+  EXPECT_FALSE(Png::Load((dir / "huge.png").string()));
+  EXPECT_TRUE(capture.Contains("100000 x 100000 is larger than 8192 pixels a side"));
+  EXPECT_FALSE(Png::Load(dir.string()));
+  EXPECT_EQ(capture.lines().size(), 5u);
 }
 
 TEST_F(PngTest, ScreenCaptureWorksWithoutADisplay) {

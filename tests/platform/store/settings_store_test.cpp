@@ -62,8 +62,8 @@ TEST_F(SettingsStoreTest, ValuesSurviveReopen) {
   EXPECT_EQ(store->GetString("Empty", "default"), "");
   EXPECT_EQ(store->GetString(kHostileKey), "still a value");
   EXPECT_EQ(store->GetString("Retyped"), "now text");
-  EXPECT_EQ(store->GetInt("Retyped", -1), -1);
   EXPECT_TRUE(capture.lines().empty());
+  EXPECT_EQ(store->GetInt("Retyped", -1), -1);
 }
 
 TEST_F(SettingsStoreTest, AbsentKeysAndWrongTypesReadAsDefault) {
@@ -136,16 +136,45 @@ TEST_F(SettingsStoreTest, DamagedFilesAreMovedAsideAndPlayGoesOn) {
   }
 }
 
-TEST_F(SettingsStoreTest, UnreadableRowsAreSkipped) {
+TEST_F(SettingsStoreTest, RowsWrittenByOtherToolsReadByWhatTheyHold) {
   Open()->SetInt("good", 1);
   Sql("INSERT INTO settings VALUES ('bad type', 9, 1), ('int as text', 0, 'x'), "
-      "('too big', 0, 5000000000)");
+      "('too big', 0, 5000000000), ('float as int', 1, 3), ('nothing', 0, NULL)");
   log::Capture capture;
   auto store = Open();
-  EXPECT_TRUE(capture.Contains("ignored 3 unreadable values"));
+  EXPECT_TRUE(capture.Contains("ignored 1 unreadable values"));
   EXPECT_EQ(store->GetInt("good"), 1);
-  EXPECT_FALSE(store->HasKey("bad type"));
-  EXPECT_EQ(store->GetInt("too big", -1), -1);
+  EXPECT_EQ(store->GetInt("bad type"), 1);
+  EXPECT_EQ(store->GetString("int as text"), "x");
+  EXPECT_EQ(store->GetString("too big"), "5000000000");
+  EXPECT_EQ(store->GetFloat("float as int"), 3.0f);
+  EXPECT_FALSE(store->HasKey("nothing"));
+}
+
+TEST_F(SettingsStoreTest, AValueOfAnotherTypeWarnsOnceAndIsKeptAsideBeforeAnOverwrite) {
+  // "Tickets" as a tool or an older build might have left it: the text "50", later 50.0.
+  Open();
+  Sql("INSERT INTO settings VALUES ('Tickets', 2, '50')");
+  {
+    log::Capture capture;
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("Tickets"), 0);
+    EXPECT_EQ(store->GetInt("Tickets"), 0);
+    EXPECT_EQ(capture.Count("setting \"Tickets\" holds a text, not an int"), 1);
+    store->SetInt("Tickets", 20);
+    EXPECT_TRUE(capture.Contains("kept it under \"Tickets.kept\" before writing"));
+  }
+  Sql("UPDATE settings SET type = 1, value = 50.0 WHERE key = 'Tickets'");
+  auto store = Open();
+  store->SetInt("Tickets", 70);
+  EXPECT_EQ(store->GetString("Tickets.kept"), "50");
+  EXPECT_EQ(store->GetFloat("Tickets.kept.1"), 50.0f);
+  EXPECT_EQ(Open()->GetInt("Tickets"), 70);
+  // A value already kept reuses its copy.
+  store->SetString("Tickets", "50");
+  EXPECT_EQ(store->GetInt("Tickets.kept.2"), 70);
+  store->SetInt("Tickets", 1);
+  EXPECT_FALSE(store->HasKey("Tickets.kept.3"));
 }
 
 TEST_F(SettingsStoreTest, LockedFileLeavesStoreInMemory) {

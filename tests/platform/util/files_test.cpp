@@ -70,6 +70,30 @@ TEST_F(FilesTest, WriteIntoMissingFolderFailsWithWarning) {
   EXPECT_FALSE(fs::exists(tmp.path() / "missing"));
 }
 
+TEST_F(FilesTest, ReadsOnlyRegularFilesWithinTheLimitAndSaysWhy) {
+  const fs::path file = tmp.path() / "config";
+  ASSERT_TRUE(files::WriteBytes(file, ToBytes("12345")));
+  std::string why;
+  EXPECT_EQ(files::ReadBytes(file, 5, &why), ToBytes("12345"));
+  const struct {
+    fs::path path;
+    size_t limit;
+    const char* why;
+  } refused[] = {{file, 4, "is larger than 4 bytes"},
+                 {tmp.path(), files::kMaxReadBytes, "is a folder"},
+                 {"/dev/null", files::kMaxReadBytes, "is not a regular file"},
+                 {tmp.path() / "none", files::kMaxReadBytes, "does not exist"}};
+  for (const auto& r : refused) {
+    EXPECT_FALSE(files::ReadBytes(r.path, r.limit, &why)) << r.path;
+    EXPECT_EQ(why, r.why) << r.path;
+  }
+  // Writing never replaces what is not a plain file.
+  log::Capture capture;
+  EXPECT_FALSE(files::WriteBytes(tmp.path(), ToBytes("x")));
+  EXPECT_TRUE(fs::is_directory(tmp.path()));
+  EXPECT_TRUE(capture.Contains("it is not a regular file"));
+}
+
 TEST_F(FilesTest, LogFileGoesToTheDataFolder) {
   files::SetDataDir(tmp.path() / "data");
   ASSERT_TRUE(files::OpenLogFile());

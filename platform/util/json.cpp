@@ -1,0 +1,45 @@
+#include "platform/util/json.h"
+
+namespace platform {
+namespace {
+
+// The deepest nesting of arrays and objects, skipping the contents of strings.
+int NestingDepth(std::string_view text, int stopAbove) {
+  int depth = 0, deepest = 0;
+  bool inString = false, escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+      if (deepest > stopAbove) return deepest;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& error, int maxDepth) {
+  if (NestingDepth(text, maxDepth) > maxDepth) {
+    error = "nested deeper than " + std::to_string(maxDepth) + " levels";
+    return std::nullopt;
+  }
+  try {
+    return nlohmann::json::parse(text);
+  } catch (const nlohmann::json::exception& e) {  // parse errors, numbers out of range
+    error = e.what();
+    return std::nullopt;
+  }
+}
+
+}  // namespace platform

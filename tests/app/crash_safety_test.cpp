@@ -1,0 +1,146 @@
+// Kills the app at random moments while it pays rewards through the real session (a mission won
+// and collected, level-ups claimed), then checks after every kill that the store opens, passes
+// SQLite's integrity check and holds every payment the app had logged as stored.
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "app/hub_runner.h"
+#include "games/placeholder/placeholder_game.h"
+#include "platform/store/settings_store.h"
+#include "rewards/level_up_window.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class CrashSafetyTest : public test::HubTest {
+ protected:
+  fs::path data() const { return dir / "data"; }
+  fs::path storeFile() const { return data() / platform::SettingsStore::kFileName; }
+
+  // Missions from where the store stands, each won and collected, and the level-ups they bring
+  // claimed.
+  std::string NextRunScript(int missions) {
+    platform::SettingsStore store(storeFile());
+    int done = store.GetInt("DodaDurMission");
+    int stars = store.GetInt("Stars");
+    int level = std::clamp(store.GetInt("CurLevel", 1), 1, LevelUpWindow::kMaxLevel);
+    std::string s = "frames 3\n";
+    for (int m = 0; m < missions; ++m) {
+      int mission = std::min(done + 1, 4);
+      done = mission;
+      s += "tap PlayGameFunc\n";
+      for (int i = 0; i < 12; ++i) s += "tap Target\n";
+      s += "tap Finish\nwait 1.5\ntap LoadNextMission\nwait 4.5\n";
+      stars += 5 * mission;
+      if (level < LevelUpWindow::kMaxLevel && stars >= LevelUpWindow::NeededLevelStars[level - 1]) {
+        s += "tap ClaimLevelUp\nwait 4.5\n";
+        stars = 0, ++level;
+      }
+    }
+    return s;
+  }
+
+  // Starts the hub on the first stand-in and kills it after `killAfter` (if it still runs);
+  // returns how long it ran.
+  std::chrono::microseconds RunAndKill(const std::string& script,
+                                       std::chrono::microseconds killAfter) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::string hub = std::string(HUB_BINARY_DIR) + "/app/hub";
+    const std::string scene = std::to_string(placeholder::kFirstStandInScene);
+    pid_t pid = fork();
+    if (pid == 0) {
+      freopen("/dev/null", "w", stderr);
+      execl(hub.c_str(), hub.c_str(), "--headless", "--fast", "--data-dir", data().c_str(),
+            "--scene", scene.c_str(), "--script", script.c_str(), nullptr);
+      _exit(127);
+    }
+    EXPECT_GT(pid, 0);
+    int status = 0;
+    for (auto end = start + killAfter; std::chrono::steady_clock::now() < end;) {
+      if (waitpid(pid, &status, WNOHANG) == pid) return Since(start);
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    EXPECT_NE(WIFEXITED(status) ? WEXITSTATUS(status) : 0, 127) << "hub did not start";
+    return Since(start);
+  }
+
+  static std::chrono::microseconds Since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                 start);
+  }
+
+  // The last "Wallet: tickets N" the log holds after `offset`; -1 when none.
+  int LastLoggedTickets(std::streamoff offset, int& payments) {
+    std::ifstream log(data() / "hub.log");
+    log.seekg(offset);
+    int last = -1;
+    const std::string mark = "Wallet: tickets ";
+    for (std::string line; std::getline(log, line);) {
+      size_t at = line.find(mark);
+      if (at == std::string::npos || line.size() == at + mark.size()) continue;
+      last = std::stoi(line.substr(at + mark.size()));
+      ++payments;
+    }
+    return last;
+  }
+
+  std::streamoff LogSize() {
+    std::error_code ec;
+    auto size = fs::file_size(data() / "hub.log", ec);
+    return ec ? 0 : std::streamoff(size);
+  }
+
+  static std::string IntegrityCheck(const fs::path& file) {
+    sqlite3* db = nullptr;
+    std::string verdict = "cannot open";
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      sqlite3_stmt* check = nullptr;
+      sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
+      if (sqlite3_step(check) == SQLITE_ROW)
+        verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+      sqlite3_finalize(check);
+    }
+    sqlite3_close(db);
+    return verdict;
+  }
+};
+
+TEST_F(CrashSafetyTest, NoStoredPaymentIsLostWhenTheAppIsKilledAtAnyMoment) {
+  constexpr int kRuns = 50;
+  std::mt19937 random(20261224);
+  fs::create_directories(data());
+  // The first run plays out whole: how long a run takes on this machine sets when kills land.
+  std::chrono::microseconds runLength = std::chrono::seconds(10);
+  int payments = 0, lost = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    const std::string script = Script(NextRunScript(6));
+    const std::streamoff logStart = LogSize();
+    std::uniform_int_distribution<long> moment(0, long(runLength.count()));
+    auto ran = RunAndKill(script, run == 0 ? runLength : std::chrono::microseconds(moment(random)));
+    if (run == 0) runLength = ran;
+
+    EXPECT_FALSE(fs::exists(storeFile().string() + ".corrupt-1")) << "run " << run;
+    EXPECT_EQ(IntegrityCheck(storeFile()), "ok") << "run " << run;
+    const int logged = LastLoggedTickets(logStart, payments);
+    const int stored = platform::SettingsStore(storeFile()).GetInt("Tickets");
+    if (stored < logged) {
+      ++lost;
+      ADD_FAILURE() << "run " << run << ": " << logged << " tickets were stored, " << stored
+                    << " are left";
+    }
+  }
+  std::cout << "crash safety: runs " << kRuns << ", payments checked " << payments
+            << ", lost: " << lost << std::endl;
+  EXPECT_GT(payments, kRuns) << "the kills came before most payments";
+}
+
+}  // namespace
