@@ -15,6 +15,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/time.h"
 #include "platform/store/prefs.h"
+#include "platform/tween/tween_runner.h"
 #include "platform/util/clock.h"
 #include "platform/util/format.h"
 #include "platform/util/log.h"
@@ -345,7 +346,17 @@ void TournamentsManager::FillStandingRow(int row, int place, int players, int sl
 }
 
 void TournamentsManager::ShowLeaderboard() {
-  if (LeaderboardGO) LeaderboardGO->SetActive(true);
+  if (!LeaderboardGO) return;
+  LeaderboardGO->SetActive(true);
+  // The window pops open; the list scrolls once it stands.
+  auto& tweens = Engine::Current().Get<TweenRunner>();
+  Transform& window = LeaderboardGO->transform();
+  tweens.Kill(window);
+  window.SetLocalScale(Vec3::One() * 0.85f);
+  Ref<TournamentsManager> self(this);
+  tweens.ScaleTo(window, 1.0f, 0.25f).SetEase(Ease::OutBack).SetUnscaled().OnComplete([self] {
+    if (self) self->EnableScrolling();
+  });
 }
 
 void TournamentsManager::HideLeaderboard() {

@@ -20,6 +20,9 @@ using namespace platform;
 namespace {
 
 constexpr int kLastWeek = 53;  // a year holds weeks 1..53 by the first-day rule
+// The places a tally at or above the goal can give.
+constexpr int kBestPlace = 154;
+constexpr int kLastPlace = 89999;
 
 void SetLabel(const Ref<Text>& label, const std::string& text) {
   if (label) label->SetText(text);
@@ -95,7 +98,43 @@ void WeeklyCompetition::UpdateProgress() {
   }
 }
 
+void WeeklyCompetition::Start() { RestoreReward(); }
+
 void WeeklyCompetition::ShowWeeklyCompetitionReward() {
+  ShowCompetitors();
+  const int tickets = MainManager::Tickets();
+  const int place = PlaceOf(tickets, Random::Range(70000, 90000));
+  RewardTicketCount = RewardOf(place);
+  // Stored before the tally is cleared: however the app ends from here, the reward is paid once.
+  Prefs::SetInt(kCollectedKey, tickets);
+  Prefs::SetInt(kPlaceKey, place);
+  Prefs::SetInt(kRewardKey, RewardTicketCount);
+  ShowReward(tickets, place);
+  MainManager::SetTickets(0);
+}
+
+void WeeklyCompetition::RestoreReward() {
+  if (!Prefs::HasKey(kRewardKey)) return;
+  const int collected = Prefs::GetInt(kCollectedKey, 0);
+  const int place = Prefs::GetInt(kPlaceKey, 0);
+  const int reward = Prefs::GetInt(kRewardKey, 0);
+  const bool sound = collected >= kGoal && place >= kBestPlace && place <= kLastPlace &&
+                     (reward == RewardOf(place) || reward == 2 * RewardOf(place));
+  if (!sound) {
+    log::Warning(std::string(kRewardKey) + " holds no reward of the weekly competition (" +
+                 std::to_string(collected) + " tickets, place " + std::to_string(place) +
+                 ", reward " + std::to_string(reward) + "); it is dropped");
+    for (const char* key : {kCollectedKey, kPlaceKey, kRewardKey}) Prefs::DeleteKey(key);
+    return;
+  }
+  RewardTicketCount = reward;
+  ShowCompetitors();
+  ShowReward(collected, place);
+  SetLabel(Reward, (reward == RewardOf(place) ? " " : "") + std::to_string(reward));
+  if (RvBut) RvBut->gameObject().SetActive(reward == RewardOf(place));
+}
+
+void WeeklyCompetition::ShowCompetitors() {
   Show(WeeklyCompetitionReward, true);
   for (int i = 0; i < 3 && i < int(ProfilePicsImages.size()); ++i) {
     if (ProfilePicsImages[i] && !ProfilePics.empty())
@@ -105,14 +144,13 @@ void WeeklyCompetition::ShowWeeklyCompetitionReward() {
       SetLabel(ProfileNames[i], MainManager::GetRandomName(nameSeed));
   }
   ShowPlayerPicture();
-  const int tickets = MainManager::Tickets();
-  SetLabel(RewardCollectedTickets, "Congratulations! You collected " + std::to_string(tickets));
-  const int place = PlaceOf(tickets, Random::Range(70000, 90000));
+}
+
+void WeeklyCompetition::ShowReward(int collected, int place) {
+  SetLabel(RewardCollectedTickets, "Congratulations! You collected " + std::to_string(collected));
   SetLabel(Place, NumbertoPlaceFormat(place));
-  RewardTicketCount = RewardOf(place);
   SetLabel(Reward, " " + std::to_string(RewardTicketCount));
   if (RvBut) RvBut->gameObject().SetActive(true);
-  MainManager::SetTickets(0);
 }
 
 void WeeklyCompetition::ShowPlayerPicture() {
@@ -134,6 +172,7 @@ void WeeklyCompetition::ShowRvDoubleMoney() {
       [self] {
         if (!self) return;
         self->RewardTicketCount *= 2;
+        Prefs::SetInt(kRewardKey, self->RewardTicketCount);
         SetLabel(self->Reward, std::to_string(self->RewardTicketCount));
         if (self->RvBut) self->RvBut->gameObject().SetActive(false);
       },
@@ -148,6 +187,8 @@ void WeeklyCompetition::ClaimResult() {
   Ref<WeeklyCompetition> self(this);
   competitions::FlyTicketsToTopBar(Reward, transform(), float(RewardTicketCount), [self] {
     if (!self) return;
+    // Taken out of the store before it is paid: a reward is never paid twice.
+    for (const char* key : {kCollectedKey, kPlaceKey, kRewardKey}) Prefs::DeleteKey(key);
     MainManager::SetTickets(MainManager::Tickets() + self->RewardTicketCount);
     Show(self->WeeklyCompetitionReward, false);
     self->RewardTicketCount = 0;

@@ -18,6 +18,11 @@
 class WeeklyCompetition : public platform::Behaviour {
  public:
   static constexpr const char* kWeekKey = "TournamentWeek";
+  // The reward on show, kept until it is paid so that closing the app does not lose it (the
+  // week's tickets are already cleared): the tickets collected, the place and the reward.
+  static constexpr const char* kCollectedKey = "WeeklyRewardCollected";
+  static constexpr const char* kPlaceKey = "WeeklyRewardPlace";
+  static constexpr const char* kRewardKey = "WeeklyReward";
   static constexpr int kGoal = 10000;
 
   // Progress (tally + "/10000") on the hub badge and in the window; shown below the goal.
@@ -61,12 +66,19 @@ class WeeklyCompetition : public platform::Behaviour {
   static int RewardOf(int place);
 
  protected:
+  void Start() override;
   void Update() override;
 
  private:
   // The stored week, or nullopt (with a warning line) when it is not a week number.
   std::optional<int> StoredWeek(int current) const;
   void ShowWeeklyCompetitionReward();
+  // Opens the reward window with new generated competitors and the player's picture.
+  void ShowCompetitors();
+  // Its labels: the tickets collected, the place and RewardTicketCount.
+  void ShowReward(int collected, int place);
+  // A reward left unclaimed by an earlier run is shown again.
+  void RestoreReward();
   void ShowPlayerPicture();
   void UpdateProgress();
 

@@ -123,14 +123,16 @@ expect-text TicketsText 274
       << errors;
 }
 
-// The app clock runs 5 hours behind UTC: 2026-03-09 05:00 UTC is Monday 00:00, week 11.
-TEST_F(CompetitionsTest, WeeklyRewardAcrossAChangeOfWeekIsClaimedAndStays) {
+// The app clock runs 5 hours behind UTC: 2026-03-09 05:00 UTC is Monday 00:00, week 11. The
+// reward waits, doubled, across a restart until it is claimed, and is paid once.
+TEST_F(CompetitionsTest, WeeklyRewardAcrossAChangeOfWeekWaitsUntilItIsClaimed) {
   Stored({{"Tickets", 10000}});
   EXPECT_EQ(Hub("--headless --fast --seed 5 --script " + Script(R"(
 clock 2026-03-09T04:59:00Z
 frames 3
 expect-active OnTicketsCollected
 expect-text WeeklyCompetition.Timer Ends in 0d 1h 1m
+expect-all-tappable
 tap WeeklyCompetitionButton
 wait 0.5
 expect-active OnTicketsCollectedWindow
@@ -148,14 +150,25 @@ expect-active AdScreen
 wait 2.5
 tap AdClose
 frames 2
+expect-text Reward 1740
 expect-inactive RvBut
+)"),
+                kShortVideos),
+            0)
+      << errors;
+  EXPECT_EQ(Hub("--headless --fast --script " + Script(R"(
+clock 2026-03-09T12:00:00Z
+frames 3
+expect-active WeeklyCompetitionReward
+expect-text Reward 1740
+expect-inactive RvBut
+expect-text RewardCollectedTickets Congratulations! You collected 10000
 tap WeeklyCompetition.ClaimResult
 wait 3.5
 expect-inactive WeeklyCompetitionReward
 expect-text CollectedTickets 1740/10000
 expect-text TicketsText 1740
-)"),
-                kShortVideos),
+)")),
             0)
       << errors;
   EXPECT_EQ(Hub("--headless --fast --script " + Script(R"(

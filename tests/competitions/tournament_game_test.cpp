@@ -100,6 +100,20 @@ TEST_F(TournamentGameTest, StandingsHoldARowPerPlayerAndDropTheRowsOfALargerFiel
   EXPECT_EQ(TournamentsManager::instance->Places[4]->text(), "37th");
 }
 
+TEST_F(TournamentGameTest, TheStandingsScrollOnceTheirWindowHasOpened) {
+  Enter();
+  TournamentsManager& manager = *TournamentsManager::instance;
+  manager.ShowLoseUi(0);
+  EXPECT_FALSE(manager.LeaderboardSR->vertical);
+  manager.ShowLeaderboard();
+  EXPECT_TRUE(manager.LeaderboardGO->activeSelf());
+  Frames(20);  // the game stands paused; the window opens all the same
+  EXPECT_TRUE(manager.LeaderboardSR->vertical);
+  manager.HideLeaderboard();
+  EXPECT_FALSE(manager.LeaderboardGO->activeSelf());
+  EXPECT_FALSE(manager.LeaderboardSR->vertical);
+}
+
 TEST_F(TournamentGameTest, TheEndOfTheWindowKeepsTheScoreAndReturnsToTheRunningHub) {
   Enter();
   ASSERT_EQ(Time::timeScale(), 0);  // paused behind the tournament start screen

@@ -62,6 +62,11 @@ class WeeklyCompetitionTest : public test::HubTest {
  protected:
   WeeklyCompetitionTest() {
     MakeManager();
+    Make();
+  }
+  // The hub's weekly competition (made again, it is the one of the next start).
+  void Make() {
+    if (weekly) Destroy(weekly->gameObject());
     auto& root = GameObject::CreateUI("Weekly");
     weekly = &root.AddComponent<WeeklyCompetition>();
     weekly->WeeklyCompetitionReward = GameObject::CreateUI("WeeklyCompetitionReward", &root);
@@ -119,6 +124,32 @@ TEST_F(WeeklyCompetitionTest, AChangeOfWeekAtTheGoalShowsThePlaceAndReward) {
   EXPECT_EQ(weekly->Reward->text(), " " + std::to_string(weekly->RewardTicketCount));
   Frames(5);  // the same week: nothing more happens
   EXPECT_EQ(weekly->RewardTicketCount, WeeklyCompetition::RewardOf(place));
+}
+
+TEST_F(WeeklyCompetitionTest, AnUnclaimedRewardIsShownAgainOnTheNextStart) {
+  Prefs::SetInt("Tickets", 35000);
+  CrossTheWeek();
+  ASSERT_TRUE(RewardShown());
+  const std::string place = weekly->Place->text(), reward = weekly->Reward->text();
+  Make();
+  Frames(1);
+  ASSERT_TRUE(RewardShown());
+  EXPECT_EQ(weekly->Place->text(), place);
+  EXPECT_EQ(weekly->Reward->text(), reward);
+  EXPECT_EQ(weekly->RewardCollectedTickets->text(), "Congratulations! You collected 35000");
+  EXPECT_EQ(MainManager::Tickets(), 0);
+}
+
+TEST_F(WeeklyCompetitionTest, AStoredRewardThatIsNoneIsDroppedWithAWarning) {
+  Prefs::SetInt(WeeklyCompetition::kCollectedKey, 12000);
+  Prefs::SetInt(WeeklyCompetition::kPlaceKey, 500);
+  Prefs::SetInt(WeeklyCompetition::kRewardKey, 9000);  // far more than place 500 gives
+  log::Capture capture;
+  Make();
+  Frames(1);
+  EXPECT_EQ(capture.Count("WeeklyReward"), 1);
+  EXPECT_FALSE(RewardShown());
+  EXPECT_FALSE(Prefs::HasKey(WeeklyCompetition::kRewardKey));
 }
 
 TEST_F(WeeklyCompetitionTest, DamagedStoredWeekStartsAgainWithAWarningAndPaysNothing) {
