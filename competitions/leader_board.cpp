@@ -9,21 +9,26 @@
 
 using namespace platform;
 
-void LeaderBoard::Start() {
-  FillUsersOnBoard();
-  money = MainManager::Tickets();
+void LeaderBoard::Start() { FillUsersOnBoard(); }
+
+void LeaderBoard::OnEnable() {
+  ticketsListener_ = MainManager::OnTicketsChange.Add([this] { RefillOnChange(); });
 }
+
+void LeaderBoard::OnDisable() { MainManager::OnTicketsChange.Remove(ticketsListener_); }
 
 void LeaderBoard::Update() {
   if (timer) timer->SetText(CountdownLine(timeType, Clock::LocalNow()));
-  if (money != MainManager::Tickets()) {
-    money = MainManager::Tickets();
-    FillUsersOnBoard();
-  }
+  RefillOnChange();
+}
+
+void LeaderBoard::RefillOnChange() {
+  if (money != MainManager::Tickets()) FillUsersOnBoard();
 }
 
 void LeaderBoard::FillUsersOnBoard() {
   if (!config) return;
+  money = MainManager::Tickets();
   const int p = Random::Range(1, 4);  // the player is never first
   for (int i = 0; i < int(userViews.size()); ++i) {
     UserView* view = userViews[i].get();

@@ -2,7 +2,8 @@
 // A ticket leaderboard of the hub (daily, weekly or monthly): the player always stands at place
 // 2, 3 or 4 among generated opponents whose tickets are derived from the player's, the rows above
 // leading by about 2 x TicketCounter - 5 per place and the rows below trailing by one each. The
-// board fills itself anew whenever the ticket count changes, and counts down to the end of its
+// board fills itself anew whenever the ticket count changes (at once, on MainManager's
+// OnTicketsChange, and each frame for any other change), and counts down to the end of its
 // period on the device's local clock.
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/refillable_board.h"
 #include "platform/ui/text.h"
 #include "platform/util/date_time.h"
+#include "platform/util/event.h"
 
 enum class BoardType { Daily = 0, Weekly = 1, Monthly = 2 };
 
@@ -35,6 +37,13 @@ class LeaderBoard : public RefillableBoard {
   static std::string CountdownLine(BoardType type, platform::DateTime local);
 
  protected:
+  void OnEnable() override;
   void Start() override;
   void Update() override;
+  void OnDisable() override;
+
+ private:
+  // Refills when the ticket count differs from the one the board was filled with.
+  void RefillOnChange();
+  platform::ListenerId ticketsListener_ = 0;
 };

@@ -122,10 +122,12 @@ TEST_F(LeaderBoardTest, PlayerRowGrowsToFullSizeAndAChangeOfTicketsRefillsAtOnce
   ASSERT_GE(p, 1);
   Frames(70);
   EXPECT_FLOAT_EQ(Row(p).transform().localScale().x, 1.0f);
-  MainManager::SetTickets(MainManager::Tickets() + 1);
-  Frames(1);
+  MainManager::SetTickets(MainManager::Tickets() + 1);  // refills at once, on OnTicketsChange
   EXPECT_EQ(Shown(PlayerRow()), 1);
   EXPECT_EQ(board->money, 1);
+  Prefs::SetInt("Tickets", 5);  // a change that raises no event is seen in the next frame
+  Frames(1);
+  EXPECT_EQ(Shown(PlayerRow()), 5);
 }
 
 TEST_F(LeaderBoardTest, TopBarAndFlyingRewardsRefillTheBoards) {
