@@ -52,6 +52,18 @@ GameObject& ModalCard(GameObject& canvas, const std::string& name, float height,
   return card;
 }
 
+void RaiseOverPanels(GameObject& window) {
+  GameObject* parent = window.parent();
+  if (!parent) return;
+  int levelUp = -1;
+  for (int i = 0; i < int(parent->childCount()); ++i)
+    if (parent->Child(i).name() == "LevelUpWindow") levelUp = i;
+  if (levelUp < 0)
+    window.SetAsLastSibling();
+  else
+    window.SetSiblingIndex(window.siblingIndex() < levelUp ? levelUp - 1 : levelUp);
+}
+
 std::string Indexed(const char* field, int i) {
   return std::string(field) + "[" + std::to_string(i) + "]";
 }

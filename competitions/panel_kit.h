@@ -31,6 +31,9 @@ void SlideOut(const platform::Ref<platform::RectTransform>& panel);
 // middle. Starts hidden; returns the card.
 platform::GameObject& ModalCard(platform::GameObject& canvas, const std::string& name, float height,
                                 platform::GameObject*& window, ui_kit::Place region = Region());
+// Moves a window that opens by itself (results, rewards) over every panel of the hub, which other
+// features may have built after it, but under the level-up window that the hub builds last.
+void RaiseOverPanels(platform::GameObject& window);
 // "Field[i]", the name of an array field's element.
 std::string Indexed(const char* field, int i);
 // The pair of buttons under a reward: the video offer that doubles it, and the claim.

@@ -371,7 +371,10 @@ void TournamentsManager::EnableScrolling() {
 // --- Results in the hub ---
 
 void TournamentsManager::ShowTournamentResults() {
-  if (TournamnetResultsWindow) TournamnetResultsWindow->SetActive(true);
+  if (TournamnetResultsWindow) {
+    TournamnetResultsWindow->SetActive(true);
+    competitions::RaiseOverPanels(*TournamnetResultsWindow);
+  }
   TotalWin = 0;
   TotalStars = 0;
   int c = 0;

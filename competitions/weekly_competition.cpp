@@ -136,6 +136,7 @@ void WeeklyCompetition::RestoreReward() {
 
 void WeeklyCompetition::ShowCompetitors() {
   Show(WeeklyCompetitionReward, true);
+  if (WeeklyCompetitionReward) competitions::RaiseOverPanels(*WeeklyCompetitionReward);
   for (int i = 0; i < 3 && i < int(ProfilePicsImages.size()); ++i) {
     if (ProfilePicsImages[i] && !ProfilePics.empty())
       ProfilePicsImages[i]->sprite = ProfilePics[Random::Range(0, int(ProfilePics.size()))];

@@ -90,6 +90,7 @@ expect-all-tappable LevelUpWindowGO
       << errors;
 }
 
+// The window ends in the hub, with another panel open: the results come up over it.
 TEST_F(CompetitionsTest, TheDoubledTournamentRewardIsPaidOnce) {
   EXPECT_EQ(Hub("--headless --fast --script " + Script(R"(
 clock 2026-03-05T12:04:30Z
@@ -102,8 +103,13 @@ tap PlayGameFunc
 )" + Taps("Target", 30) + R"(
 tap Finish
 frames 2
+tap BackToMenu
+frames 3
+tap WeeklyCompetitionButton
+wait 0.5
 clock 2026-03-05T12:06:00Z
 frames 5
+expect-all-tappable TournamnetResultsWindow
 tap TournamnetResultsRvBut
 expect-active AdScreen
 wait 2.5
