@@ -46,10 +46,11 @@ std::string GameTitle(const Scene& scene) {
 }
 
 void StartScreen(InGameUi& ui, TournamentsManager& manager, const std::string& title) {
-  GameObject& screen = *ui.TournamentStartUi;
+  // The strip stays free: its close button leaves the tournament, its timer runs.
+  auto& screen = Node(*ui.TournamentStartUi, "Dimmer", Region(kStripBand, 0));
   screen.AddComponent<Image>().SetColor(palette::Night.WithAlpha(0.8f));
-  auto& card = Panel(screen, "Card", At({0.5f, 0.5f}, {0, -40}, {920, 1100}), palette::Card, 56)
-                   .gameObject();
+  auto& card =
+      Panel(screen, "Card", At({0.5f, 0.5f}, {0, 30}, {920, 1100}), palette::Card, 56).gameObject();
   Label(card, "Title", At({0.5f, 1}, {0, -50}, {820, 100}), "Tournament", 80, palette::Heart, true);
   Label(card, "Game", At({0.5f, 1}, {0, -160}, {820, 80}), title, 60, palette::TextDark, true);
   manager.Timer =

@@ -45,6 +45,7 @@ expect-active TournamentStartUi
 expect-text Timer Ends in 1:30
 expect-text PlayersCount[0] 195Playing
 expect-all-tappable TournamentStartUi
+expect-tappable TopUiCloseBut
 tap PlayGameFunc
 )" + Taps("Target", 30) + R"(
 tap Finish
