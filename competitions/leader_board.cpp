@@ -27,7 +27,9 @@ void LeaderBoard::RefillOnChange() {
 }
 
 void LeaderBoard::FillUsersOnBoard() {
-  if (!config) return;
+  // The app stops at start without names, and the portraits are drawn in code; a board without
+  // either is a layout error and stays empty.
+  if (!config || config->icons.empty() || config->names.empty()) return;
   money = MainManager::Tickets();
   const int p = Random::Range(1, 4);  // the player is never first
   for (int i = 0; i < int(userViews.size()); ++i) {
