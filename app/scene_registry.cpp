@@ -8,7 +8,10 @@
 #include "games/arcade/balljump/scene.h"
 #include "games/arcade/calculator/scene.h"
 #include "games/arcade/dadivuzer/scene.h"
+#include "games/arcade/stick/scene.h"
+#include "games/arcade/woodblock/scene.h"
 #include "games/placeholder/placeholder_game.h"
+#include "games/trivia/scene.h"
 #include "rewards/lotto_ui_builder.h"
 #include "rewards/spin_wheel_builder.h"
 
@@ -20,10 +23,14 @@ void RegisterScenes(platform::SceneManager& scenes) {
   RegisterHubFeature("LottoButton", BuildHubLotto);
   RegisterHubScenes(scenes);                   // 0 start-up, 1 hub
   placeholder::RegisterMissionScenes(scenes);  // 2..6 the five mission games
+  // The mission games built so far replace their stand-ins.
+  WoodBlock::RegisterWoodBlockScene(scenes);  // 5
   // Mini-games from 7 on, one scene each.
   dadivuzer::RegisterDadivuZerScene(scenes);  // 7
   RegisterBallJumpScene(scenes);              // 8
   RegisterCalculatorScene(scenes);            // 9
+  Quiz::RegisterTriviaScene(scenes);          // 10
+  Stick::RegisterStickScene(scenes);          // 11
 
   // Tool scenes, out of the hub's reach: the runtime's demo, the ad gate's test scene and the
   // mission stand-ins (103 to 107) that tests play sessions with.

@@ -24,8 +24,9 @@ std::string Taps(const std::string& name, int count) {
   return s;
 }
 
-// 2026-03-05 12:04:30 UTC: the window has 90 seconds left; slot 0 is Wood Block with 261 players
-// at its end, 195 of them in by now, and a first prize of 115.
+// 2026-03-05 12:04:30 UTC: the window has 90 seconds left; slot 1 is Doda Dur (scene 2) with 111
+// players at its end, 55 of them in by now, and a first prize of 68. The tests score with the
+// taps of the scene's point-per-tap stand-in.
 TEST_F(CompetitionsTest, TournamentFromTheHubThroughItsGameToTheClaimedResults) {
   Stored({{"Stars", 28}});  // two short of level 2
   EXPECT_EQ(Hub("--headless --fast --script " + Script(R"(
@@ -34,16 +35,16 @@ frames 3
 tap TournamentsButton
 wait 0.5
 expect-text TournamentsManager.Timer Compete with others! Ends in 1:30
-expect-text Names[0] Wood Block
-expect-text PlayersCount[0] 195Playing
-expect-text MainPrize[0] 115
-expect-inactive MainMenuResults[0]
+expect-text Names[1] Doda Dur
+expect-text PlayersCount[1] 55Playing
+expect-text MainPrize[1] 68
+expect-inactive MainMenuResults[1]
 expect-all-tappable Tournaments
-tap LoadTurnament(0)
+tap LoadTurnament(1)
 frames 3
 expect-active TournamentStartUi
 expect-text Timer Ends in 1:30
-expect-text PlayersCount[0] 195Playing
+expect-text PlayersCount[0] 55Playing
 expect-all-tappable TournamentStartUi
 expect-tappable TopUiCloseBut
 tap PlayGameFunc
@@ -66,23 +67,23 @@ tap BackToMenu
 frames 3
 tap TournamentsButton
 wait 0.5
-expect-text MainMenuPlaces[0] Your place: 1st
-expect-text MainMenuRewards[0] 115
-tap LoadTurnament(0)
+expect-text MainMenuPlaces[1] Your place: 1st
+expect-text MainMenuRewards[1] 68
+tap LoadTurnament(1)
 frames 3
 clock 2026-03-05T12:06:00Z
 frames 5
 expect-active TournamnetResultsWindow
 expect-text ResultsPlaces[0] 1st
-expect-text ResultsRewards[0] 137
+expect-text ResultsRewards[0] 87
 expect-inactive ResultsGamesIcons[1]
 expect-text ResultsStars 5
 wait 1.5
-expect-text ResultsSumReward 137
+expect-text ResultsSumReward 87
 expect-all-tappable TournamnetResultsWindow
 tap TournamentsManager.ClaimResult
 wait 3.5
-expect-text TicketsText 137
+expect-text TicketsText 87
 expect-inactive TournamnetResultsWindow
 expect-active LevelUpWindowGO
 expect-all-tappable LevelUpWindowGO
@@ -98,7 +99,7 @@ clock 2026-03-05T12:04:30Z
 frames 3
 tap TournamentsButton
 wait 0.5
-tap LoadTurnament(0)
+tap LoadTurnament(1)
 frames 3
 tap PlayGameFunc
 )" + Taps("Target", 30) + R"(
@@ -116,14 +117,14 @@ expect-active AdScreen
 wait 2.5
 tap AdClose
 frames 2
-expect-text ResultsSumReward 274
+expect-text ResultsSumReward 174
 expect-inactive TournamnetResultsRvBut
 tap TournamentsManager.ClaimResult
 frames 1
 expect-tappable TournamentsManager.ClaimResult
 tap TournamentsManager.ClaimResult
 wait 3.5
-expect-text TicketsText 274
+expect-text TicketsText 174
 )"),
                 kShortVideos),
             0)

@@ -155,7 +155,7 @@ TEST_F(DadivuZerTest, AKnifeMeetingAStuckKnifeFailsOnceAndEndsOnTheLoseScreen) {
   EXPECT_EQ(knives.size(), 1u);  // the stuck one stays; the thrown one dropped away
   EXPECT_EQ(game().KnifeRb->bodyType(), RigidbodyType2D::Kinematic);
   EXPECT_FALSE(Active("LoseUi"));  // not before the wheel's bounce
-  ASSERT_TRUE(RunUntil([this] { return Active("LoseUi"); }, 0.5f));
+  ASSERT_TRUE(RunUntil([] { return Active("LoseUi"); }, 0.5f));
   EXPECT_EQ(Played(HapticPattern::Failure), 1);
   ASSERT_TRUE(game().canShoot());
   // Only a press: a whole tap would click the lose screen's buttons.
