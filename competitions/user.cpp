@@ -18,5 +18,3 @@ User::User(const UsersConfig& config) {
   tickets[1] = std::max(0, tickets[0] + Random::Range(0, 50));
   tickets[2] = std::max(0, tickets[1] + Random::Range(0, 50));
 }
-
-User::User(std::string name, PictureRef icon) : icon(std::move(icon)), name(std::move(name)) {}

@@ -15,14 +15,11 @@ class User {
 
   platform::PictureRef icon;
   std::string name;
-  // Ticket counts for the daily, weekly and monthly periods (indexed by BoardType).
+  // Ticket counts for the daily, weekly and monthly periods (indexed by BoardType); the boards
+  // show only the name and picture, but the draws keep the shared source's sequence.
   std::array<int, 3> tickets{};
 
   // A random opponent from `config` (needs at least one picture and one name), drawn from the
   // shared random source: "Family I." with a random initial.
   explicit User(const UsersConfig& config);
-  // A record with the given name and picture only.
-  User(std::string name, platform::PictureRef icon);
-
-  int GetTickets(int index) const { return tickets[index]; }
 };
