@@ -8,6 +8,7 @@
 #include "competitions/tournaments_manager.h"
 #include "competitions/users_config.h"
 #include "core/main_manager.h"
+#include "core/session/games_manager.h"
 #include "core/session/in_game_ui.h"
 #include "core/session/session_frame.h"
 #include "platform/render/art.h"
@@ -111,9 +112,15 @@ void EndScreen(GameObject& root, InGameUi& ui, TournamentsManager& manager) {
         [target] {
           if (target) target->ShowLeaderboard();
         });
-  Bind(TextButton(card, "ReloadLevel", At({0.5f, 0}, {215, 200}, {390, 130}), "PLAY AGAIN",
-                  palette::Action, 50),
-       ui, &InGameUi::ReloadLevel);
+  // A new attempt starts from nothing, as after the lose screen: the best score is kept already.
+  Ref<InGameUi> session(ui);
+  OnTap(TextButton(card, "ReloadLevel", At({0.5f, 0}, {215, 200}, {390, 130}), "PLAY AGAIN",
+                   palette::Action, 50),
+        [session] {
+          GamesManager::Score = 0;
+          GamesManager::CurLevel = 0;
+          if (session) session->ReloadLevel();
+        });
   Bind(TextButton(card, "BackToMenu", At({0.5f, 0}, {0, 50}, {420, 120}), "Menu", palette::Disabled,
                   48),
        ui, &InGameUi::BackToMenu);

@@ -10,6 +10,7 @@
 #include "platform/scene/find.h"
 #include "platform/scene/time.h"
 #include "platform/store/prefs.h"
+#include "platform/ui/button.h"
 #include "platform/util/clock.h"
 #include "tests/core/hub_fixture.h"
 
@@ -79,6 +80,20 @@ TEST_F(TournamentGameTest, EveryResultOfAnAttemptGoesToTheStandingsAndTheBestSco
   GamesManager::Score = 2;
   InGameUi::instance->ShowLoseUi();
   EXPECT_FALSE(InGameUi::instance->LoseUi->activeSelf());
+  EXPECT_EQ(TournamentsManager::Scores[0], 6);
+}
+
+TEST_F(TournamentGameTest, PlayAgainStartsAFreshAttemptAndKeepsTheBest) {
+  Enter();
+  GamesManager::instance->StartGame();
+  GamesManager::Score = 6;
+  InGameUi::instance->ShowLoseUi();
+  GameObject* again = TournamentsManager::instance->LoseUiGo->FindChild("Card/ReloadLevel");
+  ASSERT_NE(again, nullptr);
+  again->GetComponent<Button>()->onClick.Invoke();
+  EXPECT_EQ(GamesManager::Score, 0);
+  Frames(2);  // the scene loads again
+  EXPECT_TRUE(InGameUi::instance->TournamentStartUi->activeSelf());
   EXPECT_EQ(TournamentsManager::Scores[0], 6);
 }
 
