@@ -10,6 +10,7 @@
 #include "games/arcade/dadivuzer/scene.h"
 #include "games/arcade/stick/scene.h"
 #include "games/arcade/woodblock/scene.h"
+#include "games/boarddrift/scene.h"
 #include "games/placeholder/placeholder_game.h"
 #include "games/trivia/scene.h"
 #include "rewards/lotto_ui_builder.h"
@@ -24,7 +25,8 @@ void RegisterScenes(platform::SceneManager& scenes) {
   RegisterHubScenes(scenes);                   // 0 start-up, 1 hub
   placeholder::RegisterMissionScenes(scenes);  // 2..6 the five mission games
   // The mission games built so far replace their stand-ins.
-  WoodBlock::RegisterWoodBlockScene(scenes);  // 5
+  WoodBlock::RegisterWoodBlockScene(scenes);    // 5
+  BoardDrift::RegisterBoardDriftScene(scenes);  // 6
   // Mini-games from 7 on, one scene each.
   dadivuzer::RegisterDadivuZerScene(scenes);  // 7
   RegisterBallJumpScene(scenes);              // 8
