@@ -12,7 +12,8 @@ using namespace platform;
 void LeaderBoard::Start() { FillUsersOnBoard(); }
 
 void LeaderBoard::OnEnable() {
-  ticketsListener_ = MainManager::OnTicketsChange.Add([this] { RefillOnChange(); });
+  ticketsListener_ =
+      MainManager::OnTicketsChange.AddOwned(lifeline().token(), [this] { RefillOnChange(); });
 }
 
 void LeaderBoard::OnDisable() { MainManager::OnTicketsChange.Remove(ticketsListener_); }
