@@ -2,6 +2,7 @@
 
 #include "account/profile_builder.h"
 #include "ads/ads_demo_scene.h"
+#include "competitions/competition_features.h"
 #include "core/hub_features.h"
 #include "core/hub_scenes.h"
 #include "demo_scene.h"
@@ -21,6 +22,7 @@
 namespace app {
 
 void RegisterScenes(platform::SceneManager& scenes) {
+  competitions::RegisterCompetitionFeatures();  // hub tiles and tournament screens
   RegisterHubFeature("SpinWheelButton", BuildHubSpinWheel);
   RegisterHubFeature("LottoButton", BuildHubLotto);
   RegisterHubFeature("ProfileButton", BuildProfile);
