@@ -46,6 +46,24 @@ TEST_F(InGameUiTest, LosingShowsOneResultStoresNoHighscoreAndResetsTheScore) {
   EXPECT_FALSE(GamesManager::GameStarted);
 }
 
+TEST_F(InGameUiTest, AResumedAttemptPlaysOnAndItsNextEndHasAResult) {
+  for (bool won : {false, true}) {
+    PlayTo(won ? 12 : 4);
+    won ? ui().ShowWinUi() : ui().ShowLoseUi();
+    ui().ResumeAttempt(won ? 12 : 4);  // a revive
+    EXPECT_FALSE(Active("LoseUi"));
+    EXPECT_FALSE(Active("WinUi"));
+    EXPECT_TRUE(GamesManager::GameStarted);
+    EXPECT_TRUE(Active("TopUiPauseBut")) << "play can be paused again";
+    EXPECT_EQ(TextOf("TopUiPoints"), won ? "12" : "4");
+    GamesManager::instance->AddScore(1);
+    won ? ui().ShowWinUi() : ui().ShowLoseUi();
+    EXPECT_TRUE(Active(won ? "WinUi" : "LoseUi"));
+    EXPECT_EQ(TextOf(won ? "WinGameProgress" : "LoseGameProgress"),
+              won ? "You scored 13/10 points" : "You scored 5/10 points");
+  }
+}
+
 TEST_F(InGameUiTest, WinStoresHighscoreOnlyWhenHigher) {
   for (auto [stored, score, kept] : {std::tuple{12, 15, 15}, std::tuple{12, 11, 12}}) {
     Prefs::SetInt("DodaDurhighscore", stored);
@@ -84,6 +102,38 @@ TEST_F(InGameUiTest, WinRewardCountsThroughBoosterThenMultiplier) {
   EXPECT_GT(values.size(), 6u);  // counted up over frames, not jumped
   EXPECT_EQ(Scale(ui().WinGameBonusIcon), 0);
   EXPECT_EQ(Scale(ui().WinGameMultIcon), 0);
+}
+
+TEST_F(InGameUiTest, TheWinLabelEndsOnWhatTheCollectPaysWhenTheBoosterEndsMeanwhile) {
+  // Mission 1 (20 tickets) at multiplier 1.3; the booster has `booster` seconds left at the win.
+  struct Case {
+    float booster;
+    bool doubled;
+    int shown;
+  };
+  const Case cases[] = {{0, false, 26}, {0.2f, false, 52}, {1000, false, 52}, {0.2f, true, 104}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("booster " + std::to_string(c.booster) + (c.doubled ? ", doubled" : ""));
+    Prefs::SetFloat("CurMultiplier", 1.3f);
+    MainManager::SetTickets(0);
+    PlayTo(10);
+    MainManager::BoosterTime = c.booster;
+    ui().ShowWinUi();
+    ASSERT_TRUE(RunUntil([&] { return !ui().countingReward(); }));
+    if (c.doubled) {
+      Tap("winDoubleTickets");
+      ASSERT_EQ(ads.showing(), FullScreenAd::RewardedVideo);
+      Frames(90);  // watched to its end (1 s)
+      Tap("AdClose");
+    }
+    EXPECT_EQ(TextOf("WinGameReward"), std::to_string(c.shown));
+    Tap("LoadNextMission");
+    ASSERT_TRUE(RunUntil([] { return MainManager::Tickets() > 0; }, 5));
+    EXPECT_EQ(MainManager::Tickets(), c.shown);
+    MainManager::BoosterTime = 0;
+    Prefs::SetInt("DodaDurMission", 0);
+    Prefs::SetInt("Stars", 0);
+  }
 }
 
 TEST_F(InGameUiTest, WinRewardWithoutMultipliersShowsBaseAndNoIcons) {
