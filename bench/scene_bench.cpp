@@ -1,11 +1,13 @@
 // How the object runtime scales with the size of a scene: a frame, a scene load and a scene
-// unload at 1,000, 10,000 and 100,000 objects, with and without a behaviour on every object.
+// unload at 1,000, 10,000 and 100,000 objects: bare ("components:0"), with a behaviour on every
+// object (1), or with a sprite renderer on every object (2, a behaviour that registers to draw).
 // The "per_object" counter is the time of one iteration divided by the objects: it should stay
 // flat as the scene grows.
 #include <benchmark/benchmark.h>
 
 #include "platform/object/behaviour.h"
 #include "platform/object/game_object.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/util/log.h"
 
@@ -21,29 +23,30 @@ class Drifter : public Behaviour {
 };
 
 // Groups of four: a root with three children, as spawned things and small panels are made.
-void BuildObjects(int count, bool behaviours) {
+void BuildObjects(int count, int components) {
   GameObject* root = nullptr;
   for (int i = 0; i < count; ++i) {
     auto& go = GameObject::Create("o", i % 4 ? root : nullptr);
     if (i % 4 == 0) root = &go;
-    if (behaviours) go.AddComponent<Drifter>();
+    if (components == 1) go.AddComponent<Drifter>();
+    if (components == 2) go.AddComponent<SpriteRenderer>();
   }
 }
 
 struct SceneBench {
   explicit SceneBench(const benchmark::State& state)
-      : count(int(state.range(0))), behaviours(state.range(1) != 0) {
+      : count(int(state.range(0))), components(int(state.range(1))) {
     log::SetQuiet(true);
     engine.scenes().Register(kEmptyIndex, "Empty", [](Scene&) {});
     engine.scenes().Register(kSceneIndex, "Objects",
-                             [this](Scene&) { BuildObjects(count, behaviours); });
+                             [this](Scene&) { BuildObjects(count, components); });
   }
   void Report(benchmark::State& state) const {
     state.counters["per_object"] = benchmark::Counter(
         double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   }
   int count;
-  bool behaviours;
+  int components;
   Engine engine;
 };
 
@@ -78,9 +81,9 @@ void BM_SceneUnload(benchmark::State& state) {
 }
 
 void SceneSizes(benchmark::internal::Benchmark* b) {
-  b->ArgNames({"objects", "behaviours"})->Unit(benchmark::kMillisecond);
-  for (int behaviours : {0, 1})
-    for (int count : {1000, 10000, 100000}) b->Args({count, behaviours});
+  b->ArgNames({"objects", "components"})->Unit(benchmark::kMillisecond);
+  for (int components : {0, 1, 2})
+    for (int count : {1000, 10000, 100000}) b->Args({count, components});
 }
 BENCHMARK(BM_SceneFrame)->Apply(SceneSizes);
 BENCHMARK(BM_SceneLoad)->Apply(SceneSizes)->Iterations(5);

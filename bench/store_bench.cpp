@@ -3,10 +3,12 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/store/settings_store.h"
+#include "platform/util/files.h"
 #include "platform/util/log.h"
 
 using namespace platform;
@@ -81,5 +83,25 @@ void BM_StoreWriteString(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_StoreWriteString)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// For comparison, the way many engines keep player preferences: every write rewrites the whole
+// file of all keys (here 100 "key=value" lines, written safely through a temporary file).
+void BM_WholeFileStoreWrite(benchmark::State& state) {
+  TempStore t;
+  std::map<std::string, std::string> values;
+  for (const auto& key : Keys(100)) values[key] = "0";
+  const auto keys = Keys(20);
+  const fs::path file = t.dir / "prefs.txt";
+  int value = 0;
+  for (auto _ : state) {
+    values[keys[size_t(value) % keys.size()]] = std::to_string(value);
+    ++value;
+    std::string text;
+    for (const auto& [key, v] : values) text += key + "=" + v + "\n";
+    files::WriteBytes(file, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WholeFileStoreWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -79,7 +79,7 @@ void Graphics::DrawScene(DrawContext& ctx, PixelSize size, bool mayKeepLastFrame
                 view.height < float(size.height);
     if (part) ctx.SetClip(&view);
     for (Renderer* r : renderers_)
-      if (cam->cullingMask & (1u << (r->gameObject().layer & 31)))
+      if (r && cam->cullingMask & (1u << (r->gameObject().layer & 31)))
         r->Render(batch_, projection, ctx);
     batch_.Draw(ctx);
     if (part) ctx.SetClip(nullptr);
@@ -99,8 +99,22 @@ void AddOnce(std::vector<T*>& list, T* item) {
 }
 }  // namespace
 
-void Graphics::Register(Renderer& r) { AddOnce(renderers_, &r); }
-void Graphics::Unregister(Renderer& r) { std::erase(renderers_, &r); }
+// Renderers know their slot: a scene of many sprites loads and unloads in linear time.
+void Graphics::Register(Renderer& r) {
+  if (r.drawSlot_ < renderers_.size() && renderers_[r.drawSlot_] == &r) return;
+  r.drawSlot_ = renderers_.size();
+  renderers_.push_back(&r);
+}
+
+void Graphics::Unregister(Renderer& r) {
+  if (r.drawSlot_ >= renderers_.size() || renderers_[r.drawSlot_] != &r) return;
+  renderers_[r.drawSlot_] = nullptr;
+  // A few holes are cheaper to step over than to close.
+  if (++rendererHoles_ * 8 < renderers_.size()) return;
+  std::erase(renderers_, nullptr);
+  for (size_t i = 0; i < renderers_.size(); ++i) renderers_[i]->drawSlot_ = i;
+  rendererHoles_ = 0;
+}
 void Graphics::Register(Camera& c) { AddOnce(cameras_, &c); }
 void Graphics::Unregister(Camera& c) { std::erase(cameras_, &c); }
 void Graphics::Register(ScreenOverlay& o) { AddOnce(overlays_, &o); }

@@ -55,7 +55,8 @@ class Graphics : public EngineSystem {
   std::unique_ptr<OffscreenDisplay> captureDisplay_;
   std::unique_ptr<DrawContext> captureContext_;
   WorldBatch batch_;
-  std::vector<Renderer*> renderers_;
+  std::vector<Renderer*> renderers_;  // registration order; null where one left
+  size_t rendererHoles_ = 0;
   std::vector<Camera*> cameras_;
   std::vector<ScreenOverlay*> overlays_;
 };

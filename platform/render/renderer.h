@@ -19,6 +19,10 @@ class Renderer : public Behaviour {
   // Subclasses that override these call them too: they register with the drawing system.
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  friend class Graphics;
+  size_t drawSlot_ = 0;  // place in the drawing system's list while registered
 };
 
 }  // namespace platform

@@ -99,6 +99,26 @@ TEST_F(DrawingTest, SortingOrderThenDepthDecideWhatIsOnTop) {
   EXPECT_RGB(At(50, 100), 0, 0, 255);
 }
 
+// Many renderers leaving at once (a scene's worth) and one switched off and on again: the rest
+// still draw, and the one that came back draws once, over the others of its order.
+TEST_F(DrawingTest, RenderersThatLeaveAndComeBackDrawOnce) {
+  std::vector<SpriteRenderer*> crowd;
+  for (int i = 0; i < 40; ++i) crowd.push_back(&Sprite(Color::Hex(0x0000FF), {-2.5f, 0, 0}));
+  auto& red = Sprite(Color::Hex(0xFF0000), {0, 0, 0});
+  auto& green = Sprite(Color::Hex(0x00FF00), {2.5f, 0, 0});
+  for (int i = 0; i < 39; ++i) crowd[i]->SetEnabled(false);
+  red.SetEnabled(false);
+  red.SetEnabled(true);
+  red.SetEnabled(true);
+  green.transform().SetPosition({0, 0, 0});  // same order and depth as red: red came back later
+  Draw();
+  EXPECT_RGB(At(5, 100), 0, 0, 255);
+  EXPECT_RGB(At(50, 100), 255, 0, 0);
+  Destroy(red.gameObject());
+  Draw();
+  EXPECT_RGB(At(50, 100), 0, 255, 0);
+}
+
 TEST_F(DrawingTest, BoxesDrawTheirLitFrontFacesNearestLast) {
   camera->orthographic = false;
   auto box = [&](Color c, Vec3 at, float size) {
