@@ -1,0 +1,296 @@
+#include "app/sim/sim_bot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/main_manager.h"
+#include "core/session/games_manager.h"
+#include "platform/object/game_object.h"
+#include "platform/scene/find.h"
+#include "platform/services/ad_mediation.h"
+#include "platform/ui/button.h"
+#include "rewards/spin_wheel.h"
+
+using namespace platform;
+
+namespace sim {
+namespace {
+
+// Frames the bot lets pass between taps: a player reads a screen before tapping it.
+constexpr int kGlance = 12;
+// Frames for the slides, counts and flights that follow a payment.
+constexpr int kPayment = 300;
+constexpr int kFirstMissionScene = 2, kMissionGames = 5;
+// Frames between looks at a screen that offered nothing to do.
+constexpr int kIdleLook = 6;
+
+// A full-screen ad is watched to its end, then closed.
+class AdStep : public Step {
+ public:
+  bool Act(SimBot& bot) override {
+    const auto& ads = Engine::Current().Get<AdMediation>();
+    const FullScreenAd showing = ads.showing();
+    if (showing == FullScreenAd::None) return false;
+    if (ads.secondsLeft() <= 0 && bot.Tap("AdClose"))
+      bot.CountAdClosed(showing == FullScreenAd::RewardedVideo);
+    bot.WaitFrames(kGlance);
+    return true;
+  }
+  std::string source() const override { return ""; }  // the reward belongs to who asked
+};
+
+class LevelUpStep : public Step {
+ public:
+  bool Act(SimBot& bot) override {
+    if (!bot.Active("LevelUpWindowGO")) {
+      doubled_ = false;
+      return false;
+    }
+    if (bot.kind().watchesVideos && !doubled_ && bot.Tap("levelUpDoubleTickets")) {
+      doubled_ = true;
+    } else if (bot.Tap("ClaimLevelUp") || bot.Tap("ClaimLevelUpInMenu")) {
+      bot.WaitFrames(kPayment);
+    }
+    return true;
+  }
+  std::string source() const override { return "level-up"; }
+
+ private:
+  bool doubled_ = false;
+};
+
+// The mission session: play, score what the chosen outcome needs, finish, collect.
+class MissionStep : public Step {
+ public:
+  bool Act(SimBot& bot) override {
+    int scene = bot.activeScene();
+    if (scene < kFirstMissionScene || scene >= kFirstMissionScene + kMissionGames) return false;
+    if (bot.Active("WinUi")) return OnWin(bot);
+    if (bot.Active("LoseUi")) {
+      ++bot.missionsPlayed;
+      bot.Tap(MoreToPlay(bot) ? "ReloadLevel" : "BackToMenu");
+      bot.WaitFrames(kPayment / 2);
+      return true;
+    }
+    if (bot.Tap("HideContinueUi")) return true;
+    if (bot.Active("StartUi")) return OnStart(bot);
+    if (tapsLeft_ > 0 && bot.Tap("Target")) {
+      --tapsLeft_;
+      return true;
+    }
+    if (tapsLeft_ == 0 && bot.Tap("Finish")) {
+      tapsLeft_ = -1;
+      bot.WaitFrames(kPayment / 2);
+      return true;
+    }
+    return false;
+  }
+  std::string source() const override { return "missions"; }
+
+ private:
+  static bool MoreToPlay(SimBot& bot) { return bot.missionsPlayed < bot.kind().missionsPerStart; }
+  bool OnStart(SimBot& bot) {
+    doubled_ = false;
+    if (!MoreToPlay(bot)) return bot.Tap("TopUiCloseBut") || bot.Tap("BackToMenu");
+    if (!bot.Tap("PlayGameFunc")) return false;
+    int needed = GamesManager::instance ? GamesManager::instance->neededScore : 0;
+    bool win = bot.random().Value() < bot.kind().winRate;
+    tapsLeft_ = win ? needed : std::max(needed - 1, 0);
+    bot.WaitFrames(kGlance);
+    return true;
+  }
+  bool OnWin(SimBot& bot) {
+    if (bot.kind().watchesVideos && !doubled_ && bot.Tap("winDoubleTickets")) {
+      doubled_ = true;
+      return true;
+    }
+    if (!bot.Tap("LoadNextMission")) return false;
+    ++bot.missionsPlayed;
+    bot.WaitFrames(kPayment);
+    return true;
+  }
+  int tapsLeft_ = -1;
+  bool doubled_ = false;
+};
+
+// Results of the competitions waiting in the hub: claimed as they are offered.
+class CompetitionResultsStep : public Step {
+ public:
+  bool Act(SimBot& bot) override {
+    if (bot.Tap("TournamentsManager.ClaimResult")) {
+      source_ = "tournaments";
+    } else if (bot.Tap("WeeklyCompetition.ClaimResult")) {
+      source_ = "weekly";
+    } else {
+      return false;
+    }
+    bot.WaitFrames(kPayment);
+    return true;
+  }
+  std::string source() const override { return source_; }
+
+ private:
+  std::string source_ = "weekly";
+};
+
+// A hub panel visited once per start: opened, used through `Use`, closed.
+class PanelStep : public Step {
+ public:
+  PanelStep(std::string open, std::string close)
+      : open_(std::move(open)), close_(std::move(close)) {}
+  bool Act(SimBot& bot) override {
+    if (finished_ || bot.activeScene() != 1) return false;
+    if (!opened_) {
+      opened_ = bot.Tap(open_);
+      finished_ = !opened_;
+      bot.WaitFrames(kGlance * 2);
+      return opened_;
+    }
+    if (uses_ < kMaxUses && Use(bot)) {
+      ++uses_;
+      return true;
+    }
+    finished_ = true;
+    bot.Tap(close_);
+    bot.WaitFrames(kGlance * 2);
+    return true;
+  }
+
+ protected:
+  // One use of the open panel; false when there is nothing more to do in it.
+  virtual bool Use(SimBot& bot) = 0;
+
+ private:
+  static constexpr int kMaxUses = 8;
+  std::string open_, close_;
+  bool opened_ = false, finished_ = false;
+  int uses_ = 0;
+};
+
+class SpinWheelStep : public PanelStep {
+ public:
+  SpinWheelStep() : PanelStep("SpinWheelButton", "HideSpinWheel") {}
+  std::string source() const override { return "spin wheel"; }
+
+ protected:
+  bool Use(SimBot& bot) override {
+    if (SpinWheelHasSpins() && bot.Tap("SpinBut")) {
+      bot.WaitFrames(kPayment * 2);  // the turn, then the reward's flight
+      return true;
+    }
+    if (bot.kind().watchesVideos && !videoWatched_ && bot.Tap("GetSpinsBut")) {
+      videoWatched_ = true;
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  static bool SpinWheelHasSpins() { return SpinWheel::FreeSpins() > 0; }
+  bool videoWatched_ = false;
+};
+
+class LottoStep : public PanelStep {
+ public:
+  LottoStep() : PanelStep("LottoButton", "HideLottoUi") {}
+  std::string source() const override { return "lotto"; }
+
+ protected:
+  bool Use(SimBot& bot) override {
+    if (bot.Active("GetReward")) {
+      if (bot.kind().watchesVideos && !doubled_ && bot.Tap("DoubleTicketsBut")) {
+        doubled_ = true;
+        return true;
+      }
+      bot.Tap("GetReward");
+      bot.WaitFrames(kPayment);
+      return true;
+    }
+    if (bot.Tap("RandomPickBut")) return true;
+    return bot.Tap("ConfirmBut");
+  }
+
+ private:
+  bool doubled_ = false;
+};
+
+// The hub's mission tiles: the next mission game, until the start's missions are played.
+class HubTilesStep : public Step {
+ public:
+  bool Act(SimBot& bot) override {
+    if (bot.activeScene() != 1) return false;
+    if (bot.missionsPlayed >= bot.kind().missionsPerStart) {
+      bot.done = true;
+      return true;
+    }
+    int game = bot.random().Range(0, kMissionGames);
+    if (!bot.Tap("ChangeScene(" + std::to_string(kFirstMissionScene + game) + ")")) return false;
+    bot.WaitFrames(kGlance);
+    return true;
+  }
+  std::string source() const override { return "missions"; }
+};
+
+}  // namespace
+
+SimBot::SimBot(const PlayerKind& kind, uint64_t seed, Earnings& earnings)
+    : kind_(kind), random_(int32_t(seed & 0x7fffffff)), earnings_(earnings) {}
+
+bool SimBot::Active(const std::string& name) const { return FindObject(name) != nullptr; }
+
+bool SimBot::Tap(const std::string& name) {
+  GameObject* o = FindObject(name);
+  Button* button = o ? o->GetComponent<Button>() : nullptr;
+  if (!button || !button->interactable() || !button->isActiveAndEnabled()) return false;
+  button->onClick.Invoke();
+  return true;
+}
+
+int SimBot::activeScene() const { return Engine::Current().scenes().activeScene().buildIndex(); }
+
+void SimBot::CountAdClosed(bool video) { ++(video ? earnings_.videos : earnings_.interstitials); }
+
+void SimBot::CountWallet() {
+  if (!MainManager::instance) return;
+  long long tickets = MainManager::Tickets();
+  double money = MainManager::Money();
+  if (lastTickets_ >= 0) {
+    if (tickets != lastTickets_) earnings_.tickets[source_] += tickets - lastTickets_;
+    if (money != lastMoney_) earnings_.money[source_] += money - lastMoney_;
+  }
+  lastTickets_ = tickets;
+  lastMoney_ = money;
+}
+
+void SimBot::PollInput() {
+  // Reading the balance deciphers the money text: every few frames is enough to tell sources.
+  if (++frame_ % kIdleLook == 0 || done) CountWallet();
+  if (done) {
+    Engine::Current().Quit();
+    return;
+  }
+  if (wait_ > 0) {
+    --wait_;
+    return;
+  }
+  for (auto& step : steps_) {
+    if (step->Act(*this)) {
+      if (!step->source().empty()) source_ = step->source();
+      wait_ = std::max(wait_, 1);
+      return;
+    }
+  }
+  wait_ = kIdleLook;  // nothing to do yet: look again a little later
+}
+
+void AddStandardSteps(SimBot& bot) {
+  bot.AddStep(std::make_unique<AdStep>());
+  bot.AddStep(std::make_unique<LevelUpStep>());
+  bot.AddStep(std::make_unique<MissionStep>());
+  bot.AddStep(std::make_unique<CompetitionResultsStep>());
+  bot.AddStep(std::make_unique<SpinWheelStep>());
+  bot.AddStep(std::make_unique<LottoStep>());
+  bot.AddStep(std::make_unique<HubTilesStep>());
+}
+
+}  // namespace sim

@@ -1,0 +1,286 @@
+#include "app/sim/simulator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <sstream>
+
+#include "app/scene_registry.h"
+#include "app/start_up.h"
+#include "core/main_manager.h"
+#include "games/placeholder/placeholder_game.h"
+#include "platform/files/png.h"
+#include "platform/input/input_system.h"
+#include "platform/render/graphics.h"
+#include "platform/render/palette.h"
+#include "platform/render/picture.h"
+#include "platform/store/prefs.h"
+#include "platform/ui/event_system.h"
+#include "platform/util/clock.h"
+#include "platform/util/log.h"
+#include "platform/util/static_reset.h"
+#include "rewards/level_up_window.h"
+
+using namespace platform;
+
+namespace sim {
+namespace {
+
+// Day 1 begins on a Monday morning, app time; starts spread over the waking hours.
+constexpr const char* kFirstDay = "2026-01-05T10:00:00Z";
+constexpr double kWakingHours = 12;
+// A start that has not finished by then is cut off (a stuck screen must not stop the run).
+constexpr unsigned long long kFramesPerMission = 60 * 60;
+
+// A seed for every start of every player: the same run gives the same players.
+uint64_t StartSeed(uint64_t seed, int player, int day, int start) {
+  uint64_t h = seed * 0x9E3779B97F4A7C15ull;
+  for (uint64_t v : {uint64_t(player), uint64_t(day), uint64_t(start)})
+    h = (h ^ (v + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2))) * 0xBF58476D1CE4E5B9ull;
+  return h >> 33;
+}
+
+// One start of the app for one player: the hub's own set-up, then the bot until it is done.
+bool RunStart(const PlayerKind& kind, const std::filesystem::path& dataDir, DateTime clock,
+              uint64_t seed, Earnings& earned, std::string& error) {
+  ResetAppStatics();
+  app::AppOptions options;
+  options.dataDir = dataDir.string();
+  options.headless = true;
+  options.fast = true;
+  options.clock = clock.ToIsoString();
+  options.seed = seed;
+  options.standIns = true;
+  if (auto failure = app::PrepareRun(options)) {
+    error = *failure;
+    return false;
+  }
+  Clock::Set(clock);  // frozen: the app's time runs on its game clock alone
+  Engine engine;
+  app::ConfigureEngine(engine, options);
+  auto& bot = engine.AddSystem<SimBot>(kind, seed, earned);
+  AddStandardSteps(bot);
+  engine.Get<InputSystem>();
+  engine.Get<EventSystem>();
+  engine.Get<Graphics>().Open({DisplayMode::None, options.size});
+  app::RegisterScenes(engine.scenes());
+  placeholder::RegisterMissionScenes(engine.scenes());
+  engine.scenes().LoadNow(0);
+  engine.Run(kFramesPerMission * (kind.missionsPerStart + 2), true);
+  return true;
+}
+
+void Add(Earnings& into, const Earnings& e) {
+  for (auto& [source, n] : e.tickets) into.tickets[source] += n;
+  for (auto& [source, m] : e.money) into.money[source] += m;
+  into.interstitials += e.interstitials;
+  into.videos += e.videos;
+}
+
+}  // namespace
+
+const std::vector<PlayerKind>& KnownKinds() {
+  static const std::vector<PlayerKind> kinds{
+      {"casual", 1, 2, 0.45f, false},
+      {"daily", 3, 2, 0.6f, true},
+      {"grinder", 6, 4, 0.75f, true},
+  };
+  return kinds;
+}
+
+SimReport RunSimulation(const SimOptions& options, std::string& error) {
+  SimReport report;
+  report.days = options.days;
+  for (const PlayerKind& kind : options.kinds) {
+    KindFigures f;
+    f.kind = kind;
+    f.balance.assign(size_t(options.days), 0);
+    report.kinds.push_back(f);
+  }
+  if (report.kinds.empty()) return report;
+  const DateTime firstDay = *DateTime::ParseIso(kFirstDay);
+  int done = 0;
+  for (int p = 0; p < options.players; ++p) {
+    KindFigures& figures = report.kinds[size_t(p) % report.kinds.size()];
+    const PlayerKind& kind = figures.kind;
+    const auto dataDir = options.workDir / ("player-" + std::to_string(p));
+    std::filesystem::remove_all(dataDir);
+    ++figures.players;
+    int reachedOn = 0;
+    for (int d = 0; d < options.days; ++d) {
+      for (int s = 0; s < kind.startsPerDay; ++s) {
+        DateTime at = firstDay.AddDays(d).AddHours(kWakingHours * s / kind.startsPerDay);
+        Earnings earned;
+        if (!RunStart(kind, dataDir, at, StartSeed(options.seed, p, d, s), earned, error))
+          return report;
+        Add(figures.earned, earned);
+      }
+      double balance = MainManager::Money();
+      figures.balance[size_t(d)] += balance;
+      if (!reachedOn && balance >= kWithdrawalThreshold) reachedOn = d + 1;
+      if (options.progress) options.progress(++done, options.players * options.days);
+    }
+    figures.levels += LevelUpWindow::CurrentLevel();
+    if (reachedOn) {
+      ++figures.reachedThreshold;
+      figures.daysToThreshold += reachedOn;
+    }
+    Prefs::UseMemoryStore();  // lets go of the folder
+    std::filesystem::remove_all(dataDir);
+  }
+  for (KindFigures& f : report.kinds)
+    for (double& b : f.balance) b = f.players ? b / f.players : 0;
+  return report;
+}
+
+namespace {
+
+std::set<std::string> SourcesOf(const SimReport& r, bool money) {
+  std::set<std::string> sources;
+  for (const KindFigures& f : r.kinds) {
+    if (money)
+      for (auto& [s, v] : f.earned.money) sources.insert(s);
+    else
+      for (auto& [s, v] : f.earned.tickets) sources.insert(s);
+  }
+  return sources;
+}
+
+std::string Fixed(double v, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, v);
+  return text;
+}
+
+// One row per figure, one column per kind: the figure per player-day unless it says otherwise.
+std::vector<std::vector<std::string>> Rows(const SimReport& r) {
+  std::vector<std::vector<std::string>> rows{{"figure"}};
+  for (const KindFigures& f : r.kinds) rows[0].push_back(f.kind.name);
+  auto row = [&](const std::string& name, auto value) {
+    std::vector<std::string> cells{name};
+    for (const KindFigures& f : r.kinds) cells.push_back(value(f));
+    rows.push_back(cells);
+  };
+  auto perDay = [&](const KindFigures& f, double v) {
+    int playerDays = f.players * r.days;
+    return playerDays ? v / playerDays : 0.0;
+  };
+  for (const std::string& s : SourcesOf(r, false))
+    row("tickets from " + s, [&](const KindFigures& f) {
+      auto it = f.earned.tickets.find(s);
+      return Fixed(perDay(f, it == f.earned.tickets.end() ? 0 : double(it->second)), 1);
+    });
+  for (const std::string& s : SourcesOf(r, true))
+    row("money from " + s, [&](const KindFigures& f) {
+      auto it = f.earned.money.find(s);
+      return Fixed(perDay(f, it == f.earned.money.end() ? 0 : it->second), 4);
+    });
+  row("interstitials",
+      [&](const KindFigures& f) { return Fixed(perDay(f, f.earned.interstitials), 2); });
+  row("rewarded videos",
+      [&](const KindFigures& f) { return Fixed(perDay(f, f.earned.videos), 2); });
+  row("level reached (mean)",
+      [&](const KindFigures& f) { return Fixed(f.players ? double(f.levels) / f.players : 0, 2); });
+  row("balance at the end (mean)",
+      [&](const KindFigures& f) { return Fixed(f.balance.empty() ? 0 : f.balance.back(), 2); });
+  row("share reaching $10", [&](const KindFigures& f) {
+    return Fixed(f.players ? 100.0 * f.reachedThreshold / f.players : 0, 1) + "%";
+  });
+  row("days to $10 (mean, of those)", [&](const KindFigures& f) {
+    return f.reachedThreshold ? Fixed(double(f.daysToThreshold) / f.reachedThreshold, 1)
+                              : std::string("-");
+  });
+  return rows;
+}
+
+}  // namespace
+
+std::string ReportTable(const SimReport& report) {
+  auto rows = Rows(report);
+  std::vector<size_t> widths(rows[0].size(), 0);
+  for (auto& row : rows)
+    for (size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], row[c].size());
+  std::ostringstream out;
+  out << "per player-day over " << report.days << " days\n";
+  for (auto& row : rows) {
+    for (size_t c = 0; c < row.size(); ++c) {
+      std::string cell = row[c];
+      std::string pad(widths[c] - cell.size(), ' ');
+      out << (c == 0 ? cell + pad : "  " + pad + cell);
+    }
+    out << "\n";
+  }
+  return out.str();
+}
+
+std::string ReportCsv(const SimReport& report) {
+  std::ostringstream out;
+  for (auto& row : Rows(report)) {
+    for (size_t c = 0; c < row.size(); ++c) out << (c ? "," : "") << row[c];
+    out << "\n";
+  }
+  out << "day";
+  for (const KindFigures& f : report.kinds) out << ",balance " << f.kind.name;
+  out << "\n";
+  for (int d = 0; d < report.days; ++d) {
+    out << d + 1;
+    for (const KindFigures& f : report.kinds) out << "," << Fixed(f.balance[size_t(d)], 4);
+    out << "\n";
+  }
+  return out.str();
+}
+
+bool SaveBalanceChart(const SimReport& report, const std::string& path) {
+  constexpr int kWidth = 900, kHeight = 500, kMargin = 40;
+  Picture chart(kWidth, kHeight, "Balance chart");
+  auto fill = [&](int x0, int y0, int x1, int y1, Color c) {
+    for (int y = std::max(y0, 0); y <= std::min(y1, kHeight - 1); ++y)
+      for (int x = std::max(x0, 0); x <= std::min(x1, kWidth - 1); ++x) chart.SetPixel(x, y, c);
+  };
+  fill(0, 0, kWidth - 1, kHeight - 1, palette::Card);
+  double top = kWithdrawalThreshold * 1.2;
+  for (const KindFigures& f : report.kinds)
+    for (double b : f.balance) top = std::max(top, b * 1.1);
+  const int plotW = kWidth - 2 * kMargin, plotH = kHeight - 2 * kMargin;
+  auto xOf = [&](int day) {
+    return kMargin + (report.days > 1 ? plotW * day / (report.days - 1) : plotW / 2);
+  };
+  auto yOf = [&](double money) { return kHeight - kMargin - int(plotH * money / top); };
+  // A faint line per dollar, the threshold in gold, the axes, a tick per day.
+  for (int dollar = 1; dollar < top; ++dollar)
+    fill(kMargin, yOf(dollar), kWidth - kMargin, yOf(dollar), palette::Track);
+  fill(kMargin, yOf(kWithdrawalThreshold) - 1, kWidth - kMargin, yOf(kWithdrawalThreshold) + 1,
+       palette::Gold);
+  fill(kMargin - 2, kMargin, kMargin, kHeight - kMargin, palette::TextDark);
+  fill(kMargin, kHeight - kMargin, kWidth - kMargin, kHeight - kMargin + 2, palette::TextDark);
+  for (int d = 0; d < report.days; ++d)
+    fill(xOf(d), kHeight - kMargin, xOf(d) + 1, kHeight - kMargin + 8, palette::TextDark);
+  const Color colors[] = {palette::Action, palette::Secondary, palette::Danger, palette::Gem};
+  for (size_t k = 0; k < report.kinds.size(); ++k) {
+    const Color c = colors[k % std::size(colors)];
+    const auto& balance = report.kinds[k].balance;
+    for (int d = 0; d < report.days; ++d) {
+      int x = xOf(d), y = yOf(balance[size_t(d)]);
+      fill(x - 4, y - 4, x + 4, y + 4, c);
+      if (d == 0) continue;
+      int px = xOf(d - 1), py = yOf(balance[size_t(d - 1)]);
+      int steps = std::max(std::abs(x - px), std::abs(y - py));
+      for (int i = 0; i <= steps; ++i) {
+        int lx = px + (x - px) * i / std::max(steps, 1),
+            ly = py + (y - py) * i / std::max(steps, 1);
+        fill(lx - 1, ly - 1, lx + 1, ly + 1, c);
+      }
+    }
+    fill(kWidth - kMargin - 30, kMargin + 20 * int(k), kWidth - kMargin - 16,
+         kMargin + 20 * int(k) + 14, c);  // legend swatch, in the order of the table's columns
+  }
+  RgbImage image{kWidth, kHeight, {}};
+  image.rgb.reserve(size_t(kWidth) * kHeight * 3);
+  const auto& bytes = chart.bytes();
+  for (size_t i = 0; i < bytes.size(); i += 4)
+    image.rgb.insert(image.rgb.end(), &bytes[i], &bytes[i + 3]);
+  return Png::Save(image, path);
+}
+
+}  // namespace sim
