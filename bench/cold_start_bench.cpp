@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,8 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs the hub with `args`; false when it fails. `peakKb` grows to the child's peak memory.
-bool RunHub(const std::vector<std::string>& args, long& peakKb) {
+// Runs the hub with `args` and waits for it; false when it fails. `peakKb` is its peak memory.
+bool SpawnHub(const std::vector<std::string>& args, long& peakKb) {
   std::vector<std::string> all{std::string(HUB_BINARY_DIR) + "/app/hub"};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -33,23 +34,78 @@ bool RunHub(const std::vector<std::string>& args, long& peakKb) {
   pid_t pid = 0;
   int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&quiet);
-  if (spawned != 0) return false;
   int status = 0;
   rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid) return false;
-  peakKb = std::max(peakKb, usage.ru_maxrss);
+  if (spawned != 0 || wait4(pid, &status, 0, &usage) != pid) return false;
+  peakKb = usage.ru_maxrss;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The kernel counts in a child's peak memory the pages it shared with its parent before its
+// exec, so the hubs are started by a small process forked before the benchmarks grew this one.
+class Starter {
+ public:
+  Starter() {
+    setenv("HUB_MONEY_KEY", "DEV-ONLY-money-key-not-for-prod!", 1);
+    setenv("HUB_ADS_APP_KEY", "deadbeef0", 1);
+    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (pipe(requests_) != 0 || pipe(replies_) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(requests_[1]);  // so that the parent's end closing ends the loop
+      close(replies_[0]);
+      Serve();
+    }
+    close(requests_[0]);
+    close(replies_[1]);
+  }
+  ~Starter() {
+    if (pid_ <= 0) return;
+    close(requests_[1]);
+    waitpid(pid_, nullptr, 0);
+  }
+  bool Run(const std::vector<std::string>& args, long& peakKb) {
+    std::string line;
+    for (auto& a : args) line += a + '\n';
+    uint32_t size = uint32_t(line.size());
+    Reply reply{};
+    if (pid_ <= 0 || write(requests_[1], &size, sizeof size) != sizeof size ||
+        write(requests_[1], line.data(), size) != ssize_t(size) ||
+        read(replies_[0], &reply, sizeof reply) != sizeof reply)
+      return false;
+    peakKb = std::max(peakKb, reply.peakKb);
+    return reply.ok;
+  }
+
+ private:
+  struct Reply {
+    bool ok;
+    long peakKb;
+  };
+  [[noreturn]] void Serve() {
+    for (uint32_t size = 0; read(requests_[0], &size, sizeof size) == sizeof size;) {
+      std::string line(size, '\0');
+      if (read(requests_[0], line.data(), size) != ssize_t(size)) break;
+      std::vector<std::string> args;
+      for (size_t at = 0, end; (end = line.find('\n', at)) != std::string::npos; at = end + 1)
+        args.push_back(line.substr(at, end - at));
+      Reply reply{};
+      reply.ok = SpawnHub(args, reply.peakKb);
+      if (write(replies_[1], &reply, sizeof reply) != sizeof reply) break;
+    }
+    _exit(0);
+  }
+  int requests_[2] = {-1, -1}, replies_[2] = {-1, -1};
+  pid_t pid_ = -1;
+};
+Starter starter;  // made before main, while this process is small
+
 void ColdStart(benchmark::State& state, std::vector<std::string> args) {
-  setenv("HUB_MONEY_KEY", "DEV-ONLY-money-key-not-for-prod!", 1);
-  setenv("HUB_ADS_APP_KEY", "deadbeef0", 1);
-  if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 1);
   const fs::path data = fs::temp_directory_path() / "hub_cold_start_bench";
   args.insert(args.end(), {"--frames", "1", "--size", "540x960", "--data-dir", data.string()});
   long peakKb = 0;
   for (auto _ : state)
-    if (!RunHub(args, peakKb)) state.SkipWithError("hub failed");
+    if (!starter.Run(args, peakKb)) state.SkipWithError("hub failed");
   state.counters["peak_MB"] = double(peakKb) / 1024;
   fs::remove_all(data);
 }

@@ -1,12 +1,11 @@
 #include "platform/services/smtp_client.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
 
+#include "platform/services/curl_library.h"
 #include "platform/util/clock.h"
 #include "platform/util/files.h"
 
@@ -69,17 +68,18 @@ size_t ReadUpload(char* buffer, size_t size, size_t count, void* user) {
 }
 
 struct CurlDeleter {
-  void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+  void operator()(CURL* curl) const { CurlLibrary::Get()->easy_cleanup(curl); }
 };
 struct ListDeleter {
-  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+  void operator()(curl_slist* list) const { CurlLibrary::Get()->slist_free_all(list); }
 };
 
 // The system's certificate authorities (the file libcurl was built to use) plus the extra file.
 std::optional<std::string> TrustedAuthorities(CURL* curl, const std::string& extraFile) {
   std::string pem;
   char* systemFile = nullptr;
-  if (curl_easy_getinfo(curl, CURLINFO_CAINFO, &systemFile) == CURLE_OK && systemFile)
+  if (CurlLibrary::Get()->easy_getinfo(curl, CURLINFO_CAINFO, &systemFile) == CURLE_OK &&
+      systemFile)
     if (auto bytes = files::ReadBytes(systemFile)) pem.assign(bytes->begin(), bytes->end());
   auto extra = files::ReadBytes(extraFile);
   if (!extra) return std::nullopt;
@@ -114,49 +114,51 @@ std::optional<std::string> SmtpClient::WireText(const MailMessage& message, Date
 std::optional<std::string> SmtpClient::Send(const MailMessage& message) const {
   auto wire = WireText(message, Clock::UtcNow());
   if (!wire) return "an address or the subject is not safe to send";
-  std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+  const CurlLibrary* lib = CurlLibrary::Get();
+  if (!lib) return "the mail client library is missing";
+  std::unique_ptr<CURL, CurlDeleter> curl(lib->easy_init());
   if (!curl) return "the mail client could not start";
   CURL* c = curl.get();
 
   std::string url = "smtp://" + host_ + ":" + std::to_string(port_);
   std::string from = "<" + message.from + ">";
   std::unique_ptr<curl_slist, ListDeleter> recipients(
-      curl_slist_append(nullptr, ("<" + message.to + ">").c_str()));
+      lib->slist_append(nullptr, ("<" + message.to + ">").c_str()));
   std::string password(password_.reveal());
   Upload upload{*wire};
   char error[CURL_ERROR_SIZE] = "";
 
-  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp");
+  lib->easy_setopt(c, CURLOPT_URL, url.c_str());
+  lib->easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp");
   // STARTTLS or nothing: a server that does not offer it fails the send.
-  curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  lib->easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+  lib->easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  lib->easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
   std::string authorities;
   if (!extraCaFile_.empty()) {
     auto pem = TrustedAuthorities(c, extraCaFile_);
     if (!pem) return "the extra certificate authority file cannot be read";
     authorities = std::move(*pem);
     curl_blob blob{authorities.data(), authorities.size(), CURL_BLOB_NOCOPY};
-    curl_easy_setopt(c, CURLOPT_CAINFO_BLOB, &blob);
+    lib->easy_setopt(c, CURLOPT_CAINFO_BLOB, &blob);
   }
-  curl_easy_setopt(c, CURLOPT_USERNAME, user_.c_str());
-  curl_easy_setopt(c, CURLOPT_PASSWORD, password.c_str());
-  curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.c_str());
-  curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
-  curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-  curl_easy_setopt(c, CURLOPT_READFUNCTION, ReadUpload);
-  curl_easy_setopt(c, CURLOPT_READDATA, &upload);
-  curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(wire->size()));
-  curl_easy_setopt(c, CURLOPT_TIMEOUT, timeoutSeconds_);
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, timeoutSeconds_);
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
+  lib->easy_setopt(c, CURLOPT_USERNAME, user_.c_str());
+  lib->easy_setopt(c, CURLOPT_PASSWORD, password.c_str());
+  lib->easy_setopt(c, CURLOPT_MAIL_FROM, from.c_str());
+  lib->easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
+  lib->easy_setopt(c, CURLOPT_UPLOAD, 1L);
+  lib->easy_setopt(c, CURLOPT_READFUNCTION, ReadUpload);
+  lib->easy_setopt(c, CURLOPT_READDATA, &upload);
+  lib->easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(wire->size()));
+  lib->easy_setopt(c, CURLOPT_TIMEOUT, timeoutSeconds_);
+  lib->easy_setopt(c, CURLOPT_CONNECTTIMEOUT, timeoutSeconds_);
+  lib->easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  lib->easy_setopt(c, CURLOPT_ERRORBUFFER, error);
 
-  CURLcode result = curl_easy_perform(c);
+  CURLcode result = lib->easy_perform(c);
   std::fill(password.begin(), password.end(), '\0');
   if (result == CURLE_OK) return std::nullopt;
-  return std::string(curl_easy_strerror(result)) + (error[0] ? std::string(": ") + error : "");
+  return std::string(lib->easy_strerror(result)) + (error[0] ? std::string(": ") + error : "");
 }
 
 }  // namespace platform
