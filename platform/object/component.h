@@ -30,6 +30,8 @@ class Component {
 
  protected:
   Component() = default;
+  // Called once its object has taken it (gameObject() is valid from here on).
+  virtual void Attached() {}
 
  private:
   friend class GameObject;

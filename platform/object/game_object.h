@@ -86,9 +86,12 @@ class GameObject {
   // True once Destroy() was called on it or a parent; deleted at the end of the frame.
   bool destroying() const { return destroying_; }
   const Lifeline& lifeline() const { return lifeline_; }
+  // Canvas groups on this object: the widgets' walks up the tree skip objects without one.
+  int canvasGroupCount() const { return canvasGroups_; }
 
  private:
   friend class Scene;
+  friend class CanvasGroup;
   friend class Lifecycle;
   friend class SceneManager;
   GameObject(std::string name, Scene& scene, Kind kind);
@@ -103,6 +106,7 @@ class GameObject {
   bool activeInHierarchy_ = true;
   bool destroying_ = false;
   bool retired_ = false;  // its behaviours have had OnDestroy; deleted next
+  int canvasGroups_ = 0;
   Scene* scene_;
   GameObject* parent_ = nullptr;
   std::unique_ptr<Transform> transform_;

@@ -27,6 +27,7 @@ void Lifecycle::Attached(Component& c) {
   behaviours_.push_back(b);
   b->unstartedIndex_ = unstarted_.size();
   unstarted_.push_back(b);
+  startsDue_ = true;
   if (buildDepth_ > 0)
     pendingWake_.push_back(b);
   else
@@ -37,6 +38,7 @@ void Lifecycle::Wake(Behaviour& b) {
   if (!b.gameObject().activeInHierarchy()) return;  // wakes when first activated
   if (!b.awoken_) {
     b.awoken_ = true;
+    startsDue_ = true;
     b.Awake();
   }
   if (b.enabled_ && !b.enableCalled_ && b.gameObject().activeInHierarchy() && !b.destroying_) {
@@ -52,6 +54,7 @@ void Lifecycle::Disable(Behaviour& b) {
 }
 
 void Lifecycle::ActiveChanged(GameObject& object, bool active) {
+  if (active) startsDue_ = true;
   // Copy: a callback may add components to the object.
   std::vector<Behaviour*> list;
   for (auto& c : object.components_)
@@ -72,6 +75,7 @@ void Lifecycle::ActiveChanged(GameObject& object, bool active) {
 }
 
 void Lifecycle::EnabledChanged(Behaviour& b) {
+  if (b.enabled_) startsDue_ = true;
   if (!b.awoken_ || b.destroying_) return;
   if (b.enabled_)
     Wake(b);
@@ -105,6 +109,9 @@ bool Lifecycle::Runnable(const Behaviour* b) const {
 // Only behaviours that have not started are looked at; those that cannot start yet (inactive,
 // disabled, not awake) stay in the list for a later frame.
 void Lifecycle::RunStarts() {
+  // Only an attach, an activation or an enabling can make a waiting behaviour ready to start.
+  if (!startsDue_) return;
+  startsDue_ = false;
   const size_t n = unstarted_.size();
   size_t kept = 0;
   for (size_t i = 0; i < n; ++i) {

@@ -78,7 +78,8 @@ class Lifecycle {
   };
   std::vector<Timed> timedDestroys_;
   int buildDepth_ = 0;
-  size_t holes_ = 0;  // null entries in behaviours_
+  bool startsDue_ = false;  // something may be ready to start since the last look
+  size_t holes_ = 0;        // null entries in behaviours_
 };
 
 }  // namespace platform

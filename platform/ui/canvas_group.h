@@ -2,12 +2,16 @@
 // Settings for a whole subtree of widgets: its alpha, whether its controls take input, and
 // whether it catches the pointer at all. Groups nest (values multiply / both must allow) unless
 // a group ignores its parents.
-#include "platform/object/component.h"
+#include "platform/object/game_object.h"
 
 namespace platform {
 
 class CanvasGroup : public Component {
  public:
+  ~CanvasGroup() override {
+    if (counted_) --gameObject().canvasGroups_;
+  }
+
   float alpha() const { return alpha_; }
   // 0..1 (clamped); multiplies the colour alpha of everything below.
   void SetAlpha(float a) { alpha_ = a < 0 ? 0 : a > 1 ? 1 : a; }
@@ -17,8 +21,15 @@ class CanvasGroup : public Component {
   bool blocksRaycasts = true;
   bool ignoreParentGroups = false;
 
+ protected:
+  void Attached() override {
+    ++gameObject().canvasGroups_;
+    counted_ = true;
+  }
+
  private:
   float alpha_ = 1;
+  bool counted_ = false;
 };
 
 }  // namespace platform

@@ -22,7 +22,7 @@ void Walk(GameObject& o, UiState state, bool isRoot,
   if (!o.activeSelf()) return;
   if (!isRoot)
     if (auto* c = o.GetComponent<Canvas>(); c && !c->enabled()) return;
-  if (auto* g = o.GetComponent<CanvasGroup>()) {
+  if (auto* g = o.canvasGroupCount() ? o.GetComponent<CanvasGroup>() : nullptr) {
     if (g->ignoreParentGroups) state.alpha = 1, state.interactable = state.blocksRaycasts = true;
     state.alpha *= g->alpha();
     state.interactable = state.interactable && g->interactable;
@@ -59,6 +59,7 @@ ScreenRect ScreenBounds(const GameObject& object) {
 
 bool GroupsAllowInteraction(const GameObject& object) {
   for (const GameObject* o = &object; o; o = o->parent()) {
+    if (!o->canvasGroupCount()) continue;
     auto* g = o->GetComponent<CanvasGroup>();
     if (!g) continue;
     if (!g->interactable) return false;
