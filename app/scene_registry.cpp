@@ -14,6 +14,7 @@
 #include "games/boarddrift/scene.h"
 #include "games/placeholder/placeholder_game.h"
 #include "games/templates/consent_scene.h"
+#include "games/templates/daruzivozoz/scene.h"
 #include "games/templates/dodadur/scene.h"
 #include "games/trivia/scene.h"
 #include "rewards/lotto_ui_builder.h"
@@ -30,6 +31,7 @@ void RegisterScenes(platform::SceneManager& scenes) {
   placeholder::RegisterMissionScenes(scenes);  // 2..6 the five mission games
   // The mission games built so far replace their stand-ins.
   DodaDur::RegisterDodaDurScene(scenes);        // 2
+  DaruzIvozoz::RegisterDaruzIvozozScene(scenes);  // 3
   WoodBlock::RegisterWoodBlockScene(scenes);    // 5
   BoardDrift::RegisterBoardDriftScene(scenes);  // 6
   // Mini-games from 7 on, one scene each.
