@@ -30,10 +30,10 @@ void RegisterScenes(platform::SceneManager& scenes) {
   RegisterHubScenes(scenes);                   // 0 start-up, 1 hub
   placeholder::RegisterMissionScenes(scenes);  // 2..6 the five mission games
   // The mission games built so far replace their stand-ins.
-  DodaDur::RegisterDodaDurScene(scenes);        // 2
+  DodaDur::RegisterDodaDurScene(scenes);          // 2
   DaruzIvozoz::RegisterDaruzIvozozScene(scenes);  // 3
-  WoodBlock::RegisterWoodBlockScene(scenes);    // 5
-  BoardDrift::RegisterBoardDriftScene(scenes);  // 6
+  WoodBlock::RegisterWoodBlockScene(scenes);      // 5
+  BoardDrift::RegisterBoardDriftScene(scenes);    // 6
   // Mini-games from 7 on, one scene each.
   dadivuzer::RegisterDadivuZerScene(scenes);  // 7
   RegisterBallJumpScene(scenes);              // 8

@@ -21,7 +21,8 @@ void CameraFollow::FollowCam() {
   Vec3 at = transform().position();
   const float wanted = _player->GetPosition().y + _offsetCam;
   if (wanted > at.y && _startMoveCamera) _yPosCamera = wanted;
-  _yPosCameraSmooth = at.y + (_yPosCamera - at.y) * mathf::Clamp01(_smoothRatio * Time::deltaTime());
+  _yPosCameraSmooth =
+      at.y + (_yPosCamera - at.y) * mathf::Clamp01(_smoothRatio * Time::deltaTime());
   at.y = _yPosCameraSmooth;
   transform().SetPosition(at);
 }

@@ -32,7 +32,8 @@ void ColorChanger::Update() { transform().Rotate({0, 0, kTurnSpeed * Time::delta
 void ColorChanger::OnTriggerEnter2D(Collider2D& other) {
   if (!other.gameObject().CompareTag("Player")) return;
   Destroy(gameObject());
-  if (auto* player = other.gameObject().GetComponent<Player>()) player->SetRandomColor(randomColorCount);
+  if (auto* player = other.gameObject().GetComponent<Player>())
+    player->SetRandomColor(randomColorCount);
   if (auto* sound = FindObjectOfType<SoundManager>()) sound->PlayAudio(AudioType::COLORCHANGE);
   const Vec3 at = transform().position();
   OnColorChange.Invoke({at.x, at.y});

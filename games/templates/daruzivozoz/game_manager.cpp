@@ -81,8 +81,7 @@ void GameManager::RevivePlayer(const std::string&) {
   // Only the revive offer's video brings the ball back: a video watched for another offer (the
   // win screen's double tickets) must not, nor one watched after the offer was declined.
   auto* menus = FindObjectOfType<MenuManager>();
-  if (!_player || !_player->isGameOver() || !menus ||
-      menus->GetCurrentMenu() != MenuType::Revive)
+  if (!_player || !_player->isGameOver() || !menus || menus->GetCurrentMenu() != MenuType::Revive)
     return;
   RevivePlayer();
 }

@@ -29,11 +29,11 @@ using Data = std::shared_ptr<const GameDataSO>;
 
 // --- sizes (world units) -------------------------------------------------------------------
 
-constexpr float kThickness = 0.28f;      // every segment's width
-constexpr float kHitShare = 0.75f;       // a segment hits over this share of its width
+constexpr float kThickness = 0.28f;  // every segment's width
+constexpr float kHitShare = 0.75f;   // a segment hits over this share of its width
 constexpr float kStarSize = 0.5f;
-constexpr float kBarWidth = 1.3f;        // a travelling row's bars
-constexpr int kRowBars = 12;             // wider than any window, with one colour cycle to spare
+constexpr float kBarWidth = 1.3f;           // a travelling row's bars
+constexpr int kRowBars = 12;                // wider than any window, with one colour cycle to spare
 constexpr float kRowShift = 4 * kBarWidth;  // one colour cycle, which the conveyor jumps back
 constexpr float kChangerDot = 0.3f, kChangerRadius = 0.22f;
 constexpr float kPi = 3.14159265f;
@@ -112,9 +112,8 @@ void Cross(Obstacle& obstacle, float arm) {
 // right, -1 to the left, jumping back one colour cycle at the end of each run.
 void Conveyor(Obstacle& obstacle, float speed, float direction) {
   for (int i = 0; i < kRowBars; ++i)
-    Segment(obstacle.gameObject(), i % 4,
-            {(float(i) - float(kRowBars - 1) / 2) * kBarWidth, 0}, {kBarWidth * 0.96f, kThickness},
-            0);
+    Segment(obstacle.gameObject(), i % 4, {(float(i) - float(kRowBars - 1) / 2) * kBarWidth, 0},
+            {kBarWidth * 0.96f, kThickness}, 0);
   auto& path = GameObject::Create("_path", &obstacle.gameObject());
   path.AddComponent<PatrolPath>();
   for (float x : {-direction * kRowShift / 2, direction * kRowShift / 2})
@@ -136,24 +135,6 @@ void Sway(Obstacle& obstacle, float left, float right, float speed) {
   obstacle.moveSpeed = speed;
 }
 
-void MakeStar(GameObject& parent, Vec2 at, const Template& fx) {
-  auto& o = GameObject::Create("Star", &parent);
-  o.SetTag("Star");
-  o.transform().SetLocalPosition({at.x, at.y, 0});
-  auto& sprite = o.AddComponent<SpriteRenderer>();
-  sprite.sprite = art::StarShape(5, 128, 0.48f);
-  sprite.size = {kStarSize, kStarSize};
-  sprite.color = palette::Card;
-  sprite.sortingOrder = kStar;
-  o.AddComponent<CircleCollider2D>().SetRadius(kStarSize * 0.45f);
-  o.GetComponent<CircleCollider2D>()->SetTrigger(true);
-  o.AddComponent<Star>()._collectedVFX = fx;
-  auto& pulse = o.AddComponent<ScaleTween>();
-  pulse.to = {1.15f, 1.15f, 1};
-  pulse.duration = 0.45f;
-  pulse.easeType = Ease::InOutQuad;
-}
-
 // A level part `height` units tall whose content `build` places above its origin.
 LevelPartTemplate Part(const std::string& name, float height, bool fourColor,
                        std::function<void(GameObject&)> build) {
@@ -171,6 +152,24 @@ LevelPartTemplate Part(const std::string& name, float height, bool fourColor,
 }
 
 }  // namespace
+
+void MakeStar(GameObject& parent, Vec2 at, const Template& fx) {
+  auto& o = GameObject::Create("Star", &parent);
+  o.SetTag("Star");
+  o.transform().SetLocalPosition({at.x, at.y, 0});
+  auto& sprite = o.AddComponent<SpriteRenderer>();
+  sprite.sprite = art::StarShape(5, 128, 0.48f);
+  sprite.size = {kStarSize, kStarSize};
+  sprite.color = palette::Card;
+  sprite.sortingOrder = kStar;
+  o.AddComponent<CircleCollider2D>().SetRadius(kStarSize * 0.45f);
+  o.GetComponent<CircleCollider2D>()->SetTrigger(true);
+  o.AddComponent<Star>()._collectedVFX = fx;
+  auto& pulse = o.AddComponent<ScaleTween>();
+  pulse.to = {1.15f, 1.15f, 1};
+  pulse.duration = 0.45f;
+  pulse.easeType = Ease::InOutQuad;
+}
 
 LevelDataSO Levels(Data data, const Template& fx) {
   auto ring = [=](const std::string& name, float radius, Turn turn) {

@@ -6,6 +6,8 @@
 
 #include "games/templates/daruzivozoz/game_data.h"
 #include "games/templates/daruzivozoz/level_data.h"
+#include "platform/math/vec.h"
+#include "platform/object/game_object.h"
 #include "platform/object/template.h"
 
 namespace DaruzIvozoz::content {
@@ -14,6 +16,8 @@ namespace DaruzIvozoz::content {
 enum Order { kSegments = 2, kChanger = 3, kStar = 4, kBall = 6 };
 
 LevelDataSO Levels(std::shared_ptr<const GameDataSO> data, const platform::Template& starFx);
+// A star at `at` in `parent`, which shows `fx` when collected.
+void MakeStar(platform::GameObject& parent, platform::Vec2 at, const platform::Template& fx);
 // A colour changer of `colors` (3 or 4) colours.
 platform::Template ColorChangerTemplate(std::shared_ptr<const GameDataSO> data, int colors,
                                         const platform::Template& fx);

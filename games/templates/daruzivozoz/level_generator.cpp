@@ -19,8 +19,8 @@ void LevelGenerator::Start() {
 }
 
 void LevelGenerator::Update() {
-  if (player && Vec3::Distance(player->GetPosition(), lastEndPosition) <
-                    _playerDistanceFromLastlevelPart)
+  if (player &&
+      Vec3::Distance(player->GetPosition(), lastEndPosition) < _playerDistanceFromLastlevelPart)
     SpawnLevelPart();
 }
 

@@ -3,8 +3,9 @@
 namespace DaruzIvozoz {
 
 std::string Copy::Name(MenuType type) {
-  static const char* const names[] = {"None",   "Main",  "Gameplay", "Credit",  "EndScreen", "GameOver",
-                                      "Revive", "Pause", "Exit",     "Setting", "Loading"};
+  static const char* const names[] = {"None",      "Main",     "Gameplay", "Credit",
+                                      "EndScreen", "GameOver", "Revive",   "Pause",
+                                      "Exit",      "Setting",  "Loading"};
   return names[int(type)];
 }
 

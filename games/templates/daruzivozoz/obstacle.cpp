@@ -19,7 +19,8 @@ void Obstacle::SetColor() {
       GameObject& child = gameObject().Child(c);
       for (int i = 0; i < 4; ++i)
         if (child.CompareTag("Color" + std::to_string(i)))
-          if (auto* sprite = child.GetComponent<SpriteRenderer>()) sprite->color = colors[size_t(i)];
+          if (auto* sprite = child.GetComponent<SpriteRenderer>())
+            sprite->color = colors[size_t(i)];
     }
   }
   // The waypoints stay where they are while the obstacle moves.

@@ -17,9 +17,9 @@ class Obstacle : public platform::Behaviour {
   std::shared_ptr<const GameDataSO> _data;
   bool _randomClockwise = false;  // the turning direction is drawn at start
   bool usePath = false;
-  bool pingpong = true;       // true: round every waypoint; false: 0 to 1, then back to 0 at once
-  float _rotateSpeed = 120;   // degrees per second about z; negative turns the other way
-  float moveSpeed = 0.5f;     // units per second along the path
+  bool pingpong = true;      // true: round every waypoint; false: 0 to 1, then back to 0 at once
+  float _rotateSpeed = 120;  // degrees per second about z; negative turns the other way
+  float moveSpeed = 0.5f;    // units per second along the path
   platform::Ref<PatrolPath> _path;
   float _waypointTolerance = 0.1f;
 

@@ -42,7 +42,8 @@ const std::string& Player::colorTag() const {
 void Player::SetRandomColor(int colorLength) {
   // Draw until the colour differs from the current one (a single colour cannot).
   if (_randomColorIndex == _currentColorIndex && colorLength > 1)
-    while (_randomColorIndex == _currentColorIndex) _randomColorIndex = Random::Range(0, colorLength);
+    while (_randomColorIndex == _currentColorIndex)
+      _randomColorIndex = Random::Range(0, colorLength);
   _currentColorIndex = _randomColorIndex;
   if (_sr && _gameData) _sr->color = _gameData->_colors()[_currentColorIndex];
 }

@@ -57,7 +57,10 @@ constexpr float kCameraSize = 6.4f;  // half the visible height
 constexpr float kCameraStartY = 3;
 constexpr float kBallDiameter = 0.44f;
 constexpr Vec3 kBallStart{0, -1, 0};
-constexpr float kStartPartHeight = 1;  // the first changer stands _distance above it
+// The first stretch: two free stars above the ball teach the tap; the first changer stands
+// _distance above its end.
+constexpr float kStartPartHeight = 2.8f;
+constexpr float kFreeStarHeights[] = {0.7f, 1.9f};
 
 constexpr Color kSkyTop = Color::Hex(0x1B1150), kSkyBottom = Color::Hex(0x0B0726);
 
@@ -132,8 +135,9 @@ Player& BuildBall(std::shared_ptr<const GameDataSO> data) {
   return player;
 }
 
-LevelPart& BuildStartPart() {
+LevelPart& BuildStartPart(const Template& starFx) {
   auto& o = GameObject::Create("levelPartStart");
+  for (float y : kFreeStarHeights) content::MakeStar(o, {0, y}, starFx);
   auto& end = GameObject::Create("_endPoint", &o);
   end.transform().SetLocalPosition({0, kStartPartHeight, 0});
   auto& part = o.AddComponent<LevelPart>();
@@ -215,9 +219,9 @@ void BuildGameplayMenu(MenuManager& manager) {
   menu._scoreText = Label(menu.gameObject(), "GameplayMenu._scoreText",
                           At({0, 1}, {170, -kStripHeight - 45}, {240, 110}), "0", 84,
                           palette::TextLight, true, TextAnchor::MiddleLeft);
-  menu._pauseButton = TextButton(menu.gameObject(), "_pauseButton",
-                                 At({1, 1}, {-40, -kStripHeight - 30}, {120, 120}), "II",
-                                 palette::Secondary, 50);
+  menu._pauseButton =
+      TextButton(menu.gameObject(), "_pauseButton",
+                 At({1, 1}, {-40, -kStripHeight - 30}, {120, 120}), "II", palette::Secondary, 50);
 }
 
 void BuildEndScreenMenu(MenuManager& manager) {
@@ -264,9 +268,9 @@ void BuildPauseMenu(MenuManager& manager) {
   Label(card, "Title", At({0.5f, 1}, {0, -110}, {800, 110}), "Paused", 80, palette::TextDark, true);
   menu._resumeButton = TextButton(card, "_resumeButton", At({0.5f, 0.5f}, {0, -20}, {560, 140}),
                                   "\u25B6  Resume", palette::Action, 56);
-  menu._restartButton = TextButton(card, "PauseMenu._restartButton",
-                                   At({0.5f, 0}, {0, 110}, {560, 130}), "\u21BB  Restart",
-                                   palette::Secondary, 50);
+  menu._restartButton =
+      TextButton(card, "PauseMenu._restartButton", At({0.5f, 0}, {0, 110}, {560, 130}),
+                 "\u21BB  Restart", palette::Secondary, 50);
 }
 
 void BuildCreditMenu(MenuManager& manager) {
@@ -275,8 +279,8 @@ void BuildCreditMenu(MenuManager& manager) {
                 "Questions or ideas? hello@gamehub.example",
                 "Sounds and music: made in code by the Game Hub synthesiser"};
   GameObject& card = MenuCard(menu.gameObject(), 1000);
-  menu._titleText =
-      Label(card, "_titleText", At({0.5f, 1}, {0, -90}, {800, 100}), "", 76, palette::TextDark, true);
+  menu._titleText = Label(card, "_titleText", At({0.5f, 1}, {0, -90}, {800, 100}), "", 76,
+                          palette::TextDark, true);
   menu._devText =
       Label(card, "_devText", At({0.5f, 1}, {0, -220}, {800, 120}), "", 44, palette::TextDark);
   menu._sfxText =
@@ -355,7 +359,7 @@ void BuildDaruzIvozozScene(Scene& scene) {
   const Template changerFx = Burst("ColorChangerVFX", 24, palette::PlaySky, palette::PlayYellow);
   auto& generator = GameObject::Create("LevelGenerator").AddComponent<LevelGenerator>();
   generator._levelData = std::make_shared<LevelDataSO>(content::Levels(colors, starFx));
-  generator.levelPartStart = BuildStartPart();
+  generator.levelPartStart = BuildStartPart(starFx);
   generator.player = player;
   generator._gameData = colors;
   generator._3colorChanger = content::ColorChangerTemplate(colors, 3, changerFx);

@@ -11,7 +11,8 @@ namespace DaruzIvozoz::ShuffleExtension {
 template <class T>
 void Shuffle(std::vector<T>& list) {
   const int n = int(list.size());
-  for (int i = 0; i < n; ++i) std::swap(list[size_t(i)], list[size_t(platform::Random::Range(i, n))]);
+  for (int i = 0; i < n; ++i)
+    std::swap(list[size_t(i)], list[size_t(platform::Random::Range(i, n))]);
 }
 
 }  // namespace DaruzIvozoz::ShuffleExtension

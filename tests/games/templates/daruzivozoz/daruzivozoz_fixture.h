@@ -13,6 +13,7 @@
 #include "platform/object/game_object.h"
 #include "platform/physics2d/box_collider2d.h"
 #include "platform/physics2d/circle_collider2d.h"
+#include "platform/physics2d/rigidbody2d.h"
 #include "platform/scene/find.h"
 #include "platform/util/random.h"
 
@@ -31,9 +32,7 @@ class DaruzIvozozTest : public SessionTest {
     Frames(2);
   }
 
-  DaruzIvozoz::Player& player() {
-    return *platform::FindObjectOfType<DaruzIvozoz::Player>(true);
-  }
+  DaruzIvozoz::Player& player() { return *platform::FindObjectOfType<DaruzIvozoz::Player>(true); }
   DaruzIvozoz::GameManager& game() {
     return *platform::FindObjectOfType<DaruzIvozoz::GameManager>();
   }
@@ -75,6 +74,15 @@ class DaruzIvozozTest : public SessionTest {
   }
   // The ball meets a segment of another colour than its own.
   void Die() { Touch(player().colorIndex() == 0 ? "Color1" : "Color0"); }
+  // Holds the ball still at `at`, off the track's line (x 30) unless told otherwise, after a
+  // first tap (which starts the camera).
+  void Hold(platform::Vec3 at) {
+    player().Jump();
+    auto& body = *player().GetComponent<platform::Rigidbody2D>();
+    body.SetBodyType(platform::RigidbodyType2D::Kinematic);
+    body.SetVelocity({0, 0});
+    player().transform().SetPosition(at);
+  }
   // Runs the full-screen ad on screen to its end and closes it.
   void CloseAd() {
     auto& ads = engine.Get<platform::AdMediation>();

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "daruzivozoz_fixture.h"
-#include "platform/physics2d/rigidbody2d.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace {
@@ -28,7 +27,8 @@ TEST_F(DaruzIvozozTest, TheBallNeverStartsOnColour0AndEveryChangeGivesAnotherCol
     player().SetRandomColor(count);
     ASSERT_NE(player().colorIndex(), before);
     ASSERT_LT(player().colorIndex(), count);
-    ASSERT_EQ(player().GetComponent<SpriteRenderer>()->color, colors[size_t(player().colorIndex())]);
+    ASSERT_EQ(player().GetComponent<SpriteRenderer>()->color,
+              colors[size_t(player().colorIndex())]);
   }
 }
 
@@ -79,7 +79,7 @@ TEST_F(DaruzIvozozTest, AWatchedReviveHangsTheBallBelowTheLastChangerAndBringsTh
   Frames(1);
   Collect(2);
   // Higher up, the camera has followed the ball.
-  player().transform().SetPosition({0, changer.y + 8, 0});
+  Hold({30, changer.y + 8, 0});
   Frames(120);
   const float high = camera().transform().position().y;
   EXPECT_GT(high, changer.y + 6);
@@ -110,7 +110,7 @@ TEST_F(DaruzIvozozTest, AWatchedReviveHangsTheBallBelowTheLastChangerAndBringsTh
   EXPECT_EQ(Stack(), std::vector{MenuType::EndScreen});
   CloseAd();
   EXPECT_TRUE(Active("LoseUi"));
-  EXPECT_EQ(TextOf("LoseGameProgress"), "You scored 2/10 points");
+  EXPECT_EQ(TextOf("LoseGameProgress"), "You scored 2/5 points");
 }
 
 TEST_F(DaruzIvozozTest, ADeathBeforeAnyChangerRevivesAtTheOrigin) {
@@ -145,12 +145,11 @@ TEST_F(DaruzIvozozTest, TheCameraFollowsOnlyUpwardsWhilePlaying) {
   InGameUi::instance->PlayGameFunc();
   Frames(60);
   EXPECT_FLOAT_EQ(camera().transform().position().y, start) << "it waits for the first tap";
-  player().Jump();
-  player().transform().SetPosition({0, 20, 0});
+  Hold({30, 20, 0});
   Frames(180);
   const float high = camera().transform().position().y;
   EXPECT_NEAR(high, 22, 0.1f);
-  player().transform().SetPosition({0, 5, 0});
+  Hold({30, 5, 0});
   for (int i = 0; i < 60; ++i) {
     Frames(1);
     ASSERT_GE(camera().transform().position().y, high);
