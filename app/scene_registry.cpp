@@ -16,6 +16,7 @@
 #include "games/templates/consent_scene.h"
 #include "games/templates/daruzivozoz/scene.h"
 #include "games/templates/dodadur/scene.h"
+#include "games/templates/veduvuzazo/scene.h"
 #include "games/trivia/scene.h"
 #include "rewards/lotto_ui_builder.h"
 #include "rewards/spin_wheel_builder.h"
@@ -32,6 +33,7 @@ void RegisterScenes(platform::SceneManager& scenes) {
   // The mission games built so far replace their stand-ins.
   DodaDur::RegisterDodaDurScene(scenes);          // 2
   DaruzIvozoz::RegisterDaruzIvozozScene(scenes);  // 3
+  VeduvuZazo::RegisterVeduvuZazoScene(scenes);    // 4
   WoodBlock::RegisterWoodBlockScene(scenes);      // 5
   BoardDrift::RegisterBoardDriftScene(scenes);    // 6
   // Mini-games from 7 on, one scene each.
