@@ -25,16 +25,16 @@ struct Hoop {
   const char* name;
   float opening;  // units between the edges' centres
   Color color;
-  float glide = 0;          // units up and down
-  float glideSeconds = 3;   // one way
+  float glide = 0;         // units up and down
+  float glideSeconds = 3;  // one way
 };
 
 constexpr float kEdgeRadius = 0.09f;
 constexpr float kRimThickness = 0.16f;
 constexpr float kNetDepth = 0.7f;
 
-void Sprite(GameObject& parent, const std::string& name, Vec2 at, Vec2 size, Color color,
-            int order, PictureRef picture) {
+void Sprite(GameObject& parent, const std::string& name, Vec2 at, Vec2 size, Color color, int order,
+            PictureRef picture) {
   auto& o = GameObject::Create(name, &parent);
   o.transform().SetLocalPosition({at.x, at.y, 0});
   auto& sprite = o.AddComponent<SpriteRenderer>();

@@ -3,8 +3,9 @@
 namespace VeduvuZazo {
 
 std::string Copy::Name(MenuType type) {
-  static const char* const names[] = {"None",     "Main",  "Credit",  "Gameplay", "Exit",   "CompleteStage",
-                                      "GameOver", "Pause", "Setting", "Revive",   "Loading"};
+  static const char* const names[] = {"None",    "Main",          "Credit",   "Gameplay",
+                                      "Exit",    "CompleteStage", "GameOver", "Pause",
+                                      "Setting", "Revive",        "Loading"};
   return names[int(type)];
 }
 

@@ -11,7 +11,8 @@ void RimCollision::DisableCollision() {
 }
 
 void RimCollision::OnCollisionEnter2D(const platform::Collision2D& collision) {
-  if (collision.gameObject && collision.gameObject->CompareTag("Player")) OnPlayerColliding.Invoke();
+  if (collision.gameObject && collision.gameObject->CompareTag("Player"))
+    OnPlayerColliding.Invoke();
 }
 
 }  // namespace VeduvuZazo

@@ -63,7 +63,7 @@ constexpr Vec3 kCameraStart{2, 0.5f, -10};  // the ball flies in the left third 
 constexpr float kBallDiameter = 0.56f;
 constexpr float kBallGravity = 1.4f;  // times 9.81 down
 constexpr float kJumpSpeed = 6.2f, kForwardSpeed = 2.6f;
-constexpr Vec2 kFirstHoop{3, -1};   // before the generator's extra offset
+constexpr Vec2 kFirstHoop{3, -1};  // before the generator's extra offset
 constexpr float kGroundTop = -4.4f;
 constexpr float kGroundWidth = 30;  // each of the three pieces
 constexpr float kWallX = -5.5f;     // behind the camera's left edge
@@ -132,8 +132,7 @@ PlayerBehaviour& BuildBall(PlayerFX*& fxOut) {
   ball.SetTag("Player");
   Sprite(ball, art::Circle(64), {kBallDiameter, kBallDiameter}, palette::Ticket, hoops::kBall);
   auto& seam = GameObject::Create("Seam", &ball);
-  Sprite(seam, art::Ring(64, 6), {kBallDiameter, kBallDiameter}, palette::TicketDark,
-         hoops::kBall);
+  Sprite(seam, art::Ring(64, 6), {kBallDiameter, kBallDiameter}, palette::TicketDark, hoops::kBall);
   auto& light = GameObject::Create("PlayerLight", &ball);
   light.AddComponent<PlayerLight>();
   Sprite(light, art::Glow(64), {1.4f, 1.4f}, Color::Hex(0xFFE8A3, 0.35f), hoops::kBall - 2);
@@ -163,9 +162,8 @@ void BuildGround(Transform& ball, GameObject& edge, GameManager& game) {
   for (int i = 0; i < 3; ++i) {
     auto& piece = GameObject::Create("GroundPiece", &loop.gameObject());
     piece.transform().SetPosition({0, kGroundTop - 2, 0});
-    loop._renderers.emplace_back(
-        Sprite(piece, art::VerticalGradient(kGroundEdge, kGround, 64), {kGroundWidth, 4},
-               Color::White(), 1));
+    loop._renderers.emplace_back(Sprite(piece, art::VerticalGradient(kGroundEdge, kGround, 64),
+                                        {kGroundWidth, 4}, Color::White(), 1));
   }
   edge.AddComponent<Platform>().OnGameOver.Add([ref = Ref<GameManager>(game)] {
     if (ref) ref->GameEnd();
@@ -231,9 +229,10 @@ void BuildMainMenu(MenuManager& manager) {
                                 palette::Gold, 64);
   menu._settingsButton = TextButton(row, "_settingsButton", At({1, 0.5f}, {0, 0}, {140, 140}),
                                     "\u2699", palette::Secondary, 64);
-  menu._title = Label(menu.gameObject(), "_title", At({0.5f, 0}, {0, kBannerHeight + 240}, {900, 130}),
-                      "Veduvu Zazo", 96, palette::TextLight, true)
-                    .gameObject();
+  menu._title =
+      Label(menu.gameObject(), "_title", At({0.5f, 0}, {0, kBannerHeight + 240}, {900, 130}),
+            "Veduvu Zazo", 96, palette::TextLight, true)
+          .gameObject();
   Label(menu.gameObject(), "Tutorial", At({0.5f, 0}, {0, kBannerHeight + 120}, {900, 80}),
         "Tap to fly \u2022 drop through the hoops", 48, palette::TextLight, true);
 }
@@ -284,8 +283,8 @@ void BuildCreditMenu(MenuManager& manager) {
                 "Questions or ideas? hello@gamehub.example",
                 "Sounds and music: made in code by the Game Hub synthesiser"};
   GameObject& card = MenuCard(menu.gameObject(), 1000);
-  menu._titleText =
-      Label(card, "_titleText", At({0.5f, 1}, {0, -90}, {800, 100}), "", 76, palette::TextDark, true);
+  menu._titleText = Label(card, "_titleText", At({0.5f, 1}, {0, -90}, {800, 100}), "", 76,
+                          palette::TextDark, true);
   menu._devText =
       Label(card, "_devText", At({0.5f, 1}, {0, -220}, {800, 120}), "", 44, palette::TextDark);
   menu._sfxText =
@@ -393,10 +392,10 @@ void BuildVeduvuZazoScene(Scene& scene) {
   managerObject.SetTag("GameController");
   auto& score = managerObject.AddComponent<ScoreController>();
   score._playerFx = *fx;
-  score._scorePopup = Popup(*frame->playArea, "_scorePopup", -kStripHeight - 230, "+1",
-                            palette::TextLight, true);
-  score._perfectPopup = Popup(*frame->playArea, "_perfectPopup", -kStripHeight - 360, "SWISH!",
-                              palette::Gold, false);
+  score._scorePopup =
+      Popup(*frame->playArea, "_scorePopup", -kStripHeight - 230, "+1", palette::TextLight, true);
+  score._perfectPopup =
+      Popup(*frame->playArea, "_perfectPopup", -kStripHeight - 360, "SWISH!", palette::Gold, false);
   auto& game = managerObject.AddComponent<GameManager>();
   game._player = player;
   BuildGround(player.transform(), *camera.gameObject().FindChild("Ground"), game);

@@ -1,6 +1,6 @@
 #pragma once
-// The Veduvu Zazo scene: the session frame, the flying ball, the hoops placed ahead of it, the ground and
-// the game's own menus over the session's screens.
+// The Veduvu Zazo scene: the session frame, the flying ball, the hoops placed ahead of it, the
+// ground and the game's own menus over the session's screens.
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 

@@ -3,8 +3,8 @@
 // active one only changes its text.
 #include "platform/math/vec.h"
 #include "platform/object/behaviour.h"
-#include "platform/object/ref.h"
 #include "platform/object/rect_transform.h"
+#include "platform/object/ref.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 

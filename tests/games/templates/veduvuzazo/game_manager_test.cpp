@@ -8,8 +8,8 @@
 
 namespace {
 using namespace platform;
-using VeduvuZazo::MenuType;
 using test::VeduvuZazoTest;
+using VeduvuZazo::MenuType;
 
 TEST_F(VeduvuZazoTest, SwishesInARowCountUpAndLightTheStreakEffects) {
   OpenAndPlay();
@@ -19,7 +19,7 @@ TEST_F(VeduvuZazoTest, SwishesInARowCountUpAndLightTheStreakEffects) {
     bool swish;
     int worth;
     bool effect0, effect1;
-  } goals[] = {{false, 1, false, false}, {true, 2, false, false}, {true, 3, true, false},
+  } goals[] = {{false, 1, false, false}, {true, 2, false, false},  {true, 3, true, false},
                {true, 4, true, true},    {false, 1, false, false}, {true, 2, false, false}};
   int total = 0;
   for (const auto& g : goals) {

@@ -14,7 +14,8 @@ using namespace platform;
 using namespace VeduvuZazo;
 
 Template Named(const std::string& name) {
-  return {name, [name](GameObject* parent) -> GameObject& { return GameObject::Create(name, parent); }};
+  return {name,
+          [name](GameObject* parent) -> GameObject& { return GameObject::Create(name, parent); }};
 }
 
 class RimGeneratorTest : public test::EngineTest {};

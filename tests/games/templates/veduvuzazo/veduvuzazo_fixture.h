@@ -35,18 +35,14 @@ class VeduvuZazoTest : public SessionTest {
   VeduvuZazo::PlayerBehaviour& player() {
     return *platform::FindObjectOfType<VeduvuZazo::PlayerBehaviour>();
   }
-  VeduvuZazo::GameManager& game() {
-    return *platform::FindObjectOfType<VeduvuZazo::GameManager>();
-  }
+  VeduvuZazo::GameManager& game() { return *platform::FindObjectOfType<VeduvuZazo::GameManager>(); }
   VeduvuZazo::ScoreController& score() {
     return *platform::FindObjectOfType<VeduvuZazo::ScoreController>();
   }
   VeduvuZazo::MenuManager& menus() {
     return *platform::FindObjectOfType<VeduvuZazo::MenuManager>();
   }
-  platform::Collider2D& ball() {
-    return *player().GetComponent<platform::CircleCollider2D>();
-  }
+  platform::Collider2D& ball() { return *player().GetComponent<platform::CircleCollider2D>(); }
   // The first hoop not yet scored.
   platform::GameObject& NextHoop() {
     for (auto* trigger : platform::FindObjectsOfType<VeduvuZazo::RimTrigger>())
