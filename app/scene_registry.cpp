@@ -4,6 +4,7 @@
 #include "core/hub_features.h"
 #include "core/hub_scenes.h"
 #include "demo_scene.h"
+#include "games/arcade/applepen/scene.h"
 #include "games/arcade/balljump/scene.h"
 #include "games/arcade/calculator/scene.h"
 #include "games/arcade/dadivuzer/scene.h"
@@ -22,6 +23,7 @@ void RegisterScenes(platform::SceneManager& scenes) {
   dadivuzer::RegisterDadivuZerScene(scenes);  // 7
   RegisterBallJumpScene(scenes);              // 8
   RegisterCalculatorScene(scenes);            // 9
+  applepen::RegisterApplePenScene(scenes);    // 12
 
   // Tool scenes, out of the hub's reach: the runtime's demo, the ad gate's test scene and the
   // mission stand-ins (103 to 107) that tests play sessions with.
