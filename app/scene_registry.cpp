@@ -8,6 +8,7 @@
 #include "games/arcade/balljump/scene.h"
 #include "games/arcade/calculator/scene.h"
 #include "games/arcade/dadivuzer/scene.h"
+#include "games/arcade/hopdunk/scene.h"
 #include "games/placeholder/placeholder_game.h"
 #include "rewards/lotto_ui_builder.h"
 #include "rewards/spin_wheel_builder.h"
@@ -24,6 +25,7 @@ void RegisterScenes(platform::SceneManager& scenes) {
   RegisterBallJumpScene(scenes);              // 8
   RegisterCalculatorScene(scenes);            // 9
   applepen::RegisterApplePenScene(scenes);    // 12
+  hopdunk::RegisterHopDunkScene(scenes);      // 15
 
   // Tool scenes, out of the hub's reach: the runtime's demo, the ad gate's test scene and the
   // mission stand-ins (103 to 107) that tests play sessions with.

@@ -9,7 +9,6 @@
 #include "games/arcade/applepen/apple_pen_generate_enemies.h"
 #include "games/arcade/applepen/apple_pen_player.h"
 #include "games/arcade/applepen/scene.h"
-#include "platform/input/input_system.h"
 #include "platform/physics2d/box_collider2d.h"
 #include "platform/physics2d/polygon_collider2d.h"
 #include "platform/physics2d/rigidbody2d.h"
@@ -27,28 +26,13 @@ class ApplePenTest : public test::SessionTest {
  protected:
   ApplePenTest() {
     Random::InitState(3);
-    engine.Get<InputSystem>();
+    engine.Get<platform::InputSystem>();
     RegisterApplePenScene(engine.scenes());
   }
 
-  // Opens the game from the hub (the start screen, time stopped).
-  void Open() {
-    MainManager::PrevScene = 1;
-    engine.scenes().LoadNow(kBuildIndex);
-    Frames(1);
-  }
-  void OpenAndPlay() {
-    Open();
-    InGameUi::instance->PlayGameFunc();
-    Frames(1);
-  }
-  // A tap at `height` pixels from the bottom of the screen.
-  void Tap(float height) {
-    engine.Get<InputSystem>().Inject(InputEvent::PointerDown({270, height}));
-    Frames(1);
-    engine.Get<InputSystem>().Inject(InputEvent::PointerUp({270, height}));
-    Frames(1);
-  }
+  void Open() { OpenFromHub(kBuildIndex); }
+  void OpenAndPlay() { OpenFromHub(kBuildIndex, true); }
+  void Tap(float height) { TapAt(height); }
   void Throw() { Tap(300); }
 
   static std::vector<ApplePen_Fruit*> Fruits() { return FindObjectsOfType<ApplePen_Fruit>(); }
