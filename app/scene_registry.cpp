@@ -8,6 +8,7 @@
 #include "games/arcade/balljump/scene.h"
 #include "games/arcade/calculator/scene.h"
 #include "games/arcade/dadivuzer/scene.h"
+#include "games/arcade/gravityspace/scene.h"
 #include "games/arcade/hopdunk/scene.h"
 #include "games/placeholder/placeholder_game.h"
 #include "rewards/lotto_ui_builder.h"
@@ -21,11 +22,12 @@ void RegisterScenes(platform::SceneManager& scenes) {
   RegisterHubScenes(scenes);                   // 0 start-up, 1 hub
   placeholder::RegisterMissionScenes(scenes);  // 2..6 the five mission games
   // Mini-games from 7 on, one scene each.
-  dadivuzer::RegisterDadivuZerScene(scenes);  // 7
-  RegisterBallJumpScene(scenes);              // 8
-  RegisterCalculatorScene(scenes);            // 9
-  applepen::RegisterApplePenScene(scenes);    // 12
-  hopdunk::RegisterHopDunkScene(scenes);      // 15
+  dadivuzer::RegisterDadivuZerScene(scenes);        // 7
+  RegisterBallJumpScene(scenes);                    // 8
+  RegisterCalculatorScene(scenes);                  // 9
+  applepen::RegisterApplePenScene(scenes);          // 12
+  hopdunk::RegisterHopDunkScene(scenes);            // 15
+  gravityspace::RegisterGravitySpaceScene(scenes);  // 16
 
   // Tool scenes, out of the hub's reach: the runtime's demo, the ad gate's test scene and the
   // mission stand-ins (103 to 107) that tests play sessions with.
