@@ -171,6 +171,13 @@ Routine InGameUi::CountReward() {
   counting_ = false;
 }
 
+void InGameUi::ShowResultUi() {
+  if (GamesManager::instance && GamesManager::Score >= GamesManager::instance->neededScore)
+    ShowWinUi();
+  else
+    ShowLoseUi();
+}
+
 void InGameUi::ShowLoseUi() {
   if (!GamesManager::GameStarted) return;  // one result per attempt
   GamesManager::GameStarted = false;

@@ -295,4 +295,8 @@ PictureRef Shaded(int width, int height, const std::string& name, Vec2 pivot,
 
 float Coverage(float distance) { return mathf::Clamp01(0.5f - distance); }
 
+Color Blend(Color base, Color top, float coverage) {
+  return Over(base, top.WithAlpha(top.a * coverage));
+}
+
 }  // namespace platform::art

@@ -40,6 +40,9 @@ PictureRef Shaded(int width, int height, const std::string& name, Vec2 pivot,
 // with a one-pixel soft edge: 1 well inside, 0 well outside.
 float Coverage(float distance);
 
+// `top` painted over `base` where it covers `coverage` (0..1) of a pixel.
+Color Blend(Color base, Color top, float coverage = 1);
+
 // Icons in their own colours.
 PictureRef TicketIcon();
 PictureRef CoinIcon();

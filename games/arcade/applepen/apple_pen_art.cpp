@@ -14,15 +14,6 @@ namespace {
 
 constexpr int kFruit = 256;
 
-// Paints `top` over `base` by `coverage`.
-Color Over(Color base, Color top, float coverage) {
-  float a = top.a * coverage;
-  float outA = a + base.a * (1 - a);
-  if (outA <= 0) return Color::Clear();
-  auto mix = [&](float t, float b) { return (t * a + b * base.a * (1 - a)) / outA; };
-  return {mix(top.r, base.r), mix(top.g, base.g), mix(top.b, base.b), outA};
-}
-
 // Distance from p to an ellipse of half-axes (rx, ry) around c, roughly in pixels.
 float Ellipse(Vec2 p, Vec2 c, float rx, float ry) {
   Vec2 d{(p.x - c.x) / rx, (p.y - c.y) / ry};
@@ -57,20 +48,20 @@ float Stem(Vec2 p) {
 
 Color ApplePixel(Vec2 p, bool cut) {
   Color out = Color::Clear();
-  out = Over(out, Color::Hex(0x6B3E1E), Coverage(Stem(p)));
-  out = Over(out, Color::Hex(0x4CAF50), Coverage(Leaf(p)));
+  out = art::Blend(out, Color::Hex(0x6B3E1E), Coverage(Stem(p)));
+  out = art::Blend(out, Color::Hex(0x4CAF50), Coverage(Leaf(p)));
   float body = AppleBody(p);
   Color skin = Scale(Color::Hex(0xE53935), Light(p, {80, 170}, 220));
-  out = Over(out, skin, Coverage(body));
+  out = art::Blend(out, skin, Coverage(body));
   if (cut) {
     // The cut face: pale flesh inside a rim of skin, with two pips.
     float flesh = body + 14;
-    out = Over(out, Color::Hex(0xFFF3C4), Coverage(flesh));
-    out = Over(out, Color::Hex(0xF5E0A0), Coverage(Ellipse(p, {128, 112}, 40, 58)) * 0.6f);
+    out = art::Blend(out, Color::Hex(0xFFF3C4), Coverage(flesh));
+    out = art::Blend(out, Color::Hex(0xF5E0A0), Coverage(Ellipse(p, {128, 112}, 40, 58)) * 0.6f);
     for (float x : {114.0f, 142.0f})
-      out = Over(out, Color::Hex(0x4E2A12), Coverage(Ellipse(p, {x, 108}, 8, 14)));
+      out = art::Blend(out, Color::Hex(0x4E2A12), Coverage(Ellipse(p, {x, 108}, 8, 14)));
   } else {
-    out = Over(out, Color(1, 1, 1, 0.55f), Coverage(Ellipse(p, {78, 158}, 18, 30)));
+    out = art::Blend(out, Color(1, 1, 1, 0.55f), Coverage(Ellipse(p, {78, 158}, 18, 30)));
   }
   return out;
 }
@@ -92,21 +83,22 @@ float Crown(Vec2 p) {
 
 Color PineapplePixel(Vec2 p, bool cut) {
   Color out = Color::Clear();
-  out = Over(out, Scale(Color::Hex(0x2E7D32), 0.9f + 0.1f * (p.y - 190) / 60), Coverage(Crown(p)));
+  out = art::Blend(out, Scale(Color::Hex(0x2E7D32), 0.9f + 0.1f * (p.y - 190) / 60),
+                   Coverage(Crown(p)));
   float body = PineappleBody(p);
   float light = Light(p, {90, 150}, 220);
   if (cut) {
-    out = Over(out, Scale(Color::Hex(0xC77800), light), Coverage(body));
-    out = Over(out, Color::Hex(0xFFE066), Coverage(body + 12));
-    out = Over(out, Color::Hex(0xFFF3B0), Coverage(Ellipse(p, {128, 100}, 22, 26)));
+    out = art::Blend(out, Scale(Color::Hex(0xC77800), light), Coverage(body));
+    out = art::Blend(out, Color::Hex(0xFFE066), Coverage(body + 12));
+    out = art::Blend(out, Color::Hex(0xFFF3B0), Coverage(Ellipse(p, {128, 100}, 22, 26)));
     return out;
   }
   // Criss-cross diamonds of skin with a dark seam between them.
   float u = (p.x + p.y) / 36, v = (p.x - p.y) / 36;
   float seam = std::min(std::fabs(u - std::round(u)), std::fabs(v - std::round(v)));
   Color skin = seam < 0.08f ? Color::Hex(0x9A5B00) : Color::Hex(0xF9A825);
-  out = Over(out, Scale(skin, light), Coverage(body));
-  out = Over(out, Color(1, 1, 1, 0.35f), Coverage(Ellipse(p, {90, 140}, 14, 26)));
+  out = art::Blend(out, Scale(skin, light), Coverage(body));
+  out = art::Blend(out, Color(1, 1, 1, 0.35f), Coverage(Ellipse(p, {90, 140}, 14, 26)));
   return out;
 }
 

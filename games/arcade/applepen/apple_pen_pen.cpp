@@ -1,6 +1,5 @@
 #include "games/arcade/applepen/apple_pen_pen.h"
 
-#include "core/session/games_manager.h"
 #include "core/session/in_game_ui.h"
 #include "platform/object/game_object.h"
 #include "platform/physics2d/collision2d.h"
@@ -14,12 +13,8 @@ namespace applepen {
 void ApplePen_Pen::OnCollisionEnter2D(const Collision2D& collision) {
   if (!collision.gameObject->CompareTag(kBorderTag)) return;
   Engine::Current().Get<Haptics>().Play(HapticPattern::Failure);
-  if (!InGameUi::instance || !GamesManager::instance) return;
   // The session shows one result per attempt, so a second pen at the border changes nothing.
-  if (GamesManager::Score >= GamesManager::instance->neededScore)
-    InGameUi::instance->ShowWinUi();
-  else
-    InGameUi::instance->ShowLoseUi();
+  if (InGameUi::instance) InGameUi::instance->ShowResultUi();
 }
 
 }  // namespace applepen

@@ -63,14 +63,6 @@ enum Order { kSky = -100, kHills = -90, kBorder = -5, kPen = 2, kFruit = 5 };
 
 // --- building blocks ---------------------------------------------------------------------
 
-SpriteRenderer& Sprite(GameObject& o, PictureRef picture, int order, Vec2 size = {}) {
-  auto& sprite = o.AddComponent<SpriteRenderer>();
-  sprite.sprite = std::move(picture);
-  sprite.sortingOrder = order;
-  sprite.size = size;
-  return sprite;
-}
-
 // An outline of `corners` points on an ellipse, for a fruit's trigger.
 std::vector<Vec2> EllipseOutline(Vec2 radii, float centreY, int corners = 12) {
   std::vector<Vec2> points;
@@ -87,7 +79,7 @@ Template FruitTemplate(const std::string& name, PictureRef picture, std::vector<
   return {name, [name, picture, outline](GameObject* parent) -> GameObject& {
             auto& fruit = GameObject::Create(name + "(Clone)", parent);
             fruit.transform().SetLocalScale({kFruitScale, kFruitScale, 1});
-            Sprite(fruit, picture, kFruit);
+            AddSprite(fruit, picture, kFruit);
             fruit.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
             auto& trigger = fruit.AddComponent<PolygonCollider2D>();
             trigger.SetPoints(outline);
@@ -103,7 +95,7 @@ Template PenTemplate() {
   return {"Pen", [](GameObject* parent) -> GameObject& {
             auto& pen = GameObject::Create("Pen(Clone)", parent);
             pen.SetTag(ApplePen_Fruit::kPenTag);
-            Sprite(pen, apple_pen_art::Pen(), kPen);
+            AddSprite(pen, apple_pen_art::Pen(), kPen);
             auto& body = pen.AddComponent<Rigidbody2D>();
             body.SetBodyType(RigidbodyType2D::Kinematic);  // the throw makes it dynamic
             body.SetGravityScale(0);                       // it flies straight up
@@ -127,7 +119,7 @@ void BuildCamera() {
 void BuildBackdrop() {
   auto& sky = GameObject::Create("Backdrop");
   sky.transform().SetPosition({0, 0, 5});
-  Sprite(sky, art::VerticalGradient(kSkyTop, kSkyBottom), kSky, {30, 2 * kCameraSize});
+  AddSprite(sky, art::VerticalGradient(kSkyTop, kSkyBottom), kSky, {30, 2 * kCameraSize});
   const struct {
     Vec3 at;
     Vec2 size;
@@ -137,14 +129,14 @@ void BuildBackdrop() {
   for (const auto& c : clouds) {
     auto& cloud = GameObject::Create("Cloud", &sky);
     cloud.transform().SetPosition(c.at);
-    Sprite(cloud, art::Glow(128), kSky + 1, c.size).color = Color::White().WithAlpha(0.8f);
+    AddSprite(cloud, art::Glow(128), kSky + 1, c.size).color = Color::White().WithAlpha(0.8f);
   }
   auto& meadow = GameObject::Create("Meadow", &sky);
   meadow.transform().SetPosition({0, -4.1f, 4});
-  Sprite(meadow, art::VerticalGradient(kGrassTop, kGrassBottom), kHills, {30, 2.2f});
+  AddSprite(meadow, art::VerticalGradient(kGrassTop, kGrassBottom), kHills, {30, 2.2f});
   auto& hill = GameObject::Create("Hill", &sky);
   hill.transform().SetPosition({0, -3.2f, 4});
-  Sprite(hill, art::Circle(128), kHills, {6, 1.4f}).color = kGrassTop;
+  AddSprite(hill, art::Circle(128), kHills, {6, 1.4f}).color = kGrassTop;
 }
 
 // A strip of hazard tape that ends the attempt when a pen reaches it.
@@ -157,7 +149,7 @@ void BuildBorder() {
   for (int i = 0; i < tiles; ++i) {
     auto& tile = GameObject::Create("Tape", &border);
     tile.transform().SetLocalPosition({(float(i) - float(tiles - 1) / 2) * kTapeTile, 0, 0});
-    Sprite(tile, apple_pen_art::HazardTape(), kBorder);
+    AddSprite(tile, apple_pen_art::HazardTape(), kBorder);
   }
 }
 
@@ -181,7 +173,7 @@ void BuildPlayer() {
   player.penTemplate = PenTemplate();
   auto& point = GameObject::Create("positionPen", &player.gameObject());
   point.transform().SetPosition(kThrowPoint);
-  Sprite(point, apple_pen_art::Pen(), kPen);
+  AddSprite(point, apple_pen_art::Pen(), kPen);
   player.positionPen = point.transform();
 }
 

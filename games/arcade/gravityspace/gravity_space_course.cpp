@@ -104,11 +104,7 @@ void GravitySpace_Course::Crash() {
   }
   Engine::Current().Get<Haptics>().Play(HapticPattern::Failure);
   PlaySound("failure");
-  if (!InGameUi::instance || !GamesManager::instance) return;
-  if (GamesManager::Score >= GamesManager::instance->neededScore)
-    InGameUi::instance->ShowWinUi();
-  else
-    InGameUi::instance->ShowLoseUi();
+  if (InGameUi::instance) InGameUi::instance->ShowResultUi();
 }
 
 void GravitySpace_Pickup::OnTriggerEnter2D(Collider2D& other) {

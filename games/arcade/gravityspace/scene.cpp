@@ -64,16 +64,6 @@ enum Order {
 
 // --- building blocks ---------------------------------------------------------------------
 
-SpriteRenderer& Sprite(GameObject& o, PictureRef picture, int order, Vec2 size = {},
-                       Color color = Color::White()) {
-  auto& sprite = o.AddComponent<SpriteRenderer>();
-  sprite.sprite = std::move(picture);
-  sprite.sortingOrder = order;
-  sprite.size = size;
-  sprite.color = color;
-  return sprite;
-}
-
 GameObject& Child(GameObject* parent, const std::string& name, Vec3 local) {
   auto& o = GameObject::Create(name, parent);
   o.transform().SetLocalPosition(local);
@@ -90,8 +80,8 @@ void Trigger(GameObject& o, Collider2D& collider, GravitySpace_Course& course) {
 void Band(GameObject& camera, const char* name, float y, bool floor) {
   auto& band = Child(&camera, name, {0, y, 10});
   Color edge = Color::Hex(0x7E57C2), deep = Color::Hex(0x1A1036);
-  Sprite(band, art::VerticalGradient(floor ? edge : deep, floor ? deep : edge), kBands,
-         {kBandWidth, kBandHeight});
+  AddSprite(band, art::VerticalGradient(floor ? edge : deep, floor ? deep : edge), kBands,
+            {kBandWidth, kBandHeight});
   auto& box = band.AddComponent<BoxCollider2D>();
   box.SetSize({kBandWidth, kBandHeight});
   box.SetFriction(0);
@@ -106,11 +96,11 @@ Camera& BuildCamera() {
   camera.orthographicSize = kCameraSize;
   camera.backgroundColor = kSpaceBottom;
   auto& sky = Child(&o, "Sky", {0, 0, 30});
-  Sprite(sky, art::VerticalGradient(kSpaceTop, kSpaceBottom), kSky, {40, 2 * kCameraSize});
+  AddSprite(sky, art::VerticalGradient(kSpaceTop, kSpaceBottom), kSky, {40, 2 * kCameraSize});
   for (float x : {-6.0f, 0.0f, 6.0f})
-    Sprite(Child(&sky, "Stars", {x, 0, 0}), gravityspace_art::StarField(), kStars, {6, 10});
-  Sprite(Child(&sky, "Nebula", {2.5f, 1.5f, 0}), art::Glow(128), kGlow, {8, 6},
-         Color::Hex(0xE040FB, 0.18f));
+    AddSprite(Child(&sky, "Stars", {x, 0, 0}), gravityspace_art::StarField(), kStars, {6, 10});
+  AddSprite(Child(&sky, "Nebula", {2.5f, 1.5f, 0}), art::Glow(128), kGlow, {8, 6},
+            Color::Hex(0xE040FB, 0.18f));
   Band(o, "Floor", kFloorY, true);
   Band(o, "Ceiling", kCeilY, false);
   return camera;
@@ -121,30 +111,30 @@ GameObject& BuildGate(int index, GravitySpace_Course& course) {
                      {kFirstGateX + float(index) * GravitySpace_Course::kGateSpacing, 0, 0});
   for (const char* name : {"FloorBlock", "CeilBlock"}) {
     auto& block = Child(&gate, name, {});
-    auto& sprite = Sprite(block, gravityspace_art::SpikedBlock(), kHazards, kBlockSize);
+    auto& sprite = AddSprite(block, gravityspace_art::SpikedBlock(), kHazards, kBlockSize);
     sprite.flipY = name[0] == 'C';  // spikes towards the field
     auto& box = block.AddComponent<BoxCollider2D>();
     box.SetSize(kBlockTrigger);
     Trigger<GravitySpace_Obstacle>(block, box, course);
   }
   auto& mine = Child(&gate, "Mine", {});
-  Sprite(mine, gravityspace_art::Mine(), kHazards, {kMineSize, kMineSize});
+  AddSprite(mine, gravityspace_art::Mine(), kHazards, {kMineSize, kMineSize});
   auto& mineCircle = mine.AddComponent<CircleCollider2D>();
   mineCircle.SetRadius(kMineRadius);
   Trigger<GravitySpace_Obstacle>(mine, mineCircle, course);
 
   auto& star = Child(&gate, "Star", {});
-  Sprite(star, art::StarShape(5, 128), kPickups, {kStarSize, kStarSize}, palette::Star);
-  Sprite(Child(&star, "Glow", {}), art::Glow(64), kPickups - 1, {1.2f, 1.2f},
-         palette::Star.WithAlpha(0.35f));
+  AddSprite(star, art::StarShape(5, 128), kPickups, {kStarSize, kStarSize}, palette::Star);
+  AddSprite(Child(&star, "Glow", {}), art::Glow(64), kPickups - 1, {1.2f, 1.2f},
+            palette::Star.WithAlpha(0.35f));
   auto& starCircle = star.AddComponent<CircleCollider2D>();
   starCircle.SetRadius(kStarRadius);
   Trigger<GravitySpace_Pickup>(star, starCircle, course);
 
   // Lamps on the floor and ceiling show the run's pace.
   for (float y : {kFloorY + kBandHeight / 2, kCeilY - kBandHeight / 2})
-    Sprite(Child(&gate, "Lamp", {-GravitySpace_Course::kGateSpacing / 2, y, 0}), art::Glow(64),
-           kLamps, {0.5f, 0.25f}, Color::Hex(0x18FFFF, 0.8f));
+    AddSprite(Child(&gate, "Lamp", {-GravitySpace_Course::kGateSpacing / 2, y, 0}), art::Glow(64),
+              kLamps, {0.5f, 0.25f}, Color::Hex(0x18FFFF, 0.8f));
   return gate;
 }
 
@@ -176,7 +166,7 @@ GravitySpace_Spaceman& BuildSpaceman() {
   box.SetSize(kSpacemanBox);
   box.SetFriction(0);
   auto& figure = Child(&o, "Body", {});
-  Sprite(figure, gravityspace_art::Spaceman(), kFigure, kFigureSize);
+  AddSprite(figure, gravityspace_art::Spaceman(), kFigure, kFigureSize);
   auto& man = o.AddComponent<GravitySpace_Spaceman>();
   man.rb = rb;
   man.Body = figure.transform();

@@ -133,11 +133,7 @@ void Ball_HopDunk::Die() {
   if (DeathPS) DeathPS->Play();
   Engine::Current().Get<Haptics>().Play(HapticPattern::Failure);
   PlaySound("failure");
-  if (!InGameUi::instance || !GamesManager::instance) return;
-  if (GamesManager::Score >= GamesManager::instance->neededScore)
-    InGameUi::instance->ShowWinUi();
-  else
-    InGameUi::instance->ShowLoseUi();
+  if (InGameUi::instance) InGameUi::instance->ShowResultUi();
 }
 
 }  // namespace hopdunk

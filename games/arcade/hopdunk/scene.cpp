@@ -85,16 +85,6 @@ enum Order {
 
 // --- building blocks ---------------------------------------------------------------------
 
-SpriteRenderer& Sprite(GameObject& o, PictureRef picture, int order, Vec2 size = {},
-                       Color color = Color::White()) {
-  auto& sprite = o.AddComponent<SpriteRenderer>();
-  sprite.sprite = std::move(picture);
-  sprite.sortingOrder = order;
-  sprite.size = size;
-  sprite.color = color;
-  return sprite;
-}
-
 GameObject& Child(GameObject& parent, const std::string& name, Vec3 local) {
   auto& o = GameObject::Create(name, &parent);
   o.transform().SetLocalPosition(local);
@@ -113,9 +103,9 @@ void Trigger(GameObject& circle, const char* name, float y, Vec2 size) {
 // rim ends and the triggers.
 GameObject& BuildCircle(GameObject& group, float y) {
   auto& circle = Child(group, "Circle", {kCircleX, y, 0});
-  Sprite(Child(circle, "RimBack", {}), hopdunk_art::RimBack(), kRimBack);
-  Sprite(Child(circle, "RimFront", {}), hopdunk_art::RimFront(), kRimFront);
-  Sprite(Child(circle, "Net", {0, -0.04f, 0}), hopdunk_art::Net(), kNet);
+  AddSprite(Child(circle, "RimBack", {}), hopdunk_art::RimBack(), kRimBack);
+  AddSprite(Child(circle, "RimFront", {}), hopdunk_art::RimFront(), kRimFront);
+  AddSprite(Child(circle, "Net", {0, -0.04f, 0}), hopdunk_art::Net(), kNet);
   for (float x : {-kRimEndX, kRimEndX}) {
     auto& end = Child(circle, x < 0 ? "RimLeft" : "RimRight", {x, 0, 0});
     end.SetTag(Ball_HopDunk::kCircleTag);
@@ -164,7 +154,7 @@ GameObject& MovingObstacle(GameObject& group, const std::string& name, float sec
                            std::function<Vec3(float)> place) {
   auto& o = Child(group, name, place(0));
   o.SetTag(Ball_HopDunk::kObstacleTag);
-  Sprite(o, hopdunk_art::SpikeBall(), kObstacles, {kSpikeBallSize, kSpikeBallSize});
+  AddSprite(o, hopdunk_art::SpikeBall(), kObstacles, {kSpikeBallSize, kSpikeBallSize});
   o.AddComponent<CircleCollider2D>().SetRadius(kSpikeBallRadius);
   Ref<Transform> ref(o.transform());
   o.AddComponent<Animator>().AddState({"Move", seconds, true, nullptr,
@@ -180,10 +170,10 @@ void Pillar(GameObject& group, const std::string& name, float fromY, float toY) 
   auto& o = Child(group, name, {kObstacleX, (fromY + toY) / 2 - kGroupY, 0});
   o.SetTag(Ball_HopDunk::kObstacleTag);
   const float height = std::fabs(toY - fromY);
-  Sprite(o, art::RoundedRect(24), kObstacles, {kPillarWidth, height}, Color::Hex(0xC62828));
+  AddSprite(o, art::RoundedRect(24), kObstacles, {kPillarWidth, height}, Color::Hex(0xC62828));
   o.AddComponent<BoxCollider2D>().SetSize({kPillarWidth, height});
   auto& tip = Child(o, "Tip", {0, (toY - fromY) / 2, 0});
-  Sprite(tip, hopdunk_art::SpikeBall(), kObstacles + 1, {kSpikeBallSize, kSpikeBallSize});
+  AddSprite(tip, hopdunk_art::SpikeBall(), kObstacles + 1, {kSpikeBallSize, kSpikeBallSize});
   tip.SetTag(Ball_HopDunk::kObstacleTag);
   tip.AddComponent<CircleCollider2D>().SetRadius(kSpikeBallRadius);
 }
@@ -235,9 +225,9 @@ Transform& BuildSegment(const std::string& name, int index, float y, bool floor)
   const float edgeY = (floor ? 1 : -1) * kBandHeight / 2;
   for (int i = 0; i < tiles; ++i) {
     float x = (float(i) + 0.5f) * kTileLength - kSegmentLength / 2;
-    Sprite(Child(segment, "Tile", {x, 0, 0}), band, kBands, {kTileLength, kBandHeight});
-    Sprite(Child(segment, "Edge", {x, edgeY, 0}), art::Circle(8), kBands + 1, {kTileLength, 0.08f},
-           Color::Hex(0xFFCC80));
+    AddSprite(Child(segment, "Tile", {x, 0, 0}), band, kBands, {kTileLength, kBandHeight});
+    AddSprite(Child(segment, "Edge", {x, edgeY, 0}), art::Circle(8), kBands + 1,
+              {kTileLength, 0.08f}, Color::Hex(0xFFCC80));
   }
   return segment.transform();
 }
@@ -251,7 +241,7 @@ Camera& BuildCamera() {
   camera.orthographicSize = kCameraSize;
   camera.backgroundColor = kArenaBottom;
   auto& arena = Child(o, "Arena", {0, 0, 20});
-  Sprite(arena, art::VerticalGradient(kArenaTop, kArenaBottom), kArena, {40, 2 * kCameraSize});
+  AddSprite(arena, art::VerticalGradient(kArenaTop, kArenaBottom), kArena, {40, 2 * kCameraSize});
   const struct {
     Vec3 at;
     float size;
@@ -259,7 +249,7 @@ Camera& BuildCamera() {
   } glows[] = {{{-2.0f, 2.4f, 0}, 6, Color::Hex(0x7C4DFF, 0.25f)},
                {{2.4f, -1.8f, 0}, 7, Color::Hex(0xFF9100, 0.12f)}};
   for (const auto& g : glows)
-    Sprite(Child(arena, "Glow", g.at), art::Glow(128), kGlow, {g.size, g.size}, g.color);
+    AddSprite(Child(arena, "Glow", g.at), art::Glow(128), kGlow, {g.size, g.size}, g.color);
   return camera;
 }
 
@@ -286,7 +276,7 @@ ParticleSystem& BuildDeathBurst(GameObject& ball) {
 Ball_HopDunk& BuildBall() {
   auto& ball = GameObject::Create("Ball_HopDunk");
   ball.transform().SetPosition(kBallStart);
-  Sprite(ball, hopdunk_art::Ball(), kBall, {2 * kBallRadius, 2 * kBallRadius});
+  AddSprite(ball, hopdunk_art::Ball(), kBall, {2 * kBallRadius, 2 * kBallRadius});
   auto& rb = ball.AddComponent<Rigidbody2D>();
   rb.SetGravityScale(0);  // floats until the first tap
   rb.SetFreezeRotation(true);

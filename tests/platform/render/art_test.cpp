@@ -30,4 +30,12 @@ TEST(ShadedArt, CoverageFadesOverOnePixelAtTheEdge) {
   for (const auto& c : cases) EXPECT_FLOAT_EQ(art::Coverage(c.distance), c.coverage) << c.distance;
 }
 
+TEST(ShadedArt, BlendPaintsTheTopColourByItsCoverage) {
+  const Color red(1, 0, 0, 1), blue(0, 0, 1, 1);
+  EXPECT_EQ(art::Blend(red, blue, 1), blue);
+  EXPECT_EQ(art::Blend(red, blue, 0), red);
+  EXPECT_EQ(art::Blend(red, blue, 0.25f), Color(0.75f, 0, 0.25f, 1));
+  EXPECT_EQ(art::Blend(Color::Clear(), blue, 0.5f), blue.WithAlpha(0.5f)) << "no dark fringe";
+}
+
 }  // namespace
