@@ -51,12 +51,20 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       if (!value(o.screenshot)) return std::nullopt;
     } else if (a == "--script") {
       if (!value(o.script)) return std::nullopt;
+    } else if (a == "--record") {
+      if (!value(o.record)) return std::nullopt;
     } else if (a == "--seed") {
       unsigned long long seed = 0;
       if (!value(v)) return std::nullopt;
       if (!ParseNumber(v, seed))
         return error = "--seed needs a whole number, not " + v, std::nullopt;
       o.seed = seed;
+    } else if (a == "--monkey") {
+      unsigned long long seed = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, seed))
+        return error = "--monkey needs a whole number, not " + v, std::nullopt;
+      o.monkey = seed;
     } else if (a == "--frames") {
       if (!value(v)) return std::nullopt;
       if (!ParseNumber(v, o.frames))
@@ -73,6 +81,14 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       return std::nullopt;
     }
   }
+  if (o.monkey && !o.script.empty())
+    return error = "--monkey and --script exclude each other", std::nullopt;
+  if (o.monkey) {
+    // A soak run replays exactly: the same seed for every draw and a fixed start time.
+    if (!o.seed) o.seed = o.monkey;
+    if (o.clock.empty()) o.clock = kMonkeyClock;
+    if (o.frames == 0) o.frames = kMonkeyFrames;
+  }
   return o;
 }
 
@@ -86,6 +102,11 @@ std::string Usage() {
          "  --frames N          stop after N frames\n"
          "  --screenshot FILE   write the last frame as a PNG when the app ends\n"
          "  --script FILE       run an automation script (see README)\n"
+         "  --record FILE       write what you do in the window as a script that replays it\n"
+         "  --monkey SEED       soak run: a seeded random player taps, drags, holds and presses\n"
+         "                      back for --frames frames (default 100000); a wallet that goes\n"
+         "                      negative or NaN, or a leaked object, stops it with a replay "
+         "script\n"
          "  --scene N           start in scene N (default 0)\n"
          "  --size WxH          window or offscreen size in pixels (default 540x960)\n"
          "  --software          draw the window with the software renderer\n"

@@ -2,19 +2,35 @@
 #include <SDL.h>
 
 #include <iostream>
+#include <random>
 
 #include "app_options.h"
+#include "monkey.h"
 #include "platform/files/screen_capture.h"
 #include "platform/input/input_system.h"
 #include "platform/render/graphics.h"
 #include "platform/ui/event_system.h"
+#include "platform/util/clock.h"
 #include "platform/util/files.h"
 #include "platform/util/log.h"
 #include "scene_registry.h"
+#include "script_recorder.h"
 #include "script_runner.h"
+#include "soak_watch.h"
 #include "start_up.h"
 
 namespace {
+
+// The options that start a run the way `o` started (replays of recordings and soak runs).
+std::string ReplayOptions(const app::AppOptions& o) {
+  return "--scene " + std::to_string(o.scene) + " --seed " + std::to_string(*o.seed) + " --clock " +
+         o.clock + " --size " + std::to_string(o.size.width) + "x" + std::to_string(o.size.height);
+}
+
+// The command line that replays a soak run from a fresh data folder.
+std::string ReplayCommand(const app::AppOptions& o) {
+  return "hub --headless --fast --data-dir <a fresh folder> " + ReplayOptions(o);
+}
 
 // Scripts are short text files.
 constexpr size_t kMaxScriptBytes = 1 << 20;
@@ -50,6 +66,13 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (options->monkey) script = app::MonkeyScript(*options->monkey, options->frames, options->size);
+  if (!options->record.empty()) {
+    // A recording replays the same way only from the same seed and start time.
+    if (!options->seed) options->seed = std::random_device{}();
+    if (options->clock.empty()) options->clock = Clock::UtcNow().ToIsoString();
+  }
+
   if (auto failure = app::PrepareRun(*options)) {
     std::cerr << "hub: " << *failure << "\n";
     return 2;
@@ -60,10 +83,19 @@ int main(int argc, char** argv) {
     Engine engine;
     app::ConfigureEngine(engine, *options);
     // The script injects input before the input system reads it, so it comes first.
+    const std::string scriptName = options->monkey ? "monkey" : options->script;
     app::ScriptRunner* runner =
-        script ? &engine.AddSystem<app::ScriptRunner>(std::move(*script), options->script)
-               : nullptr;
+        script ? &engine.AddSystem<app::ScriptRunner>(std::move(*script), scriptName) : nullptr;
+    app::SoakWatch* soak = options->monkey ? &engine.AddSystem<app::SoakWatch>(
+                                                 *runner, files::DataDir() / "soak-failure.txt",
+                                                 ReplayCommand(*options))
+                                           : nullptr;
     engine.Get<InputSystem>();
+    if (!options->record.empty() &&
+        !engine.AddSystem<app::ScriptRecorder>(options->record, ReplayOptions(*options)).ok()) {
+      std::cerr << "hub: cannot write the recording " << options->record << "\n";
+      return 2;
+    }
     engine.Get<EventSystem>();
     DisplayOptions display;
     display.mode = options->headless ? DisplayMode::None : DisplayMode::Window;
@@ -82,7 +114,7 @@ int main(int argc, char** argv) {
     engine.Run(options->frames, options->fast);
     if (!options->screenshot.empty() && !ScreenCapture::CaptureToFile(options->screenshot))
       code = 1;
-    if (runner && runner->failed()) code = 1;
+    if ((runner && runner->failed()) || (soak && soak->failed())) code = 1;
   }
   SDL_Quit();
   return code;

@@ -10,7 +10,11 @@
 #include "games/arcade/dadivuzer/scene.h"
 #include "games/arcade/gravityspace/scene.h"
 #include "games/arcade/hopdunk/scene.h"
+#include "games/arcade/stick/scene.h"
+#include "games/arcade/woodblock/scene.h"
+#include "games/boarddrift/scene.h"
 #include "games/placeholder/placeholder_game.h"
+#include "games/trivia/scene.h"
 #include "rewards/lotto_ui_builder.h"
 #include "rewards/spin_wheel_builder.h"
 
@@ -21,10 +25,15 @@ void RegisterScenes(platform::SceneManager& scenes) {
   RegisterHubFeature("LottoButton", BuildHubLotto);
   RegisterHubScenes(scenes);                   // 0 start-up, 1 hub
   placeholder::RegisterMissionScenes(scenes);  // 2..6 the five mission games
+  // The mission games built so far replace their stand-ins.
+  WoodBlock::RegisterWoodBlockScene(scenes);    // 5
+  BoardDrift::RegisterBoardDriftScene(scenes);  // 6
   // Mini-games from 7 on, one scene each.
   dadivuzer::RegisterDadivuZerScene(scenes);        // 7
   RegisterBallJumpScene(scenes);                    // 8
   RegisterCalculatorScene(scenes);                  // 9
+  Quiz::RegisterTriviaScene(scenes);                // 10
+  Stick::RegisterStickScene(scenes);                // 11
   applepen::RegisterApplePenScene(scenes);          // 12
   hopdunk::RegisterHopDunkScene(scenes);            // 15
   gravityspace::RegisterGravitySpaceScene(scenes);  // 16

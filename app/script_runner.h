@@ -4,8 +4,10 @@
 //   tap NAME                 press and release at the centre of the active object NAME (or path);
 //                            fails when NAME is a usable control that the tap would not reach
 //   press X Y / release      pointer down at a point / up where it is
+//   move X Y                 pointer moves to a point (a drag while it is down)
 //   drag X1 Y1 X2 Y2 SECONDS press, move over SECONDS of real frame time, release
 //   key back                 the back key (Escape / Android back)
+//   type TEXT                types TEXT (the rest of the line) into the focused text field
 //   wait SECONDS             game clock (real frame time while the game is paused)
 //   frames N                 let N frames run
 //   expect-text NAME TEXT    the label (or text field) NAME shows exactly TEXT (rest of the line)
@@ -46,6 +48,9 @@ class ScriptRunner : public platform::EngineSystem {
   // Must run before the input system in the frame (add it first).
   void PollInput() override;
   bool failed() const { return failed_; }
+  const std::vector<ScriptCommand>& commands() const { return commands_; }
+  // The index of the command that runs next (the ones before it have run or are running).
+  size_t nextCommand() const { return next_; }
   bool finished() const { return next_ >= commands_.size() && phase_ == Phase::Ready; }
 
  private:

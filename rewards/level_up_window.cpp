@@ -95,13 +95,15 @@ void LevelUpWindow::FlyAndPay(bool inGame) {
   // The reward templates are built unrotated, so MoneyAnim's rotation is the identity.
   GameObject& copy = Instantiate(main.TicketsAnim, from, Quat::Identity(), gameObject().parent());
   Ref<GameObject> copyRef(copy);
-  int reward = CurLevelUpReward;
+  Ref<LevelUpWindow> self(this);
+  int shown = CurLevelUpReward;
   copy.GetComponent<TicketsReceivingAnim>()->PlayAnim(
-      *top.TicketsText, top.TicketsTextIcon->transform().position(), true, float(reward),
-      [copyRef, reward, inGame] {
+      *top.TicketsText, top.TicketsTextIcon->transform().position(), true, float(shown),
+      [copyRef, self, shown, inGame] {
         if (copyRef) Destroy(*copyRef);
         if (inGame && TopUI::instance) TopUI::instance->HideUiInGame();
-        MainManager::AddTickets(reward);
+        // What the label shows when the tickets land is what is paid.
+        MainManager::AddTickets(self ? self->CurLevelUpReward : shown);
         AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip("coin"), {});
         // PrevScene keeps the -1 of the won mission, so this is a fresh start of the next one.
         if (inGame) Engine::Current().scenes().ReloadScene();
@@ -109,6 +111,8 @@ void LevelUpWindow::FlyAndPay(bool inGame) {
 }
 
 void LevelUpWindow::ClaimLevelUp() {
+  // The reward is on its way: a video doubling it now would come too late for the flight.
+  if (levelUpDoubleTickets) levelUpDoubleTickets->SetInteractable(false);
   Ref<LevelUpWindow> self(this);
   TopUI::instance->ShowUiInGame([self] {
     if (self) self->FlyAndPay(true);

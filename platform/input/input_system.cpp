@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/scene/application.h"
+
 namespace platform {
 namespace {
 
@@ -111,6 +113,15 @@ void InputSystem::ApplyDevice(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
       Engine::Current().Quit();
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+      Application::pauseEvent().Invoke(e.type == SDL_APP_WILLENTERBACKGROUND);
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+          e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+        Application::focusEvent().Invoke(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/object/game_object.h"
+#include "platform/scene/application.h"
 
 namespace platform {
 namespace {
@@ -128,6 +129,8 @@ void Engine::Run(unsigned long long maxFrames, bool fast) {
     delta = std::chrono::duration<float>(now - last).count();
     last = now;
   }
+  // Scenes are still loaded, so whatever must be saved on leaving can be.
+  Application::quitEvent().Invoke();
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "platform/scene/application.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -38,6 +39,27 @@ TEST_F(EngineTest, SystemsMadeDuringAPassJoinFromTheNextPass) {
   EXPECT_EQ(counter->fixedSteps, 0);
   Frames(1, 0.02f);
   EXPECT_EQ(counter->fixedSteps, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Quitting tells the app once, after the last frame, while the scene is still there to save.
+TEST_F(EngineTest, QuitEventFollowsTheLastFrameWithTheSceneLoaded) {
+  int calls = 0;
+  unsigned long long framesAtQuit = 0;
+  bool sceneLoaded = false;
+  auto id = platform::Application::quitEvent().Add([&] {
+    ++calls;
+    framesAtQuit = engine.time().frameCount;
+    sceneLoaded = engine.scenes().activeIndex() == 0;
+  });
+  engine.Run(3, true);
+  platform::Application::quitEvent().Remove(id);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(framesAtQuit, 3u);
+  EXPECT_TRUE(sceneLoaded);
 }
 
 }  // namespace

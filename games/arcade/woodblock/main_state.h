@@ -1,0 +1,12 @@
+#pragma once
+// The states of a Wood Block game.
+
+namespace WoodBlock {
+
+enum class MainState {
+  Play,  // waiting pieces shown; placing, clearing and drawing happen within one frame
+  Drag,  // a piece is held
+  Over,  // no waiting piece fits; the result follows
+};
+
+}  // namespace WoodBlock
