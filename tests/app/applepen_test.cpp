@@ -9,8 +9,7 @@ TEST_F(ApplePenScriptTest, FromTheHubAPenThatMissesTheFruitEndsOnTheLoseScreen) 
   EXPECT_EQ(Hub("--headless --fast --seed 3 --script " + Script(R"(
 frames 3
 # The row scrolls sideways to the later games.
-drag 450 127 60 127 0.4
-wait 0.5
+scroll-to ChangeScene(12)
 expect-tappable ChangeScene(12)
 tap ChangeScene(12)
 frames 3

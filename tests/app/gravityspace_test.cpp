@@ -8,8 +8,7 @@ TEST_F(GravitySpaceScriptTest, FromTheHubTheSpacemanRunsIntoABlockAndTheLoseScre
   const std::string shot = (dir / "gravityspace.png").string();
   EXPECT_EQ(Hub("--headless --fast --seed 3 --script " + Script(R"(
 frames 3
-drag 450 127 60 127 0.4
-wait 0.5
+scroll-to ChangeScene(16)
 expect-tappable ChangeScene(16)
 tap ChangeScene(16)
 frames 3

@@ -8,8 +8,7 @@ TEST_F(HopDunkScriptTest, FromTheHubOneHopThenTheFloorEndsOnTheLoseScreen) {
   const std::string shot = (dir / "hopdunk.png").string();
   EXPECT_EQ(Hub("--headless --fast --seed 3 --script " + Script(R"(
 frames 3
-drag 450 127 60 127 0.4
-wait 0.5
+scroll-to ChangeScene(15)
 expect-tappable ChangeScene(15)
 tap ChangeScene(15)
 frames 3
