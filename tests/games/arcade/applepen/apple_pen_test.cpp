@@ -139,6 +139,20 @@ TEST_F(ApplePenTest, TwoPensInFlightBothScoreTheSecondOnTheNextFruit) {
   EXPECT_FALSE(Active("LoseUi"));
 }
 
+TEST_F(ApplePenTest, TwoPensReachingAFruitInTheSameStepScoreOnce) {
+  OpenAndPlay();
+  PinFruit(1);
+  ApplePen_Player::instance->Throw();
+  ApplePen_Player::instance->Throw();
+  ASSERT_TRUE(RunUntilScore(1));
+  Frames(5);
+  EXPECT_EQ(GamesManager::Score, 1);
+  EXPECT_FLOAT_EQ(ApplePen_GenerateEnemies::instance->speed, 0.9f);
+  int alive = 0;
+  for (ApplePen_Fruit* f : Fruits()) alive += f->alive;
+  EXPECT_EQ(alive, 1) << "one new fruit";
+}
+
 TEST_F(ApplePenTest, AfterThreeHitsASweepFromEndToEndTakesOneSecond) {
   OpenAndPlay();
   for (int hit = 1; hit <= 3; ++hit) {
