@@ -7,6 +7,7 @@
 #include "games/arcade/balljump/scene.h"
 #include "games/arcade/calculator/scene.h"
 #include "games/arcade/dadivuzer/scene.h"
+#include "games/arcade/ridevu/scene.h"
 #include "games/arcade/stick/scene.h"
 #include "games/arcade/woodblock/scene.h"
 #include "games/placeholder/placeholder_game.h"
@@ -27,6 +28,7 @@ void RegisterScenes(platform::SceneManager& scenes) {
   RegisterBallJumpScene(scenes);              // 8
   RegisterCalculatorScene(scenes);            // 9
   Stick::RegisterStickScene(scenes);          // 11
+  RidEvu::RegisterRidEvuScene(scenes);        // 13
 
   // Tool scenes, out of the hub's reach: the runtime's demo, the ad gate's test scene and the
   // mission stand-ins (103 to 107) that tests play sessions with.

@@ -52,8 +52,12 @@ class Physics3D : public EngineSystem {
   Physics3D();
   ~Physics3D() override;
 
-  // Units per second squared for every body that uses gravity. Default (0, -9.81, 0). It stays
-  // as set across scene loads.
+  // The gravity of a new world. A scene that needs it sets it again when it starts, since a
+  // gravity set by one scene stays for the next.
+  static constexpr Vec3 kDefaultGravity{0, -9.81f, 0};
+
+  // Units per second squared for every body that uses gravity. Default kDefaultGravity. It
+  // stays as set across scene loads.
   Vec3 gravity() const;
   void SetGravity(Vec3 g);
 
