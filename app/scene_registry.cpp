@@ -7,6 +7,7 @@
 #include "games/arcade/balljump/scene.h"
 #include "games/arcade/calculator/scene.h"
 #include "games/arcade/dadivuzer/scene.h"
+#include "games/arcade/dododeva/scene.h"
 #include "games/arcade/ridevu/scene.h"
 #include "games/arcade/stick/scene.h"
 #include "games/arcade/woodblock/scene.h"
@@ -29,6 +30,7 @@ void RegisterScenes(platform::SceneManager& scenes) {
   RegisterCalculatorScene(scenes);            // 9
   Stick::RegisterStickScene(scenes);          // 11
   RidEvu::RegisterRidEvuScene(scenes);        // 13
+  DododEva::RegisterDododEvaScene(scenes);    // 14
 
   // Tool scenes, out of the hub's reach: the runtime's demo, the ad gate's test scene and the
   // mission stand-ins (103 to 107) that tests play sessions with.
