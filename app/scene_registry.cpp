@@ -4,6 +4,7 @@
 #include "core/hub_features.h"
 #include "core/hub_scenes.h"
 #include "demo_scene.h"
+#include "games/arcade/ballfall/scene.h"
 #include "games/arcade/balljump/scene.h"
 #include "games/arcade/calculator/scene.h"
 #include "games/arcade/dadivuzer/scene.h"
@@ -31,6 +32,7 @@ void RegisterScenes(platform::SceneManager& scenes) {
   Stick::RegisterStickScene(scenes);          // 11
   RidEvu::RegisterRidEvuScene(scenes);        // 13
   DododEva::RegisterDododEvaScene(scenes);    // 14
+  BallFall::RegisterBallFallScene(scenes);    // 17
 
   // Tool scenes, out of the hub's reach: the runtime's demo, the ad gate's test scene and the
   // mission stand-ins (103 to 107) that tests play sessions with.
