@@ -19,7 +19,9 @@ class DododEva_Manager : public platform::Behaviour {
   static constexpr const char* kBlockTag = "Block";
 
   // Layout values.
-  platform::Template Tile;  // carries an Animator with kStartAnim and kFinishAnim
+  // Carries an Animator with kStartAnim and kFinishAnim; its first child is the pad, whose
+  // collider is tagged kBlockTag.
+  platform::Template Tile;
   std::vector<platform::Color> TileColors{platform::Color::White()};  // by band of 20 points
 
   // Depth of the last tile made.

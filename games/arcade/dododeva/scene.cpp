@@ -94,12 +94,15 @@ std::shared_ptr<Mesh> PadMesh() {
   return mesh;
 }
 
-// "StartAnim" lifts the pad from below into place; "FinishAnim" sinks it out of sight.
+// "StartAnim" lifts the pad from below into place; "FinishAnim" sinks it out of sight. The pad
+// stays kPadAhead world units ahead of the tile's origin at any scale of the tile.
 void AddTileAnimations(GameObject& tile, GameObject& pad) {
   auto& anim = tile.AddComponent<Animator>();
   Ref<GameObject> look(pad);
   auto place = [look](float depth) {
-    if (look) look->transform().SetLocalPosition({0, -depth, kPadAhead});
+    if (!look) return;
+    const float scale = look->transform().parent()->localScale().z;
+    look->transform().SetLocalPosition({0, -depth, kPadAhead / scale});
   };
   anim.AddState({"Idle", 1, true, [place] { place(0); }, nullptr, nullptr});
   anim.AddState({"Rise", kRiseSeconds, false, [place] { place(kRiseDepth); },
@@ -118,14 +121,13 @@ void AddTileAnimations(GameObject& tile, GameObject& pad) {
   anim.AddTransition({"", "Sink", {{DododEva_Manager::kFinishAnim}}, false});
 }
 
+// The tile: its origin where the manager makes it, its pad (look and collider) ahead of it.
 GameObject& BuildTile(GameObject* parent) {
   GameObject& tile = GameObject::Create("Tile", parent);
-  tile.SetTag(DododEva_Manager::kBlockTag);
-  auto& box = tile.AddComponent<BoxCollider>();
-  box.SetSize(kPadSize);
-  box.SetCenter({0, 0, kPadAhead});
   GameObject& pad = GameObject::Create("Pad", &tile);
+  pad.SetTag(DododEva_Manager::kBlockTag);
   pad.transform().SetLocalPosition({0, 0, kPadAhead});
+  pad.AddComponent<BoxCollider>().SetSize(kPadSize);
   auto& look = pad.AddComponent<MeshRenderer>();
   look.mesh = PadMesh();
   look.material.color = kTileColors.front();

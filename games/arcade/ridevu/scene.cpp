@@ -38,13 +38,18 @@ constexpr float kTileSize = 1.2f;
 constexpr float kPillarDepth = 2.5f;
 constexpr float kSolidDepth = 0.5f;     // the collider under the top that the ball's ray finds
 constexpr float kTriggerHeight = 0.6f;  // the trigger above the top that the ball leaves
+// The trigger keeps clear of its neighbours' (the engine pairs boxes from 2 cm apart), or
+// every pair of neighbouring tiles would be tested for contact at every step.
+constexpr float kTriggerWidth = 0.9f;  // of the tile
 constexpr float kBallRadius = 0.35f;
 constexpr float kBallSpeed = 3.6f;
 // A straight run-up along +x before the path the spawner lays from its first tile (at 0).
 constexpr int kRunUpTiles = 3;
 constexpr float kDiamondSize = 0.5f;
-constexpr float kDiamondReach = 0.9f;  // edge of the diamond's pick-up box
-constexpr float kDiamondTurn = 120;    // degrees per second about y
+// Edge of the diamond's pick-up box: it reaches down into the ball's way but stays clear of the
+// tile's trigger.
+constexpr float kDiamondReach = 0.7f;
+constexpr float kDiamondTurn = 120;  // degrees per second about y
 
 // The camera looks down the path's middle direction from above.
 constexpr Vec3 kCameraAngles{42, 45, 0};
@@ -114,7 +119,7 @@ GameObject& BuildTile(GameObject* parent) {
   GameObject& trigger = GameObject::Create("TriggerChecker", &tile);
   auto& box = trigger.AddComponent<BoxCollider>();
   box.SetTrigger(true);
-  box.SetSize({1, kTriggerHeight, 1});
+  box.SetSize({kTriggerWidth, kTriggerHeight, kTriggerWidth});
   box.SetCenter({0, kTriggerHeight / 2, 0});
   trigger.AddComponent<TriggerChecker>();
   return tile;

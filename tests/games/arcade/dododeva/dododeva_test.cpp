@@ -45,12 +45,12 @@ class DododEvaTest : public test::SessionTest {
   Vec2 At(float xShare, float yShare) {
     return {xShare * float(Screen::width()), yShare * float(Screen::height())};
   }
-  // The tile made last.
+  // The tile made last (the parent of the farthest pad).
   static GameObject* NewestTile() {
     GameObject* newest = nullptr;
-    for (GameObject* o : FindAllWithTag(DododEva_Manager::kBlockTag))
-      if (!newest || o->transform().position().z > newest->transform().position().z) newest = o;
-    return newest;
+    for (GameObject* pad : FindAllWithTag(DododEva_Manager::kBlockTag))
+      if (!newest || pad->transform().position().z > newest->transform().position().z) newest = pad;
+    return newest ? newest->parent() : nullptr;
   }
 
   DododEva_Ball* ball = nullptr;
@@ -86,8 +86,10 @@ TEST_F(DododEvaTest, TheSpeedStopsGrowingOnceItPassesTheCap) {
   EXPECT_FLOAT_EQ(ball->Speed, 2.49f + DododEva_Ball::kSpeedStep) << "the last step passes 2.5";
   const float capped = ball->Speed;
   // Every pad under the ball's line, so that it lands again.
-  for (GameObject* tile : FindAllWithTag(DododEva_Manager::kBlockTag))
-    tile->transform().SetPosition({0, DododEva_Manager::kTileY, tile->transform().position().z});
+  for (GameObject* pad : FindAllWithTag(DododEva_Manager::kBlockTag)) {
+    Transform& tile = pad->parent()->transform();
+    tile.SetPosition({0, DododEva_Manager::kTileY, tile.position().z});
+  }
   ball->xPos = 0;
   ASSERT_TRUE(RunUntil([] { return GamesManager::Score == 2; }, 1.5f));
   EXPECT_FLOAT_EQ(ball->Speed, capped);
@@ -126,6 +128,8 @@ TEST_F(DododEvaTest, NewTilesShrinkAndChangeColourByScoreBand) {
     ASSERT_TRUE(tile);
     EXPECT_EQ(tile->transform().position().z, z + DododEva_Manager::kRowStep);
     EXPECT_EQ(tile->transform().localScale(), Vec3::One() * b.scale);
+    Frames(1);  // the pad rises ahead of the tile's origin, where the ball lands, at any scale
+    EXPECT_NEAR(tile->Child(0).transform().position().z, tile->transform().position().z + 3, 1e-4f);
     const auto* look = tile->Child(0).GetComponent<MeshRenderer>();
     EXPECT_EQ(look->material.color, manager->TileColors[b.colour]);
   }

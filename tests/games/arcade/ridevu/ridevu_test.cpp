@@ -138,8 +138,8 @@ TEST_F(RidEvuTest, ATileTheBallHasLeftDropsAfterAFifthOfASecondAndGoesTwoSeconds
   ASSERT_TRUE(first);
   const Ref<Rigidbody> tile(*first);
   Tap();
-  // The ball's sphere clears the tile's trigger 0.95 units on.
-  const float leaveSeconds = (0.6f + 0.35f) / ball->speed;
+  // The ball's sphere clears the tile's trigger (0.9 of the tile) 0.89 units on.
+  const float leaveSeconds = (0.54f + 0.35f) / ball->speed;
   Frames(int((leaveSeconds + TriggerChecker::kDropDelay) * 60) - 3);
   ASSERT_TRUE(tile);
   EXPECT_TRUE(tile->isKinematic());
