@@ -7,9 +7,7 @@
 
 #include "bench/support/session_run.h"
 
-#include "core/main_manager.h"
 #include "core/session/games_manager.h"
-#include "core/session/in_game_ui.h"
 #include "games/arcade/ballfall/ball.h"
 #include "games/arcade/ballfall/scene.h"
 #include "platform/scene/engine.h"
@@ -30,11 +28,7 @@ void BM_BallFallFrameDuringPlay(benchmark::State& state) {
   bench::OpenFromStart(engine, BallFall::kBallFallScene);
   BallFall::Ball* ball = nullptr;
   auto newGame = [&] {
-    MainManager::PrevScene = 1;
-    engine.scenes().LoadNow(BallFall::kBallFallScene);
-    engine.Frame(1.0f / 60);
-    InGameUi::instance->PlayGameFunc();
-    engine.Frame(1.0f / 60);
+    bench::PlayFromHub(engine, BallFall::kBallFallScene);
     ball = FindObjectOfType<BallFall::Ball>();
   };
   newGame();

@@ -8,9 +8,7 @@
 
 #include "bench/support/session_run.h"
 
-#include "core/main_manager.h"
 #include "core/session/games_manager.h"
-#include "core/session/in_game_ui.h"
 #include "games/arcade/dododeva/dodod_eva_ball.h"
 #include "games/arcade/dododeva/dodod_eva_manager.h"
 #include "games/arcade/dododeva/scene.h"
@@ -35,11 +33,7 @@ void BM_DododEvaFrameDuringPlay(benchmark::State& state) {
   std::map<int, float> padX;  // by row: where the pads are
   int seenScore = -1;
   auto newGame = [&] {
-    MainManager::PrevScene = 1;
-    engine.scenes().LoadNow(DododEva::kDododEvaScene);
-    engine.Frame(1.0f / 60);
-    InGameUi::instance->PlayGameFunc();
-    engine.Frame(1.0f / 60);
+    bench::PlayFromHub(engine, DododEva::kDododEvaScene);
     ball = FindObjectOfType<DododEva::DododEva_Ball>();
     seenScore = -1;
   };

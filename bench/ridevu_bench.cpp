@@ -6,9 +6,7 @@
 
 #include "bench/support/session_run.h"
 
-#include "core/main_manager.h"
 #include "core/session/games_manager.h"
-#include "core/session/in_game_ui.h"
 #include "games/arcade/ridevu/ball_controller.h"
 #include "games/arcade/ridevu/scene.h"
 #include "games/arcade/ridevu/trigger_checker.h"
@@ -51,11 +49,7 @@ void BM_RidEvuFrameDuringPlay(benchmark::State& state) {
   bench::OpenFromStart(engine, RidEvu::kRidEvuScene);
   RidEvu::BallController* ball = nullptr;
   auto newGame = [&] {
-    MainManager::PrevScene = 1;
-    engine.scenes().LoadNow(RidEvu::kRidEvuScene);
-    engine.Frame(1.0f / 60);
-    InGameUi::instance->PlayGameFunc();
-    engine.Frame(1.0f / 60);
+    bench::PlayFromHub(engine, RidEvu::kRidEvuScene);
     ball = FindObjectOfType<RidEvu::BallController>();
     input.Inject(InputEvent::PointerDown({270, 300}));  // the run starts
   };

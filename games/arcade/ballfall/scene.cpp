@@ -56,9 +56,9 @@ constexpr float kObstacleDepth = 0.8f;
 constexpr int kPiecesPerObstacle = 5;
 
 // The camera looks a little down the shaft from in front.
-constexpr float kCameraPitch = 11, kCameraFov = 50;
+constexpr float kCameraPitch = 9, kCameraFov = 50;
 constexpr float kBackdropDistance = 70;
-constexpr Vec2 kBackdropSize{90, 140};
+constexpr Vec2 kBackdropSize{240, 160};  // wide enough for a landscape window
 
 constexpr Color kSkyTop = Color::Hex(0x0B1E3F), kSkyBottom = Color::Hex(0x3A1C71);
 constexpr Color kBallColor = Color::Hex(0xFFFFFF);

@@ -56,7 +56,7 @@ constexpr float kCameraFov = 55;
 constexpr float kCameraSideRate = 4;      // share of the way per second
 constexpr float kCameraSideShare = 0.6f;  // of the ball's x
 constexpr float kBackdropDistance = 90;
-constexpr Vec2 kBackdropSize{120, 180};
+constexpr Vec2 kBackdropSize{300, 200};  // wide enough for a landscape window
 
 constexpr Color kSkyTop = Color::Hex(0x3B2A8F), kSkyBottom = Color::Hex(0xFF8FAB);
 constexpr Color kBallColor = Color::Hex(0xFFF3BF);

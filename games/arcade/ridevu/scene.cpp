@@ -56,7 +56,7 @@ constexpr Vec3 kCameraAngles{42, 45, 0};
 constexpr float kCameraDistance = 19;
 constexpr float kCameraFov = 40;
 constexpr float kBackdropDistance = 80;
-constexpr Vec2 kBackdropSize{80, 140};
+constexpr Vec2 kBackdropSize{240, 160};  // wide enough for a landscape window
 
 constexpr Color kSkyTop = Color::Hex(0x7FD6FF), kSkyBottom = Color::Hex(0xFFD6E7);
 constexpr Color kTileTop = Color::Hex(0x5EE6C1), kPillar = Color::Hex(0x2F9C95);

@@ -28,9 +28,7 @@ class BallFallTest : public test::SessionTest {
     Random::InitState(5);
   }
   void Open() {
-    MainManager::PrevScene = 1;
-    engine.scenes().LoadNow(kBallFallScene);
-    Frames(1);
+    LoadGame(kBallFallScene);
     ball = FindObjectOfType<Ball>();
   }
   void OpenAndPlay() {

@@ -27,9 +27,7 @@ class DododEvaTest : public test::SessionTest {
     Random::InitState(5);
   }
   void Open() {
-    MainManager::PrevScene = 1;
-    engine.scenes().LoadNow(kDododEvaScene);
-    Frames(1);
+    LoadGame(kDododEvaScene);
     ball = FindObjectOfType<DododEva_Ball>();
     manager = FindObjectOfType<DododEva_Manager>();
   }

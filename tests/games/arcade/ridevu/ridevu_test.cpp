@@ -31,9 +31,7 @@ class RidEvuTest : public test::SessionTest {
     Random::InitState(5);
   }
   void OpenAndPlay() {
-    MainManager::PrevScene = 1;
-    engine.scenes().LoadNow(kRidEvuScene);
-    Frames(1);
+    LoadGame(kRidEvuScene);
     InGameUi::instance->PlayGameFunc();
     Frames(1);
     ball = FindObjectOfType<BallController>();
