@@ -51,6 +51,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       if (!value(o.screenshot)) return std::nullopt;
     } else if (a == "--script") {
       if (!value(o.script)) return std::nullopt;
+    } else if (a == "--record") {
+      if (!value(o.record)) return std::nullopt;
     } else if (a == "--seed") {
       unsigned long long seed = 0;
       if (!value(v)) return std::nullopt;
@@ -100,6 +102,7 @@ std::string Usage() {
          "  --frames N          stop after N frames\n"
          "  --screenshot FILE   write the last frame as a PNG when the app ends\n"
          "  --script FILE       run an automation script (see README)\n"
+         "  --record FILE       write what you do in the window as a script that replays it\n"
          "  --monkey SEED       soak run: a seeded random player taps, drags, holds and presses\n"
          "                      back for --frames frames (default 100000); a wallet that goes\n"
          "                      negative or NaN, or a leaked object, stops it with a replay "

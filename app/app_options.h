@@ -23,11 +23,12 @@ struct AppOptions {
   std::string screenshot;         // --screenshot FILE: PNG of the last frame when the app ends
   std::string script;             // --script FILE: automation script
   std::optional<unsigned long long> monkey;  // --monkey SEED: a seeded random player (soak run)
-  int scene = 0;                             // --scene N: build index to start in
-  platform::PixelSize size{540, 960};        // --size WxH: window or offscreen pixels
-  bool software = false;                     // --software: software renderer in the window
-  bool physicsDebug = false;                 // --physics-debug: collider outlines over every scene
-  bool help = false;                         // --help
+  std::string record;  // --record FILE: write what the player does as a script that replays it
+  int scene = 0;       // --scene N: build index to start in
+  platform::PixelSize size{540, 960};  // --size WxH: window or offscreen pixels
+  bool software = false;               // --software: software renderer in the window
+  bool physicsDebug = false;           // --physics-debug: collider outlines over every scene
+  bool help = false;                   // --help
 };
 
 // Parses argv[1..]; on error returns nothing and sets `error`.

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <iostream>
+#include <random>
 
 #include "app_options.h"
 #include "monkey.h"
@@ -9,20 +10,26 @@
 #include "platform/input/input_system.h"
 #include "platform/render/graphics.h"
 #include "platform/ui/event_system.h"
+#include "platform/util/clock.h"
 #include "platform/util/files.h"
 #include "platform/util/log.h"
 #include "scene_registry.h"
+#include "script_recorder.h"
 #include "script_runner.h"
 #include "soak_watch.h"
 #include "start_up.h"
 
 namespace {
 
+// The options that start a run the way `o` started (replays of recordings and soak runs).
+std::string ReplayOptions(const app::AppOptions& o) {
+  return "--scene " + std::to_string(o.scene) + " --seed " + std::to_string(*o.seed) + " --clock " +
+         o.clock + " --size " + std::to_string(o.size.width) + "x" + std::to_string(o.size.height);
+}
+
 // The command line that replays a soak run from a fresh data folder.
 std::string ReplayCommand(const app::AppOptions& o) {
-  return "hub --headless --fast --data-dir <a fresh folder> --scene " + std::to_string(o.scene) +
-         " --seed " + std::to_string(*o.seed) + " --clock " + o.clock + " --size " +
-         std::to_string(o.size.width) + "x" + std::to_string(o.size.height);
+  return "hub --headless --fast --data-dir <a fresh folder> " + ReplayOptions(o);
 }
 
 // Scripts are short text files.
@@ -60,6 +67,11 @@ int main(int argc, char** argv) {
   }
 
   if (options->monkey) script = app::MonkeyScript(*options->monkey, options->frames, options->size);
+  if (!options->record.empty()) {
+    // A recording replays the same way only from the same seed and start time.
+    if (!options->seed) options->seed = std::random_device{}();
+    if (options->clock.empty()) options->clock = Clock::UtcNow().ToIsoString();
+  }
 
   if (auto failure = app::PrepareRun(*options)) {
     std::cerr << "hub: " << *failure << "\n";
@@ -79,6 +91,11 @@ int main(int argc, char** argv) {
                                                  ReplayCommand(*options))
                                            : nullptr;
     engine.Get<InputSystem>();
+    if (!options->record.empty() &&
+        !engine.AddSystem<app::ScriptRecorder>(options->record, ReplayOptions(*options)).ok()) {
+      std::cerr << "hub: cannot write the recording " << options->record << "\n";
+      return 2;
+    }
     engine.Get<EventSystem>();
     DisplayOptions display;
     display.mode = options->headless ? DisplayMode::None : DisplayMode::Window;

@@ -1,5 +1,6 @@
 #include "scene_registry.h"
 
+#include "account/profile_builder.h"
 #include "ads/ads_demo_scene.h"
 #include "core/hub_features.h"
 #include "core/hub_scenes.h"
@@ -12,7 +13,9 @@
 #include "games/arcade/ridevu/scene.h"
 #include "games/arcade/stick/scene.h"
 #include "games/arcade/woodblock/scene.h"
+#include "games/boarddrift/scene.h"
 #include "games/placeholder/placeholder_game.h"
+#include "games/trivia/scene.h"
 #include "rewards/lotto_ui_builder.h"
 #include "rewards/spin_wheel_builder.h"
 
@@ -21,14 +24,17 @@ namespace app {
 void RegisterScenes(platform::SceneManager& scenes) {
   RegisterHubFeature("SpinWheelButton", BuildHubSpinWheel);
   RegisterHubFeature("LottoButton", BuildHubLotto);
+  RegisterHubFeature("ProfileButton", BuildProfile);
   RegisterHubScenes(scenes);                   // 0 start-up, 1 hub
   placeholder::RegisterMissionScenes(scenes);  // 2..6 the five mission games
   // The mission games built so far replace their stand-ins.
-  WoodBlock::RegisterWoodBlockScene(scenes);  // 5
+  WoodBlock::RegisterWoodBlockScene(scenes);    // 5
+  BoardDrift::RegisterBoardDriftScene(scenes);  // 6
   // Mini-games from 7 on, one scene each.
   dadivuzer::RegisterDadivuZerScene(scenes);  // 7
   RegisterBallJumpScene(scenes);              // 8
   RegisterCalculatorScene(scenes);            // 9
+  Quiz::RegisterTriviaScene(scenes);          // 10
   Stick::RegisterStickScene(scenes);          // 11
   RidEvu::RegisterRidEvuScene(scenes);        // 13
   DododEva::RegisterDododEvaScene(scenes);    // 14

@@ -40,6 +40,8 @@ struct Shape {
 constexpr Shape kShapes[] = {{"tap", 1, 99, false},
                              {"press", 2, 2, true},
                              {"release", 0, 0, false},
+                             {"move", 2, 2, true},
+                             {"type", 1, 999, false},
                              {"drag", 5, 5, true},
                              {"key", 1, 1, false},
                              {"wait", 1, 1, true},
@@ -220,6 +222,15 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     pointer_ = {number(0), number(1)};
     Inject(InputEvent::PointerMove(pointer_));
     Inject(InputEvent::PointerDown(pointer_));
+    return waitFrames(1);
+  }
+  if (v == "move") {
+    pointer_ = {number(0), number(1)};
+    Inject(InputEvent::PointerMove(pointer_));
+    return waitFrames(1);
+  }
+  if (v == "type") {
+    Inject(InputEvent::Typed(c.args[0] + (c.rest.empty() ? "" : " " + c.rest)));
     return waitFrames(1);
   }
   if (v == "release") {

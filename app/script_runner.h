@@ -4,8 +4,10 @@
 //   tap NAME                 press and release at the centre of the active object NAME (or path);
 //                            fails when NAME is a usable control that the tap would not reach
 //   press X Y / release      pointer down at a point / up where it is
+//   move X Y                 pointer moves to a point (a drag while it is down)
 //   drag X1 Y1 X2 Y2 SECONDS press, move over SECONDS of real frame time, release
 //   key back                 the back key (Escape / Android back)
+//   type TEXT                types TEXT (the rest of the line) into the focused text field
 //   wait SECONDS             game clock (real frame time while the game is paused)
 //   frames N                 let N frames run
 //   expect-text NAME TEXT    the label (or text field) NAME shows exactly TEXT (rest of the line)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ads/ads_manager.h"
+#include "ads/analytics.h"
 #include "core/games_ui.h"
 #include "core/hub_features.h"
 #include "core/init.h"
@@ -259,7 +260,12 @@ void BuildMainManager(const std::string& sceneName) {
   for (const auto& look : GameLooks()) manager.miniGameIcons.push_back(look.icon);
 }
 
-void BuildInitScene(Scene&) { GameObject::Create("Init").AddComponent<Init>(); }
+void BuildInitScene(Scene&) {
+  // Once per app start: the analytics service (with the remote configuration that the ad
+  // managers of the hub and the games wait for) and the social SDK's app activation.
+  GameObject::Create("Analytics").AddComponent<Analytics>();
+  GameObject::Create("Init").AddComponent<Init>();
+}
 
 void BuildHubScene(Scene&) {
   BuildMainManager(kSceneName);

@@ -5,7 +5,8 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 
-// Scene 0: the one Init object, which loads the hub on its first frame.
+// Scene 0: Analytics, which starts the analytics service and the social SDK once per app
+// start, and Init, which loads the hub on its first frame.
 void BuildInitScene(platform::Scene& scene);
 // Scene 1: the hub with its top bar, the five mission games, the rules panels, the feature
 // buttons, the level-up window, the ad manager and the MainManager that survives every load.

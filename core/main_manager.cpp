@@ -170,13 +170,22 @@ int MainManager::Tickets() {
   return 0;
 }
 
-void MainManager::AddTickets(int amount) {
+void MainManager::AddTickets(int amount, const std::function<void()>& alongside) {
   int64_t sum = int64_t(Tickets()) + amount;
-  SetTickets(int(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max())));
+  int value = int(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max()));
+  Prefs::Atomically([&] {
+    Prefs::SetInt(kTicketsKey, value);
+    if (alongside) alongside();
+  });
+  TicketsStored(value);
 }
 
 void MainManager::SetTickets(int value) {
   Prefs::SetInt(kTicketsKey, value);
+  TicketsStored(value);
+}
+
+void MainManager::TicketsStored(int value) {
   // Written once the store holds the value: the log is the wallet's audit trail.
   log::Info("Wallet: tickets " + std::to_string(value));
   if (TopUI::instance && TopUI::instance->TicketsText)
@@ -194,6 +203,14 @@ void MainManager::SetMoney(float value) {
   if (!StoreMoneyText(FormatGeneral(value))) return;
   if (TopUI::instance && TopUI::instance->MoneyText)
     TopUI::instance->MoneyText->SetText("$" + FormatGeneral(ReadMoney()));
+}
+
+std::optional<std::string> MainManager::MoneyTextOf(float balance) {
+  return Encipher(FormatGeneral(balance));
+}
+
+std::optional<float> MainManager::BalanceOf(std::string_view moneyText) {
+  return Decipher(moneyText);
 }
 
 void MainManager::EncryptMoney(float Sum) {

@@ -4,6 +4,7 @@
 // the lotto draw moment, generated names and scene switching. Exactly one manager lives; it sits
 // in the hub scene, survives every later load, and a second copy destroys itself.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,7 +62,9 @@ class MainManager : public platform::Behaviour {
   static int Tickets();
   static void SetTickets(int value);
   // Pays (or, negative, takes) tickets; the sum stops at 0 and at INT_MAX instead of wrapping.
-  static void AddTickets(int amount);
+  // `alongside` writes what must land with the payment or not at all (a claim cleared): both
+  // go to the store in one transaction.
+  static void AddTickets(int amount, const std::function<void()>& alongside = {});
   // The balance read from the money text. Writing stores a new money text and refreshes the top
   // bar's "$" label; it does not raise OnTicketsChange. A balance that is not a finite number of
   // at least 0 is refused with a warning and nothing is stored.
@@ -70,6 +73,11 @@ class MainManager : public platform::Behaviour {
 
   // Stores the money text of Sum under "MoneyStr" (an unreadable old text is kept as a backup).
   void EncryptMoney(float Sum);
+  // The money text of a balance (Base64 of AES-256-ECB over its general-format text) under the
+  // current money key; nullopt without a valid key. Each call gives a different text.
+  static std::optional<std::string> MoneyTextOf(float balance);
+  // The balance a money text holds; nullopt when it does not read back to a number.
+  static std::optional<float> BalanceOf(std::string_view moneyText);
   // The stored balance; writes the text of "0" first when none is stored. An unreadable text
   // gives 0 with one warning line and stays stored.
   float DecryptMoney();
@@ -115,6 +123,8 @@ class MainManager : public platform::Behaviour {
 
  private:
   void LoadSurnames();
+  // After "Tickets" holds `value`: the log line, the top bar, OnTicketsChange.
+  static void TicketsStored(int value);
 };
 
 // nullopt when the money key setting holds exactly 32 printable ASCII characters, else the

@@ -29,6 +29,24 @@ constexpr const char* kLevelKey = MainManager::kLevelKey;
 
 void LevelUpWindow::Awake() { instance = this; }
 
+void LevelUpWindow::Start() {
+  int unclaimed = Prefs::GetInt(kUnclaimedRewardKey, 0);
+  if (!offersUnclaimedOnStart || unclaimed <= 0) return;
+  CurLevelUpReward = unclaimed;
+  // Its chance to be doubled went with the window it was won in.
+  if (levelUpDoubleTickets) levelUpDoubleTickets->gameObject().SetActive(false);
+  if (BoosterLogo) BoosterLogo->SetActive(false);
+  Show(CurrentLevel(), MainManager::CurLevelMult());
+}
+
+void LevelUpWindow::Show(int level, float mult) {
+  if (MultText) MultText->SetText(FormatGeneral(mult) + "x");
+  if (LevelUpWindowGO) LevelUpWindowGO->SetActive(true);
+  if (LevelUpText)
+    LevelUpText->SetText("Congratulations! You reached level " + std::to_string(level));
+  if (LevelUpReward) LevelUpReward->SetText(std::to_string(CurLevelUpReward));
+}
+
 int LevelUpWindow::CurrentLevel() {
   int stored = Prefs::GetInt(kLevelKey, 1);
   int level = std::clamp(stored, 1, kMaxLevel);
@@ -50,20 +68,21 @@ bool LevelUpWindow::AddStarsForLevelUp(int AddNum) {
   if (level >= kMaxLevel) return false;  // the stars keep growing at the top level
 
   int next = level + 1;
-  Prefs::SetInt(kLevelKey, next);
-  Prefs::SetInt(kStarsKey, 0);  // stars above the threshold are dropped: one level per call
-  float mult = MainManager::CurLevelMult() + 0.1f;
-  Prefs::SetFloat(MainManager::kMultiplierKey, mult);
-
-  if (MultText) MultText->SetText(FormatGeneral(mult) + "x");
-  if (BoosterLogo) BoosterLogo->SetActive(MainManager::BoosterTime > 0);
-  if (LevelUpWindowGO) LevelUpWindowGO->SetActive(true);
-  if (LevelUpText)
-    LevelUpText->SetText("Congratulations! You reached level " + std::to_string(next));
   MainManager& main = *MainManager::instance;
-  CurLevelUpReward =
-      int(main.CurBonusMult() * main.CurLevelMult() * float(BaseLevelUpReward(next)));
-  if (LevelUpReward) LevelUpReward->SetText(std::to_string(CurLevelUpReward));
+  float mult = MainManager::CurLevelMult() + 0.1f;
+  // The new level and its reward are stored together: a kill at any moment keeps both or
+  // neither, and a reward left unclaimed (added to any earlier one) is offered again.
+  Prefs::Atomically([&] {
+    Prefs::SetInt(kLevelKey, next);
+    Prefs::SetInt(kStarsKey, 0);  // stars above the threshold are dropped: one level per call
+    Prefs::SetFloat(MainManager::kMultiplierKey, mult);
+    CurLevelUpReward =
+        std::max(Prefs::GetInt(kUnclaimedRewardKey, 0), 0) +
+        int(main.CurBonusMult() * main.CurLevelMult() * float(BaseLevelUpReward(next)));
+    Prefs::SetInt(kUnclaimedRewardKey, CurLevelUpReward);
+  });
+  if (BoosterLogo) BoosterLogo->SetActive(MainManager::BoosterTime > 0);
+  Show(next, mult);
   AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip("success"), {});
   return true;
 }
@@ -81,6 +100,7 @@ void LevelUpWindow::ShowRvLevelUpDoubleTickets() {
 
 void LevelUpWindow::LevelUpDoubleTickets() {
   CurLevelUpReward = 2 * CurLevelUpReward;
+  Prefs::SetInt(kUnclaimedRewardKey, CurLevelUpReward);
   if (LevelUpReward) LevelUpReward->SetText(std::to_string(CurLevelUpReward));
   if (levelUpDoubleTickets) levelUpDoubleTickets->gameObject().SetActive(false);
 }
@@ -95,13 +115,16 @@ void LevelUpWindow::FlyAndPay(bool inGame) {
   // The reward templates are built unrotated, so MoneyAnim's rotation is the identity.
   GameObject& copy = Instantiate(main.TicketsAnim, from, Quat::Identity(), gameObject().parent());
   Ref<GameObject> copyRef(copy);
-  int reward = CurLevelUpReward;
+  Ref<LevelUpWindow> self(this);
+  int shown = CurLevelUpReward;
   copy.GetComponent<TicketsReceivingAnim>()->PlayAnim(
-      *top.TicketsText, top.TicketsTextIcon->transform().position(), true, float(reward),
-      [copyRef, reward, inGame] {
+      *top.TicketsText, top.TicketsTextIcon->transform().position(), true, float(shown),
+      [copyRef, self, shown, inGame] {
         if (copyRef) Destroy(*copyRef);
         if (inGame && TopUI::instance) TopUI::instance->HideUiInGame();
-        MainManager::AddTickets(reward);
+        // What the label shows when the tickets land is what is paid.
+        MainManager::AddTickets(self ? self->CurLevelUpReward : shown,
+                                [] { Prefs::DeleteKey(kUnclaimedRewardKey); });
         AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip("coin"), {});
         // PrevScene keeps the -1 of the won mission, so this is a fresh start of the next one.
         if (inGame) Engine::Current().scenes().ReloadScene();
@@ -109,6 +132,8 @@ void LevelUpWindow::FlyAndPay(bool inGame) {
 }
 
 void LevelUpWindow::ClaimLevelUp() {
+  // The reward is on its way: a video doubling it now would come too late for the flight.
+  if (levelUpDoubleTickets) levelUpDoubleTickets->SetInteractable(false);
   Ref<LevelUpWindow> self(this);
   TopUI::instance->ShowUiInGame([self] {
     if (self) self->FlyAndPay(true);

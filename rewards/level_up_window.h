@@ -33,6 +33,12 @@ class LevelUpWindow : public platform::Behaviour {
 
   // Reward of the level-up on show; 1 before the first level-up.
   int CurLevelUpReward = 1;
+  // The hub's window offers a reward left unclaimed (the app was closed or killed while a
+  // window was open) again when the hub starts.
+  bool offersUnclaimedOnStart = false;
+
+  // The reward of a level-up is stored with the level, as one write, until it is claimed.
+  static constexpr const char* kUnclaimedRewardKey = "UnclaimedLevelUpReward";
 
   // Adds stars; true when the level rose and the window is now open (one level per call).
   bool AddStarsForLevelUp(int AddNum);
@@ -51,9 +57,12 @@ class LevelUpWindow : public platform::Behaviour {
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
   void LevelUpDoubleTickets();
+  // Shows the window for the stored level with CurLevelUpReward.
+  void Show(int level, float mult);
   // Flies the reward to the top bar and pays it; in a mini-game the bar then slides out and the
   // scene reloads.
   void FlyAndPay(bool inGame);

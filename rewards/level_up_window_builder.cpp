@@ -30,6 +30,7 @@ LevelUpWindow& BuildLevelUpWindow(GameObject& canvas, bool inHub) {
   // The behaviour sits on an always active holder, so the window's claim can hide the window.
   auto& holder = Node(canvas, "LevelUpWindow", Fill());
   auto& window = holder.AddComponent<LevelUpWindow>();
+  window.offersUnclaimedOnStart = inHub;
 
   auto& screen = Node(holder, "LevelUpWindowGO", Fill());
   auto& dim = Node(screen, "Dimmer", Fill()).AddComponent<Image>();

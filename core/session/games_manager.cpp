@@ -46,6 +46,7 @@ void GamesManager::Start() {
                     SaveScoreAfterSceneReload;
   if (continuing) {
     GameStarted = true;
+    InGameUi::instance->HideStartUi();  // a running attempt: the strip shows pause, not close
   } else {
     CurLevel = 0;
     Score = 0;

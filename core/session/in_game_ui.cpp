@@ -10,6 +10,7 @@
 #include "core/top_ui.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
+#include "platform/input/input.h"
 #include "platform/object/template.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/time.h"
@@ -108,6 +109,22 @@ void InGameUi::UpdateTopUi() {
   SetFill(TopUiSlider, Progress());
 }
 
+// The attempt is over: the strip's pause would open the continue screen over the result, whose
+// own buttons lead on.
+void InGameUi::HideStripButtons() {
+  Show(TopUiPauseBut, false);
+  Show(TopUiCloseBut, false);
+}
+
+void InGameUi::Update() {
+  if (!Input::GetKeyDown(Key::Back)) return;
+  // The back key does what the strip's shown button does.
+  if (TopUiCloseBut && TopUiCloseBut->gameObject().activeInHierarchy())
+    BackToMenu();
+  else if (TopUiPauseBut && TopUiPauseBut->gameObject().activeInHierarchy())
+    ShowContinueUi();
+}
+
 void InGameUi::ShowWinUi() {
   if (!GamesManager::GameStarted) return;  // one result per attempt
   GamesManager::GameStarted = false;
@@ -116,12 +133,19 @@ void InGameUi::ShowWinUi() {
   if (Prefs::GetInt(g.highscoreKey(), 0) < GamesManager::Score)
     Prefs::SetInt(g.highscoreKey(), GamesManager::Score);
   if (InTournamentGame()) return;  // the tournament takes the score here
+  HideStripButtons();
   Show(WinUi, true);
   SetLabel(winGameStars, std::to_string(g.MissionStars()));
   SetLabel(WinGameProgress, ProgressText());
   SetLabel(WinGameRewardName, RewardNameText());
   SetLabel(WinGameReward, std::to_string(g.BaseTickets()));
   PlaySound("success");
+  // Decided once: a booster that ends during the count or before the collect changes neither
+  // what the label counts up to nor what is paid.
+  MainManager& main = Main();
+  winBonus_ = main.CurBonusMult();
+  winLevel_ = main.CurLevelMult();
+  winTickets_ = g.ShownTickets();
   countRoutine_ = StartCoroutine(CountReward());
 }
 
@@ -148,15 +172,14 @@ Routine InGameUi::BlendReward(int from, float factor) {
 
 Routine InGameUi::CountReward() {
   counting_ = true;
-  MainManager& main = Main();
   int r = games().BaseTickets();
-  float bonus = main.CurBonusMult();
+  float bonus = winBonus_;
   if (bonus != 1) {
     if (WinGameBonusIcon) co_await PopIcon(*WinGameBonusIcon);
     co_await BlendReward(r, bonus);
   }
   r = int(bonus * float(r));
-  float level = main.CurLevelMult();
+  float level = winLevel_;
   if (level != 1) {
     SetScale(WinGameBonusIcon, 0);
     if (WinGameMultIcon) {
@@ -168,6 +191,8 @@ Routine InGameUi::CountReward() {
   }
   SetScale(WinGameBonusIcon, 0);
   SetScale(WinGameMultIcon, 0);
+  // The phases round on the way; the label ends on the amount that is paid.
+  SetLabel(WinGameReward, std::to_string(winTickets_));
   counting_ = false;
 }
 
@@ -177,6 +202,7 @@ void InGameUi::ShowLoseUi() {
   if (AdsManager::instance) AdsManager::instance->RequestIntersectional();
   if (InTournamentGame()) return;  // the tournament takes the score here
   GamesManager& g = games();
+  HideStripButtons();
   Show(LoseUi, true);
   SetLabel(LoseGameStars, std::to_string(g.MissionStars()));
   SetLabel(LoseGameTask, TaskText());
@@ -240,7 +266,7 @@ void InGameUi::WinGameDoubleTickets() {
   counting_ = false;
   SetScale(WinGameBonusIcon, 0);
   SetScale(WinGameMultIcon, 0);
-  SetLabel(WinGameReward, std::to_string(2 * games().ShownTickets()));
+  SetLabel(WinGameReward, std::to_string(2 * winTickets_));
   DoubleWinTickets = 2;
   Show(winDoubleTickets, false);
 }
@@ -248,7 +274,7 @@ void InGameUi::WinGameDoubleTickets() {
 void InGameUi::LoadNextMission() {
   if (collecting_) return;
   collecting_ = true;
-  int reward = DoubleWinTickets * games().ShownTickets();
+  int reward = DoubleWinTickets * winTickets_;
   Ref<InGameUi> self(this);
   TopUI::instance->ShowUiInGame([self, reward] {
     if (self) self->FlyReward(reward);

@@ -77,11 +77,14 @@ class InGameUi : public platform::Behaviour {
 
  protected:
   void Awake() override;
+  // The back key: what the strip's close or pause button would do.
+  void Update() override;
 
  private:
   // Tournament games arrive with the competitions work; until then no game is one.
   static bool InTournamentGame() { return false; }
   GamesManager& games() const;
+  void HideStripButtons();
   std::string TaskText() const;
   std::string ProgressText() const;
   std::string RewardNameText() const;
@@ -97,6 +100,9 @@ class InGameUi : public platform::Behaviour {
   platform::Routine PopIcon(platform::Image& icon);
   platform::Routine BlendReward(int from, float factor);
   platform::RoutineHandle countRoutine_;
+  // The win's multipliers and its single reward, taken when the win screen opens.
+  float winBonus_ = 1, winLevel_ = 1;
+  int winTickets_ = 0;
   bool counting_ = false;
   // From the collect tap until the tickets are paid: leaving now would lose the reward.
   bool collecting_ = false;

@@ -5,11 +5,13 @@
 #include "ads/ads_manager.h"
 #include "core/session/games_manager.h"
 #include "core/session/in_game_ui.h"
+#include "core/session/play_area.h"
 #include "core/session/session_screens.h"
 #include "core/top_bar_builder.h"
 #include "core/ui_kit.h"
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
+#include "platform/services/ad_overlay.h"
 #include "platform/ui/canvas.h"
 #include "platform/util/log.h"
 #include "rewards/level_up_window_builder.h"
@@ -54,7 +56,11 @@ std::optional<SessionFrame> BuildSessionFrame(Scene& scene, const SessionLayout&
   auto& backdrop = Node(canvas, "Backdrop", Fill()).AddComponent<Image>();
   backdrop.sprite = art::VerticalGradient(palette::BackdropTop, palette::BackdropBottom);
   backdrop.raycastTarget = false;
-  auto& playArea = Node(canvas, "PlayArea", Fill());
+  // The game's widgets and its cameras keep clear of the banner's strip at the bottom.
+  canvas.AddComponent<PlayArea>();
+  constexpr float kBanner = AdOverlay::kBannerHeight;
+  auto& playArea =
+      Node(canvas, "PlayArea", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, kBanner / 2}, {0, -kBanner}});
 
   auto& root = Node(canvas, "InGameUi", Fill());
   auto& ui = root.AddComponent<InGameUi>();

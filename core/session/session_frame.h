@@ -28,7 +28,10 @@ struct SessionLayout {
 struct SessionFrame {
   GamesManager* gamesManager = nullptr;
   InGameUi* inGameUi = nullptr;
-  // Full-screen UI rectangle behind the screens and the strip; the game's own widgets go here.
+  // UI rectangle behind the screens and the strip, over the screen above the ad banner's strip;
+  // the game's own widgets go here. The frame also keeps every camera's view above that strip
+  // (PlayArea), so a game's world needs nothing for it: take the visible world's edges from the
+  // camera (ViewportToWorldPoint, pixelRect), not from the whole screen.
   platform::GameObject* playArea = nullptr;
   // Raised by the play tap (GamesManager::StartEvent).
   platform::Event<>* startEvent = nullptr;

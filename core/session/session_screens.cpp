@@ -26,12 +26,21 @@ void Bind(Button& button, InGameUi& ui, void (InGameUi::*operation)()) {
   });
 }
 
-// A hidden full-screen screen: a dimmed backdrop that catches every tap, and a card of `height`
-// in the middle. Returns the card.
-GameObject& Screen(GameObject& root, const std::string& name, float height,
-                   Ref<GameObject>& field) {
+// The progress strip's height at the top of the screen.
+constexpr float kStripHeight = 230;
+
+// Which screens leave the progress strip uncovered: the start and continue screens are left by
+// the strip's close button; a result screen has its own ways out.
+enum class Strip { Covered, Uncovered };
+
+// A hidden full-screen screen: a dimmed backdrop that catches every tap (all but the strip when
+// `strip` is Uncovered), and a card of `height` in the middle. Returns the card.
+GameObject& Screen(GameObject& root, const std::string& name, float height, Ref<GameObject>& field,
+                   Strip strip = Strip::Covered) {
   auto& screen = Node(root, name, Fill());
-  auto& dim = Node(screen, "Dimmer", Fill()).AddComponent<Image>();
+  float top = strip == Strip::Uncovered ? kStripHeight : 0;
+  auto& dim = Node(screen, "Dimmer", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -top / 2}, {0, -top}})
+                  .AddComponent<Image>();
   dim.SetColor(palette::Night.WithAlpha(0.8f));
   auto& card =
       Panel(screen, "Card", At({0.5f, 0.5f}, {0, 0}, {kCardWidth, height}), palette::Card, 56)
@@ -101,9 +110,9 @@ Text& Title(GameObject& card, const std::string& text, Color color) {
 }  // namespace
 
 void BuildProgressStrip(GameObject& root, InGameUi& ui) {
-  auto& strip =
-      Panel(root, "TopUiStrip", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 230}}, palette::Bar, 0)
-          .gameObject();
+  auto& strip = Panel(root, "TopUiStrip", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kStripHeight}},
+                      palette::Bar, 0)
+                    .gameObject();
   auto& close =
       TextButton(strip, "TopUiCloseBut", At({0, 0.5f}, {36, 10}, {130, 130}), "X", palette::Danger);
   Bind(close, ui, &InGameUi::BackToMenu);
@@ -136,7 +145,7 @@ void BuildProgressStrip(GameObject& root, InGameUi& ui) {
 }
 
 void BuildStartScreen(GameObject& root, InGameUi& ui, const std::string& title) {
-  auto& card = Screen(root, "StartUi", 1080, ui.StartUi);
+  auto& card = Screen(root, "StartUi", 1080, ui.StartUi, Strip::Uncovered);
   Title(card, title, palette::TextDark);
   ui.StartGameTask = Label(card, "StartGameTask", Row(190, 100), "", 66, palette::Secondary, true);
   ui.StartGameHighscore =
@@ -208,7 +217,7 @@ void BuildLoseScreen(GameObject& root, InGameUi& ui) {
 }
 
 void BuildContinueScreen(GameObject& root, InGameUi& ui) {
-  auto& card = Screen(root, "ContinueUi", 1240, ui.ContinueUi);
+  auto& card = Screen(root, "ContinueUi", 1240, ui.ContinueUi, Strip::Uncovered);
   Title(card, "Paused", palette::TextDark);
   ui.ContinueGameTask =
       Label(card, "ContinueGameTask", Row(180, 90), "", 62, palette::Secondary, true);

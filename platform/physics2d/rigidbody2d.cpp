@@ -116,6 +116,9 @@ void Rigidbody2D::MovePosition(Vec2 p) {
 }
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
+  // A body made this frame has the engine's mass of its (maybe missing) shapes until the next
+  // step: without a collider that is none, and the push would be lost.
+  if (massDirty_) ApplyMass();
   if (mode == ForceMode2D::Impulse)
     Body()->ApplyLinearImpulseToCenter(ToEngine(force), true);
   else

@@ -284,4 +284,17 @@ PictureRef GemIcon() {
   });
 }
 
+PictureRef AvatarIcon() {
+  return Cached("icon_avatar", [] {
+    auto pic = std::make_shared<Picture>(128, 128, "Avatar");
+    constexpr float r = 63.5f;
+    Paint(*pic, Disc({}, r), palette::Secondary);
+    // The shoulders are a large disc cut off by the round frame.
+    Shape outside = Subtract(Box({}, {80, 80}, 0), Disc({}, r));
+    Paint(*pic, Subtract(Disc({0, -70}, 48), outside), Color::Hex(0xDCE6FF));
+    Paint(*pic, Disc({0, 18}, 25), Color::Hex(0xDCE6FF));
+    return pic;
+  });
+}
+
 }  // namespace platform::art

@@ -33,5 +33,7 @@ PictureRef CoinIcon();
 PictureRef StarIcon();
 PictureRef HeartIcon();
 PictureRef GemIcon();
+// A round player picture of a head and shoulders, for a player without a picture of their own.
+PictureRef AvatarIcon();
 
 }  // namespace platform::art

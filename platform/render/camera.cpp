@@ -1,5 +1,8 @@
 #include "platform/render/camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/object/game_object.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/engine.h"
@@ -15,7 +18,7 @@ Camera* Camera::main() {
 }
 
 CameraProjection Camera::projection() const {
-  PixelSize s = Engine::Current().Get<Graphics>().screenSize();
+  ScreenRect r = pixelRect();
   CameraProjection p;
   p.position = transform().position();
   p.rotation = transform().rotation();
@@ -23,22 +26,32 @@ CameraProjection Camera::projection() const {
   p.orthographicSize = orthographicSize;
   p.fieldOfView = fieldOfView;
   p.nearClip = nearClipPlane;
-  p.screenWidth = float(s.width);
-  p.screenHeight = float(s.height);
+  p.left = r.x;
+  p.bottom = r.y;
+  p.screenWidth = r.width;
+  p.screenHeight = r.height;
   return p;
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
+  ScreenRect r = pixelRect();
   Vec3 s = WorldToScreenPoint(world);
-  return {s.x / pixelWidth(), s.y / pixelHeight(), s.z};
+  return {(s.x - r.x) / r.width, (s.y - r.y) / r.height, s.z};
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 v) const {
-  return ScreenToWorldPoint({v.x * pixelWidth(), v.y * pixelHeight(), v.z});
+  ScreenRect r = pixelRect();
+  return ScreenToWorldPoint({r.x + v.x * r.width, r.y + v.y * r.height, v.z});
 }
 
-int Camera::pixelWidth() const { return Engine::Current().Get<Graphics>().screenSize().width; }
-int Camera::pixelHeight() const { return Engine::Current().Get<Graphics>().screenSize().height; }
+ScreenRect Camera::pixelRect() const {
+  PixelSize s = Engine::Current().Get<Graphics>().screenSize();
+  float w = float(s.width), h = float(s.height);
+  return {rect.x * w, rect.y * h, std::max(rect.width * w, 1.0f), std::max(rect.height * h, 1.0f)};
+}
+
+int Camera::pixelWidth() const { return int(std::lround(pixelRect().width)); }
+int Camera::pixelHeight() const { return int(std::lround(pixelRect().height)); }
 
 void Camera::OnEnable() { Engine::Current().Get<Graphics>().Register(*this); }
 void Camera::OnDisable() { Engine::Current().Get<Graphics>().Unregister(*this); }

@@ -1,13 +1,15 @@
 #pragma once
-// A camera draws the world renderers of its culling mask onto the whole screen, in order of
-// `depth` (lower first). It looks along its transform's forward (+z) axis; a 2D scene puts the
-// camera at z = -10 looking at z = 0. Screen points are pixels from the bottom-left.
+// A camera draws the world renderers of its culling mask onto its rectangle of the screen (the
+// whole screen unless `rect` says otherwise), in order of `depth` (lower first). It looks along its
+// transform's forward (+z) axis; a 2D scene puts the camera at z = -10 looking at z = 0. Screen
+// points are pixels from the bottom-left.
 #include <cstdint>
 
 #include "platform/math/color.h"
 #include "platform/object/behaviour.h"
 #include "platform/render/camera_projection.h"
 #include "platform/render/palette.h"
+#include "platform/render/screen_rect.h"
 
 namespace platform {
 
@@ -24,6 +26,9 @@ class Camera : public Behaviour {
   CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
   float depth = 0;
   uint32_t cullingMask = 0xffffffffu;  // bit n: draws objects of layer n
+  // The part of the screen the view fills, in fractions of the screen from the bottom-left. The
+  // clear still fills the whole screen; the world is drawn only inside.
+  ScreenRect rect{0, 0, 1, 1};
 
   // The camera tagged "MainCamera", else the first enabled one; nullptr when there is none.
   static Camera* main();
@@ -34,9 +39,11 @@ class Camera : public Behaviour {
   // `screen.z` is the distance in front of the camera.
   Vec3 ScreenToWorldPoint(Vec3 screen) const { return projection().ScreenToWorld(screen); }
   Ray ScreenPointToRay(Vec2 screen) const { return projection().ScreenPointToRay(screen); }
-  // Viewport points run 0..1 across the screen.
+  // Viewport points run 0..1 across the camera's rectangle.
   Vec3 WorldToViewportPoint(Vec3 world) const;
   Vec3 ViewportToWorldPoint(Vec3 viewport) const;
+  // `rect` in pixels of the current screen.
+  ScreenRect pixelRect() const;
   int pixelWidth() const;
   int pixelHeight() const;
   float aspect() const { return float(pixelWidth()) / float(pixelHeight()); }

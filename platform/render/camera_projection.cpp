@@ -19,12 +19,13 @@ Vec3 CameraProjection::WorldToScreen(Vec3 world) const {
   Vec3 v = ToView(world);
   float scale = orthographic ? screenHeight / 2 / orthographicSize
                              : Focal() / (std::fabs(v.z) > 1e-6f ? v.z : 1e-6f);
-  return {screenWidth / 2 + v.x * scale, screenHeight / 2 + v.y * scale, v.z};
+  return {left + screenWidth / 2 + v.x * scale, bottom + screenHeight / 2 + v.y * scale, v.z};
 }
 
 Vec3 CameraProjection::ScreenToWorld(Vec3 screen) const {
   float scale = PixelsPerUnit(screen.z);
-  Vec3 v{(screen.x - screenWidth / 2) / scale, (screen.y - screenHeight / 2) / scale, screen.z};
+  Vec3 v{(screen.x - left - screenWidth / 2) / scale,
+         (screen.y - bottom - screenHeight / 2) / scale, screen.z};
   return position + rotation * v;
 }
 

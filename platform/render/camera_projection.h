@@ -20,6 +20,8 @@ struct CameraProjection {
   float orthographicSize = 5;  // half the visible height in world units
   float fieldOfView = 60;      // vertical, degrees
   float nearClip = 0.3f;
+  // The pixels the camera draws into: from (left, bottom), screenWidth by screenHeight.
+  float left = 0, bottom = 0;
   float screenWidth = 540, screenHeight = 960;
 
   // World point to screen pixels (z: depth in front of the camera).

@@ -19,6 +19,7 @@
 #include "platform/render/display.h"
 #include "platform/render/font_library.h"
 #include "platform/render/picture.h"
+#include "platform/render/screen_rect.h"
 
 struct SDL_Texture;
 
@@ -30,11 +31,6 @@ struct Vertex {
   float x, y;
   uint8_t r, g, b, a;
   float u, v;
-};
-
-// Pixels from the bottom-left of the screen.
-struct ScreenRect {
-  float x = 0, y = 0, width = 0, height = 0;
 };
 
 class DrawContext {

@@ -73,10 +73,16 @@ void Graphics::DrawScene(DrawContext& ctx, PixelSize size, bool mayKeepLastFrame
   for (Camera* cam : order) {
     if (cam->clearFlags == CameraClearFlags::SolidColor) ctx.Clear(cam->backgroundColor);
     CameraProjection projection = cam->projection();
+    ScreenRect view{projection.left, projection.bottom, projection.screenWidth,
+                    projection.screenHeight};
+    bool part = view.x > 0 || view.y > 0 || view.width < float(size.width) ||
+                view.height < float(size.height);
+    if (part) ctx.SetClip(&view);
     for (Renderer* r : renderers_)
       if (cam->cullingMask & (1u << (r->gameObject().layer & 31)))
         r->Render(batch_, projection, ctx);
     batch_.Draw(ctx);
+    if (part) ctx.SetClip(nullptr);
   }
   std::vector<ScreenOverlay*> overlays = overlays_;
   std::stable_sort(overlays.begin(), overlays.end(), [](ScreenOverlay* a, ScreenOverlay* b) {

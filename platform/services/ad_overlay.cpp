@@ -14,7 +14,7 @@ namespace {
 // Above every scene's canvases.
 constexpr int kOverlayOrder = 1000;
 // The standard 320 x 50 banner at the density of a 360-wide phone (3 units per point).
-constexpr Vec2 kBannerSize{960, 150};
+constexpr Vec2 kBannerSize{960, AdOverlay::kBannerHeight};
 }  // namespace
 
 AdOverlay& AdOverlay::Ensure(AdMediation& ads) {

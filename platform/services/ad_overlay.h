@@ -15,6 +15,10 @@ class Text;
 
 class AdOverlay : public Behaviour {
  public:
+  // The banner's strip at the bottom of the screen, in design units of the canvas: nothing a
+  // player must see or touch belongs under it.
+  static constexpr float kBannerHeight = 150;
+
   // Makes the overlay for `ads` (once per app; later calls return the same one).
   static AdOverlay& Ensure(AdMediation& ads);
 

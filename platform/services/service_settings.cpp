@@ -3,6 +3,7 @@
 #include "platform/scene/engine.h"
 #include "platform/services/ad_mediation.h"
 #include "platform/services/analytics_service.h"
+#include "platform/services/local_account_provider.h"
 #include "platform/services/social_sdk.h"
 #include "platform/util/app_settings.h"
 #include "platform/util/files.h"
@@ -42,6 +43,13 @@ void ConfigureServices(Engine& engine, const AppSettings& settings) {
   analytics.SetRemoteConfig(remote);
   analytics.SetOutputFile((data / "analytics.jsonl").string());
   engine.Get<SocialSdk>().SetOutputFile((data / "social.jsonl").string());
+
+  if (settings.Get("HUB_SIGN_IN") == "local")
+    SignInService::Provide([file = data / LocalAccountProvider::kFileName] {
+      return std::make_unique<LocalAccountProvider>(file);
+    });
+  else
+    SignInService::Provide(nullptr);
 }
 
 }  // namespace platform

@@ -11,6 +11,8 @@
 //   HUB_ADS_BANNER_FAILS          1: every banner load fails (0)
 //   HUB_REMOTE_CONFIG             remote configuration JSON (<data dir>/remote-config.json)
 //   HUB_REMOTE_CONFIG_SECONDS     delay before it arrives; negative: never (1)
+//   HUB_SIGN_IN                   "local": sign-in with the accounts file <data dir>/accounts.json;
+//                                 anything else or unset: the device has no sign-in service
 // Analytics and social events are written to <data dir>/analytics.jsonl and social.jsonl.
 namespace platform {
 

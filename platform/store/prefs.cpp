@@ -32,5 +32,6 @@ void SetString(std::string_view key, std::string_view value) { store().SetString
 bool HasKey(std::string_view key) { return store().HasKey(key); }
 void DeleteKey(std::string_view key) { store().DeleteKey(key); }
 void DeleteAll() { store().DeleteAll(); }
+void Atomically(const std::function<void()>& writes) { store().Atomically(writes); }
 
 }  // namespace platform::Prefs

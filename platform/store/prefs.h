@@ -2,6 +2,7 @@
 // The settings store the games use, as static calls (Prefs::GetInt("Tickets", 0)). It is bound to
 // the store the app opened; until then (and in tests) it is an empty store kept in memory.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,5 +28,7 @@ void SetString(std::string_view key, std::string_view value);
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
+// See SettingsStore::Atomically: the writes of `writes` reach the file together or not at all.
+void Atomically(const std::function<void()>& writes);
 
 }  // namespace platform::Prefs

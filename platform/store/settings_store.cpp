@@ -356,6 +356,21 @@ void SettingsStore::DeleteAll() {
   if (db_) Run(deleteAll_, "all keys");
 }
 
+void SettingsStore::Atomically(const std::function<void()>& writes) {
+  if (!db_ || inTransaction_) return writes();
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    log::Warning("settings file " + Quoted(file_) + ": cannot begin a transaction (" +
+                 sqlite3_errmsg(db_) + "); writing the values one by one");
+    return writes();
+  }
+  inTransaction_ = true;
+  writes();
+  inTransaction_ = false;
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    log::Warning("settings file " + Quoted(file_) + ": cannot commit (" + sqlite3_errmsg(db_) +
+                 "); the values are kept for this run only");
+}
+
 void SettingsStore::Run(sqlite3_stmt* statement, std::string_view what) {
   const int rc = sqlite3_step(statement);
   sqlite3_reset(statement);

@@ -12,6 +12,7 @@
 // locked or unusable file leaves the store empty in memory for this run. Each case writes one
 // warning line.
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -55,6 +56,10 @@ class SettingsStore {
   // Removes every key.
   void DeleteAll();
 
+  // Runs `writes` as one transaction: after a kill at any moment the file holds all of them or
+  // none (a reward paid and its claim cleared, say). Nested calls join the outer one.
+  void Atomically(const std::function<void()>& writes);
+
   // True while writes reach the file; false for a store in memory only.
   bool persistent() const { return db_ != nullptr; }
   // The file asked for; empty for a store made in memory.
@@ -96,7 +101,8 @@ class SettingsStore {
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
   mutable std::set<std::string, std::less<>> warnedKeys_;  // read as the wrong type
-  bool writeFailing_ = false;  // warn once per run of failures, not on every write
+  bool writeFailing_ = false;
+  bool inTransaction_ = false;  // warn once per run of failures, not on every write
 };
 
 }  // namespace platform

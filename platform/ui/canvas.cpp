@@ -15,11 +15,16 @@ bool Canvas::isRootCanvas() const {
   return true;
 }
 
+float Canvas::ScaleFor(PixelSize size) {
+  float w = float(std::max(size.width, 1)), h = float(std::max(size.height, 1));
+  return std::min(w / kDesignWidth, h / kDesignHeight);
+}
+
 void Canvas::Fit(PixelSize size) {
   RectTransform* rt = gameObject().rectTransform();
   if (!rt) return;
   float w = float(std::max(size.width, 1)), h = float(std::max(size.height, 1));
-  scale_ = std::min(w / kDesignWidth, h / kDesignHeight);
+  scale_ = ScaleFor(size);
   rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
   rt->sizeDelta = {w / scale_, h / scale_};
   rt->SetLocalScale({scale_, scale_, 1});

@@ -23,6 +23,8 @@ class Canvas : public Behaviour, public ScreenOverlay {
 
   // Design units to screen pixels (1 for a 1080 x 1920 window).
   float scaleFactor() const { return scale_; }
+  // The scale of a root canvas on a screen of `size` pixels.
+  static float ScaleFor(PixelSize size);
   // True when no parent object carries a canvas.
   bool isRootCanvas() const;
   // Places and scales the root canvas for a screen of `size` pixels.

@@ -72,6 +72,10 @@ Graphic* EventSystem::Raycast(Vec2 p) const {
     c->Fit(size);
     WalkUi(*c, [&](Graphic& g, const UiState& s) {
       if (!g.raycastTarget || !s.blocksRaycasts || (s.clipped && !Inside(s.clip, p))) return;
+      // Scaled to nothing it covers no point (the inverse mapping would put every point at its
+      // pivot and so inside it).
+      Vec3 scale = g.rectTransform().lossyScale();
+      if (scale.x == 0 || scale.y == 0) return;
       Vec3 local = g.rectTransform().InverseTransformPoint({p.x, p.y, 0});
       if (g.rectTransform().rect().Contains(local.xy())) top = &g;
     });

@@ -91,8 +91,8 @@ void Image::DrawSliced(UiPainter& p, Rect r, const Picture& pic, SDL_Texture* te
   float sy = bottom + top > r.height ? r.height / (bottom + top) : 1;
   float s = std::min(sx, sy);
   left *= s, right *= s, bottom *= s, top *= s;
-  const float xs[4] = {r.x, r.x + left, r.x + r.width - right, r.x + r.width};
-  const float ys[4] = {r.y, r.y + bottom, r.y + r.height - top, r.y + r.height};
+  float xs[4] = {r.x, r.x + left, r.x + r.width - right, r.x + r.width};
+  float ys[4] = {r.y, r.y + bottom, r.y + r.height - top, r.y + r.height};
   const float us[4] = {0, b.left / pw, 1 - b.right / pw, 1};
   const float vs[4] = {1, 1 - b.bottom / ph, b.top / ph, 0};
   // Upright, each slice gets a texture of its own screen size (whole pixels, so they tile).
@@ -101,9 +101,18 @@ void Image::DrawSliced(UiPainter& p, Rect r, const Picture& pic, SDL_Texture* te
   int px[4], py[4];
   const int cx[4] = {0, b.left, pic.width() - b.right, pic.width()};
   const int cy[4] = {pic.height(), pic.height() - b.bottom, b.top, 0};  // rows run downwards
-  for (int k = 0; k < 4 && upright; ++k) {
-    px[k] = int(std::lround(p.ToScreen({xs[k], 0}).x));
-    py[k] = int(std::lround(p.ToScreen({0, ys[k]}).y));
+  if (upright) {
+    // Slices meet on whole pixels, so that slices drawn without a texture of their own size
+    // (stretched) leave no gap between them either.
+    const Vec2 origin = p.ToScreen({0, 0});
+    const float perUnitX = p.ToScreen({1, 0}).x - origin.x,
+                perUnitY = p.ToScreen({0, 1}).y - origin.y;
+    for (int k = 0; k < 4; ++k) {
+      px[k] = int(std::lround(p.ToScreen({xs[k], 0}).x));
+      py[k] = int(std::lround(p.ToScreen({0, ys[k]}).y));
+      xs[k] = (float(px[k]) - origin.x) / perUnitX;
+      ys[k] = (float(py[k]) - origin.y) / perUnitY;
+    }
   }
   for (int j = 0; j < 3; ++j) {
     for (int i = 0; i < 3; ++i) {

@@ -70,9 +70,10 @@ class CrashSafetyTest : public test::HubTest {
       if (waitpid(pid, &status, WNOHANG) == pid) {
         // Only the whole first run must play out: after a kill, the script planned from the store
         // may meet a screen a step ahead of or behind it, which ends that run early.
-        if (mustFinish)
+        if (mustFinish) {
           EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
               << "a run failed (status " << status << "): " << Errors();
+        }
         return Since(start);
       }
       std::this_thread::sleep_for(std::chrono::microseconds(200));

@@ -74,6 +74,30 @@ expect-tappable ChangeScene(2)
   EXPECT_NE(errors.find(":4: tap: a tap at"), std::string::npos) << errors;
 }
 
+TEST_F(HubTest, ARecordedRunReplaysToTheSameScreen) {
+  const fs::path recording = dir / "recorded.txt";
+  ASSERT_EQ(Hub("--headless --fast --scene 100 --record " + recording.string() + " --script " +
+                Script("frames 3\ntap TapButton\nframes 5\ntap TapButton\n"
+                       "drag 240 400 530 400 0.25\nframes 4\n")),
+            0)
+      << errors;
+  std::ifstream in(recording);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string recorded = text.str();
+  ASSERT_EQ(
+      recorded.rfind("# Recorded by hub --record. Replay with:\n# hub --scene 100 --seed ", 0), 0u)
+      << recorded;
+  // The header's options start the replay the way the recording started.
+  const size_t from = recorded.find("--scene"), to = recorded.find(" --script");
+  const std::string options = recorded.substr(from, to - from);
+  EXPECT_EQ(Hub("--headless --fast " + options + " --script " +
+                Script(recorded + "expect-text TapCount Taps: 2\n"
+                                  "expect-text SliderValue Volume 100%\n")),
+            0)
+      << errors << recorded;
+}
+
 TEST_F(HubTest, RejectsBadOptionsAndScripts) {
   EXPECT_EQ(Hub("--bogus"), 2);
   EXPECT_NE(errors.find("unknown option --bogus"), std::string::npos);

@@ -65,6 +65,79 @@ expect-text TopUiPoints 0
       << errors;
 }
 
+TEST_F(MissionRoadTest, ALevelUpLeftOpenWhenTheAppEndsIsOfferedAgainInTheHub) {
+  const std::string toLevelUp = "frames 3\n" + PlayMission(3) + "tap LoadNextMission\nwait 4.5\n" +
+                                PlayMission(5) + "tap LoadNextMission\nwait 4.5\n" +
+                                PlayMission(8) + "tap LoadNextMission\nwait 4.5\n";
+  // The script's end quits the app with the window open, as a kill or a closed window would.
+  ASSERT_EQ(Hub("--headless --fast --scene 103 --script " +
+                Script(toLevelUp + "expect-text LevelUpReward 22\n")),
+            0)
+      << errors;
+  EXPECT_EQ(Hub("--headless --fast --script " + Script(R"(
+frames 3
+expect-text TicketsText 90
+expect-active LevelUpWindowGO
+expect-text LevelUpText Congratulations! You reached level 2
+expect-text LevelUpReward 22
+expect-inactive levelUpDoubleTickets
+expect-all-tappable LevelUpWindow
+tap ClaimLevelUpInMenu
+wait 4
+expect-text TicketsText 112
+expect-inactive LevelUpWindowGO
+)")),
+            0)
+      << errors;
+  // Claimed once, paid once.
+  EXPECT_EQ(Hub("--headless --fast --script " +
+                Script("frames 3\nexpect-inactive LevelUpWindowGO\nexpect-text TicketsText 112\n")),
+            0)
+      << errors;
+}
+
+TEST_F(MissionRoadTest, TheLevelUpPaysWhatItsLabelShows) {
+  // Reaching level 2 pays 22; the video offer doubles it before CLAIM, never after.
+  struct Case {
+    const char* name;
+    const char* claim;
+    int paid;
+  };
+  const Case cases[] = {
+      {"doubled, then claimed", R"(
+tap levelUpDoubleTickets
+expect-active AdScreen
+wait 2.5
+tap AdClose
+frames 2
+expect-text LevelUpReward 44
+expect-inactive levelUpDoubleTickets
+tap ClaimLevelUp
+)",
+       44},
+      {"claimed, then the offer tapped during the slide", R"(
+tap ClaimLevelUp
+tap levelUpDoubleTickets
+frames 2
+expect-inactive AdScreen
+)",
+       22},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir / "data");
+    std::string toLevelUp = "frames 3\n" + PlayMission(3) + "tap LoadNextMission\nwait 4.5\n" +
+                            PlayMission(5) + "tap LoadNextMission\nwait 4.5\n" + PlayMission(8) +
+                            "tap LoadNextMission\nwait 4.5\nexpect-text LevelUpReward 22\n";
+    EXPECT_EQ(Hub("--headless --fast --scene 103 --script " +
+                      Script(toLevelUp + c.claim + "wait 4.5\nexpect-text TicketsText " +
+                             std::to_string(90 + c.paid) + "\n"),
+                  "HUB_ADS_VIDEO_SECONDS=2"),
+              0)
+        << errors;
+  }
+}
+
 TEST_F(MissionRoadTest, DoubleTicketsVideoWatchedToItsEndDoublesThePayment) {
   EXPECT_EQ(Hub("--headless --fast --scene 104 --script " +
                     Script("frames 3\nwait 2\n" + PlayMission(3) + R"(

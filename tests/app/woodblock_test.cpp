@@ -5,6 +5,7 @@
 
 #include "app/hub_runner.h"
 #include "games/arcade/woodblock/scene.h"
+#include "platform/services/ad_overlay.h"
 #include "platform/store/settings_store.h"
 
 namespace {
@@ -17,9 +18,13 @@ constexpr float kScale = 0.5f;
 // "drag" from the centre of waiting place `viewer` to where a single block's anchor lands on
 // cell (r, c): the held piece floats above the pointer.
 std::string DragSingleBlock(int viewer, int r, int c) {
-  const float fromX = (540 + float(viewer - 1) * kTraySpacing) * kScale, fromY = kTrayY * kScale;
+  // The play area starts above the banner's strip.
+  const float bottom = platform::AdOverlay::kBannerHeight;
+  const float fromX = (540 + float(viewer - 1) * kTraySpacing) * kScale;
+  const float fromY = (bottom + kTrayY) * kScale;
   const float toX = (540 + float(c - 4) * kCellSize) * kScale;
-  const float toY = (kBoardBottom + (8.5f - float(r)) * kCellSize - 2.2f * kCellSize) * kScale;
+  const float toY =
+      (bottom + kBoardBottom + (8.5f - float(r)) * kCellSize - 2.2f * kCellSize) * kScale;
   return "drag " + std::to_string(int(fromX)) + " " + std::to_string(int(fromY)) + " " +
          std::to_string(int(std::lround(toX))) + " " + std::to_string(int(std::lround(toY))) +
          " 0.3\n";

@@ -22,10 +22,12 @@ constexpr float kBlendSpeed = 8;  // the smooth recolouring takes 1/8 s
 void BallJumpGame::Start() {
   assert(camera && BallRB && "BallJumpGame needs its camera and ball");
   const float w = float(Screen::width()), top = kFieldTop * float(Screen::height());
+  // The field ends where the camera's view does: above the ad banner's strip.
+  const float bottom = camera->pixelRect().y;
   upperLeft_ = camera->ScreenToWorldPoint({0, top, 0}).xy();
   upperRight_ = camera->ScreenToWorldPoint({w, top, 0}).xy();
-  lowerLeft_ = camera->ScreenToWorldPoint({0, 0, 0}).xy();
-  lowerRight_ = camera->ScreenToWorldPoint({w, 0, 0}).xy();
+  lowerLeft_ = camera->ScreenToWorldPoint({0, bottom, 0}).xy();
+  lowerRight_ = camera->ScreenToWorldPoint({w, bottom, 0}).xy();
   SetupWall(*LeftWall_3, true);
   SetupWall(*RightWall_3, false);
   UpdateBallColor(false);

@@ -2,6 +2,7 @@
 // One knife. Thrown straight up, it sticks in the wheel it reaches (and turns with it) or, when
 // it meets anything else first (a knife already stuck, an obstacle the wheel carries), drops
 // away and ends the game.
+#include "platform/math/vec.h"
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
 #include "platform/physics2d/rigidbody2d.h"
@@ -21,7 +22,9 @@ class DadivuZer_Knife : public platform::Behaviour {
   void OnTriggerEnter2D(platform::Collider2D& other) override;
 
  private:
-  void StickInto(platform::Collider2D& circle);
+  // Whether the knife, placed at `place`, would overlap anything but the wheel.
+  bool MeetsAnythingButTheWheelAt(platform::Vec3 place) const;
+  void StickInto(platform::Vec3 place);
   void Fail();
 
   bool stuck_ = false;

@@ -52,7 +52,7 @@ const std::map<std::string, Color> kBandColors{{"_Color0", Color::Hex(0x7A4E2D)}
 
 constexpr float kBoardFramePad = 22;
 constexpr float kBlockInset = 6;    // gap between neighbouring blocks
-constexpr float kScoreRowY = 1545;  // bottom of the score row, under the progress strip
+constexpr float kScoreRowY = 1395;  // bottom of the score row, under the progress strip
 constexpr float kViewerBlock = 56;
 constexpr Vec2 kSlotSize{320, 320};
 constexpr int kMaxBlocks = 9;  // the biggest shape

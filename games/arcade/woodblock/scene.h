@@ -10,12 +10,12 @@ namespace WoodBlock {
 inline constexpr int kWoodBlockScene = 5;
 
 // Board layout in design units, for tests that drag by pixels: cells of kCellSize, the board's
-// bottom edge kBoardBottom above the canvas's bottom, the waiting places' centres kTrayY above
-// it and kTraySpacing apart.
+// bottom edge kBoardBottom above the play area's bottom (which is the ad banner's strip above the
+// canvas's bottom), the waiting places' centres kTrayY above it and kTraySpacing apart.
 inline constexpr int kBoardSize = 9;
 inline constexpr float kCellSize = 104;
-inline constexpr float kBoardBottom = 560;
-inline constexpr float kTrayY = 350;
+inline constexpr float kBoardBottom = 410;
+inline constexpr float kTrayY = 200;
 inline constexpr float kTraySpacing = 340;
 
 // Builds the scene into `scene` (the scene being built).

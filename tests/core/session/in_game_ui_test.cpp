@@ -86,6 +86,38 @@ TEST_F(InGameUiTest, WinRewardCountsThroughBoosterThenMultiplier) {
   EXPECT_EQ(Scale(ui().WinGameMultIcon), 0);
 }
 
+TEST_F(InGameUiTest, TheWinLabelEndsOnWhatTheCollectPaysWhenTheBoosterEndsMeanwhile) {
+  // Mission 1 (20 tickets) at multiplier 1.3; the booster has `booster` seconds left at the win.
+  struct Case {
+    float booster;
+    bool doubled;
+    int shown;
+  };
+  const Case cases[] = {{0, false, 26}, {0.2f, false, 52}, {1000, false, 52}, {0.2f, true, 104}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("booster " + std::to_string(c.booster) + (c.doubled ? ", doubled" : ""));
+    Prefs::SetFloat("CurMultiplier", 1.3f);
+    MainManager::SetTickets(0);
+    PlayTo(10);
+    MainManager::BoosterTime = c.booster;
+    ui().ShowWinUi();
+    ASSERT_TRUE(RunUntil([&] { return !ui().countingReward(); }));
+    if (c.doubled) {
+      Tap("winDoubleTickets");
+      ASSERT_EQ(ads.showing(), FullScreenAd::RewardedVideo);
+      Frames(90);  // watched to its end (1 s)
+      Tap("AdClose");
+    }
+    EXPECT_EQ(TextOf("WinGameReward"), std::to_string(c.shown));
+    Tap("LoadNextMission");
+    ASSERT_TRUE(RunUntil([] { return MainManager::Tickets() > 0; }, 5));
+    EXPECT_EQ(MainManager::Tickets(), c.shown);
+    MainManager::BoosterTime = 0;
+    Prefs::SetInt("DodaDurMission", 0);
+    Prefs::SetInt("Stars", 0);
+  }
+}
+
 TEST_F(InGameUiTest, WinRewardWithoutMultipliersShowsBaseAndNoIcons) {
   PlayTo(10);
   ui().ShowWinUi();

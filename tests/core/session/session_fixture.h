@@ -8,6 +8,7 @@
 #include "core/session/games_manager.h"
 #include "core/session/in_game_ui.h"
 #include "core/session/session_frame.h"
+#include "platform/input/input_system.h"
 #include "platform/scene/find.h"
 #include "platform/services/ad_mediation.h"
 #include "platform/ui/text.h"
@@ -67,6 +68,20 @@ class SessionTest : public HubTest {
     return t ? t->text() : "<no label " + path + ">";
   }
   static bool Active(const std::string& path) { return platform::FindObject(path) != nullptr; }
+  // Taps the centre of the active object `path` as a player does: through input and the event
+  // system, so whatever lies on top receives the tap.
+  void Tap(const std::string& path) {
+    platform::GameObject* o = platform::FindObject(path);
+    ASSERT_TRUE(o && o->rectTransform()) << "no active widget " << path;
+    platform::RectTransform& rt = *o->rectTransform();
+    platform::Vec2 at = rt.TransformPoint(rt.rect().center()).xy();
+    auto& input = engine.Get<platform::InputSystem>();
+    input.Inject(platform::InputEvent::PointerMove(at));
+    input.Inject(platform::InputEvent::PointerDown(at));
+    Frames(1);
+    input.Inject(platform::InputEvent::PointerUp(at));
+    Frames(1);
+  }
 
   SessionLayout layout{"DodaDur", "Doda Dur", {10, 25, 50, 80}};
   MainManager* main = nullptr;

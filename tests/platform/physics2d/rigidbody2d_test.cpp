@@ -43,6 +43,17 @@ TEST_F(Rigidbody2DTest, ImpulseActsAtOnceAndForceOverOneStep) {
   EXPECT_NEAR(Body(ball).velocity().x, 0.5f, 1e-5f) << "a force lasts one step";
 }
 
+TEST_F(Rigidbody2DTest, ABodyWithoutCollidersTakesAnImpulseBeforeItsFirstStep) {
+  physics.SetGravity({0, 0});
+  // Made and pushed in the same frame, as a score pop-up is: its default mass of 1 counts.
+  auto& popUp = GameObject::Create("PopUp");
+  auto& body = popUp.AddComponent<Rigidbody2D>();
+  body.AddForce({0.5f, -2}, ForceMode2D::Impulse);
+  EXPECT_EQ(body.velocity(), Vec2(0.5f, -2));
+  Steps(50);
+  EXPECT_NEAR(popUp.transform().position().y, -2, 1e-4f);
+}
+
 TEST_F(Rigidbody2DTest, DragDampsVelocityEachStep) {
   physics.SetGravity({0, 0});
   auto& ball = Ball("Ball", {0, 0});

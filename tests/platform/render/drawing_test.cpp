@@ -71,6 +71,23 @@ TEST_F(DrawingTest, SpritesLandWhereTheCameraMapsThem) {
   EXPECT_RGB(At(95, 140), 0, 0, 0);
 }
 
+TEST_F(DrawingTest, ACameraRectKeepsTheWorldInsideItsPartOfTheScreen) {
+  // The top three quarters: 150 pixels high, 15 pixels a unit, centred at y = 125.
+  camera->rect = {0, 0.25f, 1, 0.75f};
+  camera->backgroundColor = Color::Hex(0x000080);
+  auto& floor = Sprite(Color::Hex(0xFF0000), {0, -5, 0});
+  floor.size = {20, 2};  // the view's bottom edge, reaching beyond it
+  Draw();
+  EXPECT_RGB(At(50, 55), 255, 0, 0);   // just above the view's bottom edge
+  EXPECT_RGB(At(50, 45), 0, 0, 128);   // below it: the clear colour, not the sprite
+  EXPECT_RGB(At(50, 125), 0, 0, 128);  // the view's centre is the camera's
+  Vec3 centre = camera->ScreenToWorldPoint({50, 125, 10});
+  EXPECT_NEAR(centre.x, 0, 1e-4f);
+  EXPECT_NEAR(centre.y, 0, 1e-4f);
+  EXPECT_NEAR(camera->WorldToViewportPoint({0, -5, 0}).y, 0, 1e-4f);
+  EXPECT_EQ(camera->pixelHeight(), 150);
+}
+
 TEST_F(DrawingTest, SortingOrderThenDepthDecideWhatIsOnTop) {
   Sprite(Color::Hex(0xFF0000), {0, 0, 0});
   Sprite(Color::Hex(0x00FF00), {0, 0, 5}, 1);  // farther, but a higher order

@@ -229,6 +229,29 @@ TEST_F(SettingsStoreTest, WriteSurvivesKillRightAfterItReturns) {
   EXPECT_EQ(store->GetString("MoneyStr"), "abc=");
 }
 
+TEST_F(SettingsStoreTest, AKillInsideATransactionKeepsNoneOfItsWrites) {
+  Open()->SetInt("Tickets", 100);
+  for (bool killInside : {true, false}) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SettingsStore store(file);
+      store.Atomically([&] {
+        store.SetInt("Tickets", 122);
+        store.Atomically([&] { store.SetInt("UnclaimedLevelUpReward", 0); });
+        if (killInside) raise(SIGKILL);
+      });
+      raise(SIGKILL);
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("Tickets"), killInside ? 100 : 122);
+    EXPECT_EQ(store->HasKey("UnclaimedLevelUpReward"), !killInside);
+  }
+}
+
 TEST_F(SettingsStoreTest, PrefsUseMemoryUntilAFileIsOpened) {
   Prefs::UseMemoryStore();
   EXPECT_FALSE(Prefs::store().persistent());

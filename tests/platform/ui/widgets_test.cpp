@@ -88,6 +88,24 @@ TEST_F(ButtonTest, TopmostTargetTakesThePressUnlessItsGroupLetsItThrough) {
   EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(ButtonTest, WidgetScaledToNothingTakesNoPress) {
+  Button& shrunk = ui::CreateButton("Shrunk", canvas, "Gone");  // drawn after: on top if hit
+  ui::Place(shrunk.gameObject(), {0.5f, 0.5f}, {0, -200}, {400, 120});
+  int shrunkClicks = 0;
+  shrunk.onClick.Add([&] { ++shrunkClicks; });
+  Vec2 where = Centre(shrunk.gameObject());
+  for (Vec3 scale : {Vec3{0, 0, 0}, Vec3{0, 1, 1}, Vec3{1, 0, 1}}) {
+    shrunk.transform().SetLocalScale(scale);
+    Click(Centre(button.gameObject()));
+    Click(where);
+  }
+  EXPECT_EQ(shrunkClicks, 0);
+  EXPECT_EQ(clicks, 3);
+  shrunk.transform().SetLocalScale({1, 1, 0});  // flat in depth only: still a whole rectangle
+  Click(where);
+  EXPECT_EQ(shrunkClicks, 1);
+}
+
 TEST_F(ButtonTest, DisabledCanvasHidesItsWidgetsFromThePointer) {
   Vec2 on = Centre(button.gameObject());
   canvas.GetComponent<Canvas>()->SetEnabled(false);

@@ -10,7 +10,7 @@ TEST(JsonTest, ParsesWithinTheDepthLimitAndRefusesDeeperOrBrokenText) {
   std::string error;
   auto doc = ParseJson(R"({"AdsDelay": "45", "nested": [[{"a": "[[[[ not counted"}]]})", error);
   ASSERT_TRUE(doc) << error;
-  EXPECT_EQ((*doc)["AdsDelay"], "45");
+  EXPECT_EQ(doc->at("AdsDelay").get<std::string>(), "45");
 
   const std::string deep = std::string(200000, '[') + std::string(200000, ']');
   EXPECT_FALSE(ParseJson(deep, error));

@@ -23,9 +23,12 @@ class BallJumpGameTest : public test::BallJumpTest {
 
 TEST_F(BallJumpGameTest, WallsFillTheFieldTheCameraShows) {
   Open();
-  // 540 x 960 headless, camera half-height 5: the field is 5.625 wide, its top at 93% height.
-  EXPECT_NEAR(game().upperLeft().x, -2.8125f, 1e-4f);
-  EXPECT_NEAR(game().upperLeft().y, 0.93069446f * 10 - 5, 1e-4f);
+  // 540 x 960 headless: the camera shows its 10 units of height over the 885 pixels above the
+  // banner's 75-pixel strip, so the field is 540 / 88.5 wide, its top at 93% of the screen.
+  const float perUnit = 885.0f / 10, halfWidth = 270 / perUnit;
+  const float top = -5 + (0.93069446f * 960 - 75) / perUnit;
+  EXPECT_NEAR(game().upperLeft().x, -halfWidth, 1e-4f);
+  EXPECT_NEAR(game().upperLeft().y, top, 1e-4f);
   EXPECT_NEAR(game().lowerRight().y, -5, 1e-4f);
   EXPECT_EQ(game().curLeftWall(), game().LeftWall_3.get());
   EXPECT_EQ(game().curRightWall(), game().RightWall_3.get());
@@ -33,9 +36,9 @@ TEST_F(BallJumpGameTest, WallsFillTheFieldTheCameraShows) {
        {&game().LeftWall_4, &game().LeftWall_5, &game().RightWall_4, &game().RightWall_5})
     EXPECT_FALSE((*unused)->activeSelf());
 
-  const float h = 0.93069446f * 10;
+  const float h = top + 5;
   for (GameObject* wall : {game().curLeftWall(), game().curRightWall()}) {
-    const float x = wall == game().curLeftWall() ? -2.8125f : 2.8125f;
+    const float x = wall == game().curLeftWall() ? -halfWidth : halfWidth;
     for (int i = 0; i < 3; ++i) {
       Transform& t = wall->Child(size_t(i)).transform();
       EXPECT_NEAR(t.position().x, x, 1e-4f);

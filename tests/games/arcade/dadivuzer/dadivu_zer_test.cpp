@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/session/session_fixture.h"
 #include "games/arcade/dadivuzer/dadivu_zer.h"
 #include "games/arcade/dadivuzer/dadivu_zer_knife.h"
 #include "games/arcade/dadivuzer/scene.h"
 #include "platform/input/input_system.h"
+#include "platform/math/mathf.h"
 #include "platform/physics2d/box_collider2d.h"
 #include "platform/render/screen.h"
 #include "platform/services/haptics.h"
@@ -118,6 +120,52 @@ TEST_F(DadivuZerTest, ANewKnifeSlidesInForAFifthOfASecondAndRestsAtItsPlace) {
   EXPECT_GE(frames, 11);
   EXPECT_LE(frames, 13);
   EXPECT_FLOAT_EQ(next->transform().position().y, DadivuZer::kReadyHeight);
+}
+
+TEST_F(DadivuZerTest, EachScorePopUpFliesDownAndAsideFromWhereItAppears) {
+  // Its impulse (r, s) with r in [-0.51, 0.51] and s in [-2, -0.8] moves it at that speed.
+  OpenAndPlay();
+  Throw();
+  ASSERT_TRUE(RunUntil([] { return GamesManager::Score == 10; }, 1));
+  GameObject* popUp = FindObject("AddScoreText");
+  ASSERT_NE(popUp, nullptr);
+  Vec3 start = popUp->transform().position();
+  EXPECT_NEAR(start.y, -0.94f, 1e-4f);
+  Frames(18);  // 0.3 s
+  Vec3 moved = popUp->transform().position() - start;
+  EXPECT_LE(moved.y, -0.8f * 0.28f);
+  EXPECT_GE(moved.y, -2 * 0.32f);
+  EXPECT_NEAR(moved.x, start.x * 0.3f, 0.02f);  // aside by its own spawn offset r
+}
+
+TEST_F(DadivuZerTest, AThrowNeverSticksOverlappingAStuckKnife) {
+  // Two knife boxes (0.22 wide, reaching 0.8 to 2.6 from the wheel's centre) overlap when they
+  // are at most 2 atan(0.11 / 0.8) = 15.66 degrees apart. Throws over one full turn of the
+  // wheel land at every angle from the knife it carries.
+  const float overlapDegrees = 2 * std::atan(0.11f / 0.8f) * mathf::Rad2Deg;
+  wheels = {{2, {}, Color::White(), Color::Black(), {0}, {}}};
+  int stuck = 0, failed = 0;
+  for (int delay = 0; delay < kTurnFrames; ++delay) {
+    SCOPED_TRACE("thrown after " + std::to_string(delay) + " frames");
+    OpenAndPlay();
+    Frames(delay);
+    Throw();
+    ASSERT_TRUE(RunUntil([] { return GamesManager::Score > 0 || DadivuZer::GameLosed; }, 1));
+    if (DadivuZer::GameLosed) {
+      ++failed;
+      continue;
+    }
+    ++stuck;
+    Vec3 centre = game().CurCircle->transform().position();
+    auto angle = [&](const char* path) {
+      Vec3 d = FindObject(path)->transform().position() - centre;
+      return std::atan2(d.y, d.x) * mathf::Rad2Deg;
+    };
+    float apart = std::fabs(std::remainder(angle("Knife") - angle("StuckKnife0"), 360.0f));
+    EXPECT_GT(apart, overlapDegrees);
+  }
+  EXPECT_GT(stuck, 0);
+  EXPECT_GT(failed, 0);
 }
 
 TEST_F(DadivuZerTest, AStuckKnifeScoresTurnsWithTheWheelAndMeetsLaterKnives) {

@@ -1,0 +1,100 @@
+#include "account/withdraw_request.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "platform/util/codec.h"
+#include "platform/util/format.h"
+
+namespace withdraw_request {
+namespace {
+
+constexpr std::string_view kAddressLine = "Paypal email: ";
+constexpr std::string_view kMoneyLine = "Money: $";
+constexpr std::string_view kPlayerEmailLine = "FB email: ";
+constexpr std::string_view kMoneyTextLine = "Encrypted Money: ";
+
+std::vector<std::string> Lines(std::string_view text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string line(text.substr(start, end - start));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  return text;
+}
+
+// The value of a header line "Name: value" (the name in any case), or nullopt.
+std::optional<std::string> HeaderValue(const std::string& line, std::string_view name) {
+  if (line.size() <= name.size() || line[name.size()] != ':' ||
+      Lower(line.substr(0, name.size())) != name)
+    return std::nullopt;
+  std::string value = line.substr(name.size() + 1);
+  value.erase(0, value.find_first_not_of(" \t"));
+  return Lower(value.substr(0, value.find_last_not_of(" \t") + 1));
+}
+
+std::optional<std::string> LineAfter(const std::vector<std::string>& lines,
+                                     std::string_view prefix) {
+  for (const auto& line : lines)
+    if (line.starts_with(prefix)) return line.substr(prefix.size());
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string Body(const std::string& address, float balance, const std::string& playerEmail,
+                 const std::string& moneyText) {
+  return std::string(kAddressLine) + address + "\n" + std::string(kMoneyLine) +
+         platform::FormatGeneral(balance) + "\n \n" + std::string(kPlayerEmailLine) + playerEmail +
+         "\n \n" + std::string(kMoneyTextLine) + moneyText;
+}
+
+std::optional<Request> Parse(std::string_view rawMail, std::string& why) {
+  auto lines = Lines(rawMail);
+  auto blank = std::find(lines.begin(), lines.end(), "");
+  if (blank == lines.end()) {
+    why = "no blank line ends the headers";
+    return std::nullopt;
+  }
+  std::string encoding = "7bit";
+  for (auto it = lines.begin(); it != blank; ++it)
+    if (auto value = HeaderValue(*it, "content-transfer-encoding")) encoding = *value;
+
+  std::vector<std::string> body(blank + 1, lines.end());
+  if (encoding == "base64") {
+    std::string joined;
+    for (const auto& line : body) joined += line;
+    auto bytes = platform::codec::Base64Decode(joined);
+    if (!bytes) {
+      why = "the Base64 body cannot be read";
+      return std::nullopt;
+    }
+    body = Lines(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+  } else if (encoding != "7bit" && encoding != "8bit" && encoding != "binary") {
+    why = "the body's transfer encoding \"" + encoding + "\" is not supported";
+    return std::nullopt;
+  }
+
+  auto address = LineAfter(body, kAddressLine);
+  auto balance = LineAfter(body, kMoneyLine);
+  auto moneyText = LineAfter(body, kMoneyTextLine);
+  if (!address || !balance || !moneyText) {
+    why = "the body lacks the address, the balance or the money text";
+    return std::nullopt;
+  }
+  return Request{*address, *balance, LineAfter(body, kPlayerEmailLine).value_or(""), *moneyText};
+}
+
+}  // namespace withdraw_request

@@ -1,0 +1,31 @@
+#pragma once
+// The withdrawal request mail: the text the app sends and the reading of a received one at the
+// payout desk, kept together so the two always agree on the format.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace withdraw_request {
+
+inline constexpr const char* kSubject = "Withdraw request";
+
+// The six lines of the body ("\n" line feeds, none at the end): the typed address, the balance
+// as "$" + its general format, a line of one space, the sign-in e-mail, a line of one space, and
+// the stored money text.
+std::string Body(const std::string& address, float balance, const std::string& playerEmail,
+                 const std::string& moneyText);
+
+// What a request mail carries.
+struct Request {
+  std::string address;
+  std::string balanceText;  // as written after "Money: $"
+  std::string playerEmail;
+  std::string moneyText;
+};
+
+// Reads a raw received mail (headers, a blank line, the body; CRLF or LF line endings; the body
+// as sent, or in Base64 transfer encoding). nullopt with the reason in `why`
+// when the mail is not a request.
+std::optional<Request> Parse(std::string_view rawMail, std::string& why);
+
+}  // namespace withdraw_request

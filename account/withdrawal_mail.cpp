@@ -1,0 +1,82 @@
+#include "account/withdrawal_mail.h"
+
+#include <array>
+
+#include "account/profile_ui.h"
+#include "platform/util/files.h"
+#include "platform/util/format.h"
+
+using platform::AppSettings;
+
+namespace {
+
+constexpr std::array<const char*, 6> kKeys{"HUB_SMTP_HOST",      "HUB_SMTP_PORT",
+                                           "HUB_SMTP_USER",      "HUB_SMTP_PASSWORD",
+                                           "HUB_PAYOUT_MAILBOX", "HUB_SMTP_CA_FILE"};
+
+constexpr size_t kMaxCaFileBytes = 1 << 20;
+
+bool IsHostName(const std::string& host) {
+  return !host.empty() && host.find_first_of(" \t\r\n/@?#") == std::string::npos;
+}
+
+}  // namespace
+
+std::optional<WithdrawalMail> WithdrawalMail::FromSettings(const AppSettings& settings,
+                                                           std::string& error) {
+  error.clear();
+  bool anySet = false;
+  for (const char* key : kKeys) anySet = anySet || settings.Get(key).has_value();
+  if (!anySet) return std::nullopt;
+
+  for (const char* key :
+       {"HUB_SMTP_HOST", "HUB_SMTP_USER", "HUB_SMTP_PASSWORD", "HUB_PAYOUT_MAILBOX"})
+    if (auto missing = settings.CheckPresent(key)) {
+      error = *missing + " (the withdrawal mail needs all of its settings)";
+      return std::nullopt;
+    }
+  WithdrawalMail mail;
+  mail.host = *settings.Get("HUB_SMTP_HOST");
+  if (!IsHostName(mail.host)) {
+    error = "HUB_SMTP_HOST must be a host name";
+    return std::nullopt;
+  }
+  if (auto port = settings.Get("HUB_SMTP_PORT"))
+    if (!platform::ParseInt(*port, mail.port) || mail.port < 1 || mail.port > 65535) {
+      error = "HUB_SMTP_PORT must be a port number from 1 to 65535";
+      return std::nullopt;
+    }
+  mail.user = *settings.Get("HUB_SMTP_USER");
+  mail.mailbox = *settings.Get("HUB_PAYOUT_MAILBOX");
+  for (auto [key, address] :
+       {std::pair{"HUB_SMTP_USER", &mail.user}, std::pair{"HUB_PAYOUT_MAILBOX", &mail.mailbox}})
+    if (!ProfileUi::IsEmail(*address)) {
+      error = std::string(key) + " must be an e-mail address";
+      return std::nullopt;
+    }
+  if (auto bad = settings.CheckPrintableAscii("HUB_SMTP_PASSWORD", kPasswordLength)) {
+    error = *bad;
+    return std::nullopt;
+  }
+  mail.password = *settings.GetSecret("HUB_SMTP_PASSWORD");
+  mail.caFile = settings.Get("HUB_SMTP_CA_FILE").value_or("");
+  if (!mail.caFile.empty() && !platform::files::ReadBytes(mail.caFile, kMaxCaFileBytes)) {
+    error = "HUB_SMTP_CA_FILE cannot be read";
+    return std::nullopt;
+  }
+  return mail;
+}
+
+std::optional<std::string> WithdrawalMail::Send(const std::string& subject,
+                                                const std::string& body) const {
+  platform::SmtpClient client(host, port);
+  client.SetCredential(user, password);
+  client.SetExtraCaFile(caFile);
+  return client.Send({user, mailbox, subject, body});
+}
+
+std::optional<std::string> CheckWithdrawalMail(const AppSettings& settings) {
+  std::string error;
+  WithdrawalMail::FromSettings(settings, error);
+  return error.empty() ? std::nullopt : std::optional(error);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The deployment settings of the withdrawal request mail (none is built in): the SMTP server, the
+// sender account (also the "from" address) with its password, and the operator's payout mailbox.
+//
+//   HUB_SMTP_HOST       the mail server's host name
+//   HUB_SMTP_PORT       its submission port (587)
+//   HUB_SMTP_USER       the sender account, an e-mail address
+//   HUB_SMTP_PASSWORD   its password, 16 printable ASCII characters (a secret: never logged)
+//   HUB_PAYOUT_MAILBOX  where the requests go
+//   HUB_SMTP_CA_FILE    optional: a PEM file of one more certificate authority to trust
+// With none of them set, withdrawals are off; a partial or malformed set stops the app at start.
+#include <optional>
+#include <string>
+
+#include "platform/services/smtp_client.h"
+#include "platform/util/app_settings.h"
+
+struct WithdrawalMail {
+  static constexpr int kDefaultPort = 587;
+  static constexpr size_t kPasswordLength = 16;
+
+  std::string host;
+  int port = kDefaultPort;
+  std::string user;
+  platform::Secret password{""};
+  std::string mailbox;
+  std::string caFile;
+
+  // The settings when complete; nullopt with `error` empty when none is set (withdrawals are
+  // off), or with `error` naming the first bad setting (never its value).
+  static std::optional<WithdrawalMail> FromSettings(const platform::AppSettings& settings,
+                                                    std::string& error);
+
+  // Sends `subject` and `body` from the sender account to the payout mailbox over SMTP with
+  // STARTTLS; blocks until the server accepted the mail or the send failed (nullopt on success,
+  // else the reason, without the password).
+  std::optional<std::string> Send(const std::string& subject, const std::string& body) const;
+};
+
+// nullopt when the mail settings are complete or absent, else the message to stop the app with.
+std::optional<std::string> CheckWithdrawalMail(const platform::AppSettings& settings);

@@ -1,0 +1,41 @@
+#include "games/boarddrift/gui_manager.h"
+
+#include "games/boarddrift/pause_gui.h"
+#include "games/boarddrift/shop_handler.h"
+#include "games/boarddrift/vantor_game_manager.h"
+
+using namespace platform;
+
+namespace BoardDrift {
+
+Ref<GUIManager> GUIManager::instance;
+
+void GUIManager::Awake() { instance = this; }
+
+void GUIManager::OnDestroy() {
+  if (instance.get() == this) instance = nullptr;
+}
+
+void GUIManager::ShowInGameGUI() {
+  if (inGameGUI) inGameGUI->SetActive(true);
+}
+
+void GUIManager::HideInGameGUI() {
+  if (inGameGUI) inGameGUI->SetActive(false);
+}
+
+void GUIManager::ShowPauseGUI() {
+  if (pauseGUI)
+    if (auto* pause = pauseGUI->GetComponent<PauseGUI>()) pause->Activate();
+}
+
+void GUIManager::ShowShopGUI() {
+  if (ShopHandler::instance) ShopHandler::instance->Activate();
+}
+
+void GUIManager::ShowMainMenuGUI() {
+  if (VantorGameManager::instance) VantorGameManager::instance->gameState = GameState::menu;
+  if (mainMenuGUI) mainMenuGUI->SetActive(true);
+}
+
+}  // namespace BoardDrift

@@ -1,0 +1,60 @@
+#include "games/boarddrift/main_menu_gui.h"
+
+#include "games/boarddrift/gui_manager.h"
+#include "games/boarddrift/rate_manager.h"
+#include "games/boarddrift/score_handler.h"
+#include "games/boarddrift/sounds_manager.h"
+#include "games/boarddrift/vantor_game_manager.h"
+#include "platform/object/game_object.h"
+
+using namespace platform;
+
+namespace BoardDrift {
+
+Ref<MainMenuGUI> MainMenuGUI::instance;
+
+namespace {
+void ButtonSound() {
+  if (SoundsManager::instance) SoundsManager::instance->PlayMenuButtonSound();
+}
+}  // namespace
+
+void MainMenuGUI::Awake() {
+  instance = this;
+  if (highscoreText) originalHighScoreText = highscoreText->text();
+  if (gamesPlayedText) originalGamesPlayedText = gamesPlayedText->text();
+}
+
+void MainMenuGUI::OnDestroy() {
+  if (instance.get() == this) instance = nullptr;
+}
+
+void MainMenuGUI::Update() {
+  ScoreHandler* score = ScoreHandler::instance.get();
+  if (!score) return;
+  if (highscoreText)
+    highscoreText->SetText(originalHighScoreText + std::to_string(score->highScore()));
+  if (gamesPlayedText && VantorGameManager::instance)
+    gamesPlayedText->SetText(originalGamesPlayedText +
+                             std::to_string(VantorGameManager::instance->numberOfGames()));
+  if (specialPointText) specialPointText->SetText(std::to_string(score->specialPoints()));
+}
+
+void MainMenuGUI::OnPlayButtonClick() {
+  ButtonSound();
+  if (VantorGameManager::instance) VantorGameManager::instance->StartGame();
+  gameObject().SetActive(false);
+}
+
+void MainMenuGUI::OnShopButtonClick() {
+  ButtonSound();
+  gameObject().SetActive(false);
+  if (GUIManager::instance) GUIManager::instance->ShowShopGUI();
+}
+
+void MainMenuGUI::OnRateButtonClick() {
+  ButtonSound();
+  if (RateManager::instance) RateManager::instance->rateGame();
+}
+
+}  // namespace BoardDrift

@@ -1,0 +1,31 @@
+#pragma once
+// The turn number painted on a turn's lead-in: the count of turns built so far when the piece
+// was laid. It stays readable on a mirrored piece (its x scale undoes the piece's) and upright.
+#include <vector>
+
+#include "platform/math/vec.h"
+#include "platform/object/behaviour.h"
+#include "platform/object/ref.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace BoardDrift {
+
+class RoadNumber : public platform::Behaviour {
+ public:
+  platform::Vec2 digitSize{0.4f, 0.64f};
+  platform::Color color = platform::Color::White().WithAlpha(0.8f);
+  int sortingOrder = 1;
+
+  // Shows `n` (0 to 999).
+  void Show(int n);
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+
+ private:
+  float initialScaleX_ = 1;
+  std::vector<platform::Ref<platform::SpriteRenderer>> digits_;
+};
+
+}  // namespace BoardDrift

@@ -1,0 +1,55 @@
+#pragma once
+// A blocking SMTP client on libcurl for plain-text mails. The connection always upgrades with
+// STARTTLS and never falls back to plain text; the server's certificate and host name are
+// verified against the system's authorities plus an optional extra one. Line endings are sent as
+// CRLF, and the envelope and headers come only from the message's own fields, so nothing inside
+// the body can add a header or a recipient.
+#include <optional>
+#include <string>
+
+#include "platform/util/date_time.h"
+#include "platform/util/secret.h"
+
+namespace platform {
+
+struct MailMessage {
+  std::string from;  // sender address, also the envelope's
+  std::string to;    // the one recipient
+  std::string subject;
+  std::string body;  // plain text; "\n" line feeds
+};
+
+class SmtpClient {
+ public:
+  // Default seconds before a send gives up (connecting, the TLS handshake and the dialogue).
+  static constexpr long kDefaultTimeoutSeconds = 20;
+
+  // A client for `host` at `port` (587 is the submission port).
+  SmtpClient(std::string host, int port);
+
+  // The account to authenticate with.
+  void SetCredential(std::string user, Secret password);
+  // A PEM file of one more trusted certificate authority (a private mail server's); "" for none.
+  void SetExtraCaFile(std::string path);
+  // Seconds the whole send may take.
+  void SetTimeout(long seconds);
+
+  // Sends `message` and blocks until the server accepted it or the send failed. nullopt on
+  // success, else the reason (it never holds the password).
+  std::optional<std::string> Send(const MailMessage& message) const;
+
+  // The message as it goes on the wire: headers and body with CRLF line endings. nullopt when an
+  // address or the subject holds a line break or an address holds a character that could open
+  // another header or recipient.
+  static std::optional<std::string> WireText(const MailMessage& message, DateTime now);
+
+ private:
+  std::string host_;
+  int port_;
+  std::string user_;
+  Secret password_{""};
+  std::string extraCaFile_;
+  long timeoutSeconds_ = kDefaultTimeoutSeconds;
+};
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+// End to end: the app starts the analytics service and the social SDK, so the hub and every game
+// scene apply the remote "AdsDelay" and the social log records the app's activation.
+#include <fstream>
+
+#include "app/hub_runner.h"
+#include "platform/store/settings_store.h"
+
+namespace {
+using AnalyticsStartTest = test::HubTest;
+
+TEST_F(AnalyticsStartTest, TheRemoteAdsDelayArrivesInTheHubAndInEveryGameScene) {
+  // The configuration arrives 1 s after the start, when the player is already in the scene, so
+  // only that scene's ad manager can have applied it.
+  for (int scene = 1; scene <= 9; ++scene) {
+    SCOPED_TRACE("scene " + std::to_string(scene));
+    std::filesystem::remove_all(dir / "data");
+    std::filesystem::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "remote-config.json") << R"({"AdsDelay": "45"})";
+    std::string enter = scene == 1 ? "" : "tap ChangeScene(" + std::to_string(scene) + ")\n";
+    ASSERT_EQ(
+        Hub("--headless --fast --script " + Script("frames 3\n" + enter + "frames 3\nwait 1.5\n"),
+            "HUB_REMOTE_CONFIG_SECONDS=1"),
+        0)
+        << errors;
+    EXPECT_EQ(platform::SettingsStore(dir / "data" / "settings.db").GetInt("AdsDelay", 30), 45);
+    std::ifstream social(dir / "data" / "social.jsonl");
+    std::stringstream events;
+    events << social.rdbuf();
+    EXPECT_NE(events.str().find(R"("event":"activate_app")"), std::string::npos) << events.str();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// End to end: the session frame's own controls, the way a player reaches them in a game scene.
+#include "app/hub_runner.h"
+
+namespace {
+using SessionFrameTest = test::HubTest;
+
+TEST_F(SessionFrameTest, TheStartAndContinueScreensAreLeftByCloseOrTheBackKey) {
+  struct Case {
+    const char* screen;
+    const char* reach;  // script lines that open the screen in the stand-in game
+    const char* leave;
+  };
+  const char* pause = "tap PlayGameFunc\ntap TopUiPauseBut\nexpect-active ContinueUi\n";
+  const Case cases[] = {
+      {"start", "", "tap TopUiCloseBut"},
+      {"start", "", "key back"},
+      {"continue", pause, "tap TopUiCloseBut"},
+      {"continue", pause, "key back"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.screen) + " screen, " + c.leave);
+    EXPECT_EQ(Hub("--headless --fast --scene 103 --script " +
+                  Script(std::string("frames 3\n") + c.reach + c.leave +
+                         "\nframes 3\nexpect-active GamesUI\nexpect-inactive GamesManager\n")),
+              0)
+        << errors;
+  }
+}
+
+TEST_F(SessionFrameTest, TheBackKeyWhilePlayingPausesAndTheContinueScreenResumes) {
+  EXPECT_EQ(Hub("--headless --fast --scene 103 --script " + Script(R"(
+frames 3
+tap PlayGameFunc
+key back
+frames 2
+expect-active ContinueUi
+tap HideContinueUi
+expect-inactive ContinueUi
+expect-active TopUiPauseBut
+tap Target
+expect-text TopUiPoints 1
+)")),
+            0)
+      << errors;
+}
+
+TEST_F(SessionFrameTest, AnAttemptGoingOnAfterAReloadCanBePausedAndContinued) {
+  // Dadivu Zer's next wheel is a reload that continues the attempt: five knives clear the first.
+  std::string clearFirstWheel = "frames 3\ntap PlayGameFunc\n";
+  for (int knife = 0; knife < 5; ++knife) clearFirstWheel += "press 270 300\nrelease\nwait 0.45\n";
+  EXPECT_EQ(Hub("--headless --fast --scene 7 --script " + Script(clearFirstWheel + R"(
+wait 1.2
+expect-active Circle2
+expect-text TopUiPoints 50
+expect-active TopUiPauseBut
+expect-inactive TopUiCloseBut
+expect-all-tappable
+tap TopUiPauseBut
+expect-active ContinueUi
+expect-text ContinueGameProgress You scored 50/50 points
+tap HideContinueUi
+expect-inactive ContinueUi
+expect-active TopUiPauseBut
+)")),
+            0)
+      << errors;
+}
+
+TEST_F(SessionFrameTest, EveryButtonOnEveryScreenOfTheSessionCanBeTapped) {
+  // The stand-in game through each screen of its session: start, playing, paused, lose, win
+  // (missions 1 to 3), the level-up window that the third win opens, and the hub it leads back
+  // to. A covered or unreachable button fails the check on its screen; a screen over the game is
+  // checked with the strip, which it leaves uncovered.
+  auto win = [](int points) {
+    std::string s = "tap PlayGameFunc\n";
+    for (int i = 0; i < points; ++i) s += "tap Target\n";
+    return s + "tap Finish\nwait 1.5\nexpect-all-tappable WinUi\nexpect-all-tappable TopUiStrip\n";
+  };
+  EXPECT_EQ(Hub("--headless --fast --scene 103 --script " + Script(R"(
+frames 3
+expect-all-tappable StartUi
+expect-all-tappable TopUiStrip
+tap PlayGameFunc
+expect-all-tappable
+tap TopUiPauseBut
+expect-all-tappable ContinueUi
+expect-all-tappable TopUiStrip
+tap HideContinueUi
+tap Finish
+expect-all-tappable LoseUi
+expect-all-tappable TopUiStrip
+tap ReloadLevel
+frames 3
+)" + win(3) + "tap LoadNextMission\nwait 4.5\n" + win(5) + "tap LoadNextMission\nwait 4.5\n" +
+                                                                   win(8) + R"(
+tap LoadNextMission
+wait 4.5
+expect-active LevelUpWindowGO
+expect-all-tappable LevelUpWindowGO
+tap ClaimLevelUp
+wait 4.5
+expect-active StartUi
+tap TopUiCloseBut
+frames 3
+expect-active GamesUI
+expect-all-tappable
+)")),
+            0)
+      << errors;
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+"""A mail server for the withdrawal tests, on 127.0.0.1 only.
+
+Usage: smtp_server.py FOLDER USER PASSWORD CERT KEY [--no-starttls]
+
+Offers STARTTLS with CERT/KEY (unless --no-starttls) and AUTH only after it, accepts the one
+account USER/PASSWORD, and writes every accepted message, as received, to FOLDER/mail-N.eml
+before answering. Prints "ready PORT PID" once listening; stops on SIGTERM, and by itself after
+two minutes.
+"""
+import os
+import signal
+import socket
+import ssl
+import sys
+import threading
+import warnings
+
+from aiosmtpd.controller import Controller
+from aiosmtpd.smtp import AuthResult, LoginPassword
+
+
+class SaveMail:
+    def __init__(self, folder):
+        self.folder = folder
+        self.count = 0
+
+    async def handle_DATA(self, server, session, envelope):
+        self.count += 1
+        path = os.path.join(self.folder, "mail-%d.eml" % self.count)
+        with open(path, "wb") as out:
+            out.write(envelope.original_content)
+        return "250 OK"
+
+
+def main():
+    # aiosmtpd warns about its own use of a deprecated field on every login.
+    warnings.filterwarnings("ignore", category=DeprecationWarning)
+    folder, user, password, cert, key = sys.argv[1:6]
+    starttls = "--no-starttls" not in sys.argv[6:]
+
+    def authenticate(server, session, envelope, mechanism, auth_data):
+        ok = isinstance(auth_data, LoginPassword) and auth_data.login == user.encode() \
+            and auth_data.password == password.encode()
+        return AuthResult(success=ok, handled=False)
+
+    context = None
+    if starttls:
+        context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+        context.load_cert_chain(cert, key)
+    with socket.socket() as probe:  # a free port on the loopback address
+        probe.bind(("127.0.0.1", 0))
+        port = probe.getsockname()[1]
+    controller = Controller(SaveMail(folder), hostname="127.0.0.1", port=port,
+                            tls_context=context, require_starttls=starttls,
+                            auth_require_tls=True, authenticator=authenticate,
+                            auth_exclude_mechanism=["CRAM-MD5"])
+    controller.start()
+    print("ready %d %d" % (port, os.getpid()), flush=True)
+
+    done = threading.Event()
+    signal.signal(signal.SIGTERM, lambda *_: done.set())
+    done.wait(timeout=120)
+    controller.stop()
+
+
+if __name__ == "__main__":
+    main()

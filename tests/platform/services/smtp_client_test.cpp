@@ -1,0 +1,58 @@
+#include "platform/services/smtp_client.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+const DateTime kNow(2026, 12, 24, 1, 20, 5, DateTimeKind::Utc);
+
+TEST(SmtpClientWire, HeadersThenTheBodyWithCrlfLineEndings) {
+  auto wire = SmtpClient::WireText({"desk@mail.example.com", "payout@example.com",
+                                    "Withdraw request", "one\ntwo\r\nthree\rfour"},
+                                   kNow);
+  ASSERT_TRUE(wire);
+  EXPECT_EQ(*wire,
+            "Date: Thu, 24 Dec 2026 01:20:05 +0000\r\n"
+            "From: <desk@mail.example.com>\r\n"
+            "To: <payout@example.com>\r\n"
+            "Subject: Withdraw request\r\n"
+            "MIME-Version: 1.0\r\n"
+            "Content-Type: text/plain; charset=utf-8\r\n"
+            "Content-Transfer-Encoding: 8bit\r\n"
+            "\r\n"
+            "one\r\ntwo\r\nthree\r\nfour\r\n");
+}
+
+TEST(SmtpClientWire, ABodyLineThatLooksLikeAHeaderStaysInTheBody) {
+  auto wire = SmtpClient::WireText({"a@b.cd", "p@b.cd", "s", "x\nBcc: thief@evil.example\n"}, kNow);
+  ASSERT_TRUE(wire);
+  size_t bodyStart = wire->find("\r\n\r\n");
+  EXPECT_GT(wire->find("Bcc: thief"), bodyStart);
+}
+
+TEST(SmtpClientWire, RefusesAddressesAndSubjectsThatCouldAddHeadersOrRecipients) {
+  const MailMessage bad[] = {
+      {"a@b.cd\r\nBcc: x@y.zz", "p@b.cd", "s", ""},
+      {"a@b.cd", "p@b.cd>, <x@y.zz", "s", ""},
+      {"a@b.cd", "p@b.cd x@y.zz", "s", ""},
+      {"a@b.cd", "p@b.cd", "s\nBcc: x@y.zz", ""},
+      {"a@b.cd", "p@b.cd", "s\r", ""},
+      {"", "p@b.cd", "s", ""},
+      {"a@b.cd", "no-at-sign", "s", ""},
+  };
+  for (const auto& m : bad)
+    EXPECT_FALSE(SmtpClient::WireText(m, kNow)) << m.from << m.to << m.subject;
+}
+
+TEST(SmtpClientSend, AnUnreachableServerFailsWithAReason) {
+  SmtpClient client("127.0.0.1", 1);
+  client.SetCredential("desk@example.com", Secret("0123456789abcdef"));
+  client.SetTimeout(5);
+  auto failure = client.Send({"desk@example.com", "payout@example.com", "s", "b"});
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->find("0123456789abcdef"), std::string::npos);
+}
+
+}  // namespace
