@@ -166,8 +166,8 @@ void BuildPieces(GameObject& obstacle, Vec3 size) {
 }
 
 // A bar of the group: solid, tagged "Obstacle", with its pieces.
-GameObject& BuildBar(GameObject& group, const std::string& name, Vec3 at, Vec3 size) {
-  GameObject& bar = GameObject::Create(name, &group);
+GameObject& BuildBar(GameObject& group, Vec3 at, Vec3 size) {
+  GameObject& bar = GameObject::Create("Obstacle", &group);
   bar.SetTag(Obstacle::kTag);
   bar.transform().SetLocalPosition(at);
   MeshOn(bar, Mesh::Box(size), kObstacleColor);
@@ -177,9 +177,9 @@ GameObject& BuildBar(GameObject& group, const std::string& name, Vec3 at, Vec3 s
 }
 
 // A bar turning about the view axis round its middle at `pivotX`.
-void TurningBar(GameObject& group, const std::string& name, float pivotX, float length,
-                float degreesPerSecond, float startAngle) {
-  GameObject& bar = BuildBar(group, name, {pivotX, kObstacleY, 0}, {length, 0.32f, kObstacleDepth});
+void TurningBar(GameObject& group, float pivotX, float length, float degreesPerSecond,
+                float startAngle) {
+  GameObject& bar = BuildBar(group, {pivotX, kObstacleY, 0}, {length, 0.32f, kObstacleDepth});
   bar.transform().SetLocalEulerAngles({0, 0, startAngle});
   // The hub it turns on is scenery: it stays when the bar shatters.
   GameObject& hub = GameObject::Create("Hub", &group);
@@ -191,9 +191,8 @@ void TurningBar(GameObject& group, const std::string& name, float pivotX, float 
 }
 
 // A block sliding to and fro along x between `fromX` and `toX`.
-void SlidingBlock(GameObject& group, const std::string& name, float y, float width, float fromX,
-                  float toX, float seconds) {
-  GameObject& block = BuildBar(group, name, {fromX, y, 0}, {width, 0.5f, kObstacleDepth});
+void SlidingBlock(GameObject& group, float y, float width, float fromX, float toX, float seconds) {
+  GameObject& block = BuildBar(group, {fromX, y, 0}, {width, 0.5f, kObstacleDepth});
   block.AddComponent<Obstacle>().type = ObstacleType::Move;
   Engine::Current()
       .Get<TweenRunner>()
@@ -208,23 +207,22 @@ struct GroupDesign {
 };
 
 const GroupDesign kDesigns[] = {
-    {"Windmill", [](GameObject& g) { TurningBar(g, "Mill", 1.7f, 4.4f, 120, 90); }},
-    {"Slider",
-     [](GameObject& g) { SlidingBlock(g, "Block", kObstacleY, 1.8f, -2.3f, 2.3f, 1.3f); }},
+    {"Windmill", [](GameObject& g) { TurningBar(g, 1.7f, 4.4f, 120, 90); }},
+    {"Slider", [](GameObject& g) { SlidingBlock(g, kObstacleY, 1.8f, -2.3f, 2.3f, 1.3f); }},
     {"Gate",
      [](GameObject& g) {
-       SlidingBlock(g, "GateLeft", kObstacleY, 2, -2.6f, -1.1f, 1);
-       SlidingBlock(g, "GateRight", kObstacleY, 2, 2.6f, 1.1f, 1);
+       SlidingBlock(g, kObstacleY, 2, -2.6f, -1.1f, 1);
+       SlidingBlock(g, kObstacleY, 2, 2.6f, 1.1f, 1);
      }},
     {"TwinMills",
      [](GameObject& g) {
-       TurningBar(g, "MillLeft", -1.5f, 3.8f, 150, 90);
-       TurningBar(g, "MillRight", 1.5f, 3.8f, -150, 90);
+       TurningBar(g, -1.5f, 3.8f, 150, 90);
+       TurningBar(g, 1.5f, 3.8f, -150, 90);
      }},
     {"Sliders",
      [](GameObject& g) {
-       SlidingBlock(g, "BlockHigh", kObstacleY + 1.2f, 1.6f, -2.3f, 2.3f, 1.5f);
-       SlidingBlock(g, "BlockLow", kObstacleY, 1.6f, 2.3f, -2.3f, 1.5f);
+       SlidingBlock(g, kObstacleY + 1.2f, 1.6f, -2.3f, 2.3f, 1.5f);
+       SlidingBlock(g, kObstacleY, 1.6f, 2.3f, -2.3f, 1.5f);
      }},
 };
 
@@ -328,7 +326,7 @@ Template DeathBurst() {
 }
 
 Ball& BuildBall() {
-  GameObject& o = GameObject::Create("Ball");
+  GameObject& o = GameObject::Create("PlayerTr");  // the camera's field for it
   auto& body = o.AddComponent<Rigidbody>();
   body.SetMass(kBallMass);
   body.SetConstraints(RigidbodyConstraints::FreezePositionX |
@@ -343,7 +341,7 @@ Ball& BuildBall() {
 }
 
 void BuildCamera(GameObject& ball) {
-  GameObject& o = GameObject::Create("Main Camera");
+  GameObject& o = GameObject::Create("CameraFollowBallFall");
   o.SetTag("MainCamera");
   o.transform().SetPosition({0, -CameraFollowBallFall::kBelowBall, CameraFollowBallFall::kDepth});
   o.transform().SetEulerAngles({kCameraPitch, 0, 0});

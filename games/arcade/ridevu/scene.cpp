@@ -172,7 +172,7 @@ GameObject& BuildBall() {
 }
 
 void BuildCamera(GameObject& ball) {
-  GameObject& o = GameObject::Create("Main Camera");
+  GameObject& o = GameObject::Create("CameraFollow");
   o.SetTag("MainCamera");
   const Quat turn = Quat::Euler(kCameraAngles);
   o.transform().SetRotation(turn);

@@ -164,7 +164,7 @@ TEST_F(BallFallTest, AnObstacleShattersInFeverAndEndsTheAttemptOtherwise) {
     OpenAndPlay();
     // The second group's turning bar, held level across the shaft.
     GameObject* group = ball->CircleParents[1].get();
-    GameObject* mill = group->FindChild("Mill");
+    GameObject* mill = group->FindChild("Obstacle");
     ASSERT_TRUE(mill);
     mill->GetComponent<Obstacle>()->SetEnabled(false);
     mill->transform().SetLocalEulerAngles({0, 0, 0});
