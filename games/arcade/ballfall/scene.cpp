@@ -289,20 +289,21 @@ Animator& BuildParachute(GameObject& ball) {
   return anim;
 }
 
+// Flames all round the ball that trail upwards as it falls.
 ParticleSystem& BuildFeverFlames(GameObject& ball) {
   GameObject& o = GameObject::Create("FeverPS", &ball);
   auto& flames = o.AddComponent<ParticleSystem>();
   flames.playOnAwake = false;
-  flames.rateOverTime = 70;
-  flames.startLifetime = {0.25f, 0.45f};
-  flames.startSpeed = {1, 2.5f};
-  flames.startSize = {0.35f, 0.6f};
-  flames.endSize = 0.2f;
+  flames.rateOverTime = 120;
+  flames.startLifetime = {0.25f, 0.5f};
+  flames.startSpeed = {0.5f, 1.5f};
+  flames.startSize = {0.7f, 1.1f};
+  flames.endSize = 0.3f;
   flames.startColor = kFever;
   flames.startColorAlt = kFeverHot;
-  flames.shape = ParticleSystem::Shape::Cone;
-  flames.coneAngle = 20;
-  flames.shapeRadius = kBallRadius * 0.8f;
+  flames.endColor = Color::Hex(0xFF4757, 0);
+  flames.shape = ParticleSystem::Shape::Sphere;
+  flames.shapeRadius = kBallRadius;
   return flames;
 }
 
