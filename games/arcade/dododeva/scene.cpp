@@ -60,6 +60,7 @@ constexpr Vec2 kBackdropSize{300, 200};  // wide enough for a landscape window
 
 constexpr Color kSkyTop = Color::Hex(0x3B2A8F), kSkyBottom = Color::Hex(0xFF8FAB);
 constexpr Color kBallColor = Color::Hex(0xFFF3BF);
+constexpr Color kPadSide = Color::Hex(0x9A9AB0);
 const std::vector<Color> kTileColors{Color::Hex(0x4DABF7), Color::Hex(0x69DB7C),
                                      Color::Hex(0xFFD43B), Color::Hex(0xFF922B),
                                      Color::Hex(0xF06595), Color::Hex(0x9775FA)};
@@ -88,6 +89,9 @@ class ChaseCamera : public Behaviour {
 std::shared_ptr<Mesh> PadMesh() {
   static const std::shared_ptr<Mesh> mesh = [] {
     auto m = Mesh::Box({kPadSize.x, kPadDepthLook, kPadSize.z});
+    // A bright top over darker sides; the band colour tints both.
+    m->colors.clear();
+    for (const Vec3& v : m->vertices) m->colors.push_back(v.y > 0 ? Color::White() : kPadSide);
     for (Vec3& v : m->vertices) v.y += kPadSize.y / 2 - kPadDepthLook / 2;
     return m;
   }();
