@@ -159,9 +159,16 @@ TEST_F(BallFallTest, ARingPassedInFeverScoresAndTheGaugeStopsAtOne) {
 }
 
 TEST_F(BallFallTest, AnObstacleShattersInFeverAndEndsTheAttemptOtherwise) {
-  for (bool fever : {true, false}) {
-    SCOPED_TRACE(fever ? "in fever" : "not in fever");
+  const struct {
+    bool fever;
+    bool reachedNeeded;
+    const char* result;  // the screen that ends the attempt, or none
+  } cases[] = {{true, false, nullptr}, {false, false, "LoseUi"}, {false, true, "WinUi"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.fever ? "in fever" : "not in fever") +
+                 (k.reachedNeeded ? ", needed score reached" : ""));
     OpenAndPlay();
+    if (k.reachedNeeded) GamesManager::Score = GamesManager::instance->neededScore;
     // The second group's turning bar, held level across the shaft.
     GameObject* group = ball->CircleParents[1].get();
     GameObject* mill = group->FindChild("Obstacle");
@@ -169,18 +176,20 @@ TEST_F(BallFallTest, AnObstacleShattersInFeverAndEndsTheAttemptOtherwise) {
     mill->GetComponent<Obstacle>()->SetEnabled(false);
     mill->transform().SetLocalEulerAngles({0, 0, 0});
     const float millY = mill->transform().position().y;
-    ball->CurFeverVal = fever ? 1 : 0;
+    ball->CurFeverVal = k.fever ? 1 : 0;
     Frames(1);
     ball->RB->SetPosition({0, millY + 1.2f, 0});
     ball->RB->SetVelocity({0, -5, 0});
     Frames(20);
 
     const auto pieces = mill->FindChild("Pieces");
-    EXPECT_EQ(ball->dead(), !fever);
-    EXPECT_EQ(mill->GetComponent<MeshRenderer>()->enabled(), !fever);
-    EXPECT_EQ(pieces->childCount() == 0, fever) << "pieces detached when it shatters";
-    EXPECT_EQ(RunUntil([] { return Active("LoseUi"); }, 3), !fever);
-    if (!fever) {
+    EXPECT_EQ(ball->dead(), !k.fever);
+    EXPECT_EQ(mill->GetComponent<MeshRenderer>()->enabled(), !k.fever);
+    EXPECT_EQ(pieces->childCount() == 0, k.fever) << "pieces detached when it shatters";
+    const bool ended = RunUntil([] { return Active("LoseUi") || Active("WinUi"); }, 3);
+    EXPECT_EQ(ended, k.result != nullptr);
+    if (k.result) EXPECT_TRUE(Active(k.result));
+    if (!k.fever) {
       EXPECT_EQ(ball->transform().localScale(), Vec3::Zero());
       EXPECT_TRUE(ball->RB->isKinematic());
       EXPECT_TRUE(FindObject("DeathPsGO"));

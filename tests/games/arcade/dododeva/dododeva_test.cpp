@@ -108,6 +108,14 @@ TEST_F(DododEvaTest, AMissedTileEndsTheAttemptWhenTheHopPhasePassesTwo) {
   EXPECT_TRUE(RunUntil([] { return Active("LoseUi"); }, 3));
 }
 
+TEST_F(DododEvaTest, AMissWithTheNeededScoreEndsOnTheWinScreen) {
+  OpenAndPlay();
+  ball->xPos = 40;
+  GamesManager::Score = GamesManager::instance->neededScore;
+  EXPECT_TRUE(RunUntil([] { return Active("WinUi"); }, 4));
+  EXPECT_FALSE(Active("LoseUi"));
+}
+
 TEST_F(DododEvaTest, NewTilesShrinkAndChangeColourByScoreBand) {
   Open();
   const struct {

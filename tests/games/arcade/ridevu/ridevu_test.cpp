@@ -114,6 +114,14 @@ TEST_F(RidEvuTest, TheBallRunsOffWhereThePathTurnsAndTheAttemptEnds) {
   EXPECT_TRUE(RunUntil([] { return Active("LoseUi"); }, 3));
 }
 
+TEST_F(RidEvuTest, AFallWithTheNeededScoreEndsOnTheWinScreen) {
+  OpenAndPlay();
+  Tap();
+  GamesManager::Score = GamesManager::instance->neededScore;
+  EXPECT_TRUE(RunUntil([] { return Active("WinUi"); }, 20));
+  EXPECT_FALSE(Active("LoseUi"));
+}
+
 TEST_F(RidEvuTest, ADiamondOnTheWayScoresWithAPulseAndASparkle) {
   OpenAndPlay();
   GameObject& diamond =
