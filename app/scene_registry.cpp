@@ -2,6 +2,7 @@
 
 #include "account/profile_builder.h"
 #include "ads/ads_demo_scene.h"
+#include "competitions/competition_features.h"
 #include "core/hub_features.h"
 #include "core/hub_scenes.h"
 #include "demo_scene.h"
@@ -15,6 +16,8 @@
 #include "games/arcade/woodblock/scene.h"
 #include "games/boarddrift/scene.h"
 #include "games/placeholder/placeholder_game.h"
+#include "games/templates/consent_scene.h"
+#include "games/templates/dodadur/scene.h"
 #include "games/trivia/scene.h"
 #include "rewards/lotto_ui_builder.h"
 #include "rewards/spin_wheel_builder.h"
@@ -22,12 +25,14 @@
 namespace app {
 
 void RegisterScenes(platform::SceneManager& scenes) {
+  competitions::RegisterCompetitionFeatures();  // hub tiles and tournament screens
   RegisterHubFeature("SpinWheelButton", BuildHubSpinWheel);
   RegisterHubFeature("LottoButton", BuildHubLotto);
   RegisterHubFeature("ProfileButton", BuildProfile);
   RegisterHubScenes(scenes);                   // 0 start-up, 1 hub
   placeholder::RegisterMissionScenes(scenes);  // 2..6 the five mission games
   // The mission games built so far replace their stand-ins.
+  DodaDur::RegisterDodaDurScene(scenes);        // 2
   WoodBlock::RegisterWoodBlockScene(scenes);    // 5
   BoardDrift::RegisterBoardDriftScene(scenes);  // 6
   // Mini-games from 7 on, one scene each.
@@ -44,6 +49,7 @@ void RegisterScenes(platform::SceneManager& scenes) {
   // mission stand-ins (103 to 107) that tests play sessions with.
   scenes.Register(kDemoScene, "Demo", BuildDemoScene);
   scenes.Register(kAdsDemoScene, "Ads", BuildAdsDemoScene);
+  templates::RegisterConsentScene(scenes);  // 102, the template games' ad choices
   placeholder::RegisterStandInScenes(scenes);
 }
 

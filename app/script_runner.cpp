@@ -15,6 +15,8 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "platform/util/clock.h"
+#include "platform/util/date_time.h"
 
 namespace app {
 using namespace platform;
@@ -46,6 +48,7 @@ constexpr Shape kShapes[] = {{"tap", 1, 99, false},
                              {"key", 1, 1, false},
                              {"wait", 1, 1, true},
                              {"frames", 1, 1, true},
+                             {"clock", 1, 1, false},
                              {"expect-text", 1, 999, false},
                              {"expect-active", 1, 99, false},
                              {"expect-inactive", 1, 99, false},
@@ -136,6 +139,8 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
       return fail("frames: " + c.args[0] + " is more than " + std::to_string(int(kMaxFrames)) +
                   " frames");
     if (c.verb == "key" && c.args[0] != "back") return fail("key: only 'back' is known");
+    if (c.verb == "clock" && !DateTime::ParseIso(c.args[0]))
+      return fail("clock: " + c.args[0] + " is not an ISO UTC time such as 2026-03-05T12:04:30Z");
     out.push_back(std::move(c));
   }
   return out;
@@ -258,6 +263,10 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     return false;
   }
   if (v == "frames") return waitFrames(int(number(0)));
+  if (v == "clock") {
+    Clock::Set(*DateTime::ParseIso(c.args[0]));
+    return true;
+  }
   if (v == "expect-text") {
     GameObject* o = FindObject(c.args[0]);
     if (!o) return Fail(c, "no active object named " + c.args[0]), false;

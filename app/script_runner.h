@@ -10,6 +10,7 @@
 //   type TEXT                types TEXT (the rest of the line) into the focused text field
 //   wait SECONDS             game clock (real frame time while the game is paused)
 //   frames N                 let N frames run
+//   clock TIME               the wall clock stands at TIME (ISO UTC) from now on
 //   expect-text NAME TEXT    the label (or text field) NAME shows exactly TEXT (rest of the line)
 //   expect-active NAME       an active object NAME exists
 //   expect-inactive NAME     no active object NAME exists

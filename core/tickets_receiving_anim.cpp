@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "core/main_manager.h"
+#include "core/refillable_board.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/find.h"
 #include "platform/scene/time.h"
 #include "platform/tween/tween_runner.h"
 #include "platform/util/format.h"
@@ -45,7 +47,7 @@ void TicketsReceivingAnim::PlayAnim(Text& TargetText, Vec3 TargetPos, bool isTic
     }
   }
   StartCoroutine(CountLabel(&TargetText, AddNumber, kCountSeconds, isTickets));
-  // The leaderboards of the scene refill here once they exist.
+  for (RefillableBoard* board : FindObjectsOfType<RefillableBoard>()) board->FillUsersOnBoard();
 }
 
 std::string TicketsReceivingAnim::CountText(float value, bool isTickets) {

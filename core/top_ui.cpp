@@ -43,7 +43,8 @@ std::string TopUI::BoosterLabel(float seconds) {
 void TopUI::UpdateUI() {
   if (MoneyText) MoneyText->SetText("$" + FormatGeneral(MainManager::Money()));
   if (TicketsText) TicketsText->SetText(std::to_string(MainManager::Tickets()));
-  // The leaderboards of _boards refill here once they exist.
+  for (auto& board : _boards)
+    if (board) board->FillUsersOnBoard();
 }
 
 void TopUI::ShowUiInGame(OnCompleteDelegate OnCompleteFunc) {

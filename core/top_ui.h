@@ -4,12 +4,11 @@
 #include <functional>
 #include <vector>
 
+#include "core/refillable_board.h"
 #include "platform/object/behaviour.h"
 #include "platform/object/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-
-class LeaderBoard;
 
 class TopUI : public platform::Behaviour {
  public:
@@ -29,10 +28,10 @@ class TopUI : public platform::Behaviour {
   // Found on the first frame: the child "Logo" of each label's parent. The flying icons aim here.
   platform::Ref<platform::Image> MoneyTextIcon;
   platform::Ref<platform::Image> TicketsTextIcon;
-  // Leaderboards refreshed with the bar (filled once the leaderboards exist).
-  std::vector<platform::Ref<LeaderBoard>> _boards;
+  // Leaderboards refilled with the bar.
+  std::vector<platform::Ref<RefillableBoard>> _boards;
 
-  // Rewrites the money ("$" + balance) and tickets labels.
+  // Rewrites the money ("$" + balance) and tickets labels and refills the boards of _boards.
   void UpdateUI();
   // UpdateUI, then slides the bar in to x = -70 and calls OnCompleteFunc once it is there.
   void ShowUiInGame(OnCompleteDelegate OnCompleteFunc);

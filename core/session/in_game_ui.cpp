@@ -54,6 +54,10 @@ void PlaySound(const char* name) {
 
 void InGameUi::Awake() { instance = this; }
 
+bool InGameUi::InTournamentGame() const {
+  return _tournamentsManager.inTournamentGame && _tournamentsManager.inTournamentGame();
+}
+
 GamesManager& InGameUi::games() const {
   assert(GamesManager::instance && "InGameUi needs the scene's GamesManager");
   return *GamesManager::instance;
@@ -132,7 +136,10 @@ void InGameUi::ShowWinUi() {
   GamesManager& g = games();
   if (Prefs::GetInt(g.highscoreKey(), 0) < GamesManager::Score)
     Prefs::SetInt(g.highscoreKey(), GamesManager::Score);
-  if (InTournamentGame()) return;  // the tournament takes the score here
+  if (InTournamentGame()) {  // the tournament takes the score here
+    _tournamentsManager.ShowLoseUi(GamesManager::Score);
+    return;
+  }
   HideStripButtons();
   Show(WinUi, true);
   SetLabel(winGameStars, std::to_string(g.MissionStars()));
@@ -196,11 +203,26 @@ Routine InGameUi::CountReward() {
   counting_ = false;
 }
 
+void InGameUi::ResumeAttempt(int score) {
+  if (collecting_) return;
+  StopCoroutine(countRoutine_);
+  counting_ = false;
+  Show(WinUi, false);
+  Show(LoseUi, false);
+  Show(TopUiPauseBut, true);
+  GamesManager::Score = score;
+  GamesManager::GameStarted = true;
+  UpdateTopUi();
+}
+
 void InGameUi::ShowLoseUi() {
   if (!GamesManager::GameStarted) return;  // one result per attempt
   GamesManager::GameStarted = false;
   if (AdsManager::instance) AdsManager::instance->RequestIntersectional();
-  if (InTournamentGame()) return;  // the tournament takes the score here
+  if (InTournamentGame()) {  // the tournament takes the score here
+    _tournamentsManager.ShowLoseUi(GamesManager::Score);
+    return;
+  }
   GamesManager& g = games();
   HideStripButtons();
   Show(LoseUi, true);

@@ -2,6 +2,8 @@
 // The screens of a mini-game scene: start, win, lose and continue screens and the progress
 // strip shown while playing. It shows one result per attempt, counts the win reward up through
 // the booster and level multipliers, offers the double-tickets video and pays the reward.
+#include <functional>
+
 #include "platform/object/behaviour.h"
 #include "platform/object/game_object.h"
 #include "platform/object/ref.h"
@@ -40,6 +42,15 @@ class InGameUi : public platform::Behaviour {
   platform::Ref<platform::Button> TopUiCloseBut, TopUiPauseBut;
   platform::Ref<platform::GameObject> TopUiTimer, TapToStartGo;
 
+  // The scene's tournament, set by the competitions when they are built in: whether this run is a
+  // tournament game, and its end-of-attempt screen, which takes the score instead of the win and
+  // lose screens.
+  struct Tournament {
+    std::function<bool()> inTournamentGame;
+    std::function<void(int score)> ShowLoseUi;
+  };
+  Tournament _tournamentsManager;
+
   // 1, or 2 once the double-tickets video has paid; every scene load starts at 1.
   int DoubleWinTickets = 1;
 
@@ -57,6 +68,10 @@ class InGameUi : public platform::Behaviour {
   void ShowWinUi();
   // Ends the attempt on the lose screen; ignored when the attempt already has a result.
   void ShowLoseUi();
+  // A game's second chance after its result screen (a revive): the result screen goes and the
+  // attempt plays on with `score`, so its next end shows a result again. Ignored while a
+  // collected reward flies.
+  void ResumeAttempt(int score);
   // The pause button: continue screen, game paused (not while a collected reward flies).
   void ShowContinueUi();
   // The continue screen's button: game resumed.
@@ -81,8 +96,7 @@ class InGameUi : public platform::Behaviour {
   void Update() override;
 
  private:
-  // Tournament games arrive with the competitions work; until then no game is one.
-  static bool InTournamentGame() { return false; }
+  bool InTournamentGame() const;
   GamesManager& games() const;
   void HideStripButtons();
   std::string TaskText() const;

@@ -6,6 +6,7 @@
 #include "core/session/games_manager.h"
 #include "core/session/in_game_ui.h"
 #include "core/session/play_area.h"
+#include "core/session/session_features.h"
 #include "core/session/session_screens.h"
 #include "core/top_bar_builder.h"
 #include "core/ui_kit.h"
@@ -70,8 +71,9 @@ std::optional<SessionFrame> BuildSessionFrame(Scene& scene, const SessionLayout&
   BuildLoseScreen(root, ui);
   BuildContinueScreen(root, ui);
 
+  SessionFrame frame{&games, &ui, &playArea, &games.StartEvent};
+  BuildSessionFeatures(scene, frame);
   BuildLevelUpWindow(canvas, false);
   BuildTopBar(canvas, TopBarPlacement::InGame);
-
-  return SessionFrame{&games, &ui, &playArea, &games.StartEvent};
+  return frame;
 }

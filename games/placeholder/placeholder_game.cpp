@@ -17,6 +17,9 @@ namespace {
 // Needed scores of missions 1 to 4; small, so a mission is quick to play while the real games
 // are being built.
 const std::vector<int> kNeededScores{3, 5, 8, 12};
+// Bounds of the generated leading score of a tournament on a stand-in: a few seconds of taps.
+constexpr int kMinMaxTournamentScore = 5;
+constexpr int kMaxMaxTournamentScore = 30;
 
 // A colour per mission game, so the five stand-ins are told apart at a glance.
 constexpr Color kTargetColors[] = {palette::Ticket, palette::Secondary, palette::Action,
@@ -26,7 +29,8 @@ constexpr Color kTargetColors[] = {palette::Ticket, palette::Secondary, palette:
 
 void BuildPlaceholderScene(Scene& scene, const std::string& gameName, const std::string& title,
                            const std::vector<int>& neededScores) {
-  auto frame = BuildSessionFrame(scene, {gameName, title, neededScores, false, 0, 0});
+  auto frame = BuildSessionFrame(scene, {gameName, title, neededScores, false,
+                                         kMinMaxTournamentScore, kMaxMaxTournamentScore});
   if (!frame) return;
   GameObject& area = *frame->playArea;
   auto& game = area.AddComponent<TapTarget>();

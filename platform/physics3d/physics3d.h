@@ -52,14 +52,15 @@ class Physics3D : public EngineSystem {
   Physics3D();
   ~Physics3D() override;
 
-  // The gravity of a new world. A scene that needs it sets it again when it starts, since a
-  // gravity set by one scene stays for the next.
+  // The gravity of a fresh world.
   static constexpr Vec3 kDefaultGravity{0, -9.81f, 0};
 
-  // Units per second squared for every body that uses gravity. Default kDefaultGravity. It
-  // stays as set across scene loads.
+  // Units per second squared for every body that uses gravity. Default kDefaultGravity. It stays
+  // as set across scene loads, so a 3D scene sets its own when it starts (ResetGravity when it
+  // wants the default).
   Vec3 gravity() const;
   void SetGravity(Vec3 g);
+  void ResetGravity() { SetGravity(kDefaultGravity); }
 
   // The first collider (triggers too) along the ray. Colliders that contain the origin are not
   // hit, so a ray cast from a ball's centre finds what lies below the ball.

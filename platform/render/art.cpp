@@ -285,14 +285,28 @@ PictureRef GemIcon() {
 }
 
 PictureRef AvatarIcon() {
-  return Cached("icon_avatar", [] {
+  // A silhouette: the portrait in one colour.
+  const Color figure = Color::Hex(0xDCE6FF);
+  return Avatar(palette::Secondary, figure, figure, figure);
+}
+
+PictureRef Avatar(Color background, Color skin, Color hair, Color shirt) {
+  std::string key = "avatar";
+  for (Color c : {background, skin, hair, shirt})
+    key += "_" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+  return Cached(key, [=] {
     auto pic = std::make_shared<Picture>(128, 128, "Avatar");
-    constexpr float r = 63.5f;
-    Paint(*pic, Disc({}, r), palette::Secondary);
-    // The shoulders are a large disc cut off by the round frame.
-    Shape outside = Subtract(Box({}, {80, 80}, 0), Disc({}, r));
-    Paint(*pic, Subtract(Disc({0, -70}, 48), outside), Color::Hex(0xDCE6FF));
-    Paint(*pic, Disc({0, 18}, 25), Color::Hex(0xDCE6FF));
+    Shape frame = Disc({0, 0}, 63);
+    Paint(*pic, frame, background);
+    // Shoulders and head are cut to the round frame, so the portrait reads as a badge.
+    auto inFrame = [frame](Shape s) { return [=](Vec2 p) { return std::max(s(p), frame(p)); }; };
+    Paint(*pic, inFrame(Disc({0, -86}, 56)), shirt);
+    Paint(*pic, Disc({0, 12}, 30), skin);
+    Paint(*pic, inFrame([](Vec2 p) {
+      // A cap of hair: the top of a slightly larger disc.
+      return std::max((p - Vec2{0, 16}).Length() - 33, 20 - p.y);
+    }),
+          hair);
     return pic;
   });
 }

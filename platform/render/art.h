@@ -33,7 +33,10 @@ PictureRef CoinIcon();
 PictureRef StarIcon();
 PictureRef HeartIcon();
 PictureRef GemIcon();
-// A round player picture of a head and shoulders, for a player without a picture of their own.
+// A round portrait for generated players: a head and shoulders in `skin` and `shirt` with `hair`
+// on top, over a disc of `background`.
+PictureRef Avatar(Color background, Color skin, Color hair, Color shirt);
+// The same as a one-colour silhouette, for a player without a picture of their own.
 PictureRef AvatarIcon();
 
 }  // namespace platform::art

@@ -31,7 +31,9 @@ TEST_F(SoakTest, TheMonkeyNeverBreaksTheWalletOrLeaksAKeptObjectInAnyScene) {
 }
 
 TEST_F(SoakTest, AFailingRunSaysWhereAndLeavesAScriptThatReplaysIt) {
-  ASSERT_EQ(Hub("--headless --fast --frames 2"), 0) << errors;
+  // On the soak run's own clock, so the weekly competition sees no change of week that would
+  // clear the tickets before the watch reads them.
+  ASSERT_EQ(Hub("--headless --fast --frames 2 --clock 2026-03-05T12:00:00Z"), 0) << errors;
   platform::SettingsStore(dir / "data" / platform::SettingsStore::kFileName).SetInt("Tickets", -5);
   EXPECT_EQ(Hub("--headless --fast --scene 1 --monkey 3 --frames 500"), 1);
   EXPECT_NE(errors.find("soak: tickets are -5 after frame 1; replay with: hub --headless --fast "

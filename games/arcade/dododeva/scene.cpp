@@ -188,7 +188,7 @@ void BuildDododEvaScene(Scene& scene) {
   if (!frame) return;
   FitSessionToTheWorld(*frame);
   // Nothing here falls by physics, but a scene owns the gravity it runs under.
-  Engine::Current().Get<Physics3D>().SetGravity(Physics3D::kDefaultGravity);
+  Engine::Current().Get<Physics3D>().ResetGravity();
 
   auto& manager = GameObject::Create("DododEvaManager").AddComponent<DododEva_Manager>();
   manager.Tile = {"Tile", BuildTile};

@@ -207,7 +207,7 @@ void BuildRidEvuScene(Scene& scene) {
   if (!frame) return;
   FitSessionToTheWorld(*frame);
   // The tiles fall under the default pull whatever an earlier scene set.
-  Engine::Current().Get<Physics3D>().SetGravity(Physics3D::kDefaultGravity);
+  Engine::Current().Get<Physics3D>().ResetGravity();
 
   GameObject::Create("RidEvuGame").AddComponent<RidEvuGame>();
   auto& spawner = GameObject::Create("PlatformSpawner").AddComponent<PlatformSpawner>();
