@@ -188,7 +188,9 @@ TEST_F(BallFallTest, AnObstacleShattersInFeverAndEndsTheAttemptOtherwise) {
     EXPECT_EQ(pieces->childCount() == 0, k.fever) << "pieces detached when it shatters";
     const bool ended = RunUntil([] { return Active("LoseUi") || Active("WinUi"); }, 3);
     EXPECT_EQ(ended, k.result != nullptr);
-    if (k.result) EXPECT_TRUE(Active(k.result));
+    if (k.result) {
+      EXPECT_TRUE(Active(k.result));
+    }
     if (!k.fever) {
       EXPECT_EQ(ball->transform().localScale(), Vec3::Zero());
       EXPECT_TRUE(ball->RB->isKinematic());
