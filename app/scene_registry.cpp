@@ -7,11 +7,14 @@
 #include "core/hub_scenes.h"
 #include "demo_scene.h"
 #include "games/arcade/applepen/scene.h"
+#include "games/arcade/ballfall/scene.h"
 #include "games/arcade/balljump/scene.h"
 #include "games/arcade/calculator/scene.h"
 #include "games/arcade/dadivuzer/scene.h"
+#include "games/arcade/dododeva/scene.h"
 #include "games/arcade/gravityspace/scene.h"
 #include "games/arcade/hopdunk/scene.h"
+#include "games/arcade/ridevu/scene.h"
 #include "games/arcade/stick/scene.h"
 #include "games/arcade/woodblock/scene.h"
 #include "games/boarddrift/scene.h"
@@ -42,8 +45,11 @@ void RegisterScenes(platform::SceneManager& scenes) {
   Quiz::RegisterTriviaScene(scenes);                // 10
   Stick::RegisterStickScene(scenes);                // 11
   applepen::RegisterApplePenScene(scenes);          // 12
+  RidEvu::RegisterRidEvuScene(scenes);              // 13
+  DododEva::RegisterDododEvaScene(scenes);          // 14
   hopdunk::RegisterHopDunkScene(scenes);            // 15
   gravityspace::RegisterGravitySpaceScene(scenes);  // 16
+  BallFall::RegisterBallFallScene(scenes);          // 17
 
   // Tool scenes, out of the hub's reach: the runtime's demo, the ad gate's test scene and the
   // mission stand-ins (103 to 107) that tests play sessions with.

@@ -38,10 +38,11 @@ class SessionTest : public HubTest {
     Frames(1);
   }
 
-  // Loads the mini-game scene as the hub would and runs its first frame.
-  void LoadGame() {
+  // Loads a mini-game scene (this fixture's own by default) as the hub would and runs its first
+  // frame.
+  void LoadGame(int scene = kGameScene) {
     MainManager::PrevScene = 1;
-    engine.scenes().LoadNow(kGameScene);
+    engine.scenes().LoadNow(scene);
     Frames(1);
   }
   // Opens a game's own scene from the hub (its start screen, time stopped); with `play`, taps
