@@ -6,9 +6,15 @@
 #include "core/hub_features.h"
 #include "core/hub_scenes.h"
 #include "demo_scene.h"
+#include "games/arcade/applepen/scene.h"
+#include "games/arcade/ballfall/scene.h"
 #include "games/arcade/balljump/scene.h"
 #include "games/arcade/calculator/scene.h"
 #include "games/arcade/dadivuzer/scene.h"
+#include "games/arcade/dododeva/scene.h"
+#include "games/arcade/gravityspace/scene.h"
+#include "games/arcade/hopdunk/scene.h"
+#include "games/arcade/ridevu/scene.h"
 #include "games/arcade/stick/scene.h"
 #include "games/arcade/woodblock/scene.h"
 #include "games/boarddrift/scene.h"
@@ -37,11 +43,17 @@ void RegisterScenes(platform::SceneManager& scenes) {
   WoodBlock::RegisterWoodBlockScene(scenes);      // 5
   BoardDrift::RegisterBoardDriftScene(scenes);    // 6
   // Mini-games from 7 on, one scene each.
-  dadivuzer::RegisterDadivuZerScene(scenes);  // 7
-  RegisterBallJumpScene(scenes);              // 8
-  RegisterCalculatorScene(scenes);            // 9
-  Quiz::RegisterTriviaScene(scenes);          // 10
-  Stick::RegisterStickScene(scenes);          // 11
+  dadivuzer::RegisterDadivuZerScene(scenes);        // 7
+  RegisterBallJumpScene(scenes);                    // 8
+  RegisterCalculatorScene(scenes);                  // 9
+  Quiz::RegisterTriviaScene(scenes);                // 10
+  Stick::RegisterStickScene(scenes);                // 11
+  applepen::RegisterApplePenScene(scenes);          // 12
+  RidEvu::RegisterRidEvuScene(scenes);              // 13
+  DododEva::RegisterDododEvaScene(scenes);          // 14
+  hopdunk::RegisterHopDunkScene(scenes);            // 15
+  gravityspace::RegisterGravitySpaceScene(scenes);  // 16
+  BallFall::RegisterBallFallScene(scenes);          // 17
 
   // Tool scenes, out of the hub's reach: the runtime's demo, the ad gate's test scene and the
   // mission stand-ins (103 to 107) that tests play sessions with.
