@@ -6,8 +6,12 @@
 #include "core/ui_kit.h"
 #include "games/templates/menu_animation.h"
 #include "games/templates/tween_ui.h"
+#include "platform/object/ref.h"
 #include "platform/render/palette.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace templates {
 
@@ -37,5 +41,31 @@ T& MenuObject(platform::GameObject& manager, const std::string& name, bool modal
 platform::GameObject& MenuCard(platform::GameObject& menu, float height);
 // A dark bar across the bottom, `bottom` units above the screen's bottom edge, that fades in.
 platform::GameObject& MenuBar(platform::GameObject& menu, float bottom, float height);
+
+// The credit card's labels (title, then the developer, sound and contact lines) and its back
+// button, named `backName`.
+struct CreditCard {
+  platform::Ref<platform::Text> title, dev, sfx, contact;
+  platform::Ref<platform::Button> back;
+};
+CreditCard MakeCreditCard(platform::GameObject& menu, const std::string& backName);
+
+// The exit card's question and its yes and no buttons.
+struct ExitCard {
+  platform::Ref<platform::Button> yes, no;
+};
+ExitCard MakeExitCard(platform::GameObject& menu);
+
+// The revive bar `bottom` units up: the countdown ring with its number, continue and skip.
+struct ReviveBar {
+  platform::GameObject* bar = nullptr;
+  platform::Ref<platform::Image> fill;
+  platform::Ref<platform::Text> timer;
+  platform::Ref<platform::Button> continueButton, skipButton;
+};
+ReviveBar MakeReviveBar(platform::GameObject& menu, float bottom, float seconds);
+
+// The loading menu's word.
+void LoadingLabel(platform::GameObject& menu);
 
 }  // namespace templates

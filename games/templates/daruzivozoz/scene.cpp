@@ -146,15 +146,8 @@ LevelPart& BuildStartPart(const Template& starFx) {
 }
 
 void BuildSound() {
-  auto& o = GameObject::Create("SoundManager");
-  auto& music = o.AddComponent<AudioSource>();
-  music.loop = true;
-  auto& sound = o.AddComponent<SoundManager>();
   Audio& audio = Engine::Current().Get<Audio>();
-  sound._bgMusicSource = music;
-  sound._bgMusicClip = audio.Clip("music");
-  sound._musicVolume = 0.45f;
-  sound._fxVolume = 0.8f;
+  auto& sound = templates::BuildSoundPlayer<SoundManager>("SoundManager", audio.Clip("music"));
   sound._clickClip = audio.Clip("click");
   sound._jumpClip = audio.Clip("pop");
   sound._starClip = audio.Clip("coin");
@@ -165,6 +158,7 @@ void BuildSound() {
 // --- menus (design units) ------------------------------------------------------------------
 
 constexpr float kBarHeight = 130;
+constexpr float kReviveSeconds = 5;
 constexpr float kEndBarBottom = kBannerHeight + 4;
 constexpr float kOfferBarBottom = kEndBarBottom + kBarHeight + 10;
 
@@ -239,18 +233,12 @@ void BuildEndScreenMenu(MenuManager& manager) {
 
 void BuildReviveMenu(MenuManager& manager) {
   auto& menu = DaruzMenu<ReviveMenu>(manager, "ReviveMenu", MenuType::Revive, false);
-  menu.gameObject().AddComponent<templates::Timer>()._duration = 5;
-  GameObject& bar = MenuBar(menu.gameObject(), kOfferBarBottom, kBarHeight);
-  auto& ring = Icon(bar, "_timerFill", At({0, 0.5f}, {80, 0}, {110, 110}), art::Ring(128, 14));
-  ring.fillMethod = FillMethod::Radial360;
-  ring.SetColor(palette::Gold);
-  menu._timerFill = ring;
-  menu._timerText = Label(bar, "_timerText", At({0, 0.5f}, {80, 0}, {110, 110}), "5", 56,
-                          palette::TextLight, true);
-  menu._continueButton = TextButton(bar, "_continueButton", At({0.5f, 0.5f}, {-40, 0}, {400, 104}),
-                                    "\u25B6  Revive", palette::Action, 50);
-  menu._skipButton = TextButton(bar, "_skipButton", At({1, 0.5f}, {-30, 0}, {280, 96}), "No thanks",
-                                palette::Disabled, 40);
+  menu.gameObject().AddComponent<templates::Timer>()._duration = kReviveSeconds;
+  const auto bar = templates::MakeReviveBar(menu.gameObject(), kOfferBarBottom, kReviveSeconds);
+  menu._timerFill = bar.fill;
+  menu._timerText = bar.timer;
+  menu._continueButton = bar.continueButton;
+  menu._skipButton = bar.skipButton;
 }
 
 void BuildGameoverMenu(MenuManager& manager) {
@@ -278,17 +266,12 @@ void BuildCreditMenu(MenuManager& manager) {
   menu._data = {"Credits", "Game and code: the Game Hub team",
                 "Questions or ideas? hello@gamehub.example",
                 "Sounds and music: made in code by the Game Hub synthesiser"};
-  GameObject& card = MenuCard(menu.gameObject(), 1000);
-  menu._titleText = Label(card, "_titleText", At({0.5f, 1}, {0, -90}, {800, 100}), "", 76,
-                          palette::TextDark, true);
-  menu._devText =
-      Label(card, "_devText", At({0.5f, 1}, {0, -220}, {800, 120}), "", 44, palette::TextDark);
-  menu._sfxText =
-      Label(card, "_sfxText", At({0.5f, 1}, {0, -370}, {800, 120}), "", 44, palette::TextDark);
-  menu._contactText = Label(card, "_contactText", At({0.5f, 1}, {0, -520}, {800, 120}), "", 44,
-                            palette::TextDarkMuted);
-  menu._backButton = TextButton(card, "CreditMenu._backButton", At({0.5f, 0}, {0, 110}, {500, 140}),
-                                "Back", palette::Action, 56);
+  const auto card = templates::MakeCreditCard(menu.gameObject(), "CreditMenu._backButton");
+  menu._titleText = card.title;
+  menu._devText = card.dev;
+  menu._sfxText = card.sfx;
+  menu._contactText = card.contact;
+  menu._backButton = card.back;
 }
 
 void BuildSettingsMenu(MenuManager& manager) {
@@ -307,19 +290,14 @@ void BuildSettingsMenu(MenuManager& manager) {
 
 void BuildExitMenu(MenuManager& manager) {
   auto& menu = DaruzMenu<ExitMenu>(manager, "ExitMenu", MenuType::Exit, true);
-  GameObject& card = MenuCard(menu.gameObject(), 560);
-  Label(card, "Title", At({0.5f, 1}, {0, -130}, {800, 120}), "Leave the game?", 68,
-        palette::TextDark, true);
-  menu._yesButton = TextButton(card, "_yesButton", At({0.5f, 0}, {-200, 110}, {340, 140}), "Yes",
-                               palette::Danger, 56);
-  menu._noButton = TextButton(card, "_noButton", At({0.5f, 0}, {200, 110}, {340, 140}), "No",
-                              palette::Action, 56);
+  const auto card = templates::MakeExitCard(menu.gameObject());
+  menu._yesButton = card.yes;
+  menu._noButton = card.no;
 }
 
 void BuildLoadingMenu(MenuManager& manager) {
-  auto& menu = DaruzMenu<Menu>(manager, "LoadingMenu", MenuType::Loading, true);
-  Label(menu.gameObject(), "Loading", At({0.5f, 0.5f}, {0, 0}, {800, 120}), "Loading\u2026", 70,
-        palette::TextLight, true);
+  templates::LoadingLabel(
+      DaruzMenu<Menu>(manager, "LoadingMenu", MenuType::Loading, true).gameObject());
 }
 
 MenuManager& BuildMenus() {
