@@ -55,6 +55,25 @@ TEST_F(DaruzIvozozTest, AReviveByVideoHangsTheBallAtItsLastChangerAndTheNextDeat
   ExpectPicture(shot);  // the four play colours side by side on the changer and the ring
 }
 
+TEST_F(DaruzIvozozTest, ADeclinedReviveEndsOnTheGameOverBarAndTheSessionsResult) {
+  EXPECT_EQ(Hub("--headless --fast --scene 3 --seed 1 --script " +
+                    Script("frames 3\ntap PlayGameFunc\nframes 3\n" + Taps() + R"(
+tap _skipButton
+wait 1.5
+tap AdClose
+frames 3
+expect-active LoseUi
+expect-text LoseGameProgress You scored 2/5 points
+expect-all-tappable GameoverMenu
+tap _restartButton
+frames 5
+expect-active StartUi
+)"),
+                "HUB_ADS_INTERSTITIAL_SECONDS=1"),
+            0)
+      << errors;
+}
+
 TEST_F(DaruzIvozozTest, PauseSoundSwitchesCreditsSettingsAndExit) {
   EXPECT_EQ(Hub("--headless --fast --scene 3 --script " + Script(R"(
 frames 3
