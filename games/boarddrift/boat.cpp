@@ -258,9 +258,8 @@ void Boat::OnTriggerEnter2D(Collider2D& other) {
   GameObject& o = other.gameObject();
   const float dz = std::fabs(o.transform().position().z - transform().position().z);
   if (o.CompareTag(Tags::SlingPoint)) {
-    if (_slingPoint.get() != &o) _isSlingCheckedPerfect = false;
-    _slingPoint = o;
-    isDetectedSlingPoint = true;
+    slingsInReach_.push_back(o);
+    TakeSlingPoint(o);
     if (ScoreHandler* score = ScoreHandler::instance.get()) score->SetScore(score->score() + 1);
   } else if (o.CompareTag(Tags::HeightChange)) {
     if (dz <= 1.1f * heightDelta()) ChangeHeight(o.transform().position().z);
@@ -279,10 +278,24 @@ void Boat::OnTriggerEnter2D(Collider2D& other) {
 
 void Boat::OnTriggerExit2D(Collider2D& other) {
   GameObject& o = other.gameObject();
-  if (o.CompareTag(Tags::SlingPoint) && _slingPoint.get() == &o) {
-    isDetectedSlingPoint = false;
-    _slingPoint = nullptr;
+  if (!o.CompareTag(Tags::SlingPoint)) return;
+  std::erase_if(slingsInReach_, [&](const Ref<GameObject>& s) { return !s || s.get() == &o; });
+  if (_slingPoint.get() != &o) return;
+  // The areas of a turn and of the next one overlap: leaving one while still in the other keeps
+  // the other in reach. A board put back by the second chance is in both without entering
+  // either again, and would otherwise find no sling point at the turn ahead.
+  if (!slingsInReach_.empty()) {
+    TakeSlingPoint(*slingsInReach_.back());
+    return;
   }
+  isDetectedSlingPoint = false;
+  _slingPoint = nullptr;
+}
+
+void Boat::TakeSlingPoint(GameObject& sling) {
+  if (_slingPoint.get() != &sling) _isSlingCheckedPerfect = false;
+  _slingPoint = sling;
+  isDetectedSlingPoint = true;
 }
 
 void Boat::ChangeHeight(float z) {
