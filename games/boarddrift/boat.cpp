@@ -5,6 +5,7 @@
 #include "games/arcade/pools/look_at_2d.h"
 #include "games/arcade/pools/pool_manager.h"
 #include "games/boarddrift/gameplay_controller.h"
+#include "games/boarddrift/gui_manager.h"
 #include "games/boarddrift/level_controller.h"
 #include "games/boarddrift/score_handler.h"
 #include "games/boarddrift/sounds_manager.h"
@@ -147,6 +148,7 @@ void Boat::Attach() {
   _isLineShow = true;
   if (swoosh_audio) swoosh_audio->Play();
   Engine::Current().Get<Haptics>().Play(HapticPattern::LightImpact);
+  if (GUIManager* screens = GUIManager::instance.get()) screens->HideTutorialGUI();
   StartCoroutine(DrawRope());
 }
 
