@@ -41,6 +41,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       o.software = true;
     } else if (a == "--physics-debug") {
       o.physicsDebug = true;
+    } else if (a == "--stand-ins") {
+      o.standIns = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--data-dir") {
@@ -110,7 +112,8 @@ std::string Usage() {
          "  --scene N           start in scene N (default 0)\n"
          "  --size WxH          window or offscreen size in pixels (default 540x960)\n"
          "  --software          draw the window with the software renderer\n"
-         "  --physics-debug     draw the outlines of the colliders over every scene\n";
+         "  --physics-debug     draw the outlines of the colliders over every scene\n"
+         "  --stand-ins         the mission games (scenes 2 to 6) are point-per-tap stand-ins\n";
 }
 
 }  // namespace app

@@ -28,7 +28,9 @@ struct AppOptions {
   platform::PixelSize size{540, 960};  // --size WxH: window or offscreen pixels
   bool software = false;               // --software: software renderer in the window
   bool physicsDebug = false;           // --physics-debug: collider outlines over every scene
-  bool help = false;                   // --help
+  bool standIns =
+      false;          // --stand-ins: the mission games' scenes are their point-per-tap stand-ins
+  bool help = false;  // --help
 };
 
 // Parses argv[1..]; on error returns nothing and sets `error`.

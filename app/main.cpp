@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app_options.h"
+#include "games/placeholder/placeholder_game.h"
 #include "monkey.h"
 #include "platform/files/screen_capture.h"
 #include "platform/input/input_system.h"
@@ -106,6 +107,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     app::RegisterScenes(engine.scenes());
+    // Tests of the features around the games play the mission games' stand-ins.
+    if (options->standIns) placeholder::RegisterMissionScenes(engine.scenes());
     if (!engine.scenes().IsRegistered(options->scene)) {
       std::cerr << "hub: there is no scene " << options->scene << "\n";
       return 2;

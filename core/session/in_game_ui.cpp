@@ -203,6 +203,25 @@ Routine InGameUi::CountReward() {
   counting_ = false;
 }
 
+void InGameUi::ShowResultUi() {
+  if (GamesManager::instance && GamesManager::Score >= GamesManager::instance->neededScore)
+    ShowWinUi();
+  else
+    ShowLoseUi();
+}
+
+void InGameUi::ResumeAttempt(int score) {
+  if (collecting_) return;
+  StopCoroutine(countRoutine_);
+  counting_ = false;
+  Show(WinUi, false);
+  Show(LoseUi, false);
+  Show(TopUiPauseBut, true);
+  GamesManager::Score = score;
+  GamesManager::GameStarted = true;
+  UpdateTopUi();
+}
+
 void InGameUi::ShowLoseUi() {
   if (!GamesManager::GameStarted) return;  // one result per attempt
   GamesManager::GameStarted = false;

@@ -22,6 +22,28 @@ struct Color {
   constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
   constexpr bool operator==(const Color&) const = default;
 
+  // From hue, saturation and value, each 0..1 (hue 0 and 1 are red).
+  static Color HSVToRGB(float h, float s, float v) {
+    const float h6 = (h - float(int(h))) * 6;
+    const int sector = int(h6) % 6;
+    const float f = h6 - float(int(h6));
+    const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+    switch (sector) {
+      case 0:
+        return {v, t, p};
+      case 1:
+        return {q, v, p};
+      case 2:
+        return {p, v, t};
+      case 3:
+        return {p, q, v};
+      case 4:
+        return {t, p, v};
+      default:
+        return {v, p, q};
+    }
+  }
+
   static constexpr Color White() { return {1, 1, 1, 1}; }
   static constexpr Color Black() { return {0, 0, 0, 1}; }
   static constexpr Color Clear() { return {0, 0, 0, 0}; }

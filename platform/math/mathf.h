@@ -36,4 +36,23 @@ inline float DeltaAngle(float a, float b) {
   return d;
 }
 
+// Critically damped approach of `current` to `target` in about `smoothTime` seconds over `dt`,
+// keeping the running speed in `velocity` (the games' camera and steering smoothing).
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+  smoothTime = std::max(0.0001f, smoothTime);
+  const float omega = 2 / smoothTime;
+  const float x = omega * dt;
+  const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+  const float change = current - target;
+  const float temp = (velocity + omega * change) * dt;
+  velocity = (velocity - omega * temp) * decay;
+  float out = target + (change + temp) * decay;
+  // Never past the target.
+  if ((target - current > 0) == (out > target)) {
+    out = target;
+    velocity = 0;
+  }
+  return out;
+}
+
 }  // namespace platform::mathf

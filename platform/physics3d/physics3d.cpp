@@ -58,7 +58,7 @@ Physics3D::Physics3D()
       filter_(std::make_unique<PairFilter>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), config_.get())) {
-  world_->setGravity(btVector3(0, -9.81f, 0));
+  world_->setGravity(btVector3(kDefaultGravity.x, kDefaultGravity.y, kDefaultGravity.z));
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
 }
 

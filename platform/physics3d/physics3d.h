@@ -52,10 +52,15 @@ class Physics3D : public EngineSystem {
   Physics3D();
   ~Physics3D() override;
 
-  // Units per second squared for every body that uses gravity. Default (0, -9.81, 0). It stays
-  // as set across scene loads.
+  // The gravity of a fresh world.
+  static constexpr Vec3 kDefaultGravity{0, -9.81f, 0};
+
+  // Units per second squared for every body that uses gravity. Default kDefaultGravity. It stays
+  // as set across scene loads, so a 3D scene sets its own when it starts (ResetGravity when it
+  // wants the default).
   Vec3 gravity() const;
   void SetGravity(Vec3 g);
+  void ResetGravity() { SetGravity(kDefaultGravity); }
 
   // The first collider (triggers too) along the ray. Colliders that contain the origin are not
   // hit, so a ray cast from a ball's centre finds what lies below the ball.

@@ -106,6 +106,9 @@ WaitAwaiter WaitEndOfFrame();
 // Resume after the next fixed (physics) step.
 WaitAwaiter WaitFixedUpdate();
 // Resume in the first frame, checked after Update, in which `condition` is true.
+// GCC 12 destroys the temporaries of a co_await expression twice when the routine is destroyed
+// while it waits (its owner goes), so a condition that owns state (a shared_ptr capture) must
+// wait from a local: `auto until = WaitUntil([load] {...}); co_await until;`.
 WaitAwaiter WaitUntil(std::function<bool()> condition);
 
 }  // namespace platform

@@ -26,10 +26,10 @@ std::string Taps(const std::string& name, int count) {
 
 // 2026-03-05 12:04:30 UTC: the window has 90 seconds left; slot 1 is Doda Dur (scene 2) with 111
 // players at its end, 55 of them in by now, and a first prize of 68. The tests score with the
-// taps of the scene's point-per-tap stand-in.
+// taps of the scene's point-per-tap stand-in (--stand-ins).
 TEST_F(CompetitionsTest, TournamentFromTheHubThroughItsGameToTheClaimedResults) {
   Stored({{"Stars", 28}});  // two short of level 2
-  EXPECT_EQ(Hub("--headless --fast --script " + Script(R"(
+  EXPECT_EQ(Hub("--headless --fast --stand-ins --script " + Script(R"(
 clock 2026-03-05T12:04:30Z
 frames 3
 tap TournamentsButton
@@ -94,7 +94,7 @@ expect-all-tappable LevelUpWindowGO
 
 // The window ends in the hub, with another panel open: the results come up over it.
 TEST_F(CompetitionsTest, TheDoubledTournamentRewardIsPaidOnce) {
-  EXPECT_EQ(Hub("--headless --fast --script " + Script(R"(
+  EXPECT_EQ(Hub("--headless --fast --stand-ins --script " + Script(R"(
 clock 2026-03-05T12:04:30Z
 frames 3
 tap TournamentsButton
@@ -164,7 +164,7 @@ expect-inactive RvBut
                 kShortVideos),
             0)
       << errors;
-  EXPECT_EQ(Hub("--headless --fast --script " + Script(R"(
+  EXPECT_EQ(Hub("--headless --fast --stand-ins --script " + Script(R"(
 clock 2026-03-09T12:00:00Z
 frames 3
 expect-active WeeklyCompetitionReward
@@ -179,7 +179,7 @@ expect-text TicketsText 1740
 )")),
             0)
       << errors;
-  EXPECT_EQ(Hub("--headless --fast --script " + Script(R"(
+  EXPECT_EQ(Hub("--headless --fast --stand-ins --script " + Script(R"(
 clock 2026-03-10T12:00:00Z
 frames 3
 expect-text TicketsText 1740

@@ -4,16 +4,9 @@
 namespace {
 using DadivuZerTest = test::HubTest;
 
-std::string ReadSource(const std::string& path) {
-  std::ifstream in(std::string(HUB_SOURCE_DIR) + "/" + path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST_F(DadivuZerTest, ClearsTheFirstWheelKeepsTheScoreAndEndsOnTheWinScreen) {
   std::string shot = (dir / "dadivuzer.png").string();
-  std::string script = ReadSource("tests/app/dadivuzer_script.txt");
+  std::string script = test::ReadSource("tests/app/dadivuzer_script.txt");
   script.replace(script.find("SHOT"), 4, shot);
   EXPECT_EQ(Hub("--headless --fast --script " + Script(script)), 0) << errors;
   ExpectPicture(shot);

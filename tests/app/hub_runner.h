@@ -16,6 +16,14 @@
 namespace test {
 namespace fs = std::filesystem;
 
+// A file of the source tree (a script kept beside its test), as text.
+inline std::string ReadSource(const std::string& path) {
+  std::ifstream in(std::string(HUB_SOURCE_DIR) + "/" + path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 class HubTest : public ::testing::Test {
  protected:
   HubTest() {

@@ -46,6 +46,34 @@ TEST_F(InGameUiTest, LosingShowsOneResultStoresNoHighscoreAndResetsTheScore) {
   EXPECT_FALSE(GamesManager::GameStarted);
 }
 
+TEST_F(InGameUiTest, TheResultOfAnAttemptFollowsTheNeededScore) {
+  for (auto [score, win] : {std::pair{9, false}, std::pair{10, true}, std::pair{14, true}}) {
+    SCOPED_TRACE(score);
+    PlayTo(score);
+    ui().ShowResultUi();
+    EXPECT_EQ(Active("WinUi"), win);
+    EXPECT_EQ(Active("LoseUi"), !win);
+  }
+}
+
+TEST_F(InGameUiTest, AResumedAttemptPlaysOnAndItsNextEndHasAResult) {
+  for (bool won : {false, true}) {
+    PlayTo(won ? 12 : 4);
+    won ? ui().ShowWinUi() : ui().ShowLoseUi();
+    ui().ResumeAttempt(won ? 12 : 4);  // a revive
+    EXPECT_FALSE(Active("LoseUi"));
+    EXPECT_FALSE(Active("WinUi"));
+    EXPECT_TRUE(GamesManager::GameStarted);
+    EXPECT_TRUE(Active("TopUiPauseBut")) << "play can be paused again";
+    EXPECT_EQ(TextOf("TopUiPoints"), won ? "12" : "4");
+    GamesManager::instance->AddScore(1);
+    won ? ui().ShowWinUi() : ui().ShowLoseUi();
+    EXPECT_TRUE(Active(won ? "WinUi" : "LoseUi"));
+    EXPECT_EQ(TextOf(won ? "WinGameProgress" : "LoseGameProgress"),
+              won ? "You scored 13/10 points" : "You scored 5/10 points");
+  }
+}
+
 TEST_F(InGameUiTest, WinStoresHighscoreOnlyWhenHigher) {
   for (auto [stored, score, kept] : {std::tuple{12, 15, 15}, std::tuple{12, 11, 12}}) {
     Prefs::SetInt("DodaDurhighscore", stored);

@@ -1,5 +1,6 @@
 #include "platform/routine/routine.h"
 
+#include <memory>
 #include <vector>
 
 #include "platform/object/behaviour.h"
@@ -95,6 +96,22 @@ TEST_F(RoutineTest, WaitUntilAndEndOfFrame) {
   flag = true;
   Frames(1);
   EXPECT_EQ(steps, (std::vector<int>{5, 6}));
+}
+
+TEST_F(RoutineTest, AConditionOwningItsStateGoesOnceWithItsOwner) {
+  auto flag = std::make_shared<bool>(false);
+  auto r = [](std::shared_ptr<bool> f) -> Routine {
+    auto until = WaitUntil([f] { return *f; });
+    co_await until;
+    steps.push_back(7);
+  };
+  host.StartCoroutine(r(flag));
+  Frames(1);
+  EXPECT_GT(flag.use_count(), 1);  // the waiting routine holds it
+  Destroy(host.gameObject());
+  Frames(2);
+  EXPECT_EQ(flag.use_count(), 1);
+  EXPECT_TRUE(steps.empty());
 }
 
 TEST_F(RoutineTest, InvokeAndRepeatingInvoke) {

@@ -1,0 +1,28 @@
+#include "games/templates/dodadur/exit_menu.h"
+
+#include "games/templates/menu_helpers.h"
+#include "platform/scene/engine.h"
+
+using namespace platform;
+using templates::SetInteractable;
+
+namespace DodaDur {
+
+void ExitMenu::Start() {
+  OnButtonPressed(_yesButton, [this] { YesButtonPressed(); });
+  OnButtonPressed(_noButton, [this] { NoButtonPressed(); });
+}
+
+void ExitMenu::SetEnable() {
+  Menu::SetEnable();
+  SetInteractable(_noButton, true);
+}
+
+void ExitMenu::YesButtonPressed() { Engine::Current().Quit(); }
+
+void ExitMenu::NoButtonPressed() {
+  SetInteractable(_noButton, false);
+  if (auto* m = manager()) m->CloseMenu();
+}
+
+}  // namespace DodaDur

@@ -1,0 +1,20 @@
+#pragma once
+// ExitMenu: leave the app, or not.
+#include "games/templates/dodadur/menu_copy.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+
+namespace DodaDur {
+
+class ExitMenu : public Menu {
+ public:
+  platform::Ref<platform::Button> _yesButton, _noButton;
+  void SetEnable() override;
+  void YesButtonPressed();
+  void NoButtonPressed();
+
+ protected:
+  void Start() override;
+};
+
+}  // namespace DodaDur

@@ -1,0 +1,82 @@
+#include "games/templates/dodadur/game_manager.h"
+
+#include "ads/ads_manager.h"
+#include "core/session/games_manager.h"
+#include "core/session/in_game_ui.h"
+#include "games/templates/dodadur/menu_copy.h"
+#include "games/templates/dodadur/platform_spawner.h"
+#include "games/templates/dodadur/player_behaviour.h"
+#include "games/templates/dodadur/score_manager.h"
+#include "games/templates/dodadur/sound_controller.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/find.h"
+#include "platform/services/ad_mediation.h"
+#include "platform/util/static_reset.h"
+
+using namespace platform;
+
+namespace DodaDur {
+
+Event<> GameManager::OnStartGame;
+Event<bool> GameManager::OnEndGame;
+
+namespace {
+const bool kStaticsReset = OnAppRestart([] {
+  GameManager::OnStartGame.RemoveAll();
+  GameManager::OnEndGame.RemoveAll();
+});
+}  // namespace
+
+void GameManager::Awake() {
+  _scoreManager = GetComponent<ScoreManager>();
+  if (_player)
+    _player->OnFirstJump.Add([self = Ref<GameManager>(this)] {
+      if (self) self->StartGame();
+    });
+}
+
+void GameManager::OnEnable() {
+  rewardedListener_ = Engine::Current().Get<AdMediation>().onRewardedRewarded.Add(
+      [this](const std::string&) { Revive(); });
+}
+
+void GameManager::OnDisable() {
+  Engine::Current().Get<AdMediation>().onRewardedRewarded.Remove(rewardedListener_);
+}
+
+bool GameManager::CanRevive() const {
+  return _scoreManager && _scoreManager->Score() > 2 && AdsManager::instance &&
+         AdsManager::instance->IsRewardedAdLoaded() && !_isRevive;
+}
+
+void GameManager::EndGame() {
+  if (_isGameOver) return;
+  _isGameOver = true;
+  if (_player) _player->OnGameOver();
+  if (_spawner) _spawner->OnGameOver();
+  const bool canRevive = CanRevive();
+  OnEndGame.Invoke(canRevive);
+  if (canRevive) _isRevive = true;
+  if (AdsManager::instance) AdsManager::instance->ShowInterstitial();
+  if (auto* sound = FindObjectOfType<SoundController>()) sound->PlayAudio(AudioType::GAMEOVER);
+  if (!GamesManager::instance || !InGameUi::instance) return;
+  if (GamesManager::Score < GamesManager::instance->neededScore)
+    InGameUi::instance->ShowLoseUi();
+  else
+    InGameUi::instance->ShowWinUi();
+}
+
+void GameManager::Revive() {
+  // Only from the revive offer: a video watched for another offer (the win screen's double
+  // tickets) must not bring the ball back, nor a second time.
+  auto* menus = FindObjectOfType<MenuManager>();
+  if (!_isGameOver || !menus || menus->GetCurrentMenu() != MenuType::Revive) return;
+  _isGameOver = false;
+  if (_player) _player->Revive();
+  if (_spawner) _spawner->Revive();
+  // The result screen of the first end goes; the attempt plays on with the game's score.
+  if (InGameUi::instance && _scoreManager)
+    InGameUi::instance->ResumeAttempt(_scoreManager->Score());
+}
+
+}  // namespace DodaDur
