@@ -192,7 +192,7 @@ Template StraightTemplate(const std::string& name, bool withStar, bool bridge) {
               bridgeArea.SetSize({kRoadWidth, kStraightLength});
               bridgeArea.SetTrigger(true);
               girders.AddComponent<SpecialBridge>().sprite = Sprite(
-                  girders, board_drift_art::Girders(), {kRoadWidth, kStraightLength}, kBoard - 1);
+                  girders, board_drift_art::Girders(), {kRoadWidth, kStraightLength}, kBoard);
             } else {
               Sprite(surface, board_drift_art::Straight(kRoadWidth, kStraightLength, kAsphalt),
                      {kRoadWidth, kStraightLength}, kRoadSurface);
