@@ -106,15 +106,6 @@ Template PenTemplate() {
           }};
 }
 
-void BuildCamera() {
-  auto& o = GameObject::Create("Main Camera");
-  o.SetTag("MainCamera");
-  o.transform().SetPosition({0, 0, -10});
-  auto& camera = o.AddComponent<Camera>();
-  camera.orthographicSize = kCameraSize;
-  camera.backgroundColor = kSkyBottom;
-}
-
 // Sky, soft clouds and a meadow under the thrower.
 void BuildBackdrop() {
   auto& sky = GameObject::Create("Backdrop");
@@ -182,13 +173,10 @@ void BuildPlayer() {
 void BuildApplePenScene(Scene& scene) {
   auto frame = BuildSessionFrame(scene, kSession);
   if (!frame) return;
-  // The world is drawn by the camera under the session's canvas, so its full-screen backdrop
-  // must not cover it.
-  if (GameObject* backdrop = frame->playArea->parent()->FindChild("Backdrop"))
-    backdrop->SetActive(false);
+  HideSessionBackdrop(*frame);
   Engine::Current().Get<Physics2D>().SetGravity({0, -9.81f});
 
-  BuildCamera();
+  CreateMainCamera("Main Camera", {0, 0, -10}, kCameraSize, kSkyBottom);
   BuildBackdrop();
   BuildBorder();
   BuildSpawner();

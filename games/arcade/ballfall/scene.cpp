@@ -115,13 +115,6 @@ std::shared_ptr<Mesh> CanopyMesh() {
   return mesh;
 }
 
-MeshRenderer& MeshOn(GameObject& o, std::shared_ptr<Mesh> mesh, Color color) {
-  auto& renderer = o.AddComponent<MeshRenderer>();
-  renderer.mesh = std::move(mesh);
-  renderer.material.color = color;
-  return renderer;
-}
-
 // --- ring groups ---------------------------------------------------------------------------
 
 void BuildRing(GameObject& group, Color color) {
@@ -130,7 +123,7 @@ void BuildRing(GameObject& group, Color color) {
   // Only the look tips towards the camera, which looks at the shaft almost level.
   GameObject& tipped = GameObject::Create("Look", &o);
   tipped.transform().SetLocalEulerAngles({kRingTip, 0, 0});
-  auto& look = MeshOn(tipped, TorusMesh(), color);
+  auto& look = AddMesh(tipped, TorusMesh(), color);
   auto& box = o.AddComponent<BoxCollider>();
   box.SetSize(kRingTrigger);
   box.SetTrigger(true);
@@ -159,7 +152,7 @@ void BuildPieces(GameObject& obstacle, Vec3 size) {
     GameObject& piece = GameObject::Create("Piece" + std::to_string(i), &holder);
     piece.transform().SetLocalPosition({-size.x / 2 + step * (float(i) + 0.5f), 0, 0});
     piece.transform().SetLocalEulerAngles({0, 0, float(i) * 23});
-    MeshOn(piece, Mesh::Box({step * 0.9f, size.y, size.z}), kObstacleColor);
+    AddMesh(piece, Mesh::Box({step * 0.9f, size.y, size.z}), kObstacleColor);
     piece.AddComponent<Rigidbody>().SetAngularVelocity({2, 3, float(i)});
   }
   holder.SetActive(false);
@@ -170,7 +163,7 @@ GameObject& BuildBar(GameObject& group, Vec3 at, Vec3 size) {
   GameObject& bar = GameObject::Create("Obstacle", &group);
   bar.SetTag(Obstacle::kTag);
   bar.transform().SetLocalPosition(at);
-  MeshOn(bar, Mesh::Box(size), kObstacleColor);
+  AddMesh(bar, Mesh::Box(size), kObstacleColor);
   bar.AddComponent<BoxCollider>().SetSize(size);
   BuildPieces(bar, size);
   return bar;
@@ -184,7 +177,7 @@ void TurningBar(GameObject& group, float pivotX, float length, float degreesPerS
   // The hub it turns on is scenery: it stays when the bar shatters.
   GameObject& hub = GameObject::Create("Hub", &group);
   hub.transform().SetLocalPosition({pivotX, kObstacleY, -kObstacleDepth / 2 - 0.1f});
-  MeshOn(hub, Mesh::Sphere(0.26f, 12), Color::Hex(0xCED4DA));
+  AddMesh(hub, Mesh::Sphere(0.26f, 12), Color::Hex(0xCED4DA));
   auto& obstacle = bar.AddComponent<Obstacle>();
   obstacle.type = ObstacleType::Rotate;
   obstacle.MoveVector = {0, 0, degreesPerSecond};
@@ -260,12 +253,12 @@ Animator& BuildParachute(GameObject& ball) {
   GameObject& canopy = GameObject::Create("Canopy", &chute);
   canopy.transform().SetLocalPosition({0, 1.15f, 0});
   canopy.transform().SetLocalScale({1.9f, 0.75f, 1.9f});
-  MeshOn(canopy, CanopyMesh(), Color::White());
+  AddMesh(canopy, CanopyMesh(), Color::White());
   for (float side : {-1.0f, 1.0f}) {
     GameObject& line = GameObject::Create("Line", &chute);
     line.transform().SetLocalPosition({side * 0.42f, 0.72f, 0});
     line.transform().SetLocalEulerAngles({0, 0, -side * 45});
-    MeshOn(line, Mesh::Box({0.04f, 1.05f, 0.04f}), Color::Hex(0xDEE2E6));
+    AddMesh(line, Mesh::Box({0.04f, 1.05f, 0.04f}), Color::Hex(0xDEE2E6));
   }
   auto& anim = chute.AddComponent<Animator>();
   Ref<GameObject> self(chute);
@@ -333,7 +326,7 @@ Ball& BuildBall() {
   body.SetConstraints(RigidbodyConstraints::FreezePositionX |
                       RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezeRotation);
   o.AddComponent<SphereCollider>().SetRadius(kBallRadius);
-  MeshOn(o, Mesh::Sphere(kBallRadius, 20), kBallColor);
+  AddMesh(o, Mesh::Sphere(kBallRadius, 20), kBallColor);
   auto& ball = o.AddComponent<Ball>();
   ball.ParashuteAnim = BuildParachute(o);
   ball.FeverPS = BuildFeverFlames(o);
@@ -342,22 +335,12 @@ Ball& BuildBall() {
 }
 
 void BuildCamera(GameObject& ball) {
-  GameObject& o = GameObject::Create("CameraFollowBallFall");
-  o.SetTag("MainCamera");
-  o.transform().SetPosition({0, -CameraFollowBallFall::kBelowBall, CameraFollowBallFall::kDepth});
-  o.transform().SetEulerAngles({kCameraPitch, 0, 0});
-  auto& camera = o.AddComponent<Camera>();
-  camera.orthographic = false;
-  camera.fieldOfView = kCameraFov;
-  camera.backgroundColor = kSkyBottom;
-  o.AddComponent<CameraFollowBallFall>().PlayerTr = ball;
-
-  GameObject& sky = GameObject::Create("Backdrop", &o);
-  sky.transform().SetLocalPosition({0, 0, kBackdropDistance});
-  auto& sprite = sky.AddComponent<SpriteRenderer>();
-  sprite.sprite = art::VerticalGradient(kSkyTop, kSkyBottom);
-  sprite.size = kBackdropSize;
-  sprite.sortingOrder = -100;
+  const Vec3 at{0, -CameraFollowBallFall::kBelowBall, CameraFollowBallFall::kDepth};
+  const Quat pitch = Quat::Euler({kCameraPitch, 0, 0});
+  Camera& camera = CreateMainCamera("CameraFollowBallFall", at, pitch, kCameraFov, kSkyBottom);
+  camera.gameObject().AddComponent<CameraFollowBallFall>().PlayerTr = ball;
+  AddBackdrop(camera, art::VerticalGradient(kSkyTop, kSkyBottom), kBackdropDistance, kBackdropSize,
+              -100);
 }
 
 // A ring that fills as the gauge does, over a dim one, captioned "FEVER".
@@ -389,8 +372,7 @@ std::vector<Template> RingGroupTemplates() {
 void BuildBallFallScene(Scene& scene) {
   auto frame = BuildSessionFrame(scene, kSession);
   if (!frame) return;
-  if (GameObject* canvas = frame->playArea->parent())
-    if (GameObject* backdrop = canvas->FindChild("Backdrop")) backdrop->SetActive(false);
+  HideSessionBackdrop(*frame);
   // The ball falls at this game's own pull whatever an earlier scene set.
   Engine::Current().Get<Physics3D>().SetGravity(kGravity);
 

@@ -132,10 +132,7 @@ GameObject& BuildTile(GameObject* parent) {
   pad.SetTag(DododEva_Manager::kBlockTag);
   pad.transform().SetLocalPosition({0, 0, kPadAhead});
   pad.AddComponent<BoxCollider>().SetSize(kPadSize);
-  auto& look = pad.AddComponent<MeshRenderer>();
-  look.mesh = PadMesh();
-  look.material.color = kTileColors.front();
-  look.sortingOrder = kTiles;
+  AddMesh(pad, PadMesh(), kTileColors.front(), kTiles);
   AddTileAnimations(tile, pad);
   return tile;
 }
@@ -148,37 +145,17 @@ DododEva_Ball& BuildBall() {
   auto& sphere = ball.AddComponent<SphereCollider>();
   sphere.SetRadius(kBallRadius);
   sphere.SetTrigger(true);
-  auto& look = ball.AddComponent<MeshRenderer>();
-  look.mesh = Mesh::Sphere(kBallRadius, 20);
-  look.material.color = kBallColor;
-  look.sortingOrder = kBall;
+  AddMesh(ball, Mesh::Sphere(kBallRadius, 20), kBallColor, kBall);
 
   return ball.AddComponent<DododEva_Ball>();
 }
 
 void BuildCamera(GameObject& ball) {
-  GameObject& o = GameObject::Create("Main Camera");
-  o.SetTag("MainCamera");
-  o.transform().SetPosition(kCameraOffset);
-  o.transform().SetEulerAngles({kCameraPitch, 0, 0});
-  auto& camera = o.AddComponent<Camera>();
-  camera.orthographic = false;
-  camera.fieldOfView = kCameraFov;
-  camera.backgroundColor = kSkyBottom;
-  o.AddComponent<ChaseCamera>().ball = ball;
-
-  GameObject& sky = GameObject::Create("Backdrop", &o);
-  sky.transform().SetLocalPosition({0, 0, kBackdropDistance});
-  auto& sprite = sky.AddComponent<SpriteRenderer>();
-  sprite.sprite = art::VerticalGradient(kSkyTop, kSkyBottom);
-  sprite.size = kBackdropSize;
-  sprite.sortingOrder = kBackdrop;
-}
-
-// The session's own backdrop would hide the world.
-void FitSessionToTheWorld(const SessionFrame& frame) {
-  if (GameObject* canvas = frame.playArea->parent())
-    if (GameObject* backdrop = canvas->FindChild("Backdrop")) backdrop->SetActive(false);
+  const Quat pitch = Quat::Euler({kCameraPitch, 0, 0});
+  Camera& camera = CreateMainCamera("Main Camera", kCameraOffset, pitch, kCameraFov, kSkyBottom);
+  camera.gameObject().AddComponent<ChaseCamera>().ball = ball;
+  AddBackdrop(camera, art::VerticalGradient(kSkyTop, kSkyBottom), kBackdropDistance, kBackdropSize,
+              kBackdrop);
 }
 
 }  // namespace
@@ -186,7 +163,7 @@ void FitSessionToTheWorld(const SessionFrame& frame) {
 void BuildDododEvaScene(Scene& scene) {
   auto frame = BuildSessionFrame(scene, kSession);
   if (!frame) return;
-  FitSessionToTheWorld(*frame);
+  HideSessionBackdrop(*frame);
   // Nothing here falls by physics, but a scene owns the gravity it runs under.
   Engine::Current().Get<Physics3D>().ResetGravity();
 

@@ -89,12 +89,9 @@ void Band(GameObject& camera, const char* name, float y, bool floor) {
 
 // The camera with the sky, the floor and the ceiling riding along.
 Camera& BuildCamera() {
-  auto& o = GameObject::Create("CameraTr");
-  o.SetTag("MainCamera");
-  o.transform().SetPosition({kSpacemanStart.x + GravitySpace_Spaceman::kCameraLead, 0, -10});
-  auto& camera = o.AddComponent<Camera>();
-  camera.orthographicSize = kCameraSize;
-  camera.backgroundColor = kSpaceBottom;
+  const Vec3 at{kSpacemanStart.x + GravitySpace_Spaceman::kCameraLead, 0, -10};
+  Camera& camera = CreateMainCamera("CameraTr", at, kCameraSize, kSpaceBottom);
+  GameObject& o = camera.gameObject();
   auto& sky = Child(&o, "Sky", {0, 0, 30});
   AddSprite(sky, art::VerticalGradient(kSpaceTop, kSpaceBottom), kSky, {40, 2 * kCameraSize});
   for (float x : {-6.0f, 0.0f, 6.0f})
@@ -178,10 +175,7 @@ GravitySpace_Spaceman& BuildSpaceman() {
 void BuildGravitySpaceScene(Scene& scene) {
   auto frame = BuildSessionFrame(scene, kSession);
   if (!frame) return;
-  // The world is drawn by the camera under the session's canvas, so its full-screen backdrop
-  // must not cover it.
-  if (GameObject* backdrop = frame->playArea->parent()->FindChild("Backdrop"))
-    backdrop->SetActive(false);
+  HideSessionBackdrop(*frame);
   Engine::Current().Get<Physics2D>().SetGravity({0, -9.81f});
 
   Camera& camera = BuildCamera();

@@ -234,13 +234,9 @@ Transform& BuildSegment(const std::string& name, int index, float y, bool floor)
 
 // The camera, with the arena backdrop riding along and the course on a child of its own.
 Camera& BuildCamera() {
-  auto& o = GameObject::Create("CameraTr");
-  o.SetTag("MainCamera");
-  o.transform().SetPosition({kBallStart.x + Ball_HopDunk::kCameraLead, 0, -10});
-  auto& camera = o.AddComponent<Camera>();
-  camera.orthographicSize = kCameraSize;
-  camera.backgroundColor = kArenaBottom;
-  auto& arena = Child(o, "Arena", {0, 0, 20});
+  const Vec3 at{kBallStart.x + Ball_HopDunk::kCameraLead, 0, -10};
+  Camera& camera = CreateMainCamera("CameraTr", at, kCameraSize, kArenaBottom);
+  auto& arena = Child(camera.gameObject(), "Arena", {0, 0, 20});
   AddSprite(arena, art::VerticalGradient(kArenaTop, kArenaBottom), kArena, {40, 2 * kCameraSize});
   const struct {
     Vec3 at;
@@ -294,10 +290,8 @@ Ball_HopDunk& BuildBall() {
 void BuildHopDunkScene(Scene& scene) {
   auto frame = BuildSessionFrame(scene, kSession);
   if (!frame) return;
-  // The world is drawn by the camera under the session's canvas; the hint waits for the first
-  // tap.
-  if (GameObject* backdrop = frame->playArea->parent()->FindChild("Backdrop"))
-    backdrop->SetActive(false);
+  // The world shows instead of the session's backdrop; the hint waits for the first tap.
+  HideSessionBackdrop(*frame);
   if (frame->inGameUi->TapToStartGo) frame->inGameUi->TapToStartGo->SetActive(true);
   Engine::Current().Get<Physics2D>().SetGravity({0, -9.81f});
 

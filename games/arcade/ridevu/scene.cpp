@@ -67,14 +67,6 @@ enum Order { kBackdrop = -100, kTiles = 0, kBall = 2, kDiamonds = 3, kEffects = 
 
 // --- building blocks -----------------------------------------------------------------------
 
-MeshRenderer& MeshOn(GameObject& o, std::shared_ptr<Mesh> mesh, Color color, int order) {
-  auto& renderer = o.AddComponent<MeshRenderer>();
-  renderer.mesh = std::move(mesh);
-  renderer.material.color = color;
-  renderer.sortingOrder = order;
-  return renderer;
-}
-
 // A pad with a lighter top face than its sides.
 std::shared_ptr<Mesh> PillarMesh() {
   static const std::shared_ptr<Mesh> mesh = [] {
@@ -114,7 +106,7 @@ GameObject& BuildTile(GameObject* parent) {
   auto& solid = tile.AddComponent<BoxCollider>();
   solid.SetSize({1, kSolidDepth, 1});
   solid.SetCenter({0, -kSolidDepth / 2, 0});
-  MeshOn(tile, PillarMesh(), Color::White(), kTiles);
+  AddMesh(tile, PillarMesh(), Color::White(), kTiles);
 
   GameObject& trigger = GameObject::Create("TriggerChecker", &tile);
   auto& box = trigger.AddComponent<BoxCollider>();
@@ -128,7 +120,7 @@ GameObject& BuildTile(GameObject* parent) {
 GameObject& BuildDiamond(GameObject* parent) {
   GameObject& diamond = GameObject::Create("diamonds", parent);
   diamond.SetTag(BallController::kDiamondTag);
-  MeshOn(diamond, GemMesh(), kDiamondColor, kDiamonds);
+  AddMesh(diamond, GemMesh(), kDiamondColor, kDiamonds);
   auto& box = diamond.AddComponent<BoxCollider>();
   box.SetTrigger(true);
   box.SetSize({kDiamondReach, kDiamondReach, kDiamondReach});
@@ -164,7 +156,7 @@ GameObject& BuildBall() {
   auto& sphere = ball.AddComponent<SphereCollider>();
   sphere.SetRadius(kBallRadius);
   sphere.SetTrigger(true);
-  MeshOn(ball, Mesh::Sphere(kBallRadius, 20), kBallColor, kBall);
+  AddMesh(ball, Mesh::Sphere(kBallRadius, 20), kBallColor, kBall);
   auto& controller = ball.AddComponent<BallController>();
   controller.speed = kBallSpeed;
   controller.particle = {"particle", BuildSparkle};
@@ -172,32 +164,13 @@ GameObject& BuildBall() {
 }
 
 void BuildCamera(GameObject& ball) {
-  GameObject& o = GameObject::Create("CameraFollow");
-  o.SetTag("MainCamera");
   const Quat turn = Quat::Euler(kCameraAngles);
-  o.transform().SetRotation(turn);
-  o.transform().SetPosition(ball.transform().position() - turn * Vec3{0, 0, kCameraDistance});
-  auto& camera = o.AddComponent<Camera>();
-  camera.orthographic = false;
-  camera.fieldOfView = kCameraFov;
-  camera.backgroundColor = kSkyBottom;
-  auto& follow = o.AddComponent<CameraFollow>();
-  follow.ball = ball;
-
+  const Vec3 at = ball.transform().position() - turn * Vec3{0, 0, kCameraDistance};
+  Camera& camera = CreateMainCamera("CameraFollow", at, turn, kCameraFov, kSkyBottom);
+  camera.gameObject().AddComponent<CameraFollow>().ball = ball;
   // The sky hangs far behind everything, facing the camera.
-  GameObject& sky = GameObject::Create("Backdrop", &o);
-  sky.transform().SetLocalPosition({0, 0, kBackdropDistance});
-  auto& sprite = sky.AddComponent<SpriteRenderer>();
-  sprite.sprite = art::VerticalGradient(kSkyTop, kSkyBottom);
-  sprite.size = kBackdropSize;
-  sprite.sortingOrder = kBackdrop;
-}
-
-// The session's own backdrop would hide the world; the hint waits for the first tap.
-void FitSessionToTheWorld(const SessionFrame& frame) {
-  if (GameObject* canvas = frame.playArea->parent())
-    if (GameObject* backdrop = canvas->FindChild("Backdrop")) backdrop->SetActive(false);
-  if (frame.inGameUi->TapToStartGo) frame.inGameUi->TapToStartGo->SetActive(true);
+  AddBackdrop(camera, art::VerticalGradient(kSkyTop, kSkyBottom), kBackdropDistance, kBackdropSize,
+              kBackdrop);
 }
 
 }  // namespace
@@ -205,7 +178,9 @@ void FitSessionToTheWorld(const SessionFrame& frame) {
 void BuildRidEvuScene(Scene& scene) {
   auto frame = BuildSessionFrame(scene, kSession);
   if (!frame) return;
-  FitSessionToTheWorld(*frame);
+  // The world shows instead of the session's backdrop; the hint waits for the first tap.
+  HideSessionBackdrop(*frame);
+  if (frame->inGameUi->TapToStartGo) frame->inGameUi->TapToStartGo->SetActive(true);
   // The tiles fall under the default pull whatever an earlier scene set.
   Engine::Current().Get<Physics3D>().ResetGravity();
 
