@@ -6,15 +6,23 @@
 #include "core/hub_features.h"
 #include "core/hub_scenes.h"
 #include "demo_scene.h"
+#include "games/arcade/applepen/scene.h"
+#include "games/arcade/ballfall/scene.h"
 #include "games/arcade/balljump/scene.h"
 #include "games/arcade/calculator/scene.h"
 #include "games/arcade/dadivuzer/scene.h"
+#include "games/arcade/dododeva/scene.h"
+#include "games/arcade/gravityspace/scene.h"
+#include "games/arcade/hopdunk/scene.h"
+#include "games/arcade/ridevu/scene.h"
 #include "games/arcade/stick/scene.h"
 #include "games/arcade/woodblock/scene.h"
 #include "games/boarddrift/scene.h"
 #include "games/placeholder/placeholder_game.h"
 #include "games/templates/consent_scene.h"
+#include "games/templates/daruzivozoz/scene.h"
 #include "games/templates/dodadur/scene.h"
+#include "games/templates/veduvuzazo/scene.h"
 #include "games/trivia/scene.h"
 #include "rewards/lotto_ui_builder.h"
 #include "rewards/spin_wheel_builder.h"
@@ -29,15 +37,23 @@ void RegisterScenes(platform::SceneManager& scenes) {
   RegisterHubScenes(scenes);                   // 0 start-up, 1 hub
   placeholder::RegisterMissionScenes(scenes);  // 2..6 the five mission games
   // The mission games built so far replace their stand-ins.
-  DodaDur::RegisterDodaDurScene(scenes);        // 2
-  WoodBlock::RegisterWoodBlockScene(scenes);    // 5
-  BoardDrift::RegisterBoardDriftScene(scenes);  // 6
+  DodaDur::RegisterDodaDurScene(scenes);          // 2
+  DaruzIvozoz::RegisterDaruzIvozozScene(scenes);  // 3
+  VeduvuZazo::RegisterVeduvuZazoScene(scenes);    // 4
+  WoodBlock::RegisterWoodBlockScene(scenes);      // 5
+  BoardDrift::RegisterBoardDriftScene(scenes);    // 6
   // Mini-games from 7 on, one scene each.
-  dadivuzer::RegisterDadivuZerScene(scenes);  // 7
-  RegisterBallJumpScene(scenes);              // 8
-  RegisterCalculatorScene(scenes);            // 9
-  Quiz::RegisterTriviaScene(scenes);          // 10
-  Stick::RegisterStickScene(scenes);          // 11
+  dadivuzer::RegisterDadivuZerScene(scenes);        // 7
+  RegisterBallJumpScene(scenes);                    // 8
+  RegisterCalculatorScene(scenes);                  // 9
+  Quiz::RegisterTriviaScene(scenes);                // 10
+  Stick::RegisterStickScene(scenes);                // 11
+  applepen::RegisterApplePenScene(scenes);          // 12
+  RidEvu::RegisterRidEvuScene(scenes);              // 13
+  DododEva::RegisterDododEvaScene(scenes);          // 14
+  hopdunk::RegisterHopDunkScene(scenes);            // 15
+  gravityspace::RegisterGravitySpaceScene(scenes);  // 16
+  BallFall::RegisterBallFallScene(scenes);          // 17
 
   // Tool scenes, out of the hub's reach: the runtime's demo, the ad gate's test scene and the
   // mission stand-ins (103 to 107) that tests play sessions with.

@@ -13,6 +13,7 @@
 #include "platform/scene/time.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "platform/util/clock.h"
@@ -45,6 +46,7 @@ constexpr Shape kShapes[] = {{"tap", 1, 99, false},
                              {"move", 2, 2, true},
                              {"type", 1, 999, false},
                              {"drag", 5, 5, true},
+                             {"scroll-to", 1, 99, false},
                              {"key", 1, 1, false},
                              {"wait", 1, 1, true},
                              {"frames", 1, 1, true},
@@ -251,6 +253,15 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     Inject(InputEvent::PointerDown(pointer_));
     phase_ = Phase::Drag;
     return false;
+  }
+  if (v == "scroll-to") {
+    std::string name = c.args[0] + (c.rest.empty() ? "" : " " + c.rest);
+    GameObject* o = FindObject(name);
+    if (!o) return Fail(c, "no active object named " + name), false;
+    auto* list = o->GetComponentInParent<ScrollRect>();
+    if (!list || !o->rectTransform()) return Fail(c, name + " is in no scroll list"), false;
+    list->ScrollIntoView(*o->rectTransform());
+    return waitFrames(1);
   }
   if (v == "key") {
     Inject(InputEvent::KeyDown(Key::Back));

@@ -6,6 +6,8 @@
 //   press X Y / release      pointer down at a point / up where it is
 //   move X Y                 pointer moves to a point (a drag while it is down)
 //   drag X1 Y1 X2 Y2 SECONDS press, move over SECONDS of real frame time, release
+//   scroll-to NAME           the scroll list holding NAME moves (at once, as far as it goes) to
+//                            bring NAME to the middle of its view, as a player scrolls to find it
 //   key back                 the back key (Escape / Android back)
 //   type TEXT                types TEXT (the rest of the line) into the focused text field
 //   wait SECONDS             game clock (real frame time while the game is paused)

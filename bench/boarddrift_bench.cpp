@@ -2,6 +2,8 @@
 // behind, the board with its rope, trails and effects, the camera's view box, physics included.
 // The board is driven as a player would (hold near a new sling point, let go after a quarter
 // turn); when it crashes it is put back as by the second chance, so the run never ends.
+// A board that crashes again where it was put back, or leaves the road, goes on from the middle
+// of its section, so the run keeps building road ahead.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,10 +15,12 @@
 #include "games/boarddrift/gameplay_controller.h"
 #include "games/boarddrift/level_controller.h"
 #include "games/boarddrift/main_menu_gui.h"
+#include "games/boarddrift/road_part.h"
 #include "games/boarddrift/scene.h"
 #include "platform/input/input_system.h"
 #include "platform/math/mathf.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/find.h"
 #include "platform/util/random.h"
 
 using namespace platform;
@@ -28,14 +32,29 @@ class Driver {
  public:
   explicit Driver(Engine& engine) : input_(engine.Get<InputSystem>()) {}
 
-  // Presses or lets go for this frame, and puts a crashed board back.
+  // Presses or lets go for this frame, and puts a crashed or lost board back.
   void Step(Boat& boat) {
+    LevelController& road = *LevelController::instance();
+    if (road.sectionCounter() != section_) {
+      section_ = road.sectionCounter();
+      framesInSection_ = 0;
+    }
+    // A board that swung off the road, or crashes again where it was put back, goes on from
+    // the middle of its section, as a player who knew the road would.
+    const bool lost =
+        ++framesInSection_ > kLostFrames || (!boat.isPlaying && section_ == lastCrashSection_);
+    if (lost) {
+      // Put back twice in one section: on to the next one.
+      PutOnCentreLine(boat, section_ == putBackSection_ ? section_ + 1 : section_);
+      putBackSection_ = section_;
+      framesInSection_ = 0;
+    }
     if (!boat.isPlaying) {
-      LevelController::instance()->ResetBoat();
+      if (!lost) road.ResetBoat();
       boat.rb->SetRotation(std::round(boat.angle() / 90) * 90);  // square, as a player would go on
       GameplayController::instance()->Play();
-      holding_ = false;
-      lastTied_ = nullptr;  // the same sling point may be tied again
+      lastCrashSection_ = section_;
+      LetGo();
       ++crashes;
       return;
     }
@@ -52,8 +71,37 @@ class Driver {
   }
 
   int crashes = 0;
+  int putBack = 0;
 
  private:
+  static constexpr int kLostFrames = 300;
+
+  // A hold that ended in a crash or a put-back is let go (or the next press would be no press),
+  // and the same sling point may be tied again.
+  void LetGo() {
+    if (holding_) input_.Inject(InputEvent::PointerUp({270, 400}));
+    holding_ = false;
+    lastTied_ = nullptr;
+  }
+
+  // On section `id`'s centre line, heading along it, on its level.
+  void PutOnCentreLine(Boat& boat, int id) {
+    for (RoadPart* piece : FindObjectsOfType<RoadPart>()) {
+      if (piece->id != id) continue;
+      const Transform& t = piece->transform();
+      boat.SetPosition(t.TransformPoint({0, 0.8f, 0}), t.rotation());
+      boat.transform().SetPosition(t.TransformPoint({0, 0.8f, 0}));
+      // Put there, it enters no area: its section's sling point is the one in reach.
+      if (GameObject* sling = piece->gameObject().FindChild("SlingPoint")) {
+        boat._slingPoint = sling;
+        boat.isDetectedSlingPoint = true;
+      }
+      LetGo();
+      ++putBack;
+      return;
+    }
+  }
+
   static bool InReachAhead(Boat& boat, GameObject& sling) {
     // Road that crosses over or under carries sling points of other levels: not this one's.
     const Vec3 p = sling.transform().position();
@@ -67,6 +115,7 @@ class Driver {
   bool holding_ = false;
   GameObject* lastTied_ = nullptr;
   float startAngle_ = 0;
+  int section_ = 0, framesInSection_ = 0, lastCrashSection_ = -1, putBackSection_ = -1;
 };
 
 void BM_BoardDriftFrameDuringPlay(benchmark::State& state) {
@@ -88,6 +137,7 @@ void BM_BoardDriftFrameDuringPlay(benchmark::State& state) {
   }
   state.counters["sections"] = float(LevelController::instance()->sectionCounter());
   state.counters["crashes"] = float(driver.crashes);
+  state.counters["putBack"] = float(driver.putBack);
   pools::PoolManager::DisposeAll();
 }
 BENCHMARK(BM_BoardDriftFrameDuringPlay)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 // The hub's layout: every position, size, colour and text of scenes 0 and 1 is set here.
 #include "core/hub_scenes.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "platform/scene/engine.h"
 #include "platform/tween/tween_runner.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/rect_mask.h"
+#include "platform/ui/scroll_rect.h"
 #include "rewards/level_up_window_builder.h"
 
 using namespace platform;
@@ -42,6 +45,8 @@ constexpr float kFeaturesTop = 1100;
 constexpr float kTileHeight = 150;
 constexpr float kTileGap = 18;
 constexpr float kMoreGamesTop = 1520;
+constexpr float kMoreGamesTileWidth = 300;
+constexpr float kMoreGamesTileHeight = 130;
 constexpr float kContentWidth = 1000;
 
 struct GameLook {
@@ -184,14 +189,35 @@ void MoreGames(GameObject& canvas, GamesUI& games) {
           "New games are coming soon", 42, palette::TextLightMuted, true);
     return;
   }
-  const float width = (kContentWidth - float(count - 1) * kTileGap) / float(count);
+  // Tiles share the row while they keep a readable width; beyond that the row scrolls
+  // sideways, and the cut tile at its edge shows there is more.
+  const float width =
+      std::max(kMoreGamesTileWidth, (kContentWidth - float(count - 1) * kTileGap) / float(count));
+  auto& row = Node(canvas, "MoreGames", Band(top, kMoreGamesTileHeight));
+  auto& viewport = Node(row, "Viewport", Fill());
+  auto& catcher = viewport.AddComponent<Image>();  // catches drags between the tiles
+  catcher.SetColor(Color::Clear());
+  viewport.AddComponent<RectMask>();
+  auto& content =
+      Node(viewport, "Content",
+           {{0, 0.5f},
+            {0, 0.5f},
+            {0, 0.5f},
+            {0, 0},
+            {float(count) * width + float(count - 1) * kTileGap, kMoreGamesTileHeight}});
+  auto& scroll = row.AddComponent<ScrollRect>();
+  scroll.viewport = *viewport.rectTransform();
+  scroll.content = *content.rectTransform();
+  scroll.horizontal = true;
+  scroll.vertical = false;
   Ref<GamesUI> target(games);
   for (int k = 0; k < count; ++k) {
     int scene = registered[k];
-    float x = -kContentWidth / 2 + width / 2 + float(k) * (width + kTileGap);
-    auto& button = TextButton(canvas, "ChangeScene(" + std::to_string(scene) + ")",
-                              {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -top}, {width, 130}},
-                              scenes.SceneName(scene), palette::Secondary, 40);
+    float x = width / 2 + float(k) * (width + kTileGap);
+    auto& button =
+        TextButton(content, "ChangeScene(" + std::to_string(scene) + ")",
+                   {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, 0}, {width, kMoreGamesTileHeight}},
+                   scenes.SceneName(scene), palette::Secondary, 36);
     button.onClick.Add([target, scene] {
       PlayClick();
       if (target) target->ChangeScene(scene);

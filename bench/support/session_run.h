@@ -5,6 +5,7 @@
 #include "ads/ads_app_key.h"
 #include "core/main_manager.h"
 #include "core/reward_anim_templates.h"
+#include "core/session/in_game_ui.h"
 #include "platform/object/game_object.h"
 #include "platform/scene/engine.h"
 #include "platform/store/prefs.h"
@@ -38,6 +39,16 @@ inline void OpenFromStart(platform::Engine& engine, int scene) {
   engine.scenes().LoadNow(0);
   engine.Frame(1.0f / 60);
   engine.scenes().LoadNow(scene);
+}
+
+// A fresh attempt at `scene` as the hub starts one: loaded with the hub as the previous scene,
+// one frame of its start screen, play tapped and one frame of play.
+inline void PlayFromHub(platform::Engine& engine, int scene) {
+  MainManager::PrevScene = 1;
+  engine.scenes().LoadNow(scene);
+  engine.Frame(1.0f / 60);
+  InGameUi::instance->PlayGameFunc();
+  engine.Frame(1.0f / 60);
 }
 
 }  // namespace bench

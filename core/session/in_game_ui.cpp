@@ -203,6 +203,13 @@ Routine InGameUi::CountReward() {
   counting_ = false;
 }
 
+void InGameUi::ShowResultUi() {
+  if (GamesManager::instance && GamesManager::Score >= GamesManager::instance->neededScore)
+    ShowWinUi();
+  else
+    ShowLoseUi();
+}
+
 void InGameUi::ResumeAttempt(int score) {
   if (collecting_) return;
   StopCoroutine(countRoutine_);

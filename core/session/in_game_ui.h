@@ -68,6 +68,9 @@ class InGameUi : public platform::Behaviour {
   void ShowWinUi();
   // Ends the attempt on the lose screen; ignored when the attempt already has a result.
   void ShowLoseUi();
+  // Ends the attempt on the screen the score decides: the win screen once the score has reached
+  // the needed score, else the lose screen.
+  void ShowResultUi();
   // A game's second chance after its result screen (a revive): the result screen goes and the
   // attempt plays on with `score`, so its next end shows a result again. Ignored while a
   // collected reward flies.

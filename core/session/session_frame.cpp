@@ -77,3 +77,8 @@ std::optional<SessionFrame> BuildSessionFrame(Scene& scene, const SessionLayout&
   BuildTopBar(canvas, TopBarPlacement::InGame);
   return frame;
 }
+
+void HideSessionBackdrop(const SessionFrame& frame) {
+  if (GameObject* canvas = frame.playArea->parent())
+    if (GameObject* backdrop = canvas->FindChild("Backdrop")) backdrop->SetActive(false);
+}

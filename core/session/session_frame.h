@@ -45,3 +45,7 @@ std::vector<std::string> CheckSessionLayout(const std::string& sceneName,
 // the scene and the field and builds nothing (the scene stays empty; nothing can divide by a
 // needed score of 0).
 std::optional<SessionFrame> BuildSessionFrame(platform::Scene& scene, const SessionLayout& layout);
+
+// Hides the frame's full-screen backdrop, for a game whose world, drawn by its camera under the
+// session's canvas, would be covered by it.
+void HideSessionBackdrop(const SessionFrame& frame);

@@ -188,4 +188,17 @@ PictureRef Bridge() {
   });
 }
 
+PictureRef Girders() {
+  return Cached("girders", [] {
+    constexpr int w = 112, h = 64;
+    return Paint("BoardDriftGirders", w, h, [](Vec2 p) {
+      const float edge = std::min(p.x, w - p.x);
+      const float band = std::fmod(p.y, 32.0f);
+      if (edge < 10 && band < 12) return Color::Hex(0x5A3A26);       // posts on the railings
+      if (band > 3 && band < 9) return Color::Hex(0x6B4429, 0.85f);  // beams across
+      return Color::Hex(0, 0);
+    });
+  });
+}
+
 }  // namespace board_drift_art

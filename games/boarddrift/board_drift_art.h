@@ -26,5 +26,7 @@ platform::PictureRef Water(float width, float length);
 platform::PictureRef Digit(int digit);
 // A bridge deck with railings.
 platform::PictureRef Bridge();
+// The beams across a bridge and the posts that carry them (clear between them).
+platform::PictureRef Girders();
 
 }  // namespace board_drift_art

@@ -5,6 +5,7 @@
 #include "games/arcade/pools/look_at_2d.h"
 #include "games/arcade/pools/pool_manager.h"
 #include "games/boarddrift/gameplay_controller.h"
+#include "games/boarddrift/gui_manager.h"
 #include "games/boarddrift/level_controller.h"
 #include "games/boarddrift/score_handler.h"
 #include "games/boarddrift/sounds_manager.h"
@@ -147,6 +148,7 @@ void Boat::Attach() {
   _isLineShow = true;
   if (swoosh_audio) swoosh_audio->Play();
   Engine::Current().Get<Haptics>().Play(HapticPattern::LightImpact);
+  if (GUIManager* screens = GUIManager::instance.get()) screens->HideTutorialGUI();
   StartCoroutine(DrawRope());
 }
 
@@ -258,9 +260,8 @@ void Boat::OnTriggerEnter2D(Collider2D& other) {
   GameObject& o = other.gameObject();
   const float dz = std::fabs(o.transform().position().z - transform().position().z);
   if (o.CompareTag(Tags::SlingPoint)) {
-    if (_slingPoint.get() != &o) _isSlingCheckedPerfect = false;
-    _slingPoint = o;
-    isDetectedSlingPoint = true;
+    slingsInReach_.push_back(o);
+    TakeSlingPoint(o);
     if (ScoreHandler* score = ScoreHandler::instance.get()) score->SetScore(score->score() + 1);
   } else if (o.CompareTag(Tags::HeightChange)) {
     if (dz <= 1.1f * heightDelta()) ChangeHeight(o.transform().position().z);
@@ -279,10 +280,24 @@ void Boat::OnTriggerEnter2D(Collider2D& other) {
 
 void Boat::OnTriggerExit2D(Collider2D& other) {
   GameObject& o = other.gameObject();
-  if (o.CompareTag(Tags::SlingPoint) && _slingPoint.get() == &o) {
-    isDetectedSlingPoint = false;
-    _slingPoint = nullptr;
+  if (!o.CompareTag(Tags::SlingPoint)) return;
+  std::erase_if(slingsInReach_, [&](const Ref<GameObject>& s) { return !s || s.get() == &o; });
+  if (_slingPoint.get() != &o) return;
+  // The areas of a turn and of the next one overlap: leaving one while still in the other keeps
+  // the other in reach. A board put back by the second chance is in both without entering
+  // either again, and would otherwise find no sling point at the turn ahead.
+  if (!slingsInReach_.empty()) {
+    TakeSlingPoint(*slingsInReach_.back());
+    return;
   }
+  isDetectedSlingPoint = false;
+  _slingPoint = nullptr;
+}
+
+void Boat::TakeSlingPoint(GameObject& sling) {
+  if (_slingPoint.get() != &sling) _isSlingCheckedPerfect = false;
+  _slingPoint = sling;
+  isDetectedSlingPoint = true;
 }
 
 void Boat::ChangeHeight(float z) {

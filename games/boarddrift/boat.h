@@ -3,6 +3,8 @@
 // screen near a sling point it is tied to it by a rope and swings round it, and on release it
 // snaps to the nearest right angle. Entering a sling point's area scores, stars add special
 // points, and a wall of its own height level ends the run.
+#include <vector>
+
 #include "games/arcade/pools/singleton_mono.h"
 #include "games/boarddrift/tags.h"
 #include "platform/audio/audio_source.h"
@@ -93,7 +95,12 @@ class Boat : public pools::SingletonMono<Boat> {
   platform::Routine CorrectAngle();
   platform::Routine TiltPicture();
   platform::Routine LevelUpDash(float alignPos, bool isCoordX, float length);
+
+  // Every sling area the board is in, in the order entered.
+  std::vector<platform::Ref<platform::GameObject>> slingsInReach_;
   float heightDelta() const;
+  // `sling` becomes the sling point in reach (judged anew when it is another one).
+  void TakeSlingPoint(platform::GameObject& sling);
   float SignedAngleToSlingPoint() const;
 };
 

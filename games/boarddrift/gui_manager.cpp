@@ -18,6 +18,11 @@ void GUIManager::OnDestroy() {
 
 void GUIManager::ShowInGameGUI() {
   if (inGameGUI) inGameGUI->SetActive(true);
+  if (tutorialGUI) tutorialGUI->SetActive(true);
+}
+
+void GUIManager::HideTutorialGUI() {
+  if (tutorialGUI && tutorialGUI->activeSelf()) tutorialGUI->SetActive(false);
 }
 
 void GUIManager::HideInGameGUI() {

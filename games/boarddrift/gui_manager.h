@@ -13,8 +13,11 @@ class GUIManager : public platform::Behaviour {
   platform::Ref<platform::GameObject> tutorialGUI, pauseGUI, shopGUI, gameOverGUI, mainMenuGUI,
       oneMoreChanceGUI, inGameGUI;
 
+  // The in-game screen, with the tutorial hint until the first rope of the run is tied.
   void ShowInGameGUI();
   void HideInGameGUI();
+  // The board tied its rope: the hint has done its work.
+  void HideTutorialGUI();
   // The pause panel (the game stands still).
   void ShowPauseGUI();
   // The shop (ShopHandler::Activate).

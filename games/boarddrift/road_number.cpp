@@ -1,11 +1,16 @@
 #include "games/boarddrift/road_number.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "games/boarddrift/board_drift_art.h"
 #include "games/boarddrift/level_controller.h"
+#include "games/boarddrift/tags.h"
+#include "platform/math/mathf.h"
 #include "platform/object/game_object.h"
+#include "platform/physics2d/collider2d.h"
+#include "platform/render/palette.h"
 
 using namespace platform;
 
@@ -17,6 +22,7 @@ constexpr int kMaxDigits = 3;
 
 void RoadNumber::Awake() {
   initialScaleX_ = transform().localScale().x;
+  animator_ = GetComponent<Animator>();
   for (int i = 0; i < kMaxDigits; ++i) {
     auto& digit = GameObject::Create("Digit", &gameObject()).AddComponent<SpriteRenderer>();
     digit.size = digitSize;
@@ -33,6 +39,19 @@ void RoadNumber::OnEnable() {
   }
   transform().SetRotation(Quat::Identity());
   if (LevelController* road = LevelController::instance()) Show(road->roadTurnsCurrent());
+}
+
+void RoadNumber::OnTriggerEnter2D(Collider2D& other) {
+  if (animator_ && other.gameObject().CompareTag(Tags::Player)) animator_->SetTrigger("Play");
+}
+
+void RoadNumber::Flash(float t) {
+  const float swell = std::sin(mathf::Clamp01(t) * mathf::Pi);
+  for (auto& digit : digits_) {
+    if (!digit) continue;
+    digit->size = digitSize * (1 + 0.45f * swell);
+    digit->color = Color::Lerp(color, palette::Gold, swell);
+  }
 }
 
 void RoadNumber::Show(int n) {

@@ -14,10 +14,12 @@
 #include "games/boarddrift/collider_checker.h"
 #include "games/boarddrift/colors_manager.h"
 #include "games/boarddrift/continue_timer.h"
+#include "games/boarddrift/face_up.h"
 #include "games/boarddrift/fade_text.h"
 #include "games/boarddrift/gameplay_controller.h"
 #include "games/boarddrift/gui_manager.h"
 #include "games/boarddrift/level_controller.h"
+#include "games/boarddrift/like_us_button.h"
 #include "games/boarddrift/main_menu_gui.h"
 #include "games/boarddrift/pause_gui.h"
 #include "games/boarddrift/rate_manager.h"
@@ -31,8 +33,11 @@
 #include "games/boarddrift/shop_gui.h"
 #include "games/boarddrift/shop_handler.h"
 #include "games/boarddrift/shop_item.h"
+#include "games/boarddrift/shop_scroll.h"
 #include "games/boarddrift/sounds_manager.h"
+#include "games/boarddrift/special_bridge.h"
 #include "games/boarddrift/trail_disabler.h"
+#include "games/boarddrift/trail_reset.h"
 #include "games/boarddrift/ui_controller.h"
 #include "games/boarddrift/vantor_game_manager.h"
 #include "platform/audio/audio.h"
@@ -42,6 +47,7 @@
 #include "platform/physics2d/circle_collider2d.h"
 #include "platform/physics2d/edge_collider2d.h"
 #include "platform/physics2d/physics2d.h"
+#include "platform/render/animator.h"
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
 #include "platform/render/trail_renderer.h"
@@ -150,6 +156,7 @@ void Star(GameObject& parent, Vec2 at) {
   star.AddComponent<CircleCollider2D>().SetRadius(0.35f);
   star.GetComponent<CircleCollider2D>()->SetTrigger(true);
   Sprite(star, art::StarShape(5, 64, 0.48f), {0.62f, 0.62f}, kStar, palette::Star);
+  star.AddComponent<FaceUp>();
 }
 
 // The parts every piece has: the road area, the height change at its entry, the inner area
@@ -180,6 +187,12 @@ Template StraightTemplate(const std::string& name, bool withStar, bool bridge) {
                      {kRoadWidth + 1.6f, kStraightLength}, kRoadSurface);
               Sprite(Child(surface, "Deck", {}), board_drift_art::Bridge(),
                      {kRoadWidth, kStraightLength}, kRoadMarks);
+              GameObject& girders = Child(surface, "SpecialBridge", {});
+              auto& bridgeArea = girders.AddComponent<BoxCollider2D>();
+              bridgeArea.SetSize({kRoadWidth, kStraightLength});
+              bridgeArea.SetTrigger(true);
+              girders.AddComponent<SpecialBridge>().sprite = Sprite(
+                  girders, board_drift_art::Girders(), {kRoadWidth, kStraightLength}, kBoard);
             } else {
               Sprite(surface, board_drift_art::Straight(kRoadWidth, kStraightLength, kAsphalt),
                      {kRoadWidth, kStraightLength}, kRoadSurface);
@@ -190,6 +203,25 @@ Template StraightTemplate(const std::string& name, bool withStar, bool bridge) {
             Piece(root, {-kHalf, 0}, {kHalf, kStraightLength}, {0, kStraightLength}, 0, 0, 1);
             return root;
           }};
+}
+
+// The turn number flashes as the board runs over it: the animator's "Play" (its trigger).
+void AddNumberAnimation(GameObject& number) {
+  auto& area = number.AddComponent<BoxCollider2D>();
+  area.SetSize({kRoadWidth * 0.6f, kRoadWidth * 0.6f});  // square: the number stays upright
+  area.SetTrigger(true);
+  Ref<RoadNumber> digits(*number.GetComponent<RoadNumber>());
+  auto& animator = number.AddComponent<Animator>();
+  animator.AddState({"Idle", 1, true, nullptr, nullptr, nullptr});
+  animator.AddState({"Play", 0.6f, false, nullptr,
+                     [digits](float t) {
+                       if (digits) digits->Flash(t);
+                     },
+                     [digits] {
+                       if (digits) digits->Flash(1);
+                     }});
+  animator.AddTransition({"", "Play", {{"Play"}}});
+  animator.AddTransition({"Play", "Idle", {}, true});
 }
 
 // A right turn (mirrored, a left one): a lead-in, then a quarter circle round the sling point.
@@ -228,6 +260,7 @@ Template TurnTemplate(const std::string& name, float radius) {
             part._slingPointSprite = marker;
             GameObject& number = Child(root, "_textCounter", {kHalf / 2, kLeadIn / 2});
             number.AddComponent<RoadNumber>().sortingOrder = kRoadMarks;
+            AddNumberAnimation(number);
             part._textCounter = number;
             return root;
           }};
@@ -295,6 +328,7 @@ Template TrailTemplate() {
               trail.startColor = Color::Hex(0x161226, 0.55f);
               trail.endColor = Color::Hex(0x161226, 0);
               trail.sortingOrder = kTrail;
+              trail.gameObject().AddComponent<TrailReset>();
             }
             root.AddComponent<TrailDisabler>();
             return root;
@@ -466,7 +500,7 @@ Text& Caption(GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
 
 GameObject& BuildMainMenu(GameObject& ui) {
   GameObject& menu = Node(ui, "mainMenuGUI", Fill());
-  Panel(menu, "Card", At({0.5f, 0.5f}, {0, 60}, {880, 1080}), kCard, 48);
+  Panel(menu, "Card", At({0.5f, 0.5f}, {0, 0}, {880, 1220}), kCard, 48);
   Caption(menu, "Title", {0, 480}, {800, 130}, "BOARD DRIFT", 96, palette::Gold);
   auto& gui = menu.AddComponent<MainMenuGUI>();
   gui.highscoreText = Caption(menu, "highscoreText", {0, 330}, {800, 80}, "BEST ", 56);
@@ -499,6 +533,14 @@ GameObject& BuildMainMenu(GameObject& ui) {
   auto& link = tell.gameObject().AddComponent<OpenLinkButton>();
   link.body = "Drift with me on Board Drift: https://example.org/board-drift";
   Bind(tell, On(link, &OpenLinkButton::OnAndroidTextSharingClick));
+  auto& like = TextButton(menu, "LikeUsButton", At({0.5f, 0.5f}, {0, -545}, {460, 100}), "",
+                          palette::Secondary);
+  auto& likeUs = like.gameObject().AddComponent<LikeUsButton>();
+  likeUs.descriptionText = Label(like.gameObject(), "descriptionText", Fill(), "♥ LIKE US", 44,
+                                 palette::TextLight, true);
+  auto& page = like.gameObject().AddComponent<OpenLinkButton>();
+  page.url = "https://example.org/board-drift/like";
+  Bind(like, [] { LikeUsButton::MarkLiked(); });
   auto& rate = menu.AddComponent<RateManager>();
   rate.androidAppStoreUrl = "https://play.google.com/store/apps/details?id=org.example.gamehub";
   rate.iOSAppStoreUrl = "https://apps.apple.com/app/id000000000";
@@ -515,6 +557,13 @@ GameObject& BuildInGame(GameObject& ui, UIController& panels, GUIManager& screen
   panels._panelGame = game;
   panels._textPerfect = Caption(game, "_textPerfect", {0, 420}, {900, 110}, "", 72, palette::Gold);
   panels._textPerfect->gameObject().SetActive(false);
+  GameObject& tutorial = Node(inGame, "tutorialGUI", At({0.5f, 0.5f}, {0, -560}, {900, 200}));
+  Panel(tutorial, "Card", Fill(), kCard, 40).raycastTarget = false;
+  Caption(tutorial, "Hint", {0, 30}, {860, 80}, "HOLD near a post to drift round it", 46);
+  Caption(tutorial, "Then", {0, -45}, {860, 60}, "let go to ride on", 38, palette::TextLightMuted)
+      .gameObject()
+      .AddComponent<FadeText>();
+  screens.tutorialGUI = tutorial;
   inGame.SetActive(false);
   return inGame;
 }
@@ -589,6 +638,11 @@ GameObject& BuildShop(GameObject& ui, GameObject& handlerGo) {
   auto& handler = handlerGo.AddComponent<ShopHandler>();
   GameObject& view = Node(shopGo, "Viewport", At({0.5f, 0.5f}, {0, 160}, {660, 480}));
   view.AddComponent<RectMask>();
+  view.AddComponent<Image>().SetColor(Color::White().WithAlpha(0));  // catches the drags
+  auto& scroll = view.AddComponent<ShopScroll>();
+  scroll.shop = handler;
+  scroll.SetEnabled(false);
+  handler.scrollInput = scroll;
   handler.centerScreen = view.rectTransform();
   GameObject& row = Node(view, "ShopItemContainer", At({0.5f, 0.5f}, {0, 0}, {10, 10}));
   row.AddComponent<ShopItemContainer>();

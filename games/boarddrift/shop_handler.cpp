@@ -52,6 +52,7 @@ void ShopHandler::FindShopItemToUse() {
 
 void ShopHandler::Activate() {
   if (shopScreen) shopScreen->SetActive(true);
+  if (scrollInput) scrollInput->SetEnabled(true);
   if (VantorGameManager* manager = VantorGameManager::instance.get()) {
     gameStateBeforeOpen = manager->gameState;
     manager->gameState = GameState::shop;
@@ -61,6 +62,7 @@ void ShopHandler::Activate() {
 void ShopHandler::Deactivate() {
   if (VantorGameManager* manager = VantorGameManager::instance.get())
     manager->gameState = gameStateBeforeOpen;
+  if (scrollInput) scrollInput->SetEnabled(false);
   if (shopScreen) shopScreen->SetActive(false);
 }
 
@@ -89,17 +91,31 @@ void ShopHandler::SetShopItemToUse(ShopItem& item) {
   Prefs::SetString(shopItemToUseKeyString, item.gameObject().name());
 }
 
-void ShopHandler::Scroll(int step) {
-  target_ = std::clamp(target_ + step, 0, std::max(0, int(shopItems.size()) - 1));
+void ShopHandler::Scroll(int step) { target_ = std::clamp(target_ + step, 0, lastIndex()); }
+
+int ShopHandler::lastIndex() const { return std::max(0, int(shopItems.size()) - 1); }
+
+void ShopHandler::DragBy(float units) {
+  if (!row) return;
+  dragging_ = true;
+  Vec2 at = row->anchoredPosition;
+  at.x = std::clamp(at.x + units, -spacing * (float(lastIndex()) + 0.5f), spacing * 0.5f);
+  row->anchoredPosition = at;
+}
+
+void ShopHandler::SnapToNearest() {
+  dragging_ = false;
+  if (row && spacing > 0)
+    target_ = std::clamp(int(std::lround(-row->anchoredPosition.x / spacing)), 0, lastIndex());
 }
 
 void ShopHandler::Update() {
-  // The row slides towards the chosen board; the board nearest the centre is the selected one,
-  // shown larger.
+  // The row slides towards the chosen board unless a finger holds it; the board nearest the
+  // centre is the selected one, shown larger.
   if (!row) return;
   Vec2 at = row->anchoredPosition;
   const float goal = -spacing * float(target_);
-  at.x += (goal - at.x) * std::min(1.0f, slideSpeed * Time::unscaledDeltaTime());
+  if (!dragging_) at.x += (goal - at.x) * std::min(1.0f, slideSpeed * Time::unscaledDeltaTime());
   row->anchoredPosition = at;
   float nearest = 1e9f;
   for (size_t i = 0; i < shopItems.size(); ++i) {

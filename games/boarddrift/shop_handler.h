@@ -22,6 +22,7 @@ class ShopHandler : public platform::Behaviour {
   platform::Ref<platform::GameObject> shopScreen;       // what Activate shows
   platform::Ref<platform::RectTransform> centerScreen;  // the row's centre mark
   platform::Ref<platform::RectTransform> row;           // moved to bring a board to the centre
+  platform::Ref<platform::Behaviour> scrollInput;       // enabled while the shop is open
   std::vector<platform::Ref<ShopItem>> shopItems;
   platform::Ref<ShopItem> selectedItem, shopItemToUse, defaulShopItem;
   std::string boughtShopItemsKeyString = "BOUGHTITEMS";
@@ -38,6 +39,10 @@ class ShopHandler : public platform::Behaviour {
   void SetShopItemToUse(ShopItem& item);
   // Moves the row by `step` boards (the arrows of the shop).
   void Scroll(int step);
+  // The row follows a drag by `units` (design units, + to the right), up to half a board
+  // beyond either end; SnapToNearest then slides the board nearest the centre to it.
+  void DragBy(float units);
+  void SnapToNearest();
 
   int selectedIndex() const { return target_; }
 
@@ -48,8 +53,10 @@ class ShopHandler : public platform::Behaviour {
 
  private:
   void FindShopItemToUse();
+  int lastIndex() const;
 
   int target_ = 0;
+  bool dragging_ = false;
 };
 
 }  // namespace BoardDrift

@@ -8,8 +8,6 @@ using namespace platform;
 namespace BoardDrift {
 
 void TrailDisabler::OnEnable() {
-  for (TrailRenderer* trail : gameObject().GetComponentsInChildren<TrailRenderer>(true))
-    trail->Clear();
   InvokeRepeating([this] { Check(); }, _checkDelay, _checkDelay);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // On a trail copy: every 0.5 s while active, the copy goes back to its pool once none of its
-// trail lines shows anything any more (a faded trail is seen by no camera). On activation
-// its lines are cleared, so a reused copy draws no old marks (the trail reset).
+// trail lines shows anything any more (a faded trail is seen by no camera).
 #include "platform/object/behaviour.h"
 
 namespace BoardDrift {

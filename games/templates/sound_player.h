@@ -3,6 +3,8 @@
 // one-shot effects and keeps the two switches, stored under keys every template game reads, so
 // switching music off in one game switches it off in the others. Each game's player derives from
 // it with its own AudioType table (DodaDur::SoundController, ...).
+#include <string>
+
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/object/behaviour.h"
@@ -48,5 +50,20 @@ class SoundPlayer : public platform::Behaviour {
   platform::Ref<platform::GameObject> oneShotObject;
   platform::Ref<platform::AudioSource> oneShotAudioSource;
 };
+
+// A scene's sound player of class T on a new object `name`, with a looping music source for
+// `music`, at the template games' volumes (music 0.45, effects 0.8).
+template <class T>
+T& BuildSoundPlayer(const std::string& name, const platform::AudioClip* music) {
+  auto& o = platform::GameObject::Create(name);
+  auto& source = o.AddComponent<platform::AudioSource>();
+  source.loop = true;
+  auto& sound = o.AddComponent<T>();
+  sound._bgMusicSource = source;
+  sound._bgMusicClip = music;
+  sound._musicVolume = 0.45f;
+  sound._fxVolume = 0.8f;
+  return sound;
+}
 
 }  // namespace templates

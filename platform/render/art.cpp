@@ -289,6 +289,21 @@ PictureRef GemIcon() {
   });
 }
 
+PictureRef Shaded(int width, int height, const std::string& name, Vec2 pivot,
+                  const std::function<Color(Vec2)>& shade) {
+  auto pic = std::make_shared<Picture>(width, height, name);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) pic->SetPixel(x, y, shade({x + 0.5f, height - (y + 0.5f)}));
+  pic->pivot = pivot;
+  return pic;
+}
+
+float Coverage(float distance) { return mathf::Clamp01(0.5f - distance); }
+
+Color Blend(Color base, Color top, float coverage) {
+  return Over(base, top.WithAlpha(top.a * coverage));
+}
+
 PictureRef AvatarIcon() {
   // A silhouette: the portrait in one colour.
   const Color figure = Color::Hex(0xDCE6FF);

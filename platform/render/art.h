@@ -2,7 +2,11 @@
 // Pictures made in code (the app ships no bought art). Every call with the same arguments
 // returns the same shared picture. Shapes are white so images and sprites tint them; icons carry
 // their own palette colours. Edges are anti-aliased.
+#include <functional>
+#include <string>
+
 #include "platform/math/color.h"
+#include "platform/math/vec.h"
 #include "platform/render/picture.h"
 
 namespace platform::art {
@@ -26,6 +30,18 @@ PictureRef VerticalGradient(Color top, Color bottom, int height = 256);
 PictureRef HorizontalGradient(Color left, Color right, int width = 256);
 // Soft round blob, bright in the centre, for particles and glows.
 PictureRef Glow(int size = 64);
+
+// A picture painted pixel by pixel for a game's own art: `shade` gets each pixel's centre in
+// pixels from the bottom-left (y up) and returns its straight-alpha colour. Not cached: keep the
+// result (a function-local static) when it is asked for often.
+PictureRef Shaded(int width, int height, const std::string& name, Vec2 pivot,
+                  const std::function<Color(Vec2)>& shade);
+// Coverage of a pixel whose centre lies `distance` pixels outside a shape's edge (< 0 inside),
+// with a one-pixel soft edge: 1 well inside, 0 well outside.
+float Coverage(float distance);
+
+// `top` painted over `base` where it covers `coverage` (0..1) of a pixel.
+Color Blend(Color base, Color top, float coverage = 1);
 
 // Icons in their own colours.
 PictureRef TicketIcon();

@@ -5,6 +5,7 @@
 
 #include "platform/object/game_object.h"
 #include "platform/render/graphics.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
 
 namespace platform {
@@ -55,5 +56,42 @@ int Camera::pixelHeight() const { return int(std::lround(pixelRect().height)); }
 
 void Camera::OnEnable() { Engine::Current().Get<Graphics>().Register(*this); }
 void Camera::OnDisable() { Engine::Current().Get<Graphics>().Unregister(*this); }
+
+namespace {
+
+GameObject& MainCameraObject(const std::string& name, Vec3 position) {
+  GameObject& o = GameObject::Create(name);
+  o.SetTag("MainCamera");
+  o.transform().SetPosition(position);
+  return o;
+}
+
+}  // namespace
+
+Camera& CreateMainCamera(const std::string& name, Vec3 position, float orthographicSize,
+                         Color background) {
+  auto& camera = MainCameraObject(name, position).AddComponent<Camera>();
+  camera.orthographicSize = orthographicSize;
+  camera.backgroundColor = background;
+  return camera;
+}
+
+Camera& CreateMainCamera(const std::string& name, Vec3 position, Quat rotation, float fieldOfView,
+                         Color background) {
+  GameObject& o = MainCameraObject(name, position);
+  o.transform().SetRotation(rotation);
+  auto& camera = o.AddComponent<Camera>();
+  camera.orthographic = false;
+  camera.fieldOfView = fieldOfView;
+  camera.backgroundColor = background;
+  return camera;
+}
+
+SpriteRenderer& AddBackdrop(Camera& camera, PictureRef picture, float distance, Vec2 size,
+                            int order) {
+  GameObject& sky = GameObject::Create("Backdrop", &camera.gameObject());
+  sky.transform().SetLocalPosition({0, 0, distance});
+  return AddSprite(sky, std::move(picture), order, size);
+}
 
 }  // namespace platform

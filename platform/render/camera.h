@@ -4,11 +4,13 @@
 // transform's forward (+z) axis; a 2D scene puts the camera at z = -10 looking at z = 0. Screen
 // points are pixels from the bottom-left.
 #include <cstdint>
+#include <string>
 
 #include "platform/math/color.h"
 #include "platform/object/behaviour.h"
 #include "platform/render/camera_projection.h"
 #include "platform/render/palette.h"
+#include "platform/render/picture.h"
 #include "platform/render/screen_rect.h"
 
 namespace platform {
@@ -52,5 +54,21 @@ class Camera : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 };
+
+class SpriteRenderer;
+
+// Creates the scene's main camera: an object `name` tagged "MainCamera" at `position`, with an
+// orthographic view `orthographicSize` units high (half) cleared to `background`.
+Camera& CreateMainCamera(const std::string& name, Vec3 position, float orthographicSize,
+                         Color background);
+// Creates the scene's main camera with a perspective view of `fieldOfView` degrees (vertical),
+// turned by `rotation`.
+Camera& CreateMainCamera(const std::string& name, Vec3 position, Quat rotation, float fieldOfView,
+                         Color background);
+
+// Hangs `picture` as a "Backdrop" child of `camera`, `distance` units ahead of it, `size` units
+// across and drawn at `order`: a sky behind everything the camera sees.
+SpriteRenderer& AddBackdrop(Camera& camera, PictureRef picture, float distance, Vec2 size,
+                            int order);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/object/game_object.h"
 #include "platform/object/transform.h"
 #include "platform/render/graphics.h"
 
@@ -53,6 +54,14 @@ void MeshRenderer::Render(WorldBatch& batch, const CameraProjection& camera, Dra
     float depth = (screen[ia].z + screen[ib].z + screen[ic].z) / 3;
     batch.Add(sortingOrder, depth, nullptr, v, kTri);
   }
+}
+
+MeshRenderer& AddMesh(GameObject& object, std::shared_ptr<Mesh> mesh, Color color, int order) {
+  auto& renderer = object.AddComponent<MeshRenderer>();
+  renderer.mesh = std::move(mesh);
+  renderer.material.color = color;
+  renderer.sortingOrder = order;
+  return renderer;
 }
 
 }  // namespace platform

@@ -18,4 +18,9 @@ class MeshRenderer : public Renderer {
   void Render(WorldBatch& batch, const CameraProjection& camera, DrawContext& ctx) override;
 };
 
+class GameObject;
+
+// Adds a renderer of `mesh` to `object`, coloured `color` and drawn at `order`.
+MeshRenderer& AddMesh(GameObject& object, std::shared_ptr<Mesh> mesh, Color color, int order = 0);
+
 }  // namespace platform

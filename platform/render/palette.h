@@ -29,6 +29,13 @@ constexpr Color Star = Color::Hex(0xFFD84D);
 constexpr Color Heart = Color::Hex(0xFF4D6D);
 constexpr Color Gem = Color::Hex(0x38D9F5);
 
+// Four play colours that players with red-green colour blindness still tell apart (by lightness
+// and along the blue-yellow axis): games that match colours use these.
+constexpr Color PlayYellow = Color::Hex(0xFFD23F);
+constexpr Color PlayRed = Color::Hex(0xE0533D);
+constexpr Color PlaySky = Color::Hex(0x3FB8F2);
+constexpr Color PlayViolet = Color::Hex(0x7B61FF);
+
 constexpr Color TextLight = Color::Hex(0xFFFFFF);
 constexpr Color TextLightMuted = Color::Hex(0xCFC7F7);
 constexpr Color TextDark = Color::Hex(0x2B2250);

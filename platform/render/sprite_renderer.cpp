@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/object/game_object.h"
 #include "platform/object/transform.h"
 
 namespace platform {
@@ -52,6 +53,16 @@ void SpriteRenderer::Render(WorldBatch& batch, const CameraProjection& camera, D
   if (!tex) tex = ctx.TextureOf(*sprite);
   ctx.AppendQuad(quad, idx, v);
   batch.Add(sortingOrder, depth, tex, quad, idx);
+}
+
+SpriteRenderer& AddSprite(GameObject& object, PictureRef picture, int order, Vec2 size,
+                          Color color) {
+  auto& sprite = object.AddComponent<SpriteRenderer>();
+  sprite.sprite = std::move(picture);
+  sprite.sortingOrder = order;
+  sprite.size = size;
+  sprite.color = color;
+  return sprite;
 }
 
 }  // namespace platform

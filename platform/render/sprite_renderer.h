@@ -21,4 +21,11 @@ class SpriteRenderer : public Renderer {
   void Render(WorldBatch& batch, const CameraProjection& camera, DrawContext& ctx) override;
 };
 
+class GameObject;
+
+// Adds a sprite of `picture` to `object`, drawn at `order`, `size` world units across (the
+// picture's own size when zero) and tinted `color`.
+SpriteRenderer& AddSprite(GameObject& object, PictureRef picture, int order, Vec2 size = {},
+                          Color color = Color::White());
+
 }  // namespace platform

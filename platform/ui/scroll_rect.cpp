@@ -41,6 +41,16 @@ void ScrollRect::MoveBy(Vec2 delta) {
   Clamp();
 }
 
+void ScrollRect::ScrollIntoView(const RectTransform& target) {
+  RectTransform* v = view();
+  if (!v) return;
+  Vec2 middle = target.rect().center();
+  Vec3 centre = v->InverseTransformPoint(target.TransformPoint({middle.x, middle.y, 0}));
+  StopMovement();
+  MoveBy(v->rect().center() - Vec2{centre.x, centre.y});
+  onValueChanged.Invoke({horizontalNormalizedPosition(), verticalNormalizedPosition()});
+}
+
 void ScrollRect::Clamp() {
   Bounds b;
   if (!Measure(b)) return;

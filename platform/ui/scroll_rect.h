@@ -33,6 +33,9 @@ class ScrollRect : public Behaviour,
   void SetVerticalNormalizedPosition(float v);
   float horizontalNormalizedPosition() const;
   void SetHorizontalNormalizedPosition(float v);
+  // Moves the content at once (no inertia) so that `target`, a rectangle inside it, comes as
+  // near the middle of the viewport as the content allows.
+  void ScrollIntoView(const RectTransform& target);
   Vec2 velocity() const { return velocity_; }
   void StopMovement() { velocity_ = {}; }
 

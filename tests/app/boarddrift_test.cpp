@@ -27,7 +27,7 @@ class BoardDriftScriptTest : public test::HubTest {
 TEST_F(BoardDriftScriptTest, ARunWithTheSecondChanceThenABoardFromTheShop) {
   // The road is random; with this seed the first piece after the start is a turn and the
   // next one ends the run.
-  ASSERT_EQ(Hub("--headless --fast --clock 2026-03-06T12:00:00Z --seed 2 --script " + PlayScript()),
+  ASSERT_EQ(Hub("--headless --fast --clock 2026-03-06T12:00:00Z --seed 3 --script " + PlayScript()),
             0)
       << errors;
   ExpectPicture(secondChance);
@@ -40,6 +40,9 @@ frames 3
 tap PlayGameFunc
 frames 3
 expect-text gamesPlayedText GAMES PLAYED 2
+tap LikeUsButton
+frames 2
+expect-inactive LikeUsButton
 tap OnShopButtonClick
 frames 3
 tap Scroll(1)

@@ -2,6 +2,7 @@
 // the objects kept across loads after every scene load. scripts/soak runs the long version under
 // the sanitizers; this is the short one every test run does.
 #include <cstdlib>
+#include <iostream>
 
 #include "app/hub_runner.h"
 #include "platform/store/settings_store.h"
@@ -27,6 +28,7 @@ TEST_F(SoakTest, TheMonkeyNeverBreaksTheWalletOrLeaksAKeptObjectInAnyScene) {
     ++scenes;
     EXPECT_EQ(code, 0) << "scene " << scene << ": " << errors;
   }
+  std::cout << "soak: " << scenes << " scenes, " << scenes * frames << " frames" << std::endl;
   EXPECT_GE(scenes, 10);
 }
 

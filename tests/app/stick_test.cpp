@@ -9,6 +9,7 @@ class StickScriptTest : public test::HubTest {};
 TEST_F(StickScriptTest, FromTheHubAShortStickFallsToTheLoseScreenWithOnePoint) {
   EXPECT_EQ(Hub("--headless --fast --clock 2026-03-06T12:00:00Z --seed 2 --script " + Script(R"(
 frames 3
+scroll-to ChangeScene(11)
 expect-tappable ChangeScene(11)
 tap ChangeScene(11)
 frames 3

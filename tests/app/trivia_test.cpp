@@ -52,6 +52,7 @@ wait 1
 
 TEST_F(TriviaPlayTest, RightAnswersEveryLifelineAndAWrongAnswerToTheResultScreen) {
   std::string script = R"(frames 3
+scroll-to ChangeScene(10)
 tap ChangeScene(10)
 frames 3
 expect-active StartUi

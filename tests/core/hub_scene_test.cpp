@@ -13,6 +13,7 @@
 #include "platform/scene/find.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/scroll_rect.h"
 #include "tests/core/hub_fixture.h"
 
 using namespace platform;
@@ -89,6 +90,28 @@ TEST_F(HubSceneTest, AFeatureInTheBuildBindsItsTileOverTheListsAndUnderTheLevelU
   };
   EXPECT_GT(at("LottoUi"), at("MoreGamesTitle"));
   EXPECT_LT(at("LottoUi"), at("LevelUpWindow"));
+}
+
+TEST_F(HubSceneTest, MoreGamesKeepReadableTilesAndScrollSidewaysWhenMany) {
+  for (int count : {2, 11}) {
+    SCOPED_TRACE(count);
+    for (int i = 0; i < count; ++i)
+      engine.scenes().Register(7 + i, "Game " + std::to_string(i), [](Scene&) {});
+    StartApp();
+    auto* scroll = FindObject("MoreGames")->GetComponent<ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->horizontal);
+    EXPECT_FALSE(scroll->vertical);
+    const float view = scroll->viewport->size().x;
+    float tiles = 0;
+    for (int i = 0; i < count; ++i) {
+      GameObject* tile = FindObject("ChangeScene(" + std::to_string(7 + i) + ")");
+      ASSERT_NE(tile, nullptr) << i;
+      EXPECT_GE(tile->rectTransform()->size().x, 300);
+      tiles += tile->rectTransform()->size().x;
+    }
+    EXPECT_EQ(tiles > view, count == 11) << "only a long row scrolls";
+  }
 }
 
 // Writes the hub's picture when HUB_SCREENSHOT_DIR is set (for looking at the layout).

@@ -59,29 +59,10 @@ enum Order { kBackground = -100, kDecor = -90, kTrail = 1, kWalls = 2, kHazards 
 
 // --- builders ------------------------------------------------------------------------------
 
-SpriteRenderer& Sprite(GameObject& o, PictureRef picture, Vec2 size, Color color, int order) {
-  auto& s = o.AddComponent<SpriteRenderer>();
-  s.sprite = std::move(picture);
-  s.size = size;
-  s.color = color;
-  s.sortingOrder = order;
-  return s;
-}
-
-Camera& BuildCamera() {
-  GameObject& o = GameObject::Create("camera");
-  o.SetTag("MainCamera");
-  o.transform().SetPosition({0, 0, -10});
-  auto& camera = o.AddComponent<Camera>();
-  camera.orthographicSize = kCameraSize;
-  camera.backgroundColor = kBackgroundBottom;
-  return camera;
-}
-
 void BuildBackground() {
   GameObject& back = GameObject::Create("Background");
-  Sprite(back, art::VerticalGradient(kBackgroundTop, kBackgroundBottom), {14, 2 * kCameraSize},
-         Color::White(), kBackground);
+  AddSprite(back, art::VerticalGradient(kBackgroundTop, kBackgroundBottom), kBackground,
+            {14, 2 * kCameraSize});
   const struct {
     Vec3 at;
     float size;
@@ -91,7 +72,7 @@ void BuildBackground() {
   for (const auto& g : glows) {
     GameObject& o = GameObject::Create("Glow", &back);
     o.transform().SetPosition(g.at);
-    Sprite(o, art::Glow(128), {g.size, g.size}, g.color, kDecor);
+    AddSprite(o, art::Glow(128), kDecor, {g.size, g.size}, g.color);
   }
 }
 
@@ -100,7 +81,7 @@ GameObject& BuildWall(const std::string& name, int segments, bool active) {
   GameObject& wall = GameObject::Create(name);
   for (int i = 0; i < segments; ++i) {
     GameObject& segment = GameObject::Create("Segment" + std::to_string(i), &wall);
-    Sprite(segment, ball_jump_art::WallSegment(), {1, 1}, Color::White(), kWalls);
+    AddSprite(segment, ball_jump_art::WallSegment(), kWalls, {1, 1});
     auto& box = segment.AddComponent<BoxCollider2D>();
     box.SetOffset({0, 0.5f});  // the sprite stands on its pivot
     box.SetFriction(0);
@@ -145,7 +126,7 @@ ParticleSystem& BuildLoseBurst(GameObject& ball) {
 BallJump_Ball& BuildBall() {
   GameObject& ball = GameObject::Create("BallRB");
   ball.transform().SetPosition(kBallStart);
-  Sprite(ball, ball_jump_art::Ball(), {kBallDiameter, kBallDiameter}, Color::White(), kBall);
+  AddSprite(ball, ball_jump_art::Ball(), kBall, {kBallDiameter, kBallDiameter});
   auto& rb = ball.AddComponent<Rigidbody2D>();
   rb.SetGravityScale(0);  // floats until the first tap
   rb.SetFreezeRotation(true);
@@ -168,13 +149,13 @@ void BuildSpikes(const std::string& name, float baseY, bool pointingUp) {
   box.SetOffset({0, dir * kSpikeHeight * 0.4f});
   GameObject& base = GameObject::Create("Base", &row);
   base.transform().SetLocalPosition({0, -dir * 0.3f, 0});
-  Sprite(base, art::Circle(8), {kSpikeRowWidth, 0.6f}, Color::Hex(0x0B0724), kHazards);
+  AddSprite(base, art::Circle(8), kHazards, {kSpikeRowWidth, 0.6f}, Color::Hex(0x0B0724));
   const int count = int(kSpikeRowWidth / kSpikeWidth);
   for (int i = 0; i < count; ++i) {
     GameObject& spike = GameObject::Create("Spike", &row);
     spike.transform().SetLocalPosition({(float(i) - float(count - 1) / 2) * kSpikeWidth, 0, 0});
     if (!pointingUp) spike.transform().SetLocalEulerAngles({0, 0, 180});
-    Sprite(spike, ball_jump_art::Spike(), {kSpikeWidth, kSpikeHeight}, kSteel, kHazards);
+    AddSprite(spike, ball_jump_art::Spike(), kHazards, {kSpikeWidth, kSpikeHeight}, kSteel);
   }
 }
 
@@ -182,9 +163,9 @@ void BuildSaw(const SawPath& path) {
   GameObject& saw = GameObject::Create(path.name);
   saw.SetTag(BallJump_Ball::kObstacleTag);
   saw.transform().SetPosition({path.x, path.fromY, 0});
-  Sprite(saw, art::StarShape(14, 128, 0.78f), {kSawDiameter, kSawDiameter}, kSteel, kHazards);
+  AddSprite(saw, art::StarShape(14, 128, 0.78f), kHazards, {kSawDiameter, kSawDiameter}, kSteel);
   GameObject& hub = GameObject::Create("Hub", &saw);
-  Sprite(hub, art::Circle(64), {0.22f, 0.22f}, palette::Night, kHazards + 1);
+  AddSprite(hub, art::Circle(64), kHazards + 1, {0.22f, 0.22f}, palette::Night);
   saw.AddComponent<CircleCollider2D>().SetRadius(kSawDiameter * 0.42f);
   auto& tweens = Engine::Current().Get<TweenRunner>();
   tweens.MoveTo(saw.transform(), Axis::Y, path.toY, path.seconds)
@@ -195,21 +176,16 @@ void BuildSaw(const SawPath& path) {
       .SetLoops(-1, LoopType::Restart);
 }
 
-// The session's own backdrop would hide the world; the hint waits for the first tap.
-void FitSessionToTheWorld(const SessionFrame& frame) {
-  if (GameObject* canvas = frame.playArea->parent())
-    if (GameObject* backdrop = canvas->FindChild("Backdrop")) backdrop->SetActive(false);
-  if (frame.inGameUi->TapToStartGo) frame.inGameUi->TapToStartGo->SetActive(true);
-}
-
 }  // namespace
 
 void BuildBallJumpScene(Scene& scene) {
   auto frame = BuildSessionFrame(scene, kSession);
   if (!frame) return;
-  FitSessionToTheWorld(*frame);
+  // The world shows instead of the session's backdrop; the hint waits for the first tap.
+  HideSessionBackdrop(*frame);
+  if (frame->inGameUi->TapToStartGo) frame->inGameUi->TapToStartGo->SetActive(true);
 
-  Camera& camera = BuildCamera();
+  Camera& camera = CreateMainCamera("camera", {0, 0, -10}, kCameraSize, kBackgroundBottom);
   BuildBackground();
   auto& game = GameObject::Create("BallJumpGame").AddComponent<BallJumpGame>();
   game.camera = camera;

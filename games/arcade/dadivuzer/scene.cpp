@@ -79,14 +79,6 @@ constexpr Color kNight = Color::Hex(0x748FFC), kNightDark = Color::Hex(0x1E1B4B)
 
 // --- building blocks ---------------------------------------------------------------------
 
-SpriteRenderer& Sprite(GameObject& o, PictureRef picture, int order, Color color = Color::White()) {
-  auto& sprite = o.AddComponent<SpriteRenderer>();
-  sprite.sprite = std::move(picture);
-  sprite.sortingOrder = order;
-  sprite.color = color;
-  return sprite;
-}
-
 Rigidbody2D& KinematicBody(GameObject& o) {
   auto& body = o.AddComponent<Rigidbody2D>();
   body.SetBodyType(RigidbodyType2D::Kinematic);
@@ -104,7 +96,7 @@ void StuckKnife(GameObject& wheel, float degrees, int index) {
   auto& knife = GameObject::Create("StuckKnife" + std::to_string(index), &wheel);
   knife.transform().SetLocalPosition(AroundWheel(degrees, kStuckKnifeDistance));
   knife.transform().SetLocalEulerAngles({0, 0, degrees});
-  Sprite(knife, dadivuzer_art::Knife(), kOrderKnife);
+  AddSprite(knife, dadivuzer_art::Knife(), kOrderKnife);
   KinematicBody(knife);
   auto& box = knife.AddComponent<BoxCollider2D>();
   box.SetSize(kKnifeBox);
@@ -114,7 +106,7 @@ void StuckKnife(GameObject& wheel, float degrees, int index) {
 void StudOnWheel(GameObject& wheel, float degrees, int index) {
   auto& stud = GameObject::Create("Stud" + std::to_string(index), &wheel);
   stud.transform().SetLocalPosition(AroundWheel(degrees, kStudDistance));
-  Sprite(stud, dadivuzer_art::Stud(int(kStudRadius * 200)), kOrderStud);
+  AddSprite(stud, dadivuzer_art::Stud(int(kStudRadius * 200)), kOrderStud);
   KinematicBody(stud);
   auto& circle = stud.AddComponent<CircleCollider2D>();
   circle.SetRadius(kStudRadius);
@@ -125,7 +117,7 @@ void StudOnWheel(GameObject& wheel, float degrees, int index) {
 // the triggers of the wheel and of what sits on it.
 GameObject& BuildKnife(GameObject* parent) {
   auto& knife = GameObject::Create("Knife", parent);
-  Sprite(knife, dadivuzer_art::Knife(), kOrderKnife);
+  AddSprite(knife, dadivuzer_art::Knife(), kOrderKnife);
   auto& body = KinematicBody(knife);
   knife.AddComponent<BoxCollider2D>().SetSize(kKnifeBox);
   knife.AddComponent<DadivuZer_Knife>().RB = body;
@@ -138,7 +130,7 @@ Template KnifeTemplate() { return {"Knife", BuildKnife}; }
 Template AddScoreTextTemplate() {
   return {"AddScoreText", [](GameObject* parent) -> GameObject& {
             auto& popUp = GameObject::Create("AddScoreText", parent);
-            auto& sprite = Sprite(popUp, dadivuzer_art::PlusTen(), kOrderPopUp);
+            auto& sprite = AddSprite(popUp, dadivuzer_art::PlusTen(), kOrderPopUp);
             sprite.size = {0.8f, 0.36f};
             popUp.AddComponent<Rigidbody2D>().SetGravityScale(0);
             return popUp;
@@ -148,27 +140,17 @@ Template AddScoreTextTemplate() {
 void BuildBackdrop() {
   auto& sky = GameObject::Create("Backdrop");
   sky.transform().SetPosition({0, kCameraPosition.y, 5});
-  Sprite(sky, art::VerticalGradient(kSkyTop, kSkyBottom), kOrderBackdrop).size = {12, 12};
+  AddSprite(sky, art::VerticalGradient(kSkyTop, kSkyBottom), kOrderBackdrop, {12, 12});
   auto& glow = GameObject::Create("WheelGlow");
   glow.transform().SetPosition({0, DadivuZer::kCircleHeight, 4});
-  Sprite(glow, art::Glow(128), kOrderBackdrop + 1, Color::Hex(0x66D9E8, 0.35f)).size = {5, 5};
-}
-
-Camera& BuildCamera() {
-  auto& o = GameObject::Create("Main Camera");
-  o.SetTag("MainCamera");
-  o.transform().SetPosition(kCameraPosition);
-  auto& camera = o.AddComponent<Camera>();
-  camera.orthographicSize = kCameraSize;
-  camera.backgroundColor = kSkyBottom;
-  return camera;
+  AddSprite(glow, art::Glow(128), kOrderBackdrop + 1, {5, 5}, Color::Hex(0x66D9E8, 0.35f));
 }
 
 // A red flash over the play field with a short shake of the camera.
 Animator& BuildHitEffect(Camera& camera) {
   auto& o = GameObject::Create("HitEffect");
   o.transform().SetPosition({0, kCameraPosition.y, -1});
-  auto& flash = Sprite(o, art::Glow(128), kOrderFlash, palette::Danger.WithAlpha(0));
+  auto& flash = AddSprite(o, art::Glow(128), kOrderFlash, {}, palette::Danger.WithAlpha(0));
   flash.size = {14, 14};
   auto& anim = o.AddComponent<Animator>();
   Ref<SpriteRenderer> flashRef(flash);
@@ -228,9 +210,9 @@ Template WheelTemplate(const std::string& name, const WheelLayout& layout) {
             auto& wheel = GameObject::Create(name, parent);
             wheel.SetTag(DadivuZer_Knife::kCircleTag);
             wheel.transform().SetPosition({0, DadivuZer::kCircleHeight, 0});
-            Sprite(wheel,
-                   dadivuzer_art::Wheel(layout.pattern, layout.light, layout.dark, kWheelPixels),
-                   kOrderWheel);
+            AddSprite(wheel,
+                      dadivuzer_art::Wheel(layout.pattern, layout.light, layout.dark, kWheelPixels),
+                      kOrderWheel);
             auto& circle = wheel.AddComponent<DadivuZer_Circle>();
             circle.AmmoCount = layout.ammoCount;
             circle.CircleRB = KinematicBody(wheel);
@@ -250,13 +232,10 @@ void BuildDadivuZerScene(Scene& scene) { BuildDadivuZerScene(scene, Wheels()); }
 void BuildDadivuZerScene(Scene& scene, const std::vector<WheelLayout>& wheels) {
   auto frame = BuildSessionFrame(scene, Session());
   if (!frame) return;
-  // The world is drawn by the camera under the session's canvas, so its full-screen backdrop
-  // must not cover it.
-  if (GameObject* backdrop = frame->playArea->parent()->FindChild("Backdrop"))
-    backdrop->SetActive(false);
+  HideSessionBackdrop(*frame);
   Engine::Current().Get<Physics2D>().SetGravity({0, -9.81f});
 
-  Camera& camera = BuildCamera();
+  Camera& camera = CreateMainCamera("Main Camera", kCameraPosition, kCameraSize, kSkyBottom);
   BuildBackdrop();
 
   auto& controller = GameObject::Create("DadivuZer").AddComponent<DadivuZer>();

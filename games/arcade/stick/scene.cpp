@@ -58,39 +58,21 @@ std::vector<PictureRef> Skies() {
           art::VerticalGradient(Color::Hex(0x2B1C7A), Color::Hex(0xE0607E))};
 }
 
-SpriteRenderer& Sprite(GameObject& o, PictureRef picture, Vec2 size, Color color, int order) {
-  auto& s = o.AddComponent<SpriteRenderer>();
-  s.sprite = std::move(picture);
-  s.size = size;
-  s.color = color;
-  s.sortingOrder = order;
-  return s;
-}
-
 // The view's width in world units at the window's shape when the scene is built.
 float ViewWidth() {
   return 2 * kCameraSize * float(Screen::width()) / float(std::max(1, Screen::height()));
 }
 
-void BuildCamera() {
-  GameObject& o = GameObject::Create("camera");
-  o.SetTag("MainCamera");
-  o.transform().SetPosition({0, 0, -10});
-  auto& camera = o.AddComponent<Camera>();
-  camera.orthographicSize = kCameraSize;
-  camera.backgroundColor = palette::Night;
-}
-
 void BuildBackdrop() {
   GameObject& back = GameObject::Create("background");
-  Sprite(back, Skies().front(), {1, 1}, Color::White(), kBackdrop);
+  AddSprite(back, Skies().front(), kBackdrop, {1, 1});
   back.AddComponent<BoxCollider2D>().SetSize({1, 1});
   auto& scaling = back.AddComponent<BackgroundScaling>();
   scaling.background = back;
   scaling.backgrounds = Skies();
   GameObject& sun = GameObject::Create("Glow");
   sun.transform().SetPosition({1.2f, 2.4f, 0});
-  Sprite(sun, art::Glow(128), {4.5f, 4.5f}, Color::Hex(0xFFF3C4, 0.35f), kGlow);
+  AddSprite(sun, art::Glow(128), kGlow, {4.5f, 4.5f}, Color::Hex(0xFFF3C4, 0.35f));
 }
 
 // A platform: a dark pillar with a bright cap, its collider giving its width.
@@ -98,14 +80,13 @@ Template StandTemplate() {
   return {"Stand", [](GameObject* parent) -> GameObject& {
             GameObject& o = GameObject::Create("Stand", parent);
             o.transform().SetPosition({0, kStandY, 0});
-            Sprite(o, art::VerticalGradient(kStandColor, kStandFoot), kStandSize, Color::White(),
-                   kStands);
+            AddSprite(o, art::VerticalGradient(kStandColor, kStandFoot), kStands, kStandSize);
             o.AddComponent<BoxCollider2D>().SetSize(kStandSize);
             o.AddComponent<Stand>();
             GameObject& cap = GameObject::Create("Cap", &o);
             cap.transform().SetLocalPosition({0, kStandSize.y / 2 - 0.06f, 0});
-            Sprite(cap, art::VerticalGradient(kStandCap, kStandCap), {kStandSize.x, 0.12f},
-                   Color::White(), kStands + 1);
+            AddSprite(cap, art::VerticalGradient(kStandCap, kStandCap), kStands + 1,
+                      {kStandSize.x, 0.12f});
             return o;
           }};
 }
@@ -115,13 +96,13 @@ PlayerController& BuildPlayer() {
   GameObject& o = GameObject::Create("player");
   o.transform().SetPosition({0, kStandTop + kPlayerSize.y / 2, 0});
   GameObject& body = GameObject::Create("Body", &o);
-  Sprite(body, art::RoundedRect(16), kPlayerSize, kPlayerColor, kPlayer);
+  AddSprite(body, art::RoundedRect(16), kPlayer, kPlayerSize, kPlayerColor);
   GameObject& band = GameObject::Create("Headband", &body);
   band.transform().SetLocalPosition({0, 0.12f, 0});
-  Sprite(band, art::RoundedRect(4), {kPlayerSize.x, 0.07f}, kStandCap, kPlayer + 1);
+  AddSprite(band, art::RoundedRect(4), kPlayer + 1, {kPlayerSize.x, 0.07f}, kStandCap);
   GameObject& eye = GameObject::Create("Eye", &body);
   eye.transform().SetLocalPosition({0.08f, 0.02f, 0});
-  Sprite(eye, art::Circle(32), {0.07f, 0.07f}, Color::White(), kPlayer + 1);
+  AddSprite(eye, art::Circle(32), kPlayer + 1, {0.07f, 0.07f});
 
   auto& animator = o.AddComponent<Animator>();
   Ref<GameObject> bodyRef(body);
@@ -148,12 +129,11 @@ PlayerController& BuildPlayer() {
 void BuildStickScene(Scene& scene) {
   auto frame = BuildSessionFrame(scene, kSession);
   if (!frame) return;
-  if (GameObject* canvas = frame->playArea->parent())
-    if (GameObject* backdrop = canvas->FindChild("Backdrop")) backdrop->SetActive(false);
+  HideSessionBackdrop(*frame);
   Label(*frame->playArea, "Hint", At({0.5f, 1}, {0, -330}, {960, 120}),
         "Hold to grow the stick, let go to lay it across", 44, palette::TextLight, true);
 
-  BuildCamera();
+  CreateMainCamera("camera", {0, 0, -10}, kCameraSize, palette::Night);
   BuildBackdrop();
   const float w = ViewWidth();
 
@@ -171,8 +151,8 @@ void BuildStickScene(Scene& scene) {
   auto& rotator = hinge.AddComponent<Rotator>();
   rotator.standWidth = kStandSize.x;
   GameObject& stickObject = GameObject::Create("stick", &hinge);
-  Sprite(stickObject, art::VerticalGradient(kStickColor, kStickColor), {kStickWidth, kStickLength},
-         Color::White(), kStick);
+  AddSprite(stickObject, art::VerticalGradient(kStickColor, kStickColor), kStick,
+            {kStickWidth, kStickLength});
   stickObject.AddComponent<BoxCollider2D>().SetSize({kStickWidth, kStickLength});
   auto& stick = stickObject.AddComponent<StickController>();
   stick.rotator = rotator;

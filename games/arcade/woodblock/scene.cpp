@@ -65,12 +65,7 @@ Image& Block(GameObject& parent, const std::string& name, const Place& place) {
 }
 
 QuadCenterColor& BuildBackground() {
-  GameObject& cameraObject = GameObject::Create("camera");
-  cameraObject.SetTag("MainCamera");
-  cameraObject.transform().SetPosition({0, 0, -10});
-  auto& camera = cameraObject.AddComponent<Camera>();
-  camera.orthographicSize = 5;
-  camera.backgroundColor = kBandColors.at("_Color0");
+  Camera& camera = CreateMainCamera("camera", {0, 0, -10}, 5, kBandColors.at("_Color0"));
 
   GameObject& quad = GameObject::Create("QuadCenterColor");
   auto& background = quad.AddComponent<QuadCenterColor>();
@@ -169,8 +164,7 @@ void BuildWoodBlockScene(Scene& scene) {
   auto frame = BuildSessionFrame(scene, kSession);
   if (!frame) return;
   // The world's banded background shows through instead of the session's backdrop.
-  if (GameObject* canvas = frame->playArea->parent())
-    if (GameObject* backdrop = canvas->FindChild("Backdrop")) backdrop->SetActive(false);
+  HideSessionBackdrop(*frame);
   QuadCenterColor& background = BuildBackground();
 
   GameObject& area = *frame->playArea;

@@ -46,6 +46,16 @@ TEST_F(InGameUiTest, LosingShowsOneResultStoresNoHighscoreAndResetsTheScore) {
   EXPECT_FALSE(GamesManager::GameStarted);
 }
 
+TEST_F(InGameUiTest, TheResultOfAnAttemptFollowsTheNeededScore) {
+  for (auto [score, win] : {std::pair{9, false}, std::pair{10, true}, std::pair{14, true}}) {
+    SCOPED_TRACE(score);
+    PlayTo(score);
+    ui().ShowResultUi();
+    EXPECT_EQ(Active("WinUi"), win);
+    EXPECT_EQ(Active("LoseUi"), !win);
+  }
+}
+
 TEST_F(InGameUiTest, AResumedAttemptPlaysOnAndItsNextEndHasAResult) {
   for (bool won : {false, true}) {
     PlayTo(won ? 12 : 4);

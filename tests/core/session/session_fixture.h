@@ -38,10 +38,28 @@ class SessionTest : public HubTest {
     Frames(1);
   }
 
-  // Loads the mini-game scene as the hub would and runs its first frame.
-  void LoadGame() {
+  // Loads a mini-game scene (this fixture's own by default) as the hub would and runs its first
+  // frame.
+  void LoadGame(int scene = kGameScene) {
     MainManager::PrevScene = 1;
-    engine.scenes().LoadNow(kGameScene);
+    engine.scenes().LoadNow(scene);
+    Frames(1);
+  }
+  // Opens a game's own scene from the hub (its start screen, time stopped); with `play`, taps
+  // play too and runs a frame.
+  void OpenFromHub(int scene, bool play = false) {
+    MainManager::PrevScene = 1;
+    engine.scenes().LoadNow(scene);
+    Frames(1);
+    if (!play) return;
+    InGameUi::instance->PlayGameFunc();
+    Frames(1);
+  }
+  // A player's tap (press and release, a frame each) at `height` pixels from the bottom.
+  void TapAt(float height, float x = 270) {
+    engine.Get<platform::InputSystem>().Inject(platform::InputEvent::PointerDown({x, height}));
+    Frames(1);
+    engine.Get<platform::InputSystem>().Inject(platform::InputEvent::PointerUp({x, height}));
     Frames(1);
   }
   // Loads the game, taps play and scores `points`.

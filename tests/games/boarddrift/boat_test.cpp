@@ -2,6 +2,7 @@
 
 #include "board_drift_fixture.h"
 #include "games/boarddrift/ui_controller.h"
+#include "platform/physics2d/box_collider2d.h"
 #include "platform/scene/find.h"
 
 using namespace platform;
@@ -163,6 +164,34 @@ TEST_F(BoatTest, TheSecondChancePutsTheBoardBackWhereItEnteredTheLastSection) {
   boat().Death();
   Frames(1);
   EXPECT_TRUE(InGameUi::instance->WinUi->activeSelf() || InGameUi::instance->LoseUi->activeSelf());
+}
+
+TEST_F(BoatTest, LeavingOneOfTwoOverlappingSlingAreasKeepsTheOtherInReach) {
+  OpenAndRun();
+  auto area = [&](const char* name) -> GameObject& {
+    GameObject& sling = SlingPointAt(1.5f);
+    sling.SetName(name);
+    sling.SetTag(Tags::SlingPoint);
+    auto& box = sling.AddComponent<BoxCollider2D>();
+    box.SetSize({8, 8});
+    box.SetTrigger(true);
+    return sling;
+  };
+  GameObject& first = area("First");
+  GameObject& second = area("Second");
+  Frames(3);
+  ASSERT_EQ(boat()._slingPoint.get(), &second);
+  second.SetActive(false);
+  Frames(2);
+  EXPECT_EQ(boat()._slingPoint.get(), &first);
+  EXPECT_TRUE(boat().isDetectedSlingPoint);
+  Press();
+  Frames(1);
+  EXPECT_TRUE(boat().isRotate) << "the rope ties to the area still around the board";
+  first.SetActive(false);
+  Frames(2);
+  EXPECT_FALSE(boat()._slingPoint);
+  EXPECT_FALSE(boat().isDetectedSlingPoint);
 }
 
 TEST_F(BoatTest, AReloadLeavesNoHandlerOfTheOldBoard) {

@@ -1,6 +1,7 @@
 #include "board_drift_fixture.h"
 #include "games/boarddrift/continue_timer.h"
 #include "games/boarddrift/gui_manager.h"
+#include "games/boarddrift/like_us_button.h"
 #include "games/boarddrift/pause_gui.h"
 #include "games/boarddrift/rate_manager.h"
 #include "games/boarddrift/share_manager.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/time.h"
 #include "platform/services/sharing.h"
 #include "platform/store/prefs.h"
+#include "platform/ui/button.h"
 
 using namespace platform;
 using namespace BoardDrift;
@@ -174,6 +176,56 @@ TEST_F(ScreensTest, RateShareAndTellGoThroughTheSharingService) {
   EXPECT_EQ(requests[1].text, ShareManager::instance->shareMessage);
   EXPECT_EQ(requests[2].title, "Share Via");
   EXPECT_EQ(requests[2].subject, "Share");
+}
+
+TEST_F(ScreensTest, TheShopRowFollowsADragAndSettlesOnTheNearestBoard) {
+  Open();
+  ASSERT_FALSE(shop().scrollInput->enabled()) << "no scrolling while the shop is closed";
+  MainMenuGUI::instance->OnShopButtonClick();
+  Frames(1);
+  EXPECT_TRUE(shop().scrollInput->enabled());
+  const float spacing = shop().spacing;
+  const float last = float(shop().shopItems.size() - 1);
+
+  shop().DragBy(-1.4f * spacing);
+  Frames(1);
+  EXPECT_FLOAT_EQ(shop().row->anchoredPosition.x, -1.4f * spacing) << "held where the finger is";
+  EXPECT_EQ(shop().selectedItem.get(), shop().shopItems[1].get()) << "the board nearest the centre";
+  shop().SnapToNearest();
+  Frames(60);
+  EXPECT_NEAR(shop().row->anchoredPosition.x, -spacing, 1);
+  EXPECT_EQ(shopGui().selectedItemText->text(), "Lime");
+
+  shop().DragBy(-100 * spacing);  // no further than half a board beyond either end
+  EXPECT_FLOAT_EQ(shop().row->anchoredPosition.x, -(last + 0.5f) * spacing);
+  shop().SnapToNearest();
+  shop().DragBy(100 * spacing);
+  EXPECT_FLOAT_EQ(shop().row->anchoredPosition.x, 0.5f * spacing);
+  shop().SnapToNearest();
+  Frames(60);
+  EXPECT_EQ(shop().selectedItem.get(), shop().shopItems[0].get());
+
+  shopGui().OnBackButtonClick();
+  EXPECT_FALSE(shop().scrollInput->enabled());
+}
+
+TEST_F(ScreensTest, LikeUsPulsesOpensThePageAndThenHides) {
+  Open();
+  auto* like = FindObjectOfType<LikeUsButton>();
+  ASSERT_TRUE(like);
+  const Vec3 full = like->descriptionText->transform().localScale();
+  Frames(6);
+  const float x = like->descriptionText->transform().localScale().x;
+  EXPECT_LT(x, full.x);
+  EXPECT_GE(x, full.x - 0.1f);
+  Frames(120);  // shrinks by 0.1 and grows back, over and over
+  EXPECT_GE(like->descriptionText->transform().localScale().x, full.x - 0.1f);
+
+  like->GetComponent<Button>()->onClick.Invoke();
+  EXPECT_EQ(engine.Get<Sharing>().requests().back().text,
+            like->GetComponent<OpenLinkButton>()->url);
+  Frames(1);
+  EXPECT_FALSE(like->gameObject().activeSelf());
 }
 
 }  // namespace

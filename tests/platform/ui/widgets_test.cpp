@@ -285,6 +285,21 @@ TEST_F(ScrollTest, WheelScrollsAndVerticalOffHoldsStill) {
   EXPECT_NEAR(list.content->anchoredPosition.y, 2 * list.scrollSensitivity, 1e-3f);
 }
 
+TEST_F(ScrollTest, ScrollIntoViewCentresARowAsFarAsTheContentGoes) {
+  const struct {
+    float rowTop;    // design units below the content's top
+    float contentY;  // where the content then sits
+  } rows[] = {{800, 550}, {1300, 900}, {0, 0}};
+  for (const auto& r : rows) {
+    auto& other = ui::CreateButton("Other", list.content->gameObject(), "Other").gameObject();
+    ui::SetRect(other, {0, 1}, {1, 1}, {0, -r.rowTop}, {0, 100}, {0.5f, 1});
+    list.ScrollIntoView(*other.rectTransform());
+    EXPECT_NEAR(list.content->anchoredPosition.y, r.contentY, 1e-2f) << r.rowTop;
+    EXPECT_EQ(list.velocity(), Vec2{});
+    Destroy(other);
+  }
+}
+
 TEST_F(ScrollTest, ShortContentSticksToTheTop) {
   list.content->sizeDelta = {0, 200};
   list.content->anchoredPosition = {0, 120};

@@ -1,0 +1,16 @@
+#include "games/arcade/ballfall/ring.h"
+
+#include "platform/object/game_object.h"
+#include "platform/physics3d/collider3d.h"
+
+using namespace platform;
+
+namespace BallFall {
+
+void ring::CloceCircle() {
+  for (Collider3D* collider : gameObject().GetComponents<Collider3D>()) collider->SetEnabled(false);
+  if (anim) anim->SetBool("finish", true);
+  Destroy(gameObject(), kFinishSeconds);
+}
+
+}  // namespace BallFall

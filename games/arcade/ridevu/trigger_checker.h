@@ -1,0 +1,21 @@
+#pragma once
+// On the trigger child of each RidEvu tile: when the ball has left it, the tile drops 0.2 s
+// later and is gone 2 s after that, so the path behind the ball falls away.
+#include "platform/object/behaviour.h"
+#include "platform/routine/routine.h"
+
+namespace RidEvu {
+
+class TriggerChecker : public platform::Behaviour {
+ public:
+  static constexpr float kDropDelay = 0.2f, kFallSeconds = 2;
+
+ protected:
+  void OnTriggerExit(platform::Collider3D& other) override;
+
+ private:
+  platform::Routine FallDown();
+  bool falling_ = false;
+};
+
+}  // namespace RidEvu

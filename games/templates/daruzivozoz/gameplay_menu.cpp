@@ -1,0 +1,40 @@
+#include "games/templates/daruzivozoz/gameplay_menu.h"
+
+#include <string>
+
+#include "games/templates/daruzivozoz/game_manager.h"
+#include "platform/object/game_object.h"
+#include "platform/scene/find.h"
+#include "platform/scene/time.h"
+
+using namespace platform;
+
+namespace DaruzIvozoz {
+
+void GameplayMenu::Start() {
+  OnButtonPressed(_pauseButton, [this] { HandlePauseButtonPressed(); });
+}
+
+void GameplayMenu::OnEnable() {
+  listener_ = GameManager::OnScoreChange.Add([this](int score) { UpdateScoreText(score); });
+}
+
+void GameplayMenu::OnDisable() { GameManager::OnScoreChange.Remove(listener_); }
+
+void GameplayMenu::SetEnable() {
+  Menu::SetEnable();
+  GameObject* controller = FindWithTag("GameController");
+  if (auto* game = controller ? controller->GetComponent<GameManager>() : nullptr)
+    UpdateScoreText(game->GetScore());
+}
+
+void GameplayMenu::UpdateScoreText(int score) {
+  if (_scoreText) _scoreText->SetText(std::to_string(score));
+}
+
+void GameplayMenu::HandlePauseButtonPressed() {
+  Time::SetTimeScale(0);
+  if (auto* m = manager()) m->OpenMenu(MenuType::Pause);
+}
+
+}  // namespace DaruzIvozoz

@@ -1,0 +1,28 @@
+#include "games/templates/veduvuzazo/credit_menu.h"
+
+#include "games/templates/menu_helpers.h"
+
+using namespace platform;
+using templates::SetInteractable;
+
+namespace VeduvuZazo {
+
+void CreditMenu::Start() {
+  OnButtonPressed(_backButton, [this] { BackButtonPressed(); });
+  if (_titleText) _titleText->SetText(_data.GetTitle());
+  if (_devText) _devText->SetText(_data.GetDevText());
+  if (_contactText) _contactText->SetText(_data.GetContactText());
+  if (_sfxText) _sfxText->SetText(_data.GetSfxText());
+}
+
+void CreditMenu::SetEnable() {
+  Menu::SetEnable();
+  SetInteractable(_backButton, true);
+}
+
+void CreditMenu::BackButtonPressed() {
+  SetInteractable(_backButton, false);
+  if (auto* m = manager()) m->CloseMenu();
+}
+
+}  // namespace VeduvuZazo

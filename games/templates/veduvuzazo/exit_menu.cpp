@@ -1,0 +1,29 @@
+#include "games/templates/veduvuzazo/exit_menu.h"
+
+#include "games/templates/menu_helpers.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/find.h"
+
+using namespace platform;
+using templates::SetInteractable;
+
+namespace VeduvuZazo {
+
+void ExitMenu::Start() {
+  OnButtonPressed(_yesButton, [this] { YesButtonPressed(); });
+  OnButtonPressed(_noButton, [this] { NoButtonPressed(); });
+}
+
+void ExitMenu::SetEnable() {
+  Menu::SetEnable();
+  SetInteractable(_noButton, true);
+}
+
+void ExitMenu::YesButtonPressed() { Engine::Current().Quit(); }
+
+void ExitMenu::NoButtonPressed() {
+  SetInteractable(_noButton, false);
+  if (auto* m = FindObjectOfType<MenuManager>()) m->CloseMenu();
+}
+
+}  // namespace VeduvuZazo

@@ -1,0 +1,24 @@
+#include "games/templates/veduvuzazo/menu_copy.h"
+
+namespace VeduvuZazo {
+
+std::string Copy::Name(MenuType type) {
+  static const char* const names[] = {"None",    "Main",          "Credit",   "Gameplay",
+                                      "Exit",    "CompleteStage", "GameOver", "Pause",
+                                      "Setting", "Revive",        "Loading"};
+  return names[int(type)];
+}
+
+templates::BackAction Copy::Back(MenuType current) {
+  switch (current) {
+    case MenuType::Main:
+      return templates::BackAction::OpenExit;
+    case MenuType::Credit:
+    case MenuType::Setting:
+      return templates::BackAction::Close;
+    default:
+      return templates::BackAction::Nothing;
+  }
+}
+
+}  // namespace VeduvuZazo
