@@ -1,31 +1,20 @@
 #include "platform/audio/mixer_library.h"
 
-#include <SDL.h>
-
 #include <string>
 
 #include "platform/util/log.h"
+#include "platform/util/shared_library.h"
 
 namespace platform {
 namespace {
 
-constexpr const char* kNames[] = {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer-2.0.0.dylib",
-                                  "SDL2_mixer.dll"};
-
-template <class F>
-bool Bind(void* library, const char* symbol, F& out) {
-  out = reinterpret_cast<F>(SDL_LoadFunction(library, symbol));
-  return out != nullptr;
-}
+using shared_library::Bind;
 
 bool Load(MixerLibrary& m) {
-  void* library = nullptr;
-  for (const char* name : kNames)
-    if ((library = SDL_LoadObject(name))) break;
-  if (!library) {
-    log::Warning(std::string("Audio: no SDL_mixer library (") + SDL_GetError() + ")");
-    return false;
-  }
+  void* library = shared_library::OpenFirst(
+      {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll"},
+      "Audio: SDL_mixer");
+  if (!library) return false;
   bool ok = Bind(library, "Mix_OpenAudio", m.OpenAudio) &&
             Bind(library, "Mix_CloseAudio", m.CloseAudio) &&
             Bind(library, "Mix_AllocateChannels", m.AllocateChannels) &&

@@ -1,31 +1,19 @@
 #include "platform/services/curl_library.h"
 
-#include <SDL.h>
-
 #include <string>
 
 #include "platform/util/log.h"
+#include "platform/util/shared_library.h"
 
 namespace platform {
 namespace {
 
-constexpr const char* kNames[] = {"libcurl.so.4", "libcurl.4.dylib", "libcurl-x64.dll",
-                                  "libcurl.dll"};
-
-template <class F>
-bool Bind(void* library, const char* symbol, F& out) {
-  out = reinterpret_cast<F>(SDL_LoadFunction(library, symbol));
-  return out != nullptr;
-}
+using shared_library::Bind;
 
 bool Load(CurlLibrary& c) {
-  void* library = nullptr;
-  for (const char* name : kNames)
-    if ((library = SDL_LoadObject(name))) break;
-  if (!library) {
-    log::Warning(std::string("Mail: no libcurl library (") + SDL_GetError() + ")");
-    return false;
-  }
+  void* library = shared_library::OpenFirst(
+      {"libcurl.so.4", "libcurl.4.dylib", "libcurl-x64.dll", "libcurl.dll"}, "Mail: libcurl");
+  if (!library) return false;
   bool ok = Bind(library, "curl_easy_init", c.easy_init) &&
             Bind(library, "curl_easy_cleanup", c.easy_cleanup) &&
             Bind(library, "curl_easy_setopt", c.easy_setopt) &&
