@@ -106,6 +106,29 @@ class KinematicTriggerQuery : public b2QueryCallback {
   b2Fixture* own_;
 };
 
+}  // namespace
+
+// Records the engine's reports of shapes that start or stop touching, during its step or when
+// shapes are destroyed; nothing is delivered from here.
+class Physics2D::ContactRecorder : public b2ContactListener {
+ public:
+  explicit ContactRecorder(Ledger& ledger) : ledger_(ledger) {}
+  void BeginContact(b2Contact* c) override { ledger_.Began(TouchOf(c)); }
+  void EndContact(b2Contact* c) override { ledger_.Ended(TouchOf(c)); }
+
+ private:
+  static Ledger::Touch TouchOf(b2Contact* c) {
+    b2Fixture* fa = c->GetFixtureA();
+    b2Fixture* fb = c->GetFixtureB();
+    Collider2D* a = ColliderOf(fa);
+    Collider2D* b = ColliderOf(fb);
+    ContactSample sample{c};
+    return Ledger::Ordered(a->id_, a, b->id_, b, fa->IsSensor() || fb->IsSensor(), &sample);
+  }
+  Ledger& ledger_;
+};
+
+namespace {
 void AddCircle(Vec2 c, float r, DebugShape2D& out) {
   for (int i = 0; i < kCircleSegments; ++i) {
     float a = 2 * mathf::Pi * float(i) / kCircleSegments;
@@ -114,7 +137,10 @@ void AddCircle(Vec2 c, float r, DebugShape2D& out) {
 }
 }  // namespace
 
-Physics2D::Physics2D() : world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+Physics2D::Physics2D()
+    : recorder_(std::make_unique<ContactRecorder>(ledger_)),
+      world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+  world_->SetContactListener(recorder_.get());
   b2BodyDef def;
   ground_ = world_->CreateBody(&def);
 }
@@ -149,27 +175,11 @@ void Physics2D::FixedStep(float dt) {
   for (Rigidbody2D* rb : bodies_) rb->BeginStep(dt);
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   for (Rigidbody2D* rb : bodies_) rb->EndStep();
-  Deliver(ledger_.Update(CollectTouches()));
+  Deliver(ledger_.Update(KinematicTriggerTouches()));
 }
 
-std::vector<Physics2D::Ledger::Touch> Physics2D::CollectTouches() {
-  std::vector<Ledger::Touch> touches;
-  touches.reserve(size_t(world_->GetContactCount()));
-  for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
-    if (!c->IsTouching() || !c->IsEnabled()) continue;
-    b2Fixture* fa = c->GetFixtureA();
-    b2Fixture* fb = c->GetFixtureB();
-    bool trigger = fa->IsSensor() || fb->IsSensor();
-    Collider2D* a = ColliderOf(fa);
-    Collider2D* b = ColliderOf(fb);
-    ContactSample sample{c};
-    touches.push_back(Ledger::Ordered(a->id_, a, b->id_, b, trigger, trigger ? nullptr : &sample));
-  }
-  AddKinematicTriggerTouches(touches);
-  return touches;
-}
-
-void Physics2D::AddKinematicTriggerTouches(std::vector<Ledger::Touch>& out) {
+std::vector<Physics2D::Ledger::Touch> Physics2D::KinematicTriggerTouches() {
+  std::vector<Ledger::Touch> out;
   for (Rigidbody2D* rb : bodies_) {
     b2Body* body = rb->body_;
     if (!body || !body->IsEnabled() || body->GetType() != b2_kinematicBody) continue;
@@ -183,6 +193,7 @@ void Physics2D::AddKinematicTriggerTouches(std::vector<Ledger::Touch>& out) {
       }
     }
   }
+  return out;
 }
 
 void Physics2D::Deliver(const std::vector<Ledger::Event>& events) {

@@ -23,6 +23,7 @@
 class b2World;
 class b2Body;
 class b2Contact;
+class b2ContactListener;
 
 namespace platform {
 
@@ -86,25 +87,28 @@ class Physics2D : public EngineSystem {
     b2Contact* contact = nullptr;
     bool flipped = false;  // the pair's a is the engine's second shape
     void Flip() { flipped = !flipped; }
+    bool operator==(const ContactSample&) const = default;
   };
-  using Ledger = ContactLedger<Collider2D, ContactSample>;
+  using Ledger = ReportedContactLedger<Collider2D, ContactSample>;
+  class ContactRecorder;
 
   // Brings the world up to date with the objects (also done before every query).
   void SyncTransforms();
-  std::vector<Ledger::Touch> CollectTouches();
-  void AddKinematicTriggerTouches(std::vector<Ledger::Touch>& out);
+  // The triggers kinematic bodies overlap, which the engine does not report.
+  std::vector<Ledger::Touch> KinematicTriggerTouches();
   void Deliver(const std::vector<Ledger::Event>& events);
   // Wakes the dynamic bodies near `body`, which was moved by hand.
   void WakeAround(b2Body* body);
   // A body is going away: colliders and joints on it let go first.
   void ForgetBody(Rigidbody2D& rb);
 
+  Ledger ledger_;
+  std::unique_ptr<b2ContactListener> recorder_;  // feeds the ledger the engine's reports
   std::unique_ptr<b2World> world_;
   b2Body* ground_;  // the world end of joints without a connected body
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
   std::vector<DistanceJoint2D*> joints_;
-  Ledger ledger_;
   uint64_t nextColliderId_ = 1;
 };
 
