@@ -92,6 +92,7 @@ void Collider2D::Refresh() {
     ReleaseOwnStatic();
     return;
   }
+  if (UnchangedOnOwnBody()) return;
   Placement p = CurrentPlacement();
   if (built_ && Matches(p)) return;
   Build(p);
@@ -123,6 +124,13 @@ Collider2D::Placement Collider2D::CurrentPlacement() {
   Vec2 local{std::cos(a) * d.x - std::sin(a) * d.y, std::sin(a) * d.x + std::cos(a) * d.y};
   p.frame = ShapeFrame2D(local, mathf::DeltaAngle(body.angle, self.angle), scale.xy());
   return p;
+}
+
+bool Collider2D::UnchangedOnOwnBody() const {
+  const Rigidbody2D* rb = placement_.rb;
+  return built_ && rb && !rb->destroying() && &rb->gameObject() == &gameObject() &&
+         rb->body_ == placement_.body && version_ == placement_.version &&
+         transform().lossyScale().xy() == placement_.frame.scale();
 }
 
 bool Collider2D::Matches(const Placement& p) const {

@@ -61,6 +61,9 @@ class Collider2D : public Component {
   };
   // Before a step or query: build, rebuild, move or drop the engine shapes.
   void Refresh();
+  // The common case, told without working out a placement: built on the body of its own
+  // object, with the same settings and scale.
+  bool UnchangedOnOwnBody() const;
   Placement CurrentPlacement();
   bool Matches(const Placement& p) const;
   void Build(const Placement& p);

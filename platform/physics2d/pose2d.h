@@ -17,5 +17,8 @@ struct Pose2D {
 Pose2D WorldPose2D(const Transform& t);
 // Places `t` at `pose`, keeping its world z and its tilt about x and y.
 void SetWorldPose2D(Transform& t, Pose2D pose);
+// The same, for a caller that also has the cosine and sine of the angle (the physics engine
+// keeps them): no trigonometry for objects that turn about z only.
+void SetWorldPose2D(Transform& t, Pose2D pose, float cos, float sin);
 
 }  // namespace platform

@@ -171,7 +171,8 @@ void Rigidbody2D::EndStep() {
     body_->SetTransform(ToEngine(moveTarget_), body_->GetAngle());
   }
   if (!body_->IsEnabled() || !body_->IsAwake() || body_->GetType() == b2_staticBody) return;
-  SetWorldPose2D(transform(), {position(), rotation()});
+  const b2Transform& xf = body_->GetTransform();
+  SetWorldPose2D(transform(), {ToVec(xf.p), rotation()}, xf.q.c, xf.q.s);
   RememberTransform();
 }
 
