@@ -174,15 +174,16 @@ void Physics2D::FixedStep(float dt) {
   SyncTransforms();
   for (Rigidbody2D* rb : bodies_) rb->BeginStep(dt);
   world_->Step(dt, kVelocityIterations, kPositionIterations);
-  for (Rigidbody2D* rb : bodies_) rb->EndStep();
-  Deliver(ledger_.Update(KinematicTriggerTouches()));
+  std::vector<b2Body*> kinematic;
+  for (Rigidbody2D* rb : bodies_)
+    if (rb->EndStep()) kinematic.push_back(rb->body_);
+  Deliver(ledger_.Update(KinematicTriggerTouches(kinematic)));
 }
 
-std::vector<Physics2D::Ledger::Touch> Physics2D::KinematicTriggerTouches() {
+std::vector<Physics2D::Ledger::Touch> Physics2D::KinematicTriggerTouches(
+    const std::vector<b2Body*>& kinematic) {
   std::vector<Ledger::Touch> out;
-  for (Rigidbody2D* rb : bodies_) {
-    b2Body* body = rb->body_;
-    if (!body || !body->IsEnabled() || body->GetType() != b2_kinematicBody) continue;
+  for (b2Body* body : kinematic) {
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
       KinematicTriggerQuery query(f);
       world_->QueryAABB(&query, f->GetAABB(0));
@@ -206,6 +207,7 @@ void Physics2D::Deliver(const std::vector<Ledger::Event>& events) {
     Collision2D collision;
   };
   std::vector<Message> messages;
+  messages.reserve(events.size() * 2);
   // `sign` turns a direction from a to b into one towards `self`.
   auto side = [&](const Ledger::Event& e, Collider2D& self, Collider2D& other, float sign) {
     Message m{&self, &other, nullptr, e.begin, e.trigger, {}};

@@ -94,8 +94,8 @@ class Physics2D : public EngineSystem {
 
   // Brings the world up to date with the objects (also done before every query).
   void SyncTransforms();
-  // The triggers kinematic bodies overlap, which the engine does not report.
-  std::vector<Ledger::Touch> KinematicTriggerTouches();
+  // The triggers these kinematic bodies overlap, which the engine does not report.
+  std::vector<Ledger::Touch> KinematicTriggerTouches(const std::vector<b2Body*>& kinematic);
   void Deliver(const std::vector<Ledger::Event>& events);
   // Wakes the dynamic bodies near `body`, which was moved by hand.
   void WakeAround(b2Body* body);

@@ -36,6 +36,13 @@ Pose2D WorldPose2D(const Transform& t) {
 }
 
 void SetWorldPose2D(Transform& t, Pose2D pose, float cos, float sin) {
+  // A root's world pose is its local one: the common case needs no walks up the tree.
+  if (!t.parent() && TurnsAboutZOnly(t.localRotation())) {
+    Vec3 p = t.localPosition();
+    t.SetLocalPosition({pose.position.x, pose.position.y, p.z});
+    t.SetLocalRotation(TurnAboutZ(cos, sin));
+    return;
+  }
   PlaceInPlane(t, pose.position);
   Quat q = t.rotation();
   if (TurnsAboutZOnly(q)) {

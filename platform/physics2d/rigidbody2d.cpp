@@ -144,10 +144,13 @@ void Rigidbody2D::SyncFromTransform() {
   b2Body* b = Body();
   bool on = simulated_ && gameObject().activeInHierarchy();
   if (b->IsEnabled() != on) b->SetEnabled(on);
-  if (transform().position() == syncedPosition_ && transform().rotation() == syncedRotation_)
-    return;
-  RememberTransform();
-  Pose2D now = WorldPose2D(transform());
+  const Transform& t = transform();
+  Vec3 position = t.position();
+  Quat rotation = t.rotation();
+  if (position == syncedPosition_ && rotation == syncedRotation_) return;
+  syncedPosition_ = position;
+  syncedRotation_ = rotation;
+  Pose2D now = WorldPose2D(t);
   b->SetTransform(ToEngine(now.position), now.angle * mathf::Deg2Rad);
   b->SetAwake(true);
   if (b->GetType() == b2_staticBody) physics_.WakeAround(b);
@@ -162,18 +165,23 @@ void Rigidbody2D::BeginStep(float dt) {
   velocityBeforeStep_ = velocity();
 }
 
-void Rigidbody2D::EndStep() {
-  if (!body_) return;
+bool Rigidbody2D::EndStep() {
+  if (!body_) return false;
   if (hasMove_) {
     hasMove_ = false;
     SetVelocity(velocityBeforeMove_);
     // The engine caps travel per step (2 units); a long move still ends where it was sent.
     body_->SetTransform(ToEngine(moveTarget_), body_->GetAngle());
   }
-  if (!body_->IsEnabled() || !body_->IsAwake() || body_->GetType() == b2_staticBody) return;
+  if (!body_->IsEnabled()) return false;
+  b2BodyType type = body_->GetType();
+  if (!body_->IsAwake() || type == b2_staticBody) return type == b2_kinematicBody;
   const b2Transform& xf = body_->GetTransform();
-  SetWorldPose2D(transform(), {ToVec(xf.p), rotation()}, xf.q.c, xf.q.s);
-  RememberTransform();
+  Transform& t = transform();
+  SetWorldPose2D(t, {ToVec(xf.p), rotation()}, xf.q.c, xf.q.s);
+  syncedPosition_ = t.position();
+  syncedRotation_ = t.rotation();
+  return type == b2_kinematicBody;
 }
 
 void Rigidbody2D::ApplyMass() {

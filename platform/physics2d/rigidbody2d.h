@@ -81,8 +81,9 @@ class Rigidbody2D : public Component {
   // Before a step or query: follow the object's activity and any move of its transform.
   void SyncFromTransform();
   // Around a step: pending kinematic moves, the velocity before the step, the pose written back.
+  // EndStep tells whether this is a kinematic body in the world.
   void BeginStep(float dt);
-  void EndStep();
+  bool EndStep();
   // Recomputes mass data after shapes changed (the engine resets it to area-based values).
   void ApplyMass();
   void ReleaseBody();

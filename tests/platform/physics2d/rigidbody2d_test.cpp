@@ -1,6 +1,7 @@
 #include "platform/physics2d/rigidbody2d.h"
 
 #include "physics2d_fixture.h"
+#include "platform/math/mathf.h"
 
 using namespace platform;
 
@@ -92,6 +93,35 @@ TEST_F(Rigidbody2DTest, AngularVelocityTurnsTheTransform) {
   Steps(50);
   EXPECT_NEAR(Body(ball).rotation(), 90, 0.01f);
   EXPECT_NEAR(ball.transform().eulerAngles().z, 90, 0.01f);
+}
+
+TEST_F(Rigidbody2DTest, TransformsFollowTheBodyThroughWholeTurnsEitherWay) {
+  // Past half a turn the written rotation takes another branch; a child of a turned parent
+  // goes through the parent's rotation.
+  physics.SetGravity({0, 0});
+  auto& parent = GameObject::Create("Parent");
+  parent.transform().SetEulerAngles({0, 0, 30});
+  for (float speed : {470.0f, -470.0f}) {
+    auto& root = Ball("Root", {0, 0});
+    auto& child = Ball("Child", {5, 0});
+    child.SetParent(&parent);
+    for (auto* go : {&root, &child}) {
+      Body(*go).SetAngularDrag(0);
+      Body(*go).SetAngularVelocity(speed);
+    }
+    for (int step = 0; step < 90; ++step) {  // over two and a half turns, 9.4 degrees a step
+      Steps(1);
+      for (auto* go : {&root, &child}) {
+        float turned = go->transform().eulerAngles().z;
+        ASSERT_NEAR(mathf::DeltaAngle(Body(*go).rotation(), turned), 0, 1e-3f)
+            << go->name() << " at step " << step << ", speed " << speed;
+      }
+    }
+    EXPECT_NEAR(Body(root).rotation(), speed * 1.8f, 0.1f);
+    Destroy(root);
+    Destroy(child);
+    Steps(1);
+  }
 }
 
 TEST_F(Rigidbody2DTest, KinematicBodyHangsUntilMadeDynamic) {
