@@ -112,7 +112,8 @@ Collider2D::Placement Collider2D::CurrentPlacement() {
     return p;
   }
   p.body = p.rb->Body();
-  if (&p.rb->gameObject() == &gameObject()) {
+  p.onOwnObject = &p.rb->gameObject() == &gameObject();
+  if (p.onOwnObject) {
     p.frame = ShapeFrame2D({}, 0, scale.xy());
     return p;
   }
@@ -127,9 +128,9 @@ Collider2D::Placement Collider2D::CurrentPlacement() {
 }
 
 bool Collider2D::UnchangedOnOwnBody() const {
-  const Rigidbody2D* rb = placement_.rb;
-  return built_ && rb && !rb->destroying() && &rb->gameObject() == &gameObject() &&
-         rb->body_ == placement_.body && version_ == placement_.version &&
+  // The bodies were synced first: one being destroyed has let go of its colliders' shapes, so a
+  // built collider's body lives.
+  return built_ && placement_.onOwnObject && version_ == placement_.version &&
          transform().lossyScale().xy() == placement_.frame.scale();
 }
 

@@ -55,6 +55,7 @@ class Collider2D : public Component {
   // Where the collider's pieces belong now.
   struct Placement {
     Rigidbody2D* rb = nullptr;
+    bool onOwnObject = false;  // rb sits on the collider's own object
     b2Body* body = nullptr;
     ShapeFrame2D frame;
     unsigned version = 0;

@@ -145,8 +145,10 @@ void Rigidbody2D::SyncFromTransform() {
   bool on = simulated_ && gameObject().activeInHierarchy();
   if (b->IsEnabled() != on) b->SetEnabled(on);
   const Transform& t = transform();
-  Vec3 position = t.position();
-  Quat rotation = t.rotation();
+  // A root's world pose is its local one (read without walks up the tree).
+  bool root = !t.parent();
+  Vec3 position = root ? t.localPosition() : t.position();
+  Quat rotation = root ? t.localRotation() : t.rotation();
   if (position == syncedPosition_ && rotation == syncedRotation_) return;
   syncedPosition_ = position;
   syncedRotation_ = rotation;
