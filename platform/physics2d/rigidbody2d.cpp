@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <tuple>
+#include <utility>
 
 #include "platform/math/mathf.h"
 #include "platform/object/game_object.h"
@@ -24,6 +26,13 @@ b2BodyType ToEngine(RigidbodyType2D t) {
 
 Vec2 ToVec(b2Vec2 v) { return {v.x, v.y}; }
 b2Vec2 ToEngine(Vec2 v) { return {v.x, v.y}; }
+
+// The transform's world position and rotation; a root's are its local ones, read without walks
+// up the tree (every step reads them for every body).
+std::pair<Vec3, Quat> WorldPlacement(const Transform& t) {
+  if (!t.parent()) return {t.localPosition(), t.localRotation()};
+  return {t.position(), t.rotation()};
+}
 }  // namespace
 
 Rigidbody2D::Rigidbody2D() : physics_(Engine::Current().Get<Physics2D>()) {
@@ -145,10 +154,7 @@ void Rigidbody2D::SyncFromTransform() {
   bool on = simulated_ && gameObject().activeInHierarchy();
   if (b->IsEnabled() != on) b->SetEnabled(on);
   const Transform& t = transform();
-  // A root's world pose is its local one (read without walks up the tree).
-  bool root = !t.parent();
-  Vec3 position = root ? t.localPosition() : t.position();
-  Quat rotation = root ? t.localRotation() : t.rotation();
+  auto [position, rotation] = WorldPlacement(t);
   if (position == syncedPosition_ && rotation == syncedRotation_) return;
   syncedPosition_ = position;
   syncedRotation_ = rotation;
@@ -181,8 +187,7 @@ bool Rigidbody2D::EndStep() {
   const b2Transform& xf = body_->GetTransform();
   Transform& t = transform();
   SetWorldPose2D(t, {ToVec(xf.p), rotation()}, xf.q.c, xf.q.s);
-  syncedPosition_ = t.position();
-  syncedRotation_ = t.rotation();
+  std::tie(syncedPosition_, syncedRotation_) = WorldPlacement(t);
   return type == b2_kinematicBody;
 }
 
