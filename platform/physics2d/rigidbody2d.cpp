@@ -44,8 +44,7 @@ Rigidbody2D::~Rigidbody2D() {
   std::erase(physics_.bodies_, this);
 }
 
-b2Body* Rigidbody2D::Body() const {
-  if (body_) return body_;
+b2Body* Rigidbody2D::MakeBody() const {
   Pose2D pose = WorldPose2D(transform());
   RememberTransform();
   b2BodyDef def;

@@ -77,7 +77,8 @@ class Rigidbody2D : public Component {
   friend class DistanceJoint2D;
 
   // The engine body, made on first use at the transform's pose.
-  b2Body* Body() const;
+  b2Body* Body() const { return body_ ? body_ : MakeBody(); }
+  b2Body* MakeBody() const;
   // Before a step or query: follow the object's activity and any move of its transform.
   void SyncFromTransform();
   // Around a step: pending kinematic moves, the velocity before the step, the pose written back.
