@@ -28,6 +28,11 @@ namespace {
 constexpr float kStep = 0.02f;
 constexpr int kWarmUpSteps = 150;  // the bodies fall into a pile first
 
+// Box2D's mass of the pile's shapes at density 1, given to the adapters' bodies as well, so that
+// the two worlds of BesideBox2D simulate the same pile.
+constexpr float kBoxMass = 0.8f * 0.8f;
+constexpr float kCircleMass = b2_pi * 0.4f * 0.4f;
+
 // A box of four static walls (no body: static colliders) around a grid of bodies.
 void Build2D(int bodies) {
   auto& box = GameObject::Create("Box");
@@ -40,7 +45,8 @@ void Build2D(int bodies) {
   for (int i = 0; i < bodies; ++i) {
     auto& go = GameObject::Create("Body");
     go.transform().SetPosition({-12.0f + float(i % 25), -12.0f + float(i / 25) * 1.1f});
-    go.AddComponent<Rigidbody2D>();
+    auto& rb = go.AddComponent<Rigidbody2D>();
+    rb.SetMass(i % 2 ? kCircleMass : kBoxMass);
     if (i % 2)
       go.AddComponent<CircleCollider2D>().SetRadius(0.4f);
     else
