@@ -8,6 +8,7 @@
 #include "platform/object/game_object.h"
 #include "platform/scene/find.h"
 #include "platform/services/ad_mediation.h"
+#include "platform/store/prefs.h"
 #include "platform/ui/button.h"
 #include "rewards/spin_wheel.h"
 
@@ -16,13 +17,14 @@ using namespace platform;
 namespace sim {
 namespace {
 
-// Frames the bot lets pass between taps: a player reads a screen before tapping it.
-constexpr int kGlance = 12;
-// Frames for the slides, counts and flights that follow a payment.
-constexpr int kPayment = 300;
+// Seconds the bot lets pass between taps: a player reads a screen before tapping it.
+constexpr double kGlance = 0.2;
+// Seconds for the slides, counts and flights that follow a payment.
+constexpr double kPayment = 5;
 constexpr int kFirstMissionScene = 2, kMissionGames = 5;
-// Frames between looks at a screen that offered nothing to do.
-constexpr int kIdleLook = 6;
+// Seconds between looks at a screen that offered nothing to do.
+constexpr double kIdleLook = 0.1;
+constexpr float kDisplayFrame = 1.0f / 60;
 
 // A full-screen ad is watched to its end, then closed.
 class AdStep : public Step {
@@ -33,7 +35,7 @@ class AdStep : public Step {
     if (showing == FullScreenAd::None) return false;
     if (ads.secondsLeft() <= 0 && bot.Tap("AdClose"))
       bot.CountAdClosed(showing == FullScreenAd::RewardedVideo);
-    bot.WaitFrames(kGlance);
+    bot.WaitSeconds(kGlance);
     return true;
   }
   std::string source() const override { return ""; }  // the reward belongs to who asked
@@ -49,7 +51,7 @@ class LevelUpStep : public Step {
     if (bot.kind().watchesVideos && !doubled_ && bot.Tap("levelUpDoubleTickets")) {
       doubled_ = true;
     } else if (bot.Tap("ClaimLevelUp") || bot.Tap("ClaimLevelUpInMenu")) {
-      bot.WaitFrames(kPayment);
+      bot.WaitSeconds(kPayment);
     }
     return true;
   }
@@ -69,7 +71,7 @@ class MissionStep : public Step {
     if (bot.Active("LoseUi")) {
       ++bot.missionsPlayed;
       bot.Tap(MoreToPlay(bot) ? "ReloadLevel" : "BackToMenu");
-      bot.WaitFrames(kPayment / 2);
+      bot.WaitSeconds(kPayment / 2);
       return true;
     }
     if (bot.Tap("HideContinueUi")) return true;
@@ -80,7 +82,7 @@ class MissionStep : public Step {
     }
     if (tapsLeft_ == 0 && bot.Tap("Finish")) {
       tapsLeft_ = -1;
-      bot.WaitFrames(kPayment / 2);
+      bot.WaitSeconds(kPayment / 2);
       return true;
     }
     return false;
@@ -96,7 +98,7 @@ class MissionStep : public Step {
     int needed = GamesManager::instance ? GamesManager::instance->neededScore : 0;
     bool win = bot.random().Value() < bot.kind().winRate;
     tapsLeft_ = win ? needed : std::max(needed - 1, 0);
-    bot.WaitFrames(kGlance);
+    bot.WaitSeconds(kGlance);
     return true;
   }
   bool OnWin(SimBot& bot) {
@@ -106,7 +108,7 @@ class MissionStep : public Step {
     }
     if (!bot.Tap("LoadNextMission")) return false;
     ++bot.missionsPlayed;
-    bot.WaitFrames(kPayment);
+    bot.WaitSeconds(kPayment);
     return true;
   }
   int tapsLeft_ = -1;
@@ -124,7 +126,7 @@ class CompetitionResultsStep : public Step {
     } else {
       return false;
     }
-    bot.WaitFrames(kPayment);
+    bot.WaitSeconds(kPayment);
     return true;
   }
   std::string source() const override { return source_; }
@@ -143,7 +145,7 @@ class PanelStep : public Step {
     if (!opened_) {
       opened_ = bot.Tap(open_);
       finished_ = !opened_;
-      bot.WaitFrames(kGlance * 2);
+      bot.WaitSeconds(kGlance * 2);
       return opened_;
     }
     if (uses_ < kMaxUses && Use(bot)) {
@@ -152,7 +154,7 @@ class PanelStep : public Step {
     }
     finished_ = true;
     bot.Tap(close_);
-    bot.WaitFrames(kGlance * 2);
+    bot.WaitSeconds(kGlance * 2);
     return true;
   }
 
@@ -175,7 +177,7 @@ class SpinWheelStep : public PanelStep {
  protected:
   bool Use(SimBot& bot) override {
     if (SpinWheelHasSpins() && bot.Tap("SpinBut")) {
-      bot.WaitFrames(kPayment * 2);  // the turn, then the reward's flight
+      bot.WaitSeconds(kPayment * 2);  // the turn, then the reward's flight
       return true;
     }
     if (bot.kind().watchesVideos && !videoWatched_ && bot.Tap("GetSpinsBut")) {
@@ -203,7 +205,7 @@ class LottoStep : public PanelStep {
         return true;
       }
       bot.Tap("GetReward");
-      bot.WaitFrames(kPayment);
+      bot.WaitSeconds(kPayment);
       return true;
     }
     if (bot.Tap("RandomPickBut")) return true;
@@ -225,7 +227,7 @@ class HubTilesStep : public Step {
     }
     int game = bot.random().Range(0, kMissionGames);
     if (!bot.Tap("ChangeScene(" + std::to_string(kFirstMissionScene + game) + ")")) return false;
-    bot.WaitFrames(kGlance);
+    bot.WaitSeconds(kGlance);
     return true;
   }
   std::string source() const override { return "missions"; }
@@ -253,7 +255,13 @@ void SimBot::CountAdClosed(bool video) { ++(video ? earnings_.videos : earnings_
 void SimBot::CountWallet() {
   if (!MainManager::instance) return;
   long long tickets = MainManager::Tickets();
-  double money = MainManager::Money();
+  // The balance is read (deciphered) only when its stored text changed.
+  std::string moneyText = Prefs::GetString(MainManager::kMoneyKey, "");
+  if (moneyText != lastMoneyText_ || lastTickets_ < 0) {
+    lastMoneyText_ = moneyText;
+    currentMoney_ = MainManager::Money();
+  }
+  double money = currentMoney_;
   if (lastTickets_ >= 0) {
     if (tickets != lastTickets_) earnings_.tickets[source_] += tickets - lastTickets_;
     if (money != lastMoney_) earnings_.money[source_] += money - lastMoney_;
@@ -262,25 +270,37 @@ void SimBot::CountWallet() {
   lastMoney_ = money;
 }
 
+double SimBot::Now() const { return Engine::Current().time().unscaledTime; }
+
+void SimBot::WaitSeconds(double seconds) { waitUntil_ = std::max(waitUntil_, Now() + seconds); }
+
+float SimBot::NextFrameSeconds() const {
+  double left = waitUntil_ - Now();
+  return float(std::clamp(left, double(kDisplayFrame), double(SimBot::kWaitFrame)));
+}
+
 void SimBot::PollInput() {
-  // Reading the balance deciphers the money text: every few frames is enough to tell sources.
-  if (++frame_ % kIdleLook == 0 || done) CountWallet();
+  // The wallet's changes since the last frame belong to the step that tapped last.
+  CountWallet();
   if (done) {
     Engine::Current().Quit();
     return;
   }
-  if (wait_ > 0) {
-    --wait_;
-    return;
+  // A new screen is looked at before it is tapped, and it has had its first frame.
+  const Scene* scene = &Engine::Current().scenes().activeScene();
+  if (scene != lastScene_) {
+    lastScene_ = scene;
+    WaitSeconds(kGlance);
   }
+  // A tiny tolerance: the frames' lengths add up in floats.
+  if (Now() + 1e-4 < waitUntil_) return;
   for (auto& step : steps_) {
     if (step->Act(*this)) {
       if (!step->source().empty()) source_ = step->source();
-      wait_ = std::max(wait_, 1);
       return;
     }
   }
-  wait_ = kIdleLook;  // nothing to do yet: look again a little later
+  WaitSeconds(kIdleLook);  // nothing to do yet: look again a little later
 }
 
 void AddStandardSteps(SimBot& bot) {

@@ -44,6 +44,10 @@ class Step {
 
 class SimBot : public platform::EngineSystem {
  public:
+  // The longest frame while the bot waits: under the engine's cut of 1/3 s, so the game clock
+  // keeps pace with real time.
+  static constexpr float kWaitFrame = 0.25f;
+
   SimBot(const PlayerKind& kind, uint64_t seed, Earnings& earnings);
   // Adds a step; earlier steps go first.
   void AddStep(std::unique_ptr<Step> step) { steps_.push_back(std::move(step)); }
@@ -55,8 +59,12 @@ class SimBot : public platform::EngineSystem {
   int activeScene() const;
   const PlayerKind& kind() const { return kind_; }
   platform::SeededRandom& random() { return random_; }
-  // Frames to wait before the next step acts (animations, counts).
-  void WaitFrames(int frames) { wait_ = std::max(wait_, frames); }
+  // Real seconds to wait before the next step acts (animations, counts, a player reading).
+  void WaitSeconds(double seconds);
+  // How long the next frame should last: a display frame while the bot plays, longer frames
+  // while it only waits and nothing but timers and animations run (nothing is drawn headless,
+  // and every tween and routine runs on the frame's length, so what is paid is the same).
+  float NextFrameSeconds() const;
   void CountAdClosed(bool video);
   int missionsPlayed = 0;
   bool done = false;  // nothing more to do in this start: the app quits
@@ -66,16 +74,19 @@ class SimBot : public platform::EngineSystem {
 
  private:
   void CountWallet();
+  double Now() const;
 
   PlayerKind kind_;
   platform::SeededRandom random_;
   Earnings& earnings_;
   std::vector<std::unique_ptr<Step>> steps_;
-  std::string source_ = "start";
-  int wait_ = 0;
-  long long frame_ = 0;
+  // Before the first tap of a start the only change is the week's clearing of the tally.
+  std::string source_ = "weekly reset";
+  double waitUntil_ = 0;  // unscaled time
+  const platform::Scene* lastScene_ = nullptr;
   long long lastTickets_ = -1;
-  double lastMoney_ = 0;
+  double lastMoney_ = 0, currentMoney_ = 0;
+  std::string lastMoneyText_;
 };
 
 // The steps every kind takes, in order: ads, the level-up window, the mission session, the

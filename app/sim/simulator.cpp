@@ -15,6 +15,7 @@
 #include "platform/render/graphics.h"
 #include "platform/render/palette.h"
 #include "platform/render/picture.h"
+#include "platform/scene/application.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/event_system.h"
 #include "platform/util/clock.h"
@@ -31,7 +32,7 @@ namespace {
 constexpr const char* kFirstDay = "2026-01-05T10:00:00Z";
 constexpr double kWakingHours = 12;
 // A start that has not finished by then is cut off (a stuck screen must not stop the run).
-constexpr unsigned long long kFramesPerMission = 60 * 60;
+constexpr double kSecondsPerMission = 60;
 
 // A seed for every start of every player: the same run gives the same players.
 uint64_t StartSeed(uint64_t seed, int player, int day, int start) {
@@ -39,6 +40,21 @@ uint64_t StartSeed(uint64_t seed, int player, int day, int start) {
   for (uint64_t v : {uint64_t(player), uint64_t(day), uint64_t(start)})
     h = (h ^ (v + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2))) * 0xBF58476D1CE4E5B9ull;
   return h >> 33;
+}
+
+// The frames of one start, each as long as the bot asks, the wall clock moving with them (so
+// tournament windows open and close), until the bot is done or `limit` seconds have passed.
+void RunFrames(Engine& engine, SimBot& bot, DateTime clock, double limit) {
+  double elapsed = 0;
+  float frame = 0;  // the first frame has no length
+  while (!engine.quitRequested() && elapsed < limit) {
+    elapsed += frame;
+    Clock::Set(clock.AddSeconds(elapsed));
+    engine.Frame(frame);
+    frame = bot.NextFrameSeconds();
+  }
+  // Scenes are still loaded, so whatever must be saved on leaving is, as when the app quits.
+  Application::quitEvent().Invoke();
 }
 
 // One start of the app for one player: the hub's own set-up, then the bot until it is done.
@@ -56,9 +72,12 @@ bool RunStart(const PlayerKind& kind, const std::filesystem::path& dataDir, Date
     error = *failure;
     return false;
   }
-  Clock::Set(clock);  // frozen: the app's time runs on its game clock alone
+  Clock::Set(clock);
   Engine engine;
   app::ConfigureEngine(engine, options);
+  // Nothing in the hub or the mission stand-ins steps with physics or FixedUpdate, so a fixed
+  // step as long as a waiting frame changes nothing but the count of empty steps.
+  engine.time().fixedDeltaTime = SimBot::kWaitFrame;
   auto& bot = engine.AddSystem<SimBot>(kind, seed, earned);
   AddStandardSteps(bot);
   engine.Get<InputSystem>();
@@ -67,7 +86,7 @@ bool RunStart(const PlayerKind& kind, const std::filesystem::path& dataDir, Date
   app::RegisterScenes(engine.scenes());
   placeholder::RegisterMissionScenes(engine.scenes());
   engine.scenes().LoadNow(0);
-  engine.Run(kFramesPerMission * (kind.missionsPerStart + 2), true);
+  RunFrames(engine, bot, clock, kSecondsPerMission * (kind.missionsPerStart + 2));
   return true;
 }
 
