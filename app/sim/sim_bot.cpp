@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "competitions/tournaments_manager.h"
 #include "core/main_manager.h"
 #include "core/session/games_manager.h"
 #include "platform/object/game_object.h"
@@ -61,21 +62,17 @@ class LevelUpStep : public Step {
   bool doubled_ = false;
 };
 
-// The mission session: play, score what the chosen outcome needs, finish, collect.
-class MissionStep : public Step {
+bool InMissionGame(SimBot& bot) {
+  int scene = bot.activeScene();
+  return scene >= kFirstMissionScene && scene < kFirstMissionScene + kMissionGames;
+}
+
+// An attempt of a stand-in under way: a tap on the target per point still to score, then Finish.
+class Attempt {
  public:
-  bool Act(SimBot& bot) override {
-    int scene = bot.activeScene();
-    if (scene < kFirstMissionScene || scene >= kFirstMissionScene + kMissionGames) return false;
-    if (bot.Active("WinUi")) return OnWin(bot);
-    if (bot.Active("LoseUi")) {
-      ++bot.missionsPlayed;
-      bot.Tap(MoreToPlay(bot) ? "ReloadLevel" : "BackToMenu");
-      bot.WaitSeconds(kPayment / 2);
-      return true;
-    }
-    if (bot.Tap("HideContinueUi")) return true;
-    if (bot.Active("StartUi")) return OnStart(bot);
+  void Begin(int points) { tapsLeft_ = points; }
+  // One tap of the attempt; false when it is over (or none runs).
+  bool Play(SimBot& bot) {
     if (tapsLeft_ > 0 && bot.Tap("Target")) {
       --tapsLeft_;
       return true;
@@ -87,6 +84,27 @@ class MissionStep : public Step {
     }
     return false;
   }
+
+ private:
+  int tapsLeft_ = -1;
+};
+
+// The mission session: play, score what the chosen outcome needs, finish, collect.
+class MissionStep : public Step {
+ public:
+  bool Act(SimBot& bot) override {
+    if (!InMissionGame(bot) || TournamentsManager::inTournamentGame) return false;
+    if (bot.Active("WinUi")) return OnWin(bot);
+    if (bot.Active("LoseUi")) {
+      ++bot.missionsPlayed;
+      bot.Tap(MoreToPlay(bot) ? "ReloadLevel" : "BackToMenu");
+      bot.WaitSeconds(kPayment / 2);
+      return true;
+    }
+    if (bot.Tap("HideContinueUi")) return true;
+    if (bot.Active("StartUi")) return OnStart(bot);
+    return attempt_.Play(bot);
+  }
   std::string source() const override { return "missions"; }
 
  private:
@@ -97,7 +115,7 @@ class MissionStep : public Step {
     if (!bot.Tap("PlayGameFunc")) return false;
     int needed = GamesManager::instance ? GamesManager::instance->neededScore : 0;
     bool win = bot.random().Value() < bot.kind().winRate;
-    tapsLeft_ = win ? needed : std::max(needed - 1, 0);
+    attempt_.Begin(win ? needed : std::max(needed - 1, 0));
     bot.WaitSeconds(kGlance);
     return true;
   }
@@ -111,15 +129,73 @@ class MissionStep : public Step {
     bot.WaitSeconds(kPayment);
     return true;
   }
-  int tapsLeft_ = -1;
+  Attempt attempt_;
   bool doubled_ = false;
 };
 
-// Results of the competitions waiting in the hub: claimed as they are offered.
+// Tournaments, for the kinds that enter them: from the hub's panel into a slot's game, a few
+// attempts, then the standings stay open until the window ends and the hub shows the results.
+// A win (at the kind's rate) reaches the slot's leading score; otherwise the attempt scores a
+// part of it.
+class TournamentStep : public Step {
+ public:
+  bool Act(SimBot& bot) override {
+    if (TournamentsManager::inTournamentGame) return InGame(bot);
+    if (bot.activeScene() != 1 || entered_ >= bot.kind().tournamentsPerStart) return false;
+    if (!panelOpen_) {
+      panelOpen_ = bot.Tap("TournamentsButton");
+      bot.WaitSeconds(kGlance * 2);
+      return panelOpen_;
+    }
+    panelOpen_ = false;
+    int slot = bot.random().Range(0, TournamentsManager::kSlots);
+    if (!bot.Tap("LoadTurnament(" + std::to_string(slot) + ")")) return false;
+    ++entered_;
+    attempts_ = 0;
+    bot.WaitSeconds(kGlance);
+    return true;
+  }
+  std::string source() const override { return "tournaments"; }
+
+ private:
+  static constexpr int kAttempts = 2;
+  bool InGame(SimBot& bot) {
+    if (!InMissionGame(bot)) return false;
+    if (bot.Active("LoseUiGo")) {
+      if (attempts_ >= kAttempts || !bot.Tap("ReloadLevel")) {
+        bot.WaitSeconds(kPayment);  // the standings stay until the window ends
+        return true;
+      }
+      bot.WaitSeconds(kGlance);
+      return true;
+    }
+    if (bot.Active("TournamentStartUi") && bot.Tap("PlayGameFunc")) {
+      ++attempts_;
+      attempt_.Begin(Points(bot));
+      bot.WaitSeconds(kGlance);
+      return true;
+    }
+    return attempt_.Play(bot);
+  }
+  static int Points(SimBot& bot) {
+    int slot = TournamentsManager::curTournament;
+    int leading = slot >= 0 ? TournamentsManager::MaxScoreInTournaments[size_t(slot)] : 1;
+    if (bot.random().Value() < bot.kind().winRate) return leading;
+    return bot.random().Range(1, std::max(leading, 2));
+  }
+  int entered_ = 0, attempts_ = 0;
+  bool panelOpen_ = false;
+  Attempt attempt_;
+};
+
+// Results of the competitions waiting in the hub: doubled by the video when the kind watches
+// them, then claimed.
 class CompetitionResultsStep : public Step {
  public:
   bool Act(SimBot& bot) override {
-    if (bot.Tap("TournamentsManager.ClaimResult")) {
+    if (bot.kind().watchesVideos && (bot.Tap("TournamnetResultsRvBut") || bot.Tap("RvBut"))) {
+      source_ = bot.Active("TournamnetResultsWindow") ? "tournaments" : "weekly";
+    } else if (bot.Tap("TournamentsManager.ClaimResult")) {
       source_ = "tournaments";
     } else if (bot.Tap("WeeklyCompetition.ClaimResult")) {
       source_ = "weekly";
@@ -310,6 +386,7 @@ void AddStandardSteps(SimBot& bot) {
   bot.AddStep(std::make_unique<CompetitionResultsStep>());
   bot.AddStep(std::make_unique<SpinWheelStep>());
   bot.AddStep(std::make_unique<LottoStep>());
+  bot.AddStep(std::make_unique<TournamentStep>());
   bot.AddStep(std::make_unique<HubTilesStep>());
 }
 

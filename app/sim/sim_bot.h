@@ -16,10 +16,11 @@ namespace sim {
 // How a kind of player plays.
 struct PlayerKind {
   std::string name;
-  int startsPerDay = 1;        // app starts (sessions) a day
-  int missionsPerStart = 1;    // missions played in each start
-  float winRate = 0.5f;        // share of attempts the bot wins
-  bool watchesVideos = false;  // accepts the rewarded-video offers
+  int startsPerDay = 1;         // app starts (sessions) a day
+  int missionsPerStart = 1;     // missions played in each start
+  float winRate = 0.5f;         // share of attempts the bot wins
+  bool watchesVideos = false;   // accepts the rewarded-video offers
+  int tournamentsPerStart = 0;  // tournaments entered in each start
 };
 
 // What one start earned, by source.
@@ -44,9 +45,9 @@ class Step {
 
 class SimBot : public platform::EngineSystem {
  public:
-  // The longest frame while the bot waits: under the engine's cut of 1/3 s, so the game clock
-  // keeps pace with real time.
-  static constexpr float kWaitFrame = 0.25f;
+  // The longest frame while the bot waits; the simulator lifts the engine's cut of long frames
+  // to it, so the game clock keeps pace with real time.
+  static constexpr float kWaitFrame = 1;
 
   SimBot(const PlayerKind& kind, uint64_t seed, Earnings& earnings);
   // Adds a step; earlier steps go first.
@@ -90,7 +91,8 @@ class SimBot : public platform::EngineSystem {
 };
 
 // The steps every kind takes, in order: ads, the level-up window, the mission session, the
-// competitions' results, the spin wheel, the lotto, then the hub's mission tiles.
+// competitions' results, the spin wheel, the lotto, the tournaments, then the hub's mission
+// tiles.
 void AddStandardSteps(SimBot& bot);
 
 }  // namespace sim

@@ -8,6 +8,7 @@
 
 #include "app/scene_registry.h"
 #include "app/start_up.h"
+#include "competitions/tournaments_manager.h"
 #include "core/main_manager.h"
 #include "games/placeholder/placeholder_game.h"
 #include "platform/files/png.h"
@@ -33,6 +34,7 @@ constexpr const char* kFirstDay = "2026-01-05T10:00:00Z";
 constexpr double kWakingHours = 12;
 // A start that has not finished by then is cut off (a stuck screen must not stop the run).
 constexpr double kSecondsPerMission = 60;
+constexpr double kSecondsPerTournament = 2 * TournamentsManager::kWindowSeconds;
 
 // A seed for every start of every player: the same run gives the same players.
 uint64_t StartSeed(uint64_t seed, int player, int day, int start) {
@@ -76,8 +78,10 @@ bool RunStart(const PlayerKind& kind, const std::filesystem::path& dataDir, Date
   Engine engine;
   app::ConfigureEngine(engine, options);
   // Nothing in the hub or the mission stand-ins steps with physics or FixedUpdate, so a fixed
-  // step as long as a waiting frame changes nothing but the count of empty steps.
+  // step as long as a waiting frame changes nothing but the count of empty steps, and no
+  // physics can spiral in a long frame (the engine cuts frames at 1/3 s for that).
   engine.time().fixedDeltaTime = SimBot::kWaitFrame;
+  engine.time().maximumDeltaTime = SimBot::kWaitFrame;
   auto& bot = engine.AddSystem<SimBot>(kind, seed, earned);
   AddStandardSteps(bot);
   engine.Get<InputSystem>();
@@ -86,7 +90,9 @@ bool RunStart(const PlayerKind& kind, const std::filesystem::path& dataDir, Date
   app::RegisterScenes(engine.scenes());
   placeholder::RegisterMissionScenes(engine.scenes());
   engine.scenes().LoadNow(0);
-  RunFrames(engine, bot, clock, kSecondsPerMission * (kind.missionsPerStart + 2));
+  RunFrames(engine, bot, clock,
+            kSecondsPerMission * (kind.missionsPerStart + 2) +
+                kSecondsPerTournament * kind.tournamentsPerStart);
   return true;
 }
 
@@ -101,11 +107,18 @@ void Add(Earnings& into, const Earnings& e) {
 
 const std::vector<PlayerKind>& KnownKinds() {
   static const std::vector<PlayerKind> kinds{
-      {"casual", 1, 2, 0.45f, false},
-      {"daily", 3, 2, 0.6f, true},
-      {"grinder", 6, 4, 0.75f, true},
+      {"casual", 1, 2, 0.45f, false, 0},
+      {"daily", 3, 2, 0.6f, true, 1},
+      {"grinder", 6, 4, 0.75f, true, 2},
   };
   return kinds;
+}
+
+std::filesystem::path DefaultWorkDir() {
+  std::error_code ec;
+  const bool inMemory = std::filesystem::is_directory("/dev/shm", ec);
+  return (inMemory ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path()) /
+         "hub-sim";
 }
 
 SimReport RunSimulation(const SimOptions& options, std::string& error) {
