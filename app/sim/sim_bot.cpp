@@ -193,21 +193,34 @@ class TournamentStep : public Step {
 class CompetitionResultsStep : public Step {
  public:
   bool Act(SimBot& bot) override {
-    if (bot.kind().watchesVideos && (bot.Tap("TournamnetResultsRvBut") || bot.Tap("RvBut"))) {
-      source_ = bot.Active("TournamnetResultsWindow") ? "tournaments" : "weekly";
-    } else if (bot.Tap("TournamentsManager.ClaimResult")) {
-      source_ = "tournaments";
-    } else if (bot.Tap("WeeklyCompetition.ClaimResult")) {
-      source_ = "weekly";
-    } else {
-      return false;
-    }
-    bot.WaitSeconds(kPayment);
-    return true;
+    return Window(bot, tournament_, "TournamnetResultsWindow", "TournamnetResultsRvBut",
+                  "TournamentsManager.ClaimResult", "tournaments") ||
+           Window(bot, weekly_, "WeeklyCompetitionReward", "RvBut", "WeeklyCompetition.ClaimResult",
+                  "weekly");
   }
   std::string source() const override { return source_; }
 
  private:
+  // One results window: its video asked for until it has paid (its button goes) or a few
+  // tries found none to show, then its claim.
+  bool Window(SimBot& bot, int& tries, const char* window, const char* video, const char* claim,
+              const char* source) {
+    if (!bot.Active(window)) {
+      tries = 0;
+      return false;
+    }
+    source_ = source;
+    if (bot.kind().watchesVideos && tries < kVideoTries && bot.Tap(video)) {
+      ++tries;
+      bot.WaitSeconds(1);  // a video that was not loaded yet may be by then
+      return true;
+    }
+    if (!bot.Tap(claim)) return false;
+    bot.WaitSeconds(kPayment);
+    return true;
+  }
+  static constexpr int kVideoTries = 5;
+  int tournament_ = 0, weekly_ = 0;
   std::string source_ = "weekly";
 };
 
