@@ -46,11 +46,10 @@ class LevelUpStep : public Step {
  public:
   bool Act(SimBot& bot) override {
     if (!bot.Active("LevelUpWindowGO")) {
-      doubled_ = false;
+      video_ = {};
       return false;
     }
-    if (bot.kind().watchesVideos && !doubled_ && bot.Tap("levelUpDoubleTickets")) {
-      doubled_ = true;
+    if (bot.AskForVideo("levelUpDoubleTickets", video_)) {
     } else if (bot.Tap("ClaimLevelUp") || bot.Tap("ClaimLevelUpInMenu")) {
       bot.WaitSeconds(kPayment);
     }
@@ -59,7 +58,7 @@ class LevelUpStep : public Step {
   std::string source() const override { return "level-up"; }
 
  private:
-  bool doubled_ = false;
+  VideoOffer video_;
 };
 
 bool InMissionGame(SimBot& bot) {
@@ -110,7 +109,7 @@ class MissionStep : public Step {
  private:
   static bool MoreToPlay(SimBot& bot) { return bot.missionsPlayed < bot.kind().missionsPerStart; }
   bool OnStart(SimBot& bot) {
-    doubled_ = false;
+    video_ = {};
     if (!MoreToPlay(bot)) return bot.Tap("TopUiCloseBut") || bot.Tap("BackToMenu");
     if (!bot.Tap("PlayGameFunc")) return false;
     int needed = GamesManager::instance ? GamesManager::instance->neededScore : 0;
@@ -120,17 +119,14 @@ class MissionStep : public Step {
     return true;
   }
   bool OnWin(SimBot& bot) {
-    if (bot.kind().watchesVideos && !doubled_ && bot.Tap("winDoubleTickets")) {
-      doubled_ = true;
-      return true;
-    }
+    if (bot.AskForVideo("winDoubleTickets", video_)) return true;
     if (!bot.Tap("LoadNextMission")) return false;
     ++bot.missionsPlayed;
     bot.WaitSeconds(kPayment);
     return true;
   }
   Attempt attempt_;
-  bool doubled_ = false;
+  VideoOffer video_;
 };
 
 // Tournaments, for the kinds that enter them: from the hub's panel into a slot's game, a few
@@ -201,26 +197,20 @@ class CompetitionResultsStep : public Step {
   std::string source() const override { return source_; }
 
  private:
-  // One results window: its video asked for until it has paid (its button goes) or a few
-  // tries found none to show, then its claim.
-  bool Window(SimBot& bot, int& tries, const char* window, const char* video, const char* claim,
-              const char* source) {
+  // One results window: its video, then its claim.
+  bool Window(SimBot& bot, VideoOffer& offer, const char* window, const char* video,
+              const char* claim, const char* source) {
     if (!bot.Active(window)) {
-      tries = 0;
+      offer = {};
       return false;
     }
     source_ = source;
-    if (bot.kind().watchesVideos && tries < kVideoTries && bot.Tap(video)) {
-      ++tries;
-      bot.WaitSeconds(1);  // a video that was not loaded yet may be by then
-      return true;
-    }
+    if (bot.AskForVideo(video, offer)) return true;
     if (!bot.Tap(claim)) return false;
     bot.WaitSeconds(kPayment);
     return true;
   }
-  static constexpr int kVideoTries = 5;
-  int tournament_ = 0, weekly_ = 0;
+  VideoOffer tournament_, weekly_;
   std::string source_ = "weekly";
 };
 
@@ -252,7 +242,7 @@ class PanelStep : public Step {
   virtual bool Use(SimBot& bot) = 0;
 
  private:
-  static constexpr int kMaxUses = 8;
+  static constexpr int kMaxUses = 12;
   std::string open_, close_;
   bool opened_ = false, finished_ = false;
   int uses_ = 0;
@@ -269,16 +259,12 @@ class SpinWheelStep : public PanelStep {
       bot.WaitSeconds(kPayment * 2);  // the turn, then the reward's flight
       return true;
     }
-    if (bot.kind().watchesVideos && !videoWatched_ && bot.Tap("GetSpinsBut")) {
-      videoWatched_ = true;
-      return true;
-    }
-    return false;
+    return bot.AskForVideo("GetSpinsBut", video_);
   }
 
  private:
   static bool SpinWheelHasSpins() { return SpinWheel::FreeSpins() > 0; }
-  bool videoWatched_ = false;
+  VideoOffer video_;
 };
 
 class LottoStep : public PanelStep {
@@ -289,10 +275,7 @@ class LottoStep : public PanelStep {
  protected:
   bool Use(SimBot& bot) override {
     if (bot.Active("GetReward")) {
-      if (bot.kind().watchesVideos && !doubled_ && bot.Tap("DoubleTicketsBut")) {
-        doubled_ = true;
-        return true;
-      }
+      if (bot.AskForVideo("DoubleTicketsBut", video_)) return true;
       bot.Tap("GetReward");
       bot.WaitSeconds(kPayment);
       return true;
@@ -302,7 +285,7 @@ class LottoStep : public PanelStep {
   }
 
  private:
-  bool doubled_ = false;
+  VideoOffer video_;
 };
 
 // The hub's mission tiles: the next mission game, until the start's missions are played.
@@ -338,6 +321,19 @@ bool SimBot::Tap(const std::string& name) {
 }
 
 int SimBot::activeScene() const { return Engine::Current().scenes().activeScene().buildIndex(); }
+
+bool SimBot::AskForVideo(const std::string& button, VideoOffer& offer) {
+  constexpr int kTries = 5;
+  if (!kind_.watchesVideos || offer.tries >= kTries) return false;
+  if (offer.tries == 0)
+    offer.videosBefore = earnings_.videos;
+  else if (earnings_.videos > offer.videosBefore)
+    return false;  // watched
+  if (!Tap(button)) return false;
+  ++offer.tries;
+  WaitSeconds(1);  // a video that had not loaded may have by then
+  return true;
+}
 
 void SimBot::CountAdClosed(bool video) { ++(video ? earnings_.videos : earnings_.interstitials); }
 

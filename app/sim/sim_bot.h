@@ -33,6 +33,14 @@ struct Earnings {
 
 class SimBot;
 
+// One offer of a rewarded video, as a kind that watches videos takes it: asked for again while
+// no video has been watched through it (the video may not have loaded yet), a little apart and a
+// few times at most.
+struct VideoOffer {
+  int tries = 0;
+  int videosBefore = 0;  // videos watched when it was first asked for
+};
+
 // One feature the bot uses. Act is called when the screen has settled; it returns true when it
 // tapped something (the bot then waits again).
 class Step {
@@ -60,6 +68,9 @@ class SimBot : public platform::EngineSystem {
   int activeScene() const;
   const PlayerKind& kind() const { return kind_; }
   platform::SeededRandom& random() { return random_; }
+  // Taps the video offer `button` when the kind watches videos and the offer is still open;
+  // true when it tapped.
+  bool AskForVideo(const std::string& button, VideoOffer& offer);
   // Real seconds to wait before the next step acts (animations, counts, a player reading).
   void WaitSeconds(double seconds);
   // How long the next frame should last: a display frame while the bot plays, longer frames
