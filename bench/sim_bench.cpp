@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/sim/simulator.h"
+#include "platform/util/clock.h"
 #include "platform/util/log.h"
 
 namespace {
@@ -35,6 +36,7 @@ void BM_HubSimPlayerDays(benchmark::State& state) {
   const double playerDays = double(options.players) * options.days * double(state.iterations());
   state.counters["player_days_per_min"] = playerDays * 60 / took.count();
   platform::log::SetQuiet(false);
+  platform::Clock::UseSystem();  // the runs set the wall clock; later benchmarks read the real one
 }
 BENCHMARK(BM_HubSimPlayerDays)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
