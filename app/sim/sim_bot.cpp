@@ -34,9 +34,9 @@ class AdStep : public Step {
     const auto& ads = Engine::Current().Get<AdMediation>();
     const FullScreenAd showing = ads.showing();
     if (showing == FullScreenAd::None) return false;
-    if (ads.secondsLeft() <= 0 && bot.Tap("AdClose"))
-      bot.CountAdClosed(showing == FullScreenAd::RewardedVideo);
-    bot.WaitSeconds(kGlance);
+    const float left = ads.secondsLeft();
+    if (left <= 0 && bot.Tap("AdClose")) bot.CountAdClosed(showing == FullScreenAd::RewardedVideo);
+    bot.WaitSeconds(left > 0 ? left : kGlance);  // the countdown, then the close button
     return true;
   }
   std::string source() const override { return ""; }  // the reward belongs to who asked
