@@ -109,6 +109,9 @@ int main(int argc, char** argv) {
     std::cerr << "hub-sim: " << error << "\n";
     return 1;
   }
+  if (report.startsCutOff)
+    std::cerr << "hub-sim: warning: " << report.startsCutOff
+              << " app starts were cut off before their player was done\n";
   std::cout << sim::ReportTable(report);
   int code = 0;
   if (!options->csv.empty() && !WriteText(options->csv, sim::ReportCsv(report))) {

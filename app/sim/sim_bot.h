@@ -74,8 +74,8 @@ class SimBot : public platform::EngineSystem {
   // Real seconds to wait before the next step acts (animations, counts, a player reading).
   void WaitSeconds(double seconds);
   // How long the next frame should last: a display frame while the bot plays, longer frames
-  // while it only waits and nothing but timers and animations run (nothing is drawn headless,
-  // and every tween and routine runs on the frame's length, so what is paid is the same).
+  // while it only waits and nothing but timers and animations run (nothing is drawn headless;
+  // every timer, tween and routine runs on the frame's length, as on a phone that stalls).
   float NextFrameSeconds() const;
   void CountAdClosed(bool video);
   int missionsPlayed = 0;

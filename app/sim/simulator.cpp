@@ -45,8 +45,9 @@ uint64_t StartSeed(uint64_t seed, int player, int day, int start) {
 }
 
 // The frames of one start, each as long as the bot asks, the wall clock moving with them (so
-// tournament windows open and close), until the bot is done or `limit` seconds have passed.
-void RunFrames(Engine& engine, SimBot& bot, DateTime clock, double limit) {
+// tournament windows open and close), until the bot is done or `limit` seconds have passed;
+// false in that case.
+bool RunFrames(Engine& engine, SimBot& bot, DateTime clock, double limit) {
   double elapsed = 0;
   float frame = 0;  // the first frame has no length
   while (!engine.quitRequested() && elapsed < limit) {
@@ -55,13 +56,15 @@ void RunFrames(Engine& engine, SimBot& bot, DateTime clock, double limit) {
     engine.Frame(frame);
     frame = bot.NextFrameSeconds();
   }
+  const bool done = engine.quitRequested();
   // Scenes are still loaded, so whatever must be saved on leaving is, as when the app quits.
   Application::quitEvent().Invoke();
+  return done;
 }
 
 // One start of the app for one player: the hub's own set-up, then the bot until it is done.
 bool RunStart(const PlayerKind& kind, const std::filesystem::path& dataDir, DateTime clock,
-              uint64_t seed, Earnings& earned, std::string& error) {
+              uint64_t seed, Earnings& earned, int& cutOff, std::string& error) {
   ResetAppStatics();
   app::AppOptions options;
   options.dataDir = dataDir.string();
@@ -90,9 +93,9 @@ bool RunStart(const PlayerKind& kind, const std::filesystem::path& dataDir, Date
   app::RegisterScenes(engine.scenes());
   placeholder::RegisterMissionScenes(engine.scenes());
   engine.scenes().LoadNow(0);
-  RunFrames(engine, bot, clock,
-            kSecondsPerMission * (kind.missionsPerStart + 2) +
-                kSecondsPerTournament * kind.tournamentsPerStart);
+  const double limit = kSecondsPerMission * (kind.missionsPerStart + 2) +
+                       kSecondsPerTournament * kind.tournamentsPerStart;
+  if (!RunFrames(engine, bot, clock, limit)) ++cutOff;
   return true;
 }
 
@@ -144,7 +147,8 @@ SimReport RunSimulation(const SimOptions& options, std::string& error) {
       for (int s = 0; s < kind.startsPerDay; ++s) {
         DateTime at = firstDay.AddDays(d).AddHours(kWakingHours * s / kind.startsPerDay);
         Earnings earned;
-        if (!RunStart(kind, dataDir, at, StartSeed(options.seed, p, d, s), earned, error))
+        if (!RunStart(kind, dataDir, at, StartSeed(options.seed, p, d, s), earned,
+                      report.startsCutOff, error))
           return report;
         Add(figures.earned, earned);
       }

@@ -38,6 +38,7 @@ struct KindFigures {
 struct SimReport {
   int days = 0;
   std::vector<KindFigures> kinds;
+  int startsCutOff = 0;  // starts whose bot was not done in time (a stuck screen)
 };
 
 // The money balance from which a player may ask for a withdrawal.
