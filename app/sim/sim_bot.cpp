@@ -66,34 +66,44 @@ bool InMissionGame(SimBot& bot) {
   return scene >= kFirstMissionScene && scene < kFirstMissionScene + kMissionGames;
 }
 
-// An attempt of a stand-in under way: a tap on the target per point still to score, then Finish.
+// An attempt of a stand-in under way: a tap on the target per point to score, at a player's
+// pace, then the stand-in's own timer ends it (so the game clock runs as long as an attempt
+// lasts, which paces the interstitials); its result is read before it is tapped.
 class Attempt {
  public:
   void Begin(int points) { tapsLeft_ = points; }
-  // One tap of the attempt; false when it is over (or none runs).
+  // One tap of the attempt, or a wait for its end; false when none runs.
   bool Play(SimBot& bot) {
+    if (tapsLeft_ < 0) return false;
     if (tapsLeft_ > 0 && bot.Tap("Target")) {
       --tapsLeft_;
+      bot.WaitSeconds(kTapPause);
       return true;
     }
-    if (tapsLeft_ == 0 && bot.Tap("Finish")) {
-      tapsLeft_ = -1;
-      bot.WaitSeconds(kPayment / 2);
-      return true;
-    }
-    return false;
+    bot.WaitSeconds(1);
+    return true;
+  }
+  // True at the first look at the attempt's result: the player reads it first.
+  bool ReadResult(SimBot& bot) {
+    if (tapsLeft_ < 0) return false;
+    tapsLeft_ = -1;
+    bot.WaitSeconds(kPayment / 2);
+    return true;
   }
 
  private:
+  static constexpr double kTapPause = 0.25;
   int tapsLeft_ = -1;
 };
 
-// The mission session: play, score what the chosen outcome needs, finish, collect.
+// The mission session: play, score what the chosen outcome needs, read the result, collect.
 class MissionStep : public Step {
  public:
   bool Act(SimBot& bot) override {
     if (!InMissionGame(bot) || TournamentsManager::inTournamentGame) return false;
-    if (bot.Active("WinUi")) return OnWin(bot);
+    const bool won = bot.Active("WinUi");
+    if ((won || bot.Active("LoseUi")) && attempt_.ReadResult(bot)) return true;
+    if (won) return OnWin(bot);
     if (bot.Active("LoseUi")) {
       ++bot.missionsPlayed;
       bot.Tap(MoreToPlay(bot) ? "ReloadLevel" : "BackToMenu");
@@ -158,8 +168,9 @@ class TournamentStep : public Step {
   bool InGame(SimBot& bot) {
     if (!InMissionGame(bot)) return false;
     if (bot.Active("LoseUiGo")) {
+      if (attempt_.ReadResult(bot)) return true;
       if (attempts_ >= kAttempts || !bot.Tap("ReloadLevel")) {
-        bot.WaitSeconds(kPayment);  // the standings stay until the window ends
+        bot.IdleSeconds(kPayment);  // the standings stay until the window ends
         return true;
       }
       bot.WaitSeconds(kGlance);
@@ -359,9 +370,14 @@ double SimBot::Now() const { return Engine::Current().time().unscaledTime; }
 
 void SimBot::WaitSeconds(double seconds) { waitUntil_ = std::max(waitUntil_, Now() + seconds); }
 
+void SimBot::IdleSeconds(double seconds) {
+  WaitSeconds(seconds);
+  longestFrame_ = kIdleFrame;
+}
+
 float SimBot::NextFrameSeconds() const {
   double left = waitUntil_ - Now();
-  return float(std::clamp(left, double(kDisplayFrame), double(SimBot::kWaitFrame)));
+  return float(std::clamp(left, double(kDisplayFrame), double(longestFrame_)));
 }
 
 void SimBot::PollInput() {
@@ -371,14 +387,17 @@ void SimBot::PollInput() {
     Engine::Current().Quit();
     return;
   }
-  // A new screen is looked at before it is tapped, and it has had its first frame.
+  // A new screen is looked at before it is tapped, and it has had its first frame; whatever
+  // idling there was, things move on it.
   const Scene* scene = &Engine::Current().scenes().activeScene();
   if (scene != lastScene_) {
     lastScene_ = scene;
+    longestFrame_ = kWaitFrame;
     WaitSeconds(kGlance);
   }
   // A tiny tolerance: the frames' lengths add up in floats.
   if (Now() + 1e-4 < waitUntil_) return;
+  longestFrame_ = kWaitFrame;
   for (auto& step : steps_) {
     if (step->Act(*this)) {
       if (!step->source().empty()) source_ = step->source();

@@ -53,9 +53,10 @@ class Step {
 
 class SimBot : public platform::EngineSystem {
  public:
-  // The longest frame while the bot waits; the simulator lifts the engine's cut of long frames
-  // to it, so the game clock keeps pace with real time.
-  static constexpr float kWaitFrame = 1;
+  // The longest frame while the bot waits, and while it idles on a screen where nothing moves
+  // but clocks; the simulator lifts the engine's cut of long frames to the latter, so the game
+  // clock keeps pace with real time.
+  static constexpr float kWaitFrame = 1, kIdleFrame = 5;
 
   SimBot(const PlayerKind& kind, uint64_t seed, Earnings& earnings);
   // Adds a step; earlier steps go first.
@@ -73,6 +74,9 @@ class SimBot : public platform::EngineSystem {
   bool AskForVideo(const std::string& button, VideoOffer& offer);
   // Real seconds to wait before the next step acts (animations, counts, a player reading).
   void WaitSeconds(double seconds);
+  // The same on a screen where nothing moves but clocks (the standings while a tournament's
+  // window runs out): its frames may be longer.
+  void IdleSeconds(double seconds);
   // How long the next frame should last: a display frame while the bot plays, longer frames
   // while it only waits and nothing but timers and animations run (nothing is drawn headless;
   // every timer, tween and routine runs on the frame's length, as on a phone that stalls).
@@ -95,6 +99,7 @@ class SimBot : public platform::EngineSystem {
   // Before the first tap of a start the only change is the week's clearing of the tally.
   std::string source_ = "weekly reset";
   double waitUntil_ = 0;  // unscaled time
+  float longestFrame_ = kWaitFrame;
   const platform::Scene* lastScene_ = nullptr;
   long long lastTickets_ = -1;
   double lastMoney_ = 0, currentMoney_ = 0;

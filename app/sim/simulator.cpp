@@ -84,7 +84,7 @@ bool RunStart(const PlayerKind& kind, const std::filesystem::path& dataDir, Date
   // step as long as a waiting frame changes nothing but the count of empty steps, and no
   // physics can spiral in a long frame (the engine cuts frames at 1/3 s for that).
   engine.time().fixedDeltaTime = SimBot::kWaitFrame;
-  engine.time().maximumDeltaTime = SimBot::kWaitFrame;
+  engine.time().maximumDeltaTime = SimBot::kIdleFrame;
   auto& bot = engine.AddSystem<SimBot>(kind, seed, earned);
   AddStandardSteps(bot);
   engine.Get<InputSystem>();
