@@ -79,39 +79,68 @@ void BM_Physics2DStep500Bodies(benchmark::State& state) {
 }
 BENCHMARK(BM_Physics2DStep500Bodies)->Unit(benchmark::kMicrosecond);
 
-// The scene of Build2D made on Box2D directly, with the values the adapters give the engine.
+// The scene of Build2D made on Box2D directly, the way the adapters make it: bodies first, then
+// the walls' static bodies, then the shapes in the colliders' order (boxes from their four
+// corners), then each body's mass. The two worlds then stay the same to the bit, step for step.
 std::unique_ptr<b2World> BuildBox2D(int bodies, std::vector<b2Body*>& dynamic) {
   auto world = std::make_unique<b2World>(b2Vec2(0, -9.81f));
-  const float half = 15;
-  for (b2Vec2 wall : {b2Vec2(0, -half), b2Vec2(0, half), b2Vec2(-half, 0), b2Vec2(half, 0)}) {
-    b2BodyDef def;
-    def.position = wall;
-    b2PolygonShape box;
-    box.SetAsBox(wall.x == 0 ? half : 0.5f, wall.x == 0 ? 0.5f : half);
-    world->CreateBody(&def)->CreateFixture(&box, 0);
-  }
   for (int i = 0; i < bodies; ++i) {
     b2BodyDef def;
     def.type = b2_dynamicBody;
     def.position.Set(-12.0f + float(i % 25), -12.0f + float(i / 25) * 1.1f);
     def.angularDamping = 0.05f;
-    b2Body* body = world->CreateBody(&def);
-    b2CircleShape circle;
-    circle.m_radius = 0.4f;
-    b2PolygonShape box;
-    box.SetAsBox(0.4f, 0.4f);
-    b2FixtureDef fixture;
-    fixture.shape = i % 2 ? static_cast<b2Shape*>(&circle) : &box;
-    fixture.density = 1;
-    fixture.friction = 0.4f;
-    body->CreateFixture(&fixture);
-    dynamic.push_back(body);
+    dynamic.push_back(world->CreateBody(&def));
+  }
+  auto box = [](float halfWidth, float halfHeight) {
+    b2Vec2 corners[] = {{-halfWidth, -halfHeight},
+                        {halfWidth, -halfHeight},
+                        {halfWidth, halfHeight},
+                        {-halfWidth, halfHeight}};
+    b2PolygonShape shape;
+    shape.Set(corners, 4);
+    return shape;
+  };
+  b2FixtureDef fixture;
+  fixture.density = 1;
+  fixture.friction = 0.4f;
+  const float half = 15;
+  for (b2Vec2 wall : {b2Vec2(0, -half), b2Vec2(0, half), b2Vec2(-half, 0), b2Vec2(half, 0)}) {
+    b2BodyDef def;
+    def.position = wall;
+    b2PolygonShape shape = box(wall.x == 0 ? half : 0.5f, wall.x == 0 ? 0.5f : half);
+    fixture.shape = &shape;
+    world->CreateBody(&def)->CreateFixture(&fixture);
+  }
+  b2PolygonShape square = box(0.4f, 0.4f);
+  b2CircleShape circle;
+  circle.m_radius = 0.4f;
+  for (int i = 0; i < bodies; ++i) {
+    fixture.shape = i % 2 ? static_cast<b2Shape*>(&circle) : &square;
+    dynamic[i]->CreateFixture(&fixture);
+  }
+  for (int i = 0; i < bodies; ++i) {
+    b2MassData data;
+    dynamic[i]->GetMassData(&data);
+    float mass = i % 2 ? kCircleMass : kBoxMass;
+    data.I = data.I * mass / data.mass;
+    data.mass = mass;
+    dynamic[i]->SetMassData(&data);
   }
   return world;
 }
 
+// Whether the adapters' bodies are where their twins in the direct world are.
+bool SameWorld(const std::vector<Rigidbody2D*>& bodies, const std::vector<b2Body*>& direct) {
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    b2Vec2 p = direct[i]->GetPosition();
+    if (bodies[i]->position() != Vec2{p.x, p.y}) return false;
+  }
+  return true;
+}
+
 // The same pile stepped through the adapters and by Box2D directly, step for step in the same
-// run: "ratio" is adapter time over Box2D time (target: at most 1.05).
+// run: "ratio" is adapter time over Box2D time (target: at most 1.05). The two take turns at
+// stepping first, so that neither always finds the caches the other left.
 void BM_Physics2DStepBesideBox2D(benchmark::State& state) {
   log::SetQuiet(true);
   Engine engine;
@@ -131,17 +160,28 @@ void BM_Physics2DStepBesideBox2D(benchmark::State& state) {
   };
   for (int i = 0; i < kWarmUpSteps; ++i) stepAdapter(), stepDirect();
   using Clock = std::chrono::steady_clock;
-  double adapter = 0, box2d = 0;
-  for (auto _ : state) {
+  auto timed = [](auto&& step) {
     auto t0 = Clock::now();
-    stepAdapter();
-    auto t1 = Clock::now();
-    stepDirect();
-    auto t2 = Clock::now();
-    adapter += std::chrono::duration<double>(t1 - t0).count();
-    box2d += std::chrono::duration<double>(t2 - t1).count();
-    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    step();
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+  };
+  double adapter = 0, box2d = 0;
+  bool adapterFirst = true;
+  for (auto _ : state) {
+    double a, b;
+    if (adapterFirst) {
+      a = timed(stepAdapter);
+      b = timed(stepDirect);
+    } else {
+      b = timed(stepDirect);
+      a = timed(stepAdapter);
+    }
+    adapterFirst = !adapterFirst;
+    adapter += a;
+    box2d += b;
+    state.SetIterationTime(a);
   }
+  if (!SameWorld(bodies, direct)) state.SkipWithError("the two worlds drifted apart");
   state.counters["box2d_us"] = box2d * 1e6 / double(state.iterations());
   state.counters["ratio"] = box2d > 0 ? adapter / box2d : 0;
 }
