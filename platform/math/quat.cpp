@@ -8,7 +8,6 @@ namespace platform {
 namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
-constexpr float kUnitSlack = 1e-6f;  // a few units in the last place of 1
 
 float Wrap360(float degrees) {
   float r = std::fmod(degrees, 360.0f);
@@ -59,11 +58,7 @@ Vec3 Quat::operator*(Vec3 v) const {
   return v + t * w + Vec3::Cross(u, t);
 }
 
-Quat Quat::Normalized() const {
-  float lengthSquared = x * x + y * y + z * z + w * w;
-  // Unit to float precision already (as the physics worlds' poses are, every body every step):
-  // dividing would only add rounding, at the price of four divisions.
-  if (std::fabs(lengthSquared - 1) <= kUnitSlack) return *this;
+Quat Quat::Rescaled(float lengthSquared) const {
   float len = std::sqrt(lengthSquared);
   if (len < 1e-8f) return Identity();
   return {x / len, y / len, z / len, w / len};

@@ -130,8 +130,12 @@ Collider2D::Placement Collider2D::CurrentPlacement() {
 bool Collider2D::UnchangedOnOwnBody() const {
   // The bodies were synced first: one being destroyed has let go of its colliders' shapes, so a
   // built collider's body lives.
-  return built_ && placement_.onOwnObject && version_ == placement_.version &&
-         transform().lossyScale().xy() == placement_.frame.scale();
+  if (!built_ || !placement_.onOwnObject || version_ != placement_.version) return false;
+  // A root's scale is its own: no walk up the tree.
+  const GameObject& object = gameObject();
+  const Transform& t = object.transform();
+  Vec3 scale = object.parent() ? t.lossyScale() : t.localScale();
+  return scale.xy() == placement_.frame.scale();
 }
 
 bool Collider2D::Matches(const Placement& p) const {

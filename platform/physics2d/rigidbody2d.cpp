@@ -27,10 +27,11 @@ b2BodyType ToEngine(RigidbodyType2D t) {
 Vec2 ToVec(b2Vec2 v) { return {v.x, v.y}; }
 b2Vec2 ToEngine(Vec2 v) { return {v.x, v.y}; }
 
-// The transform's world position and rotation; a root's are its local ones, read without walks
-// up the tree (every step reads them for every body).
-std::pair<Vec3, Quat> WorldPlacement(const Transform& t) {
-  if (!t.parent()) return {t.localPosition(), t.localRotation()};
+// The world position and rotation of an object's transform; a root's are its local ones, read
+// without walks up the tree (every step reads them for every body).
+std::pair<Vec3, Quat> WorldPlacement(const GameObject& object) {
+  const Transform& t = object.transform();
+  if (!object.parent()) return {t.localPosition(), t.localRotation()};
   return {t.position(), t.rotation()};
 }
 }  // namespace
@@ -150,14 +151,14 @@ void Rigidbody2D::RememberTransform() const {
 void Rigidbody2D::SyncFromTransform() {
   if (destroying()) return ReleaseBody();
   b2Body* b = Body();
-  bool on = simulated_ && gameObject().activeInHierarchy();
+  const GameObject& object = gameObject();
+  bool on = simulated_ && object.activeInHierarchy();
   if (b->IsEnabled() != on) b->SetEnabled(on);
-  const Transform& t = transform();
-  auto [position, rotation] = WorldPlacement(t);
+  auto [position, rotation] = WorldPlacement(object);
   if (position == syncedPosition_ && rotation == syncedRotation_) return;
   syncedPosition_ = position;
   syncedRotation_ = rotation;
-  Pose2D now = WorldPose2D(t);
+  Pose2D now = WorldPose2D(object.transform());
   b->SetTransform(ToEngine(now.position), now.angle * mathf::Deg2Rad);
   b->SetAwake(true);
   if (b->GetType() == b2_staticBody) physics_.WakeAround(b);
@@ -184,9 +185,10 @@ bool Rigidbody2D::EndStep() {
   b2BodyType type = body_->GetType();
   if (!body_->IsAwake() || type == b2_staticBody) return type == b2_kinematicBody;
   const b2Transform& xf = body_->GetTransform();
-  Transform& t = transform();
-  SetWorldPose2D(t, {ToVec(xf.p), rotation()}, xf.q.c, xf.q.s);
-  std::tie(syncedPosition_, syncedRotation_) = WorldPlacement(t);
+  GameObject& object = gameObject();
+  SetWorldPose2D(object.transform(), {ToVec(xf.p), body_->GetAngle() * mathf::Rad2Deg}, xf.q.c,
+                 xf.q.s);
+  std::tie(syncedPosition_, syncedRotation_) = WorldPlacement(object);
   return type == b2_kinematicBody;
 }
 
