@@ -24,7 +24,7 @@ struct Quat {
   // dividing would only add rounding (the physics worlds hand over one per body every step).
   Quat Normalized() const {
     float lengthSquared = x * x + y * y + z * z + w * w;
-    if (lengthSquared >= 1 - 1e-6f && lengthSquared <= 1 + 1e-6f) return *this;
+    if (lengthSquared >= 1 - 1e-6f && lengthSquared <= 1 + 1e-6f) return {x, y, z, w};
     return Rescaled(lengthSquared);
   }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/math/mathf.h"
-#include "platform/object/transform.h"
+#include "platform/object/game_object.h"
 
 namespace platform {
 namespace {
@@ -37,7 +37,7 @@ Pose2D WorldPose2D(const Transform& t) {
 
 void SetWorldPose2D(Transform& t, Pose2D pose, float cos, float sin) {
   // A root's world pose is its local one: the common case needs no walks up the tree.
-  if (!t.parent() && TurnsAboutZOnly(t.localRotation())) {
+  if (!t.gameObject().parent() && TurnsAboutZOnly(t.localRotation())) {
     Vec3 p = t.localPosition();
     t.SetLocalPosition({pose.position.x, pose.position.y, p.z});
     t.SetLocalRotation(TurnAboutZ(cos, sin));
