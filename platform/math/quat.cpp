@@ -58,8 +58,8 @@ Vec3 Quat::operator*(Vec3 v) const {
   return v + t * w + Vec3::Cross(u, t);
 }
 
-Quat Quat::Rescaled(float lengthSquared) const {
-  float len = std::sqrt(lengthSquared);
+Quat Quat::Normalized() const {
+  float len = std::sqrt(x * x + y * y + z * z + w * w);
   if (len < 1e-8f) return Identity();
   return {x / len, y / len, z / len, w / len};
 }

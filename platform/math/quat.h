@@ -20,22 +20,13 @@ struct Quat {
   Quat operator*(const Quat& o) const;
   Vec3 operator*(Vec3 v) const;  // rotates v
   Quat Inverse() const { return {-x, -y, -z, w}; }
-  // Unit length. A rotation that is unit to float precision already comes back as it is:
-  // dividing would only add rounding (the physics worlds hand over one per body every step).
-  Quat Normalized() const {
-    float lengthSquared = x * x + y * y + z * z + w * w;
-    if (lengthSquared >= 1 - 1e-6f && lengthSquared <= 1 + 1e-6f) return {x, y, z, w};
-    return Rescaled(lengthSquared);
-  }
+  Quat Normalized() const;
 
   // Shortest-path spherical interpolation.
   static Quat Slerp(Quat a, Quat b, float t);
   // Angle in degrees between two rotations.
   static float Angle(Quat a, Quat b);
   bool operator==(const Quat&) const = default;
-
- private:
-  Quat Rescaled(float lengthSquared) const;
 };
 
 }  // namespace platform

@@ -16,6 +16,9 @@ class Transform : public Component {
   virtual void SetLocalPosition(Vec3 p) { localPosition_ = p; }
   Quat localRotation() const { return localRotation_; }
   void SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); }
+  // For a caller that holds a unit rotation already (the 2D physics write-back, for every body
+  // every step): stored as given, without the divisions of normalizing it again.
+  void SetUnitLocalRotation(Quat unit) { localRotation_ = unit; }
   Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
   void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::Euler(degrees); }
   Vec3 localScale() const { return localScale_; }

@@ -11,7 +11,8 @@ namespace {
 bool TurnsAboutZOnly(const Quat& q) { return q.x == 0 && q.y == 0; }
 
 // The turn about z whose angle has this cosine and sine, by the half-angle formulas (w >= 0;
-// each branch divides by the larger of the two halves).
+// each branch divides by the larger of the two halves). Unit to float precision, as the cosine
+// and sine are.
 Quat TurnAboutZ(float cos, float sin) {
   if (cos >= 0) {
     float w = std::sqrt((1 + cos) * 0.5f);
@@ -40,7 +41,7 @@ void SetWorldPose2D(Transform& t, Pose2D pose, float cos, float sin) {
   if (!t.gameObject().parent() && TurnsAboutZOnly(t.localRotation())) {
     Vec3 p = t.localPosition();
     t.SetLocalPosition({pose.position.x, pose.position.y, p.z});
-    t.SetLocalRotation(TurnAboutZ(cos, sin));
+    t.SetUnitLocalRotation(TurnAboutZ(cos, sin));
     return;
   }
   PlaceInPlane(t, pose.position);
