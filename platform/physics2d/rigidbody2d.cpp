@@ -186,8 +186,7 @@ bool Rigidbody2D::EndStep() {
   if (!body_->IsAwake() || type == b2_staticBody) return type == b2_kinematicBody;
   const b2Transform& xf = body_->GetTransform();
   GameObject& object = gameObject();
-  SetWorldPose2D(object.transform(), {ToVec(xf.p), body_->GetAngle() * mathf::Rad2Deg}, xf.q.c,
-                 xf.q.s);
+  SetWorldPose2D(object.transform(), {ToVec(xf.p), rotation()}, xf.q.c, xf.q.s);
   std::tie(syncedPosition_, syncedRotation_) = WorldPlacement(object);
   return type == b2_kinematicBody;
 }
