@@ -83,12 +83,23 @@ void Lifecycle::EnabledChanged(Behaviour& b) {
     Disable(b);
 }
 
+// Only the top of a destroyed tree is listed: what is below it goes with it.
 void Lifecycle::MarkDestroyed(GameObject& object) {
   if (object.destroying_) return;
+  MarkTree(object);
+  destroyedObjects_.push_back(&object);
+}
+
+void Lifecycle::MarkTree(GameObject& object) {
   object.destroying_ = true;
   for (auto& c : object.components_) c->destroying_ = true;
-  for (auto& child : object.children_) MarkDestroyed(*child);
-  destroyedObjects_.push_back(&object);
+  for (auto& child : object.children_)
+    if (!child->destroying_) MarkTree(*child);
+}
+
+void Lifecycle::MovedWhileDestroyed(GameObject& object) {
+  if (object.destroying_ && !(object.parent_ && object.parent_->destroying_))
+    destroyedObjects_.push_back(&object);
 }
 
 void Lifecycle::MarkDestroyed(Component& component) {
@@ -165,16 +176,17 @@ void Lifecycle::Retire(Behaviour& b) {
     unstarted_[b.unstartedIndex_] = nullptr;
 }
 
+// Children before their parent.
 void Lifecycle::RetireTree(GameObject& object) {
   if (object.retired_) return;
   object.retired_ = true;
+  for (auto& child : object.children_) RetireTree(*child);
   for (auto& c : object.components_)
     if (auto* b = dynamic_cast<Behaviour*>(c.get())) Retire(*b);
-  for (auto& child : object.children_) RetireTree(*child);
 }
 
-// Every object is retired first (children before parents, as they were marked), then each list
-// that holds one is swept once: deleting a thousand roots costs a thousand, not a million.
+// Every tree is retired first, then each list that holds one is swept once: deleting a thousand
+// roots costs a thousand, not a million.
 void Lifecycle::DeleteObjects(const std::vector<Ref<GameObject>>& objects) {
   for (auto& o : objects)
     if (GameObject* p = o.get()) RetireTree(*p);

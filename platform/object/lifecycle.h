@@ -38,6 +38,9 @@ class Lifecycle {
   void EnabledChanged(Behaviour& b);
   void MarkDestroyed(GameObject& object);
   void MarkDestroyed(Component& component);
+  // `object` has a new parent (or none): if it is being destroyed but its new parent is not, it
+  // is deleted on its own.
+  void MovedWhileDestroyed(GameObject& object);
   // Marks `object` once `delaySeconds` of game time have passed.
   void MarkDestroyedAfter(GameObject& object, float delaySeconds);
 
@@ -58,6 +61,7 @@ class Lifecycle {
   void Wake(Behaviour& b);
   void Disable(Behaviour& b);
   void Retire(Behaviour& b);  // OnDisable, OnDestroy, unregister
+  void MarkTree(GameObject& object);
   void RetireTree(GameObject& object);
   void DeleteObjects(const std::vector<Ref<GameObject>>& objects);
   void DeleteComponent(Component& component);

@@ -200,4 +200,28 @@ TEST_F(LifecycleTest, MassDestroyRetiresEachOnceAndKeepsTheRest) {
   EXPECT_EQ(count("s.Start"), 1);
 }
 
+// A destroyed tree retires children before their parent; a child moved out of it before the
+// end of the frame still goes, on its own.
+TEST_F(LifecycleTest, DestroyedTreeRetiresChildrenFirstAndAMovedChildStillGoes) {
+  auto& root = GameObject::Create("root");
+  root.AddComponent<Recorder>("root");
+  auto& child = GameObject::Create("child", &root);
+  child.AddComponent<Recorder>("child");
+  GameObject::Create("grandchild", &child).AddComponent<Recorder>("grandchild");
+  auto& moved = GameObject::Create("moved", &root);
+  moved.AddComponent<Recorder>("moved");
+  Ref<GameObject> movedRef = moved;
+  Frames(1);
+  calls.clear();
+  Destroy(root);
+  moved.SetParent(nullptr);
+  Frames(1);
+  std::vector<std::string> destroyed;
+  for (auto& call : calls)
+    if (call.ends_with(".OnDestroy")) destroyed.push_back(call.substr(0, call.find('.')));
+  EXPECT_EQ(destroyed, (std::vector<std::string>{"grandchild", "child", "root", "moved"}));
+  EXPECT_FALSE(movedRef);
+  EXPECT_TRUE(engine.scenes().activeScene().rootObjects().empty());
+}
+
 }  // namespace
