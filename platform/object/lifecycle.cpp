@@ -25,6 +25,7 @@ void Lifecycle::Attached(Component& c) {
   if (!b) return;
   b->lifecycleIndex_ = behaviours_.size();
   behaviours_.push_back(b);
+  skips_.push_back(0);
   b->unstartedIndex_ = unstarted_.size();
   unstarted_.push_back(b);
   startsDue_ = true;
@@ -141,13 +142,19 @@ void Lifecycle::RunStarts() {
     if (unstarted_[i]) unstarted_[i]->unstartedIndex_ = i;
 }
 
-// A behaviour without its own version of the step is skipped before its object is looked at.
+void Lifecycle::NoteNoStep(Behaviour& b, uint8_t step) {
+  if (b.lifecycleIndex_ < behaviours_.size() && behaviours_[b.lifecycleIndex_] == &b)
+    skips_[b.lifecycleIndex_] |= step;
+}
+
+// A behaviour without its own version of the step is skipped before it is looked at.
 template <class Step>
 void Lifecycle::RunStep(uint8_t skip, Step step) {
   const size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
+    if (skips_[i] & skip) continue;
     Behaviour* b = behaviours_[i];
-    if (b && !(b->skips_ & skip) && b->started_ && Runnable(b)) step(*b);
+    if (b && b->started_ && Runnable(b)) step(*b);
   }
 }
 
@@ -233,8 +240,16 @@ void Lifecycle::FlushDestroyed() {
 }
 
 void Lifecycle::CompactBehaviours() {
-  std::erase(behaviours_, nullptr);
-  for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->lifecycleIndex_ = i;
+  size_t kept = 0;
+  for (size_t i = 0; i < behaviours_.size(); ++i) {
+    if (!behaviours_[i]) continue;
+    behaviours_[kept] = behaviours_[i];
+    skips_[kept] = skips_[i];
+    behaviours_[kept]->lifecycleIndex_ = kept;
+    ++kept;
+  }
+  behaviours_.resize(kept);
+  skips_.resize(kept);
   holes_ = 0;
 }
 

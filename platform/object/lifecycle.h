@@ -36,6 +36,8 @@ class Lifecycle {
   // `object`'s activeInHierarchy has just changed to `active`.
   void ActiveChanged(GameObject& object, bool active);
   void EnabledChanged(Behaviour& b);
+  // `b` has no `step` of its own (Behaviour::kSkip...): the frame's passes skip it from now on.
+  void NoteNoStep(Behaviour& b, uint8_t step);
   void MarkDestroyed(GameObject& object);
   void MarkDestroyed(Component& component);
   // `object` has a new parent (or none): if it is being destroyed but its new parent is not, it
@@ -72,7 +74,10 @@ class Lifecycle {
 
   Scheduler& scheduler_;
   std::vector<Behaviour*> behaviours_;  // creation order; null where one was deleted
-  std::vector<Behaviour*> unstarted_;   // creation order; null where one was deleted
+  // Beside each of behaviours_, the steps it does not override: a pass over a step that few
+  // behaviours have reads these bytes, not every behaviour (a large scene's are not in cache).
+  std::vector<uint8_t> skips_;
+  std::vector<Behaviour*> unstarted_;  // creation order; null where one was deleted
   std::vector<Behaviour*> pendingWake_;
   std::vector<Ref<GameObject>> destroyedObjects_;
   std::vector<Ref<Component>> destroyedComponents_;

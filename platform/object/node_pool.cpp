@@ -18,12 +18,10 @@ constexpr std::size_t kGrain = 16;
 constexpr std::size_t kLargest = 1024;  // larger blocks come from the general allocator
 constexpr std::size_t kChunkBytes = 256 * 1024;
 
-struct FreeBlock {
-  FreeBlock* next;
-};
-
 struct Pool {
-  FreeBlock* free[kLargest / kGrain + 1] = {};
+  // Freed blocks per size class, in arrays rather than linked through the blocks: taking one
+  // does not wait for a read of memory that a large unload left out of the cache.
+  std::vector<void*> free[kLargest / kGrain + 1];
   std::vector<std::unique_ptr<std::byte[]>> chunks;  // kept for the run
   std::byte* cursor = nullptr;
   std::byte* end = nullptr;
@@ -47,8 +45,9 @@ void* Allocate(std::size_t size) {
   if (size > kLargest) return ::operator new(size);
   Pool& p = pool();
   const std::size_t c = ClassOf(size);
-  if (FreeBlock* block = p.free[c]) {
-    p.free[c] = block->next;
+  if (!p.free[c].empty()) {
+    void* block = p.free[c].back();
+    p.free[c].pop_back();
     return block;
   }
   const std::size_t bytes = c * kGrain;
@@ -67,7 +66,7 @@ void Free(void* block, std::size_t size) noexcept {
   if (size > kLargest) return ::operator delete(block);
   Pool& p = pool();
   const std::size_t c = ClassOf(size);
-  p.free[c] = new (block) FreeBlock{p.free[c]};
+  p.free[c].push_back(block);
 }
 #endif
 
