@@ -75,7 +75,7 @@ class Behaviour : public Component {
   static constexpr uint8_t kSkipUpdate = 1, kSkipFixedUpdate = 2, kSkipLateUpdate = 4;
   size_t lifecycleIndex_ = 0;  // place in the lifecycle's lists
   size_t unstartedIndex_ = 0;
-  uint32_t routines_ = 0;  // routines the scheduler holds for it
+  RoutineEntry* routines_ = nullptr;  // the last routine the scheduler holds for it
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -21,7 +21,9 @@ RoutineHandle Scheduler::Start(Behaviour& owner, Routine routine, bool isInvoke)
   entry->current = entry->root.handle();
   RoutineEntry& e = *entry;
   entries_.push_back(std::move(entry));
-  ++owner.routines_;
+  e.previousOfOwner = owner.routines_;
+  if (owner.routines_) owner.routines_->nextOfOwner = &e;
+  owner.routines_ = &e;
   // Runs at once up to its first wait, like the engines the games were written for.
   Resume(e);
   return e.stopped && e.root.done() ? RoutineHandle{} : RoutineHandle{e.id};
@@ -41,22 +43,25 @@ void Scheduler::Stop(RoutineHandle handle) {
     if (e->id == handle.id) StopEntry(*e);
 }
 
+RoutineEntry* Scheduler::FirstOf(const Behaviour& owner) {
+  RoutineEntry* e = owner.routines_;
+  while (e && e->previousOfOwner) e = e->previousOfOwner;
+  return e;
+}
+
 void Scheduler::StopAll(const Behaviour& owner) {
-  if (owner.routines_ == 0) return;  // most behaviours run none: no search
-  for (auto& e : entries_)
-    if (e->owner == &owner) StopEntry(*e);
+  for (RoutineEntry* e = FirstOf(owner); e; e = e->nextOfOwner) StopEntry(*e);
 }
 
 void Scheduler::StopInvokes(const Behaviour& owner) {
-  if (owner.routines_ == 0) return;
-  for (auto& e : entries_)
-    if (e->owner == &owner && e->isInvoke) StopEntry(*e);
+  for (RoutineEntry* e = FirstOf(owner); e; e = e->nextOfOwner)
+    if (e->isInvoke) StopEntry(*e);
 }
 
 bool Scheduler::HasInvokes(const Behaviour& owner) const {
-  return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) {
-    return e->owner == &owner && e->isInvoke && !e->stopped;
-  });
+  for (const RoutineEntry* e = owner.routines_; e; e = e->previousOfOwner)
+    if (e->isInvoke && !e->stopped) return true;
+  return false;
 }
 
 bool Scheduler::IsRunning(RoutineHandle handle) const {
@@ -110,9 +115,17 @@ void Scheduler::RunEndOfFrameWaits(const Clocks& c) { Run(Wait::Kind::EndOfFrame
 void Scheduler::Compact() {
   std::erase_if(entries_, [](const auto& e) {
     if (!e->stopped || e->running) return false;
-    if (*e->ownerAlive) --e->owner->routines_;
+    if (*e->ownerAlive) Unlink(*e);
     return true;
   });
+}
+
+void Scheduler::Unlink(RoutineEntry& e) {
+  if (e.previousOfOwner) e.previousOfOwner->nextOfOwner = e.nextOfOwner;
+  if (e.nextOfOwner)
+    e.nextOfOwner->previousOfOwner = e.previousOfOwner;
+  else
+    e.owner->routines_ = e.previousOfOwner;
 }
 
 }  // namespace platform

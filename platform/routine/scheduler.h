@@ -24,6 +24,10 @@ struct RoutineEntry {
   uint64_t suspendedAtFixedStep = 0;
   bool running = false;
   bool stopped = false;
+  // The owner's other routines, in the order they started (while the owner lives): stopping a
+  // behaviour's routines looks at its own, not at every routine of the app.
+  RoutineEntry* previousOfOwner = nullptr;
+  RoutineEntry* nextOfOwner = nullptr;
 };
 
 class Scheduler {
@@ -61,6 +65,9 @@ class Scheduler {
   void Resume(RoutineEntry& e);
   void Run(Wait::Kind phase, const Clocks& clocks);
   void Compact();
+  static void Unlink(RoutineEntry& e);
+  // The first routine `owner` holds (in the order they started), or nullptr.
+  static RoutineEntry* FirstOf(const Behaviour& owner);
 
   std::vector<std::unique_ptr<RoutineEntry>> entries_;
   Clocks clocks_;

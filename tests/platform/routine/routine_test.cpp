@@ -33,6 +33,13 @@ Routine RealTimer(float s) {
   steps.push_back(99);
 }
 
+Routine Count(int& n) {
+  for (;;) {
+    ++n;
+    co_await NextFrame();
+  }
+}
+
 class RoutineTest : public test::EngineTest {
  protected:
   RoutineTest() { steps.clear(); }
@@ -136,6 +143,30 @@ TEST_F(RoutineTest, InvokeAndRepeatingInvoke) {
   Frames(50, 0.02f);
   EXPECT_EQ(repeated, 5);
   EXPECT_FALSE(host.IsInvoking());
+}
+
+// Routines of two behaviours started in turn, one ending on its own among them: each owner's
+// cancel, question and stop reach its own routines only.
+TEST_F(RoutineTest, EachOwnerCancelsAsksAndStopsOnlyItsOwnRoutines) {
+  Host& other = GameObject::Create("other").AddComponent<Host>();
+  int mine = 0, theirs = 0;
+  host.StartCoroutine(Count(mine));
+  other.StartCoroutine(Count(theirs));
+  host.StartCoroutine(Inner());  // ends in the next frame, between host's others
+  other.InvokeRepeating([] {}, 0.1f, 0.1f);
+  host.Invoke([] {}, 100);
+  host.StartCoroutine(Count(mine));
+  Frames(3);
+  host.CancelInvoke();
+  EXPECT_FALSE(host.IsInvoking());
+  EXPECT_TRUE(other.IsInvoking());
+
+  host.gameObject().SetActive(false);  // ends host's routines
+  const int mineThen = mine, theirsThen = theirs;
+  Frames(3);
+  EXPECT_EQ(mine, mineThen);
+  EXPECT_EQ(theirs, theirsThen + 3);
+  EXPECT_TRUE(other.IsInvoking());
 }
 
 TEST_F(RoutineTest, WaitFixedUpdateFollowsFixedSteps) {
