@@ -12,6 +12,11 @@
 #endif
 
 namespace platform::node_pool {
+
+#ifdef PLATFORM_NODE_POOL_OFF
+void* Allocate(std::size_t size) { return ::operator new(size); }
+void Free(void* block, std::size_t) noexcept { ::operator delete(block); }
+#else
 namespace {
 
 constexpr std::size_t kGrain = 16;
@@ -22,7 +27,7 @@ struct Pool {
   // Freed blocks per size class, in arrays rather than linked through the blocks: taking one
   // does not wait for a read of memory that a large unload left out of the cache.
   std::vector<void*> free[kLargest / kGrain + 1];
-  std::vector<std::unique_ptr<std::byte[]>> chunks;  // kept for the run
+  std::vector<std::unique_ptr<std::byte[]> > chunks;  // kept for the run
   std::byte* cursor = nullptr;
   std::byte* end = nullptr;
 };
@@ -37,10 +42,6 @@ std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
 
 }  // namespace
 
-#ifdef PLATFORM_NODE_POOL_OFF
-void* Allocate(std::size_t size) { return ::operator new(size); }
-void Free(void* block, std::size_t) noexcept { ::operator delete(block); }
-#else
 void* Allocate(std::size_t size) {
   if (size > kLargest) return ::operator new(size);
   Pool& p = pool();
