@@ -36,6 +36,7 @@ void Lifecycle::Attached(Component& c) {
 }
 
 void Lifecycle::Wake(Behaviour& b) {
+  MayRun(b);
   if (!b.gameObject().activeInHierarchy()) return;  // wakes when first activated
   if (!b.awoken_) {
     b.awoken_ = true;
@@ -63,6 +64,7 @@ void Lifecycle::ActiveChanged(GameObject& object, bool active) {
   for (Behaviour* b : list) {
     if (b->destroying_) continue;
     if (active) {
+      MayRun(*b);
       if (buildDepth_ > 0 && !b->awoken_) {  // wakes when the build ends
         pendingWake_.push_back(b);
         continue;
@@ -76,7 +78,10 @@ void Lifecycle::ActiveChanged(GameObject& object, bool active) {
 }
 
 void Lifecycle::EnabledChanged(Behaviour& b) {
-  if (b.enabled_) startsDue_ = true;
+  if (b.enabled_) {
+    startsDue_ = true;
+    MayRun(b);
+  }
   if (!b.awoken_ || b.destroying_) return;
   if (b.enabled_)
     Wake(b);
@@ -135,6 +140,7 @@ void Lifecycle::RunStarts() {
       continue;
     }
     b->started_ = true;
+    MayRun(*b);
     b->Start();  // may add behaviours: they land after `n`
   }
   unstarted_.erase(unstarted_.begin() + kept, unstarted_.begin() + n);
@@ -147,14 +153,24 @@ void Lifecycle::NoteNoStep(Behaviour& b, uint8_t step) {
     skips_[b.lifecycleIndex_] |= step;
 }
 
-// A behaviour without its own version of the step is skipped before it is looked at.
+void Lifecycle::MayRun(Behaviour& b) {
+  if (b.lifecycleIndex_ < behaviours_.size() && behaviours_[b.lifecycleIndex_] == &b)
+    skips_[b.lifecycleIndex_] &= uint8_t(~kIdle);
+}
+
+// A behaviour without its own version of the step, or found unable to run since the last change
+// that may let it run, is skipped before it is looked at: a hidden panel's widgets cost a byte.
 template <class Step>
 void Lifecycle::RunStep(uint8_t skip, Step step) {
   const size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
-    if (skips_[i] & skip) continue;
+    if (skips_[i] & (skip | kIdle)) continue;
     Behaviour* b = behaviours_[i];
-    if (b && b->started_ && Runnable(b)) step(*b);
+    if (!b) continue;
+    if (b->started_ && Runnable(b))
+      step(*b);
+    else
+      skips_[i] |= kIdle;
   }
 }
 

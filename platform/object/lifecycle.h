@@ -68,15 +68,20 @@ class Lifecycle {
   void DeleteObjects(const std::vector<Ref<GameObject>>& objects);
   void DeleteComponent(Component& component);
   void CompactBehaviours();
+  void MayRun(Behaviour& b);
   bool Runnable(const Behaviour* b) const;
   template <class Step>
   void RunStep(uint8_t skip, Step step);
 
   Scheduler& scheduler_;
   std::vector<Behaviour*> behaviours_;  // creation order; null where one was deleted
-  // Beside each of behaviours_, the steps it does not override: a pass over a step that few
-  // behaviours have reads these bytes, not every behaviour (a large scene's are not in cache).
+  // Beside each of behaviours_, the steps it does not override and kIdle: a pass over a step
+  // that few behaviours have, or in a scene of many hidden ones, reads these bytes, not every
+  // behaviour (a large scene's are not in cache).
   std::vector<uint8_t> skips_;
+  // Found not runnable (not started, disabled, inactive or being destroyed) by a pass; cleared by
+  // every change that may let it run: starting, waking, enabling, activating.
+  static constexpr uint8_t kIdle = 0x80;
   std::vector<Behaviour*> unstarted_;  // creation order; null where one was deleted
   std::vector<Behaviour*> pendingWake_;
   std::vector<Ref<GameObject>> destroyedObjects_;
