@@ -64,7 +64,6 @@ void Lifecycle::ActiveChanged(GameObject& object, bool active) {
   for (Behaviour* b : list) {
     if (b->destroying_) continue;
     if (active) {
-      MayRun(*b);
       if (buildDepth_ > 0 && !b->awoken_) {  // wakes when the build ends
         pendingWake_.push_back(b);
         continue;
@@ -78,10 +77,7 @@ void Lifecycle::ActiveChanged(GameObject& object, bool active) {
 }
 
 void Lifecycle::EnabledChanged(Behaviour& b) {
-  if (b.enabled_) {
-    startsDue_ = true;
-    MayRun(b);
-  }
+  if (b.enabled_) startsDue_ = true;
   if (!b.awoken_ || b.destroying_) return;
   if (b.enabled_)
     Wake(b);

@@ -79,8 +79,8 @@ class Lifecycle {
   // that few behaviours have, or in a scene of many hidden ones, reads these bytes, not every
   // behaviour (a large scene's are not in cache).
   std::vector<uint8_t> skips_;
-  // Found not runnable (not started, disabled, inactive or being destroyed) by a pass; cleared by
-  // every change that may let it run: starting, waking, enabling, activating.
+  // Found not runnable (not started, disabled, inactive or being destroyed) by a pass; cleared
+  // when it starts or wakes (every enabling and activation wakes it).
   static constexpr uint8_t kIdle = 0x80;
   std::vector<Behaviour*> unstarted_;  // creation order; null where one was deleted
   std::vector<Behaviour*> pendingWake_;

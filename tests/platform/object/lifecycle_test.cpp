@@ -224,4 +224,37 @@ TEST_F(LifecycleTest, DestroyedTreeRetiresChildrenFirstAndAMovedChildStillGoes) 
   EXPECT_TRUE(engine.scenes().activeScene().rootObjects().empty());
 }
 
+class Enabler : public Behaviour {
+ public:
+  Behaviour* target = nullptr;
+
+ protected:
+  void Update() override {
+    if (target) target->SetEnabled(true);
+    target = nullptr;
+  }
+};
+
+// A behaviour skipped while it cannot run (its parent inactive, itself disabled) runs again from
+// the first pass after the change that lets it, also when the change comes within a frame.
+TEST_F(LifecycleTest, ASkippedBehaviourRunsAgainFromThePassAfterItMayRun) {
+  auto& parent = GameObject::Create("parent");
+  auto& recorder = GameObject::Create("child", &parent).AddComponent<Recorder>("c");
+  auto& enabler = GameObject::Create("enabler").AddComponent<Enabler>();
+  Frames(1);
+  parent.SetActive(false);
+  Frames(2);
+  calls.clear();
+  parent.SetActive(true);
+  Frames(1, 0.0f);  // no fixed step
+  EXPECT_EQ(calls, (std::vector<std::string>{"c.OnEnable", "c.Update", "c.LateUpdate"}));
+
+  recorder.SetEnabled(false);
+  Frames(2);
+  calls.clear();
+  enabler.target = &recorder;  // enables it during the Update pass, after its turn
+  Frames(1, 0.0f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"c.OnEnable", "c.LateUpdate"}));
+}
+
 }  // namespace
