@@ -195,13 +195,17 @@ void Lifecycle::Retire(Behaviour& b) {
     unstarted_[b.unstartedIndex_] = nullptr;
 }
 
-// Children before their parent.
+// Children before their parent. By index and until nothing is new: an OnDestroy may add
+// components or children to a tree being deleted, and they go with it.
 void Lifecycle::RetireTree(GameObject& object) {
   if (object.retired_) return;
   object.retired_ = true;
-  for (auto& child : object.children_) RetireTree(*child);
-  for (auto& c : object.components_)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) Retire(*b);
+  size_t children = 0, components = 0;
+  while (children < object.children_.size() || components < object.components_.size()) {
+    for (; children < object.children_.size(); ++children) RetireTree(*object.children_[children]);
+    for (; components < object.components_.size(); ++components)
+      if (auto* b = dynamic_cast<Behaviour*>(object.components_[components].get())) Retire(*b);
+  }
 }
 
 // Every tree is retired first, then each list that holds one is swept once: deleting a thousand

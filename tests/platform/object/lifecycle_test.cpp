@@ -224,6 +224,40 @@ TEST_F(LifecycleTest, DestroyedTreeRetiresChildrenFirstAndAMovedChildStillGoes) 
   EXPECT_TRUE(engine.scenes().activeScene().rootObjects().empty());
 }
 
+// Leaves something behind on its own object as it goes: a component and a child.
+class Mourner : public Behaviour {
+ protected:
+  void OnDestroy() override {
+    calls.push_back("mourner.OnDestroy");
+    gameObject().AddComponent<Recorder>("left");
+    GameObject::Create("orphan", &gameObject()).AddComponent<Recorder>("orphan");
+  }
+};
+
+// What an OnDestroy adds to a tree being deleted goes with it, retired like the rest (its
+// behaviours would otherwise stay listed after their memory is gone).
+TEST_F(LifecycleTest, WhatOnDestroyAddsToTheTreeGoesWithIt) {
+  auto& root = GameObject::Create("root");
+  auto& child = GameObject::Create("child", &root);
+  child.AddComponent<Mourner>();
+  root.AddComponent<Mourner>();
+  GameObject::Create("survivor").AddComponent<Recorder>("survivor");
+  Frames(1);
+  calls.clear();
+  Destroy(root);
+  Frames(1);
+  auto count = [](const std::string& call) { return std::count(calls.begin(), calls.end(), call); };
+  EXPECT_EQ(count("mourner.OnDestroy"), 2);
+  EXPECT_EQ(count("left.OnDestroy"), 2);
+  EXPECT_EQ(count("orphan.OnDestroy"), 2);
+  EXPECT_EQ(engine.scenes().activeScene().rootObjects().size(), 1u);
+  EXPECT_EQ(engine.lifecycle().behaviourCount(), 1u);
+  calls.clear();
+  Frames(1);
+  EXPECT_EQ(count("survivor.Update"), 1);
+  for (auto& call : calls) EXPECT_TRUE(call.starts_with("survivor.")) << call;
+}
+
 class Enabler : public Behaviour {
  public:
   Behaviour* target = nullptr;
