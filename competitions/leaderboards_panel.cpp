@@ -50,6 +50,7 @@ UserView& Row(GameObject& board, int i) {
   view.icon = Icon(c, "icon", At({0, 0.5f}, {170, 0}, {96, 96}), nullptr);
   view.name = Label(c, "name", At({0, 0.5f}, {300, 0}, {400, 90}), "", 44, palette::TextDark, false,
                     TextAnchor::MiddleLeft);
+  OneLineName(*view.name);
   Icon(c, "TicketIcon", At({1, 0.5f}, {-200, 0}, {72, 72}), art::TicketIcon());
   view.ticketValue = Label(c, "ticketValue", At({1, 0.5f}, {-20, 0}, {180, 90}), "", 44,
                            palette::TicketDark, true, TextAnchor::MiddleRight);

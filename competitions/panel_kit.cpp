@@ -104,6 +104,14 @@ void FlyTicketsToTopBar(const Ref<Text>& label, const Transform& fallback, float
       });
 }
 
+void OneLineName(Text& label) {
+  label.wrap = false;
+  label.richText = false;
+  label.bestFit = true;
+  label.minFontSize = label.fontSize * 0.75f;
+  label.ellipsis = true;
+}
+
 Text& TicketAmount(GameObject& parent, const std::string& name, const Place& place,
                    float fontSize) {
   auto& row = Node(parent, name + "Row", place);

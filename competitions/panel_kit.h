@@ -49,6 +49,10 @@ void FlyTicketsToTopBar(const platform::Ref<platform::Text>& label,
                         const platform::Transform& fallback, float amount,
                         std::function<void()> landed);
 
+// Makes `label` show a name on one line, as written (no markup): a little smaller when it is
+// long, then cut with "…" where it ends.
+void OneLineName(platform::Text& label);
+
 // A label with the ticket icon before it; returns the label.
 platform::Text& TicketAmount(platform::GameObject& parent, const std::string& name,
                              const ui_kit::Place& place, float fontSize);

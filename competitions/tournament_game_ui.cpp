@@ -91,6 +91,7 @@ void StandingRow(GameObject& list, TournamentsManager& manager, int i) {
   manager.NamesText.push_back(Label(r, Indexed("NamesText", i), At({1, 0.5f}, {330, 0}, {300, 80}),
                                     i == 2 ? "You" : "", 42, palette::TextDark, i == 2,
                                     TextAnchor::MiddleLeft));
+  OneLineName(*manager.NamesText.back());
   manager.Rewards.push_back(
       TicketAmount(r, Indexed("Rewards", i), At({1, 0.5f}, {510, 0}, {170, 70}), 40));
 }
@@ -155,6 +156,7 @@ GameObject& StandingsRow(GameObject* parent) {
   profile.ProfileLogo = Icon(c, "ProfileLogo", At({0, 0.5f}, {170, 0}, {108, 108}), nullptr);
   profile.Name = Label(c, "Name", At({0, 0.5f}, {300, 18}, {320, 60}), "", 40, palette::TextDark,
                        true, TextAnchor::MiddleLeft);
+  OneLineName(*profile.Name);
   profile.Score = Label(c, "Score", At({0, 0.5f}, {300, -30}, {320, 50}), "", 34,
                         palette::TextDarkMuted, false, TextAnchor::MiddleLeft);
   profile.Reward = TicketAmount(c, "Reward", At({1, 0.5f}, {-20, 0}, {170, 70}), 40);

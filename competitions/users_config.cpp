@@ -26,9 +26,12 @@ std::vector<PictureRef> UsersConfig::Portraits() {
       {palette::GoldDark, Color::Hex(0xA9744F), Color::Hex(0x3D2414), palette::Gem},
       {palette::Danger, Color::Hex(0xF9D7BF), Color::Hex(0x2E2E5A), palette::CardAlt},
   }};
-  std::vector<PictureRef> pictures;
-  for (const Look& l : looks)
-    pictures.push_back(art::Avatar(l.background, l.skin, l.hair, l.shirt));
+  // Painted once for the run, like every picture of the art (every game scene asks for them).
+  static const std::vector<PictureRef> pictures = [] {
+    std::vector<PictureRef> made;
+    for (const Look& l : looks) made.push_back(art::Avatar(l.background, l.skin, l.hair, l.shirt));
+    return made;
+  }();
   return pictures;
 }
 

@@ -67,6 +67,7 @@ void RewardWindow(GameObject& canvas, WeeklyCompetition& weekly) {
     weekly.ProfileNames.push_back(Label(card, Indexed("ProfileNames", i),
                                         At({0.5f, 1}, {x, -510}, {260, 60}), "", 36,
                                         palette::TextDark, true));
+    OneLineName(*weekly.ProfileNames.back());
   }
   auto& you =
       Panel(card, "You", At({0.5f, 1}, {0, -600}, {820, 200}), palette::CardAlt, 40).gameObject();

@@ -299,8 +299,7 @@ Routine MainManager::CheckTimeData() {
 void MainManager::Awake() {
   Application::SetTargetFrameRate(60);
   if (instance && instance.get() != this) {
-    Destroy(gameObject());
-    LoadSurnames();
+    Destroy(gameObject());  // its names would never be read: it goes at the end of the frame
     return;
   }
   instance = this;

@@ -29,17 +29,24 @@ float LottoUi::TimeToClose = LottoUi::kDrawDelaySeconds;
 namespace {
 // The last damaged set of picks warned about, so it is reported once, not on every rebuild.
 std::optional<LottoUi::Numbers> warnedPicks;
+// The last damaged owed prize warned about.
+std::optional<int> warnedUnclaimed;
 
 const bool kStaticsReset = OnAppRestart([] {
   LottoUi::instance = nullptr;
   LottoUi::TimeToClose = LottoUi::kDrawDelaySeconds;
   warnedPicks.reset();
+  warnedUnclaimed.reset();
 });
 
 // The label of a matched drawn number: opaque dark grey.
 constexpr Color kMatchedLabel = Color::Hex(0x323232);
 
 std::string PickKey(int slot) { return LottoUi::kPickKeyPrefix + std::to_string(slot); }
+
+const char* UnclaimedKey(bool money) {
+  return money ? LottoUi::kUnclaimedMoneyKey : LottoUi::kUnclaimedTicketsKey;
+}
 
 bool Contains(const LottoUi::Numbers& numbers, int n, int count = LottoUi::kSlots) {
   return std::find(numbers.begin(), numbers.begin() + count, n) != numbers.begin() + count;
@@ -90,7 +97,27 @@ void LottoUi::Start() {
   ResultsScreenNotMatchedGreen = LookOf(WinNumbersImgs[kLuckySlot]);
   ResultsScreenNotMatchedGrey = LookOf(PlayerNumbersImgs[0]);
   TimeToClose = MainManager::instance ? MainManager::instance->GetRewardCloseTime() : 0;
+  PayUnclaimedPrize();
   UpdateLottoUi();
+}
+
+void LottoUi::PayUnclaimedPrize() {
+  for (bool money : {false, true}) {
+    const char* key = UnclaimedKey(money);
+    int owed = Prefs::GetInt(key, 0);
+    if (owed == 0) continue;
+    if (owed < 0 || owed > kLargestPrize) {
+      if (warnedUnclaimed != owed)
+        log::Warning("Lotto: the owed prize \"" + std::string(key) + "\" is " +
+                     std::to_string(owed) + ", not a prize of 1.." + std::to_string(kLargestPrize) +
+                     "; it is not paid");
+      warnedUnclaimed = owed;
+      continue;
+    }
+    log::Info("Lotto: paying " + std::to_string(owed) + (money ? " money" : " tickets") +
+              " owed by a collect that did not finish");
+    Pay(owed, money);
+  }
 }
 
 void LottoUi::Update() {
@@ -311,12 +338,17 @@ void LottoUi::GetReward() {
   // One collect per draw: the prize is on its way until the panel has slid out.
   if (collecting_ || !MainManager::instance || !TopUI::instance) return;
   collecting_ = true;
-  for (int i = 0; i < kSlots; ++i) Prefs::SetInt(PickKey(i), -1);
+  bool money = MatchedNumbers > 3;
+  int amount = Reward ? ParseInt(Reward->text()).value_or(0) : 0;
+  // The picks go and the prize is owed in one write: the app ending before the prize lands
+  // leaves it stored, and the next hub start pays it.
+  Prefs::Atomically([&] {
+    for (int i = 0; i < kSlots; ++i) Prefs::SetInt(PickKey(i), -1);
+    Prefs::SetInt(UnclaimedKey(money), amount);
+  });
   // The offer is over once the prize flies.
   SetActive(DoubleTicketsBut, false);
 
-  bool money = MatchedNumbers > 3;
-  int amount = Reward ? ParseInt(Reward->text()).value_or(0) : 0;
   MainManager& main = *MainManager::instance;
   TopUI& top = *TopUI::instance;
   const Ref<GameObject>& icon = money ? MoneyIcon : TicketsIcon;
@@ -340,10 +372,15 @@ void LottoUi::GetReward() {
 }
 
 void LottoUi::Pay(int amount, bool money) {
-  if (money)
-    MainManager::SetMoney(MainManager::Money() + float(amount));
-  else
-    MainManager::SetTickets(MainManager::Tickets() + amount);
+  const char* key = UnclaimedKey(money);
+  if (money) {
+    Prefs::Atomically([&] {
+      MainManager::SetMoney(MainManager::Money() + float(amount));
+      Prefs::DeleteKey(key);
+    });
+  } else {
+    MainManager::AddTickets(amount, [key] { Prefs::DeleteKey(key); });
+  }
   PlaySound("coin");
 }
 

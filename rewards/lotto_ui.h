@@ -33,6 +33,12 @@ class LottoUi : public platform::Behaviour {
   static constexpr const char* kPickKeyPrefix = "LottoPickedNumbers_";
   // Seconds from confirming to the draw.
   static constexpr float kDrawDelaySeconds = 8 * 3600;
+  // A collected prize is owed here (tickets, money) from the moment the picks are cleared until
+  // it is paid; one found when the hub starts is paid then.
+  static constexpr const char* kUnclaimedTicketsKey = "UnclaimedLottoTickets";
+  static constexpr const char* kUnclaimedMoneyKey = "UnclaimedLottoMoney";
+  // The largest prize of the table (six matches); an owed prize above it is not paid.
+  static constexpr int kLargestPrize = 10000;
   // Four matches are drawn only while the balance is at most this.
   static constexpr float kFourMatchMoneyCap = 0.69f;
   // Anchored y of the panel in view and out of view.
@@ -95,8 +101,8 @@ class LottoUi : public platform::Behaviour {
   void RandomPick();
   // Stores the picks and the draw moment (now + 8 hours) and shows the waiting screen.
   void ConfirmButFunc();
-  // The results screen's collect button: clears the picks, flies the prize to the top bar, slides
-  // the panel out and pays. Once per draw.
+  // The results screen's collect button: clears the picks and stores the prize as owed (one
+  // write), flies it to the top bar, slides the panel out and pays it. Once per draw.
   void GetReward();
   // Bound to DoubleTicketsBut: doubles a ticket prize for the "Lotto double tickets" video.
   void ShowRvDoubleRewrd();
@@ -128,7 +134,10 @@ class LottoUi : public platform::Behaviour {
   void ShowChooseState();
   void ShowResultsState(const Numbers& picks);
   void Slide(float y, std::function<void()> done = nullptr);
+  // Pays the prize and clears it as owed, in one write.
   void Pay(int amount, bool money);
+  // Pays a prize owed by a collect that did not finish (the app ended during its flight).
+  void PayUnclaimedPrize();
 
   bool luckyMatched_ = false;
   bool collecting_ = false;

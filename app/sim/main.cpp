@@ -50,7 +50,7 @@ bool ParseKinds(const std::string& text, std::vector<sim::PlayerKind>& out) {
 
 std::optional<Options> Parse(const std::vector<std::string>& args, std::string& error) {
   Options o;
-  o.sim.workDir = std::filesystem::temp_directory_path() / "hub-sim";
+  o.sim.workDir = sim::DefaultWorkDir();
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (i + 1 >= args.size()) return error = a + " wants a value", std::nullopt;
@@ -109,6 +109,9 @@ int main(int argc, char** argv) {
     std::cerr << "hub-sim: " << error << "\n";
     return 1;
   }
+  if (report.startsCutOff)
+    std::cerr << "hub-sim: warning: " << report.startsCutOff
+              << " app starts were cut off before their player was done\n";
   std::cout << sim::ReportTable(report);
   int code = 0;
   if (!options->csv.empty() && !WriteText(options->csv, sim::ReportCsv(report))) {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "competitions/tournaments_manager.h"
 #include "core/main_manager.h"
 #include "core/session/games_manager.h"
 #include "platform/object/game_object.h"
 #include "platform/scene/find.h"
 #include "platform/services/ad_mediation.h"
+#include "platform/store/prefs.h"
 #include "platform/ui/button.h"
 #include "rewards/spin_wheel.h"
 
@@ -16,13 +18,14 @@ using namespace platform;
 namespace sim {
 namespace {
 
-// Frames the bot lets pass between taps: a player reads a screen before tapping it.
-constexpr int kGlance = 12;
-// Frames for the slides, counts and flights that follow a payment.
-constexpr int kPayment = 300;
+// Seconds the bot lets pass between taps: a player reads a screen before tapping it.
+constexpr double kGlance = 0.2;
+// Seconds for the slides, counts and flights that follow a payment.
+constexpr double kPayment = 5;
 constexpr int kFirstMissionScene = 2, kMissionGames = 5;
-// Frames between looks at a screen that offered nothing to do.
-constexpr int kIdleLook = 6;
+// Seconds between looks at a screen that offered nothing to do.
+constexpr double kIdleLook = 0.1;
+constexpr float kDisplayFrame = 1.0f / 60;
 
 // A full-screen ad is watched to its end, then closed.
 class AdStep : public Step {
@@ -31,9 +34,9 @@ class AdStep : public Step {
     const auto& ads = Engine::Current().Get<AdMediation>();
     const FullScreenAd showing = ads.showing();
     if (showing == FullScreenAd::None) return false;
-    if (ads.secondsLeft() <= 0 && bot.Tap("AdClose"))
-      bot.CountAdClosed(showing == FullScreenAd::RewardedVideo);
-    bot.WaitFrames(kGlance);
+    const float left = ads.secondsLeft();
+    if (left <= 0 && bot.Tap("AdClose")) bot.CountAdClosed(showing == FullScreenAd::RewardedVideo);
+    bot.WaitSeconds(left > 0 ? left : kGlance);  // the countdown, then the close button
     return true;
   }
   std::string source() const override { return ""; }  // the reward belongs to who asked
@@ -43,93 +46,182 @@ class LevelUpStep : public Step {
  public:
   bool Act(SimBot& bot) override {
     if (!bot.Active("LevelUpWindowGO")) {
-      doubled_ = false;
+      video_ = {};
       return false;
     }
-    if (bot.kind().watchesVideos && !doubled_ && bot.Tap("levelUpDoubleTickets")) {
-      doubled_ = true;
+    if (bot.AskForVideo("levelUpDoubleTickets", video_)) {
     } else if (bot.Tap("ClaimLevelUp") || bot.Tap("ClaimLevelUpInMenu")) {
-      bot.WaitFrames(kPayment);
+      bot.WaitSeconds(kPayment);
     }
     return true;
   }
   std::string source() const override { return "level-up"; }
 
  private:
-  bool doubled_ = false;
+  VideoOffer video_;
 };
 
-// The mission session: play, score what the chosen outcome needs, finish, collect.
+bool InMissionGame(SimBot& bot) {
+  int scene = bot.activeScene();
+  return scene >= kFirstMissionScene && scene < kFirstMissionScene + kMissionGames;
+}
+
+// An attempt of a stand-in under way: a tap on the target per point to score, at a player's
+// pace, then the stand-in's own timer ends it (so the game clock runs as long as an attempt
+// lasts, which paces the interstitials); its result is read before it is tapped.
+class Attempt {
+ public:
+  void Begin(int points) { tapsLeft_ = points; }
+  // One tap of the attempt, or a wait for its end; false when none runs.
+  bool Play(SimBot& bot) {
+    if (tapsLeft_ < 0) return false;
+    if (tapsLeft_ > 0 && bot.Tap("Target")) {
+      --tapsLeft_;
+      bot.WaitSeconds(kTapPause);
+      return true;
+    }
+    bot.WaitSeconds(1);
+    return true;
+  }
+  // True at the first look at the attempt's result: the player reads it first.
+  bool ReadResult(SimBot& bot) {
+    if (tapsLeft_ < 0) return false;
+    tapsLeft_ = -1;
+    bot.WaitSeconds(kPayment / 2);
+    return true;
+  }
+
+ private:
+  static constexpr double kTapPause = 0.25;
+  int tapsLeft_ = -1;
+};
+
+// The mission session: play, score what the chosen outcome needs, read the result, collect.
 class MissionStep : public Step {
  public:
   bool Act(SimBot& bot) override {
-    int scene = bot.activeScene();
-    if (scene < kFirstMissionScene || scene >= kFirstMissionScene + kMissionGames) return false;
-    if (bot.Active("WinUi")) return OnWin(bot);
+    if (!InMissionGame(bot) || TournamentsManager::inTournamentGame) return false;
+    const bool won = bot.Active("WinUi");
+    if ((won || bot.Active("LoseUi")) && attempt_.ReadResult(bot)) return true;
+    if (won) return OnWin(bot);
     if (bot.Active("LoseUi")) {
       ++bot.missionsPlayed;
       bot.Tap(MoreToPlay(bot) ? "ReloadLevel" : "BackToMenu");
-      bot.WaitFrames(kPayment / 2);
+      bot.WaitSeconds(kPayment / 2);
       return true;
     }
     if (bot.Tap("HideContinueUi")) return true;
     if (bot.Active("StartUi")) return OnStart(bot);
-    if (tapsLeft_ > 0 && bot.Tap("Target")) {
-      --tapsLeft_;
-      return true;
-    }
-    if (tapsLeft_ == 0 && bot.Tap("Finish")) {
-      tapsLeft_ = -1;
-      bot.WaitFrames(kPayment / 2);
-      return true;
-    }
-    return false;
+    return attempt_.Play(bot);
   }
   std::string source() const override { return "missions"; }
 
  private:
   static bool MoreToPlay(SimBot& bot) { return bot.missionsPlayed < bot.kind().missionsPerStart; }
   bool OnStart(SimBot& bot) {
-    doubled_ = false;
+    video_ = {};
     if (!MoreToPlay(bot)) return bot.Tap("TopUiCloseBut") || bot.Tap("BackToMenu");
     if (!bot.Tap("PlayGameFunc")) return false;
     int needed = GamesManager::instance ? GamesManager::instance->neededScore : 0;
     bool win = bot.random().Value() < bot.kind().winRate;
-    tapsLeft_ = win ? needed : std::max(needed - 1, 0);
-    bot.WaitFrames(kGlance);
+    attempt_.Begin(win ? needed : std::max(needed - 1, 0));
+    bot.WaitSeconds(kGlance);
     return true;
   }
   bool OnWin(SimBot& bot) {
-    if (bot.kind().watchesVideos && !doubled_ && bot.Tap("winDoubleTickets")) {
-      doubled_ = true;
-      return true;
-    }
+    if (bot.AskForVideo("winDoubleTickets", video_)) return true;
     if (!bot.Tap("LoadNextMission")) return false;
     ++bot.missionsPlayed;
-    bot.WaitFrames(kPayment);
+    bot.WaitSeconds(kPayment);
     return true;
   }
-  int tapsLeft_ = -1;
-  bool doubled_ = false;
+  Attempt attempt_;
+  VideoOffer video_;
 };
 
-// Results of the competitions waiting in the hub: claimed as they are offered.
+// Tournaments, for the kinds that enter them: from the hub's panel into a slot's game, a few
+// attempts, then the standings stay open until the window ends and the hub shows the results.
+// A win (at the kind's rate) reaches the slot's leading score; otherwise the attempt scores a
+// part of it.
+class TournamentStep : public Step {
+ public:
+  bool Act(SimBot& bot) override {
+    if (TournamentsManager::inTournamentGame) return InGame(bot);
+    if (bot.activeScene() != 1 || entered_ >= bot.kind().tournamentsPerStart) return false;
+    if (!panelOpen_) {
+      panelOpen_ = bot.Tap("TournamentsButton");
+      bot.WaitSeconds(kGlance * 2);
+      return panelOpen_;
+    }
+    panelOpen_ = false;
+    int slot = bot.random().Range(0, TournamentsManager::kSlots);
+    if (!bot.Tap("LoadTurnament(" + std::to_string(slot) + ")")) return false;
+    ++entered_;
+    attempts_ = 0;
+    bot.WaitSeconds(kGlance);
+    return true;
+  }
+  std::string source() const override { return "tournaments"; }
+
+ private:
+  static constexpr int kAttempts = 2;
+  bool InGame(SimBot& bot) {
+    if (!InMissionGame(bot)) return false;
+    if (bot.Active("LoseUiGo")) {
+      if (attempt_.ReadResult(bot)) return true;
+      if (attempts_ >= kAttempts || !bot.Tap("ReloadLevel")) {
+        bot.IdleSeconds(kPayment);  // the standings stay until the window ends
+        return true;
+      }
+      bot.WaitSeconds(kGlance);
+      return true;
+    }
+    if (bot.Active("TournamentStartUi") && bot.Tap("PlayGameFunc")) {
+      ++attempts_;
+      attempt_.Begin(Points(bot));
+      bot.WaitSeconds(kGlance);
+      return true;
+    }
+    return attempt_.Play(bot);
+  }
+  static int Points(SimBot& bot) {
+    int slot = TournamentsManager::curTournament;
+    int leading = slot >= 0 ? TournamentsManager::MaxScoreInTournaments[size_t(slot)] : 1;
+    if (bot.random().Value() < bot.kind().winRate) return leading;
+    return bot.random().Range(1, std::max(leading, 2));
+  }
+  int entered_ = 0, attempts_ = 0;
+  bool panelOpen_ = false;
+  Attempt attempt_;
+};
+
+// Results of the competitions waiting in the hub: doubled by the video when the kind watches
+// them, then claimed.
 class CompetitionResultsStep : public Step {
  public:
   bool Act(SimBot& bot) override {
-    if (bot.Tap("TournamentsManager.ClaimResult")) {
-      source_ = "tournaments";
-    } else if (bot.Tap("WeeklyCompetition.ClaimResult")) {
-      source_ = "weekly";
-    } else {
-      return false;
-    }
-    bot.WaitFrames(kPayment);
-    return true;
+    return Window(bot, tournament_, "TournamnetResultsWindow", "TournamnetResultsRvBut",
+                  "TournamentsManager.ClaimResult", "tournaments") ||
+           Window(bot, weekly_, "WeeklyCompetitionReward", "RvBut", "WeeklyCompetition.ClaimResult",
+                  "weekly");
   }
   std::string source() const override { return source_; }
 
  private:
+  // One results window: its video, then its claim.
+  bool Window(SimBot& bot, VideoOffer& offer, const char* window, const char* video,
+              const char* claim, const char* source) {
+    if (!bot.Active(window)) {
+      offer = {};
+      return false;
+    }
+    source_ = source;
+    if (bot.AskForVideo(video, offer)) return true;
+    if (!bot.Tap(claim)) return false;
+    bot.WaitSeconds(kPayment);
+    return true;
+  }
+  VideoOffer tournament_, weekly_;
   std::string source_ = "weekly";
 };
 
@@ -143,7 +235,7 @@ class PanelStep : public Step {
     if (!opened_) {
       opened_ = bot.Tap(open_);
       finished_ = !opened_;
-      bot.WaitFrames(kGlance * 2);
+      bot.WaitSeconds(kGlance * 2);
       return opened_;
     }
     if (uses_ < kMaxUses && Use(bot)) {
@@ -152,7 +244,7 @@ class PanelStep : public Step {
     }
     finished_ = true;
     bot.Tap(close_);
-    bot.WaitFrames(kGlance * 2);
+    bot.WaitSeconds(kGlance * 2);
     return true;
   }
 
@@ -161,7 +253,7 @@ class PanelStep : public Step {
   virtual bool Use(SimBot& bot) = 0;
 
  private:
-  static constexpr int kMaxUses = 8;
+  static constexpr int kMaxUses = 12;
   std::string open_, close_;
   bool opened_ = false, finished_ = false;
   int uses_ = 0;
@@ -175,19 +267,15 @@ class SpinWheelStep : public PanelStep {
  protected:
   bool Use(SimBot& bot) override {
     if (SpinWheelHasSpins() && bot.Tap("SpinBut")) {
-      bot.WaitFrames(kPayment * 2);  // the turn, then the reward's flight
+      bot.WaitSeconds(kPayment * 2);  // the turn, then the reward's flight
       return true;
     }
-    if (bot.kind().watchesVideos && !videoWatched_ && bot.Tap("GetSpinsBut")) {
-      videoWatched_ = true;
-      return true;
-    }
-    return false;
+    return bot.AskForVideo("GetSpinsBut", video_);
   }
 
  private:
   static bool SpinWheelHasSpins() { return SpinWheel::FreeSpins() > 0; }
-  bool videoWatched_ = false;
+  VideoOffer video_;
 };
 
 class LottoStep : public PanelStep {
@@ -198,12 +286,9 @@ class LottoStep : public PanelStep {
  protected:
   bool Use(SimBot& bot) override {
     if (bot.Active("GetReward")) {
-      if (bot.kind().watchesVideos && !doubled_ && bot.Tap("DoubleTicketsBut")) {
-        doubled_ = true;
-        return true;
-      }
+      if (bot.AskForVideo("DoubleTicketsBut", video_)) return true;
       bot.Tap("GetReward");
-      bot.WaitFrames(kPayment);
+      bot.WaitSeconds(kPayment);
       return true;
     }
     if (bot.Tap("RandomPickBut")) return true;
@@ -211,7 +296,7 @@ class LottoStep : public PanelStep {
   }
 
  private:
-  bool doubled_ = false;
+  VideoOffer video_;
 };
 
 // The hub's mission tiles: the next mission game, until the start's missions are played.
@@ -225,7 +310,7 @@ class HubTilesStep : public Step {
     }
     int game = bot.random().Range(0, kMissionGames);
     if (!bot.Tap("ChangeScene(" + std::to_string(kFirstMissionScene + game) + ")")) return false;
-    bot.WaitFrames(kGlance);
+    bot.WaitSeconds(kGlance);
     return true;
   }
   std::string source() const override { return "missions"; }
@@ -248,12 +333,31 @@ bool SimBot::Tap(const std::string& name) {
 
 int SimBot::activeScene() const { return Engine::Current().scenes().activeScene().buildIndex(); }
 
+bool SimBot::AskForVideo(const std::string& button, VideoOffer& offer) {
+  constexpr int kTries = 5;
+  if (!kind_.watchesVideos || offer.tries >= kTries) return false;
+  if (offer.tries == 0)
+    offer.videosBefore = earnings_.videos;
+  else if (earnings_.videos > offer.videosBefore)
+    return false;  // watched
+  if (!Tap(button)) return false;
+  ++offer.tries;
+  WaitSeconds(1);  // a video that had not loaded may have by then
+  return true;
+}
+
 void SimBot::CountAdClosed(bool video) { ++(video ? earnings_.videos : earnings_.interstitials); }
 
 void SimBot::CountWallet() {
   if (!MainManager::instance) return;
   long long tickets = MainManager::Tickets();
-  double money = MainManager::Money();
+  // The balance is read (deciphered) only when its stored text changed.
+  std::string moneyText = Prefs::GetString(MainManager::kMoneyKey, "");
+  if (moneyText != lastMoneyText_ || lastTickets_ < 0) {
+    lastMoneyText_ = moneyText;
+    currentMoney_ = MainManager::Money();
+  }
+  double money = currentMoney_;
   if (lastTickets_ >= 0) {
     if (tickets != lastTickets_) earnings_.tickets[source_] += tickets - lastTickets_;
     if (money != lastMoney_) earnings_.money[source_] += money - lastMoney_;
@@ -262,25 +366,45 @@ void SimBot::CountWallet() {
   lastMoney_ = money;
 }
 
+double SimBot::Now() const { return Engine::Current().time().unscaledTime; }
+
+void SimBot::WaitSeconds(double seconds) { waitUntil_ = std::max(waitUntil_, Now() + seconds); }
+
+void SimBot::IdleSeconds(double seconds) {
+  WaitSeconds(seconds);
+  longestFrame_ = kIdleFrame;
+}
+
+float SimBot::NextFrameSeconds() const {
+  double left = waitUntil_ - Now();
+  return float(std::clamp(left, double(kDisplayFrame), double(longestFrame_)));
+}
+
 void SimBot::PollInput() {
-  // Reading the balance deciphers the money text: every few frames is enough to tell sources.
-  if (++frame_ % kIdleLook == 0 || done) CountWallet();
+  // The wallet's changes since the last frame belong to the step that tapped last.
+  CountWallet();
   if (done) {
     Engine::Current().Quit();
     return;
   }
-  if (wait_ > 0) {
-    --wait_;
-    return;
+  // A new screen is looked at before it is tapped, and it has had its first frame; whatever
+  // idling there was, things move on it.
+  const Scene* scene = &Engine::Current().scenes().activeScene();
+  if (scene != lastScene_) {
+    lastScene_ = scene;
+    longestFrame_ = kWaitFrame;
+    WaitSeconds(kGlance);
   }
+  // A tiny tolerance: the frames' lengths add up in floats.
+  if (Now() + 1e-4 < waitUntil_) return;
+  longestFrame_ = kWaitFrame;
   for (auto& step : steps_) {
     if (step->Act(*this)) {
       if (!step->source().empty()) source_ = step->source();
-      wait_ = std::max(wait_, 1);
       return;
     }
   }
-  wait_ = kIdleLook;  // nothing to do yet: look again a little later
+  WaitSeconds(kIdleLook);  // nothing to do yet: look again a little later
 }
 
 void AddStandardSteps(SimBot& bot) {
@@ -290,6 +414,7 @@ void AddStandardSteps(SimBot& bot) {
   bot.AddStep(std::make_unique<CompetitionResultsStep>());
   bot.AddStep(std::make_unique<SpinWheelStep>());
   bot.AddStep(std::make_unique<LottoStep>());
+  bot.AddStep(std::make_unique<TournamentStep>());
   bot.AddStep(std::make_unique<HubTilesStep>());
 }
 

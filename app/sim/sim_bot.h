@@ -16,10 +16,11 @@ namespace sim {
 // How a kind of player plays.
 struct PlayerKind {
   std::string name;
-  int startsPerDay = 1;        // app starts (sessions) a day
-  int missionsPerStart = 1;    // missions played in each start
-  float winRate = 0.5f;        // share of attempts the bot wins
-  bool watchesVideos = false;  // accepts the rewarded-video offers
+  int startsPerDay = 1;         // app starts (sessions) a day
+  int missionsPerStart = 1;     // missions played in each start
+  float winRate = 0.5f;         // share of attempts the bot wins
+  bool watchesVideos = false;   // accepts the rewarded-video offers
+  int tournamentsPerStart = 0;  // tournaments entered in each start
 };
 
 // What one start earned, by source.
@@ -31,6 +32,14 @@ struct Earnings {
 };
 
 class SimBot;
+
+// One offer of a rewarded video, as a kind that watches videos takes it: asked for again while
+// no video has been watched through it (the video may not have loaded yet), a little apart and a
+// few times at most.
+struct VideoOffer {
+  int tries = 0;
+  int videosBefore = 0;  // videos watched when it was first asked for
+};
 
 // One feature the bot uses. Act is called when the screen has settled; it returns true when it
 // tapped something (the bot then waits again).
@@ -44,6 +53,11 @@ class Step {
 
 class SimBot : public platform::EngineSystem {
  public:
+  // The longest frame while the bot waits, and while it idles on a screen where nothing moves
+  // but clocks; the simulator lifts the engine's cut of long frames to the latter, so the game
+  // clock keeps pace with real time.
+  static constexpr float kWaitFrame = 1, kIdleFrame = 5;
+
   SimBot(const PlayerKind& kind, uint64_t seed, Earnings& earnings);
   // Adds a step; earlier steps go first.
   void AddStep(std::unique_ptr<Step> step) { steps_.push_back(std::move(step)); }
@@ -55,8 +69,18 @@ class SimBot : public platform::EngineSystem {
   int activeScene() const;
   const PlayerKind& kind() const { return kind_; }
   platform::SeededRandom& random() { return random_; }
-  // Frames to wait before the next step acts (animations, counts).
-  void WaitFrames(int frames) { wait_ = std::max(wait_, frames); }
+  // Taps the video offer `button` when the kind watches videos and the offer is still open;
+  // true when it tapped.
+  bool AskForVideo(const std::string& button, VideoOffer& offer);
+  // Real seconds to wait before the next step acts (animations, counts, a player reading).
+  void WaitSeconds(double seconds);
+  // The same on a screen where nothing moves but clocks (the standings while a tournament's
+  // window runs out): its frames may be longer.
+  void IdleSeconds(double seconds);
+  // How long the next frame should last: a display frame while the bot plays, longer frames
+  // while it only waits and nothing but timers and animations run (nothing is drawn headless;
+  // every timer, tween and routine runs on the frame's length, as on a phone that stalls).
+  float NextFrameSeconds() const;
   void CountAdClosed(bool video);
   int missionsPlayed = 0;
   bool done = false;  // nothing more to do in this start: the app quits
@@ -66,20 +90,25 @@ class SimBot : public platform::EngineSystem {
 
  private:
   void CountWallet();
+  double Now() const;
 
   PlayerKind kind_;
   platform::SeededRandom random_;
   Earnings& earnings_;
   std::vector<std::unique_ptr<Step>> steps_;
-  std::string source_ = "start";
-  int wait_ = 0;
-  long long frame_ = 0;
+  // Before the first tap of a start the only change is the week's clearing of the tally.
+  std::string source_ = "weekly reset";
+  double waitUntil_ = 0;  // unscaled time
+  float longestFrame_ = kWaitFrame;
+  const platform::Scene* lastScene_ = nullptr;
   long long lastTickets_ = -1;
-  double lastMoney_ = 0;
+  double lastMoney_ = 0, currentMoney_ = 0;
+  std::string lastMoneyText_;
 };
 
 // The steps every kind takes, in order: ads, the level-up window, the mission session, the
-// competitions' results, the spin wheel, the lotto, then the hub's mission tiles.
+// competitions' results, the spin wheel, the lotto, the tournaments, then the hub's mission
+// tiles.
 void AddStandardSteps(SimBot& bot);
 
 }  // namespace sim

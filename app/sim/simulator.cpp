@@ -8,6 +8,7 @@
 
 #include "app/scene_registry.h"
 #include "app/start_up.h"
+#include "competitions/tournaments_manager.h"
 #include "core/main_manager.h"
 #include "games/placeholder/placeholder_game.h"
 #include "platform/files/png.h"
@@ -15,6 +16,7 @@
 #include "platform/render/graphics.h"
 #include "platform/render/palette.h"
 #include "platform/render/picture.h"
+#include "platform/scene/application.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/event_system.h"
 #include "platform/util/clock.h"
@@ -31,7 +33,8 @@ namespace {
 constexpr const char* kFirstDay = "2026-01-05T10:00:00Z";
 constexpr double kWakingHours = 12;
 // A start that has not finished by then is cut off (a stuck screen must not stop the run).
-constexpr unsigned long long kFramesPerMission = 60 * 60;
+constexpr double kSecondsPerMission = 60;
+constexpr double kSecondsPerTournament = 2 * TournamentsManager::kWindowSeconds;
 
 // A seed for every start of every player: the same run gives the same players.
 uint64_t StartSeed(uint64_t seed, int player, int day, int start) {
@@ -41,9 +44,27 @@ uint64_t StartSeed(uint64_t seed, int player, int day, int start) {
   return h >> 33;
 }
 
+// The frames of one start, each as long as the bot asks, the wall clock moving with them (so
+// tournament windows open and close), until the bot is done or `limit` seconds have passed;
+// false in that case.
+bool RunFrames(Engine& engine, SimBot& bot, DateTime clock, double limit) {
+  double elapsed = 0;
+  float frame = 0;  // the first frame has no length
+  while (!engine.quitRequested() && elapsed < limit) {
+    elapsed += frame;
+    Clock::Set(clock.AddSeconds(elapsed));
+    engine.Frame(frame);
+    frame = bot.NextFrameSeconds();
+  }
+  const bool done = engine.quitRequested();
+  // Scenes are still loaded, so whatever must be saved on leaving is, as when the app quits.
+  Application::quitEvent().Invoke();
+  return done;
+}
+
 // One start of the app for one player: the hub's own set-up, then the bot until it is done.
 bool RunStart(const PlayerKind& kind, const std::filesystem::path& dataDir, DateTime clock,
-              uint64_t seed, Earnings& earned, std::string& error) {
+              uint64_t seed, Earnings& earned, int& cutOff, std::string& error) {
   ResetAppStatics();
   app::AppOptions options;
   options.dataDir = dataDir.string();
@@ -56,9 +77,14 @@ bool RunStart(const PlayerKind& kind, const std::filesystem::path& dataDir, Date
     error = *failure;
     return false;
   }
-  Clock::Set(clock);  // frozen: the app's time runs on its game clock alone
+  Clock::Set(clock);
   Engine engine;
   app::ConfigureEngine(engine, options);
+  // Nothing in the hub or the mission stand-ins steps with physics or FixedUpdate, so a fixed
+  // step as long as a waiting frame changes nothing but the count of empty steps, and no
+  // physics can spiral in a long frame (the engine cuts frames at 1/3 s for that).
+  engine.time().fixedDeltaTime = SimBot::kWaitFrame;
+  engine.time().maximumDeltaTime = SimBot::kIdleFrame;
   auto& bot = engine.AddSystem<SimBot>(kind, seed, earned);
   AddStandardSteps(bot);
   engine.Get<InputSystem>();
@@ -67,7 +93,9 @@ bool RunStart(const PlayerKind& kind, const std::filesystem::path& dataDir, Date
   app::RegisterScenes(engine.scenes());
   placeholder::RegisterMissionScenes(engine.scenes());
   engine.scenes().LoadNow(0);
-  engine.Run(kFramesPerMission * (kind.missionsPerStart + 2), true);
+  const double limit = kSecondsPerMission * (kind.missionsPerStart + 2) +
+                       kSecondsPerTournament * kind.tournamentsPerStart;
+  if (!RunFrames(engine, bot, clock, limit)) ++cutOff;
   return true;
 }
 
@@ -82,11 +110,18 @@ void Add(Earnings& into, const Earnings& e) {
 
 const std::vector<PlayerKind>& KnownKinds() {
   static const std::vector<PlayerKind> kinds{
-      {"casual", 1, 2, 0.45f, false},
-      {"daily", 3, 2, 0.6f, true},
-      {"grinder", 6, 4, 0.75f, true},
+      {"casual", 1, 2, 0.45f, false, 0},
+      {"daily", 3, 2, 0.6f, true, 1},
+      {"grinder", 6, 4, 0.75f, true, 2},
   };
   return kinds;
+}
+
+std::filesystem::path DefaultWorkDir() {
+  std::error_code ec;
+  const bool inMemory = std::filesystem::is_directory("/dev/shm", ec);
+  return (inMemory ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path()) /
+         "hub-sim";
 }
 
 SimReport RunSimulation(const SimOptions& options, std::string& error) {
@@ -112,7 +147,8 @@ SimReport RunSimulation(const SimOptions& options, std::string& error) {
       for (int s = 0; s < kind.startsPerDay; ++s) {
         DateTime at = firstDay.AddDays(d).AddHours(kWakingHours * s / kind.startsPerDay);
         Earnings earned;
-        if (!RunStart(kind, dataDir, at, StartSeed(options.seed, p, d, s), earned, error))
+        if (!RunStart(kind, dataDir, at, StartSeed(options.seed, p, d, s), earned,
+                      report.startsCutOff, error))
           return report;
         Add(figures.earned, earned);
       }

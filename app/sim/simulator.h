@@ -38,10 +38,15 @@ struct KindFigures {
 struct SimReport {
   int days = 0;
   std::vector<KindFigures> kinds;
+  int startsCutOff = 0;  // starts whose bot was not done in time (a stuck screen)
 };
 
 // The money balance from which a player may ask for a withdrawal.
 inline constexpr double kWithdrawalThreshold = 10.0;
+
+// Where the players' folders go unless told: scratch, so in memory where the system has a
+// folder for that (/dev/shm), else the temporary folder.
+std::filesystem::path DefaultWorkDir();
 
 // Runs the simulation; the error (a failed start) lands in `error` and stops it.
 SimReport RunSimulation(const SimOptions& options, std::string& error);

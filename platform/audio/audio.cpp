@@ -16,10 +16,24 @@ Audio::~Audio() { output_.Close(); }
 
 // --- clips -----------------------------------------------------------------------------------
 
+namespace {
+
+// The built-in clips depend on nothing but the code, so each is synthesised once per process
+// and kept to its end: an app restarted in the same process (tests, the simulator's starts)
+// does not make them again.
+const AudioClip& BuiltInClip(const synth::Recipe& recipe) {
+  static std::map<std::string, std::unique_ptr<AudioClip>> made;
+  auto& slot = made[recipe.name];
+  if (!slot) slot = std::make_unique<AudioClip>(recipe.make());
+  return *slot;
+}
+
+}  // namespace
+
 const AudioClip* Audio::Clip(const std::string& name) {
   if (auto it = clips_.find(name); it != clips_.end()) return it->second.get();
   for (const auto& recipe : synth::Recipes())
-    if (name == recipe.name) return &Clip(name, recipe.make);
+    if (name == recipe.name) return &BuiltInClip(recipe);
   log::Warning("Audio: no clip named " + name);
   return nullptr;
 }

@@ -31,7 +31,8 @@ class Audio : public EngineSystem {
   // --- clips (made once, owned here for the engine's life) ---------------------------------
 
   // The built-in clip of this name ("click", "pop", "coin", "whoosh", "success", "failure",
-  // "jump", "hit", "tick", "music"; see synth.h). Unknown names give nullptr and a warning.
+  // "jump", "hit", "tick", "music"; see synth.h), made once per process. Unknown names give
+  // nullptr and a warning.
   const AudioClip* Clip(const std::string& name);
   // The clip of this name, made by `make` on first use (for sounds a game synthesises itself).
   const AudioClip& Clip(const std::string& name, const std::function<AudioClip()>& make);

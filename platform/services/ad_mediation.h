@@ -6,10 +6,13 @@
 // Events are raised on the main thread, at the start of a frame, like input.
 #include <string>
 
+#include "platform/object/ref.h"
 #include "platform/scene/engine.h"
 #include "platform/util/event.h"
 
 namespace platform {
+
+class AdOverlay;
 
 struct AdError {
   int code = 0;
@@ -106,6 +109,7 @@ class AdMediation : public EngineSystem {
   AdMediationSettings settings_;
   bool initialized_ = false;
   bool showOnScreen_ = true;
+  Ref<AdOverlay> overlay_;  // found or made once, not searched for at every scene's start
   Slot interstitial_, rewarded_;
   float fillCarry_ = 0, showFailCarry_ = 0;
   bool bannerLoading_ = false, bannerShown_ = false;

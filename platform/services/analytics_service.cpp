@@ -72,8 +72,8 @@ void AnalyticsService::DesignEvent(const std::string& id) {
 
 void AnalyticsService::Record(nlohmann::json event) {
   if (!outputFile_.empty()) {
-    std::ofstream out(outputFile_, std::ios::app);
-    out << event.dump() << '\n';
+    if (!out_.is_open()) out_.open(outputFile_, std::ios::app);
+    out_ << event.dump() << '\n' << std::flush;
   }
   events_.push_back(std::move(event));
 }

@@ -3,6 +3,7 @@
 // analytics backend to reach, so events are written as JSON lines to a file in the data folder
 // and kept in memory (tests read them). The remote configuration comes from a JSON file of
 // key/value pairs, delivered a configurable time after Initialize, or never.
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,7 +29,10 @@ class AnalyticsService : public EngineSystem {
   // arrives).
   void SetRemoteConfig(const RemoteConfigSettings& s);
   // Appends every event as one JSON line to this file ("" = memory only).
-  void SetOutputFile(std::string path) { outputFile_ = std::move(path); }
+  void SetOutputFile(std::string path) {
+    outputFile_ = std::move(path);
+    out_.close();
+  }
 
   // Starts the service; the remote configuration is then fetched by the service itself.
   void Initialize();
@@ -53,6 +57,7 @@ class AnalyticsService : public EngineSystem {
 
   RemoteConfigSettings remote_;
   std::string outputFile_;
+  std::ofstream out_;  // opened at the first event, each line flushed as it is written
   bool initialized_ = false;
   bool configReady_ = false;
   float deliverLeft_ = 0;

@@ -37,7 +37,8 @@ void Text::Relayout(int pixelSize, float maxWidth, float maxHeight) {
   bool bold = fontStyle == FontStyle::Bold;
   if (L.text == text_ && L.pixelSize == pixelSize && L.maxWidth == maxWidth &&
       L.maxHeight == maxHeight && L.rich == richText && L.bold == bold && L.wrap == wrap &&
-      L.bestFit == bestFit && L.spacing == lineSpacing && L.minSize == minFontSize)
+      L.bestFit == bestFit && L.ellipsis == ellipsis && L.spacing == lineSpacing &&
+      L.minSize == minFontSize)
     return;
   L.text = text_;
   L.pixelSize = pixelSize;
@@ -47,10 +48,20 @@ void Text::Relayout(int pixelSize, float maxWidth, float maxHeight) {
   L.bold = bold;
   L.wrap = wrap;
   L.bestFit = bestFit;
+  L.ellipsis = ellipsis;
   L.spacing = lineSpacing;
   L.minSize = minFontSize;
   LayoutAt(pixelSize);
-  if (!bestFit) return;
+  if (bestFit) Shrink(pixelSize, maxWidth, maxHeight);
+  if (ellipsis && !wrap && !richText && L.lines.size() == 1 && L.lines[0].width > maxWidth + 0.5f) {
+    auto measure = [&](std::string_view s, bool b) { return Measure(L.usedPixelSize, s, b); };
+    L.lines = LayoutLines(
+        ParseRichText(FitWithEllipsis(L.text, maxWidth, bold, measure), false, bold), 0, measure);
+  }
+}
+
+void Text::Shrink(int pixelSize, float maxWidth, float maxHeight) {
+  Layout& L = layout_;
   int smallest = std::max(int(pixelSize * minFontSize / std::max(fontSize, 1.0f)), 4);
   auto fits = [&] {
     float h = (L.lines.size() - 1) * L.lineHeight + L.fontHeight;
@@ -64,13 +75,19 @@ void Text::Relayout(int pixelSize, float maxWidth, float maxHeight) {
   }
 }
 
+const std::vector<LaidLine>& Text::LaidOut(float canvasScale) {
+  Rect r = rectTransform().rect();
+  int px = std::max(int(std::lround(fontSize * canvasScale)), 1);
+  Relayout(px, r.width * canvasScale, r.height * canvasScale);
+  return layout_.lines;
+}
+
 void Text::Draw(UiPainter& p) {
   Color base = p.Final(*this, color());
   if (base.a <= 0 || (text_.empty() && !caret_)) return;
   const float scale = p.canvasScale();
   Rect r = rectTransform().rect();
-  int px = std::max(int(std::lround(fontSize * scale)), 1);
-  Relayout(px, r.width * scale, r.height * scale);
+  LaidOut(scale);
   const Layout& L = layout_;
   const float toLocal = 1 / scale;
 

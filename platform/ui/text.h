@@ -2,7 +2,8 @@
 // A text label in the app's font. Sizes are design units (1080 x 1920 canvas); the text is
 // rendered at the pixel size the canvas scale gives, so it stays sharp in any window. Rich text
 // (see rich_text.h) is read unless turned off. Lines wrap at the rectangle's width unless
-// `wrap` is off; text taller than the rectangle overflows it unless `bestFit` shrinks it.
+// `wrap` is off; text taller than the rectangle overflows it unless `bestFit` shrinks it, and a
+// line of plain text still too wide is cut with "…" when `ellipsis` is on.
 #include <string>
 #include <vector>
 
@@ -38,11 +39,16 @@ class Text : public Graphic {
   // Shrinks the size (down to minFontSize) until the text fits the rectangle.
   bool bestFit = false;
   float minFontSize = 16;
+  // With wrap and rich text off: a line too wide (at the smallest size, with bestFit) ends in
+  // "…" where it fits.
+  bool ellipsis = false;
 
   // Draws a caret after the last character (text fields).
   void SetCaretVisible(bool on) { caret_ = on; }
   // Width of the text on one line, in design units (for sizing badges to their label).
   float preferredWidth() const;
+  // The lines as drawn at a canvas scale, in pixels: wrapped, fitted and cut as set.
+  const std::vector<LaidLine>& LaidOut(float canvasScale);
 
   void Draw(UiPainter& painter) override;
 
@@ -51,7 +57,7 @@ class Text : public Graphic {
     std::string text;
     int pixelSize = 0;
     float maxWidth = 0, maxHeight = 0;
-    bool rich = true, bold = false, wrap = true, bestFit = false;
+    bool rich = true, bold = false, wrap = true, bestFit = false, ellipsis = false;
     float spacing = 1, minSize = 0;
     // Results.
     int usedPixelSize = 0;
@@ -59,6 +65,8 @@ class Text : public Graphic {
     std::vector<LaidLine> lines;
   };
   void Relayout(int pixelSize, float maxWidth, float maxHeight);
+  // Best fit: smaller sizes, down to minFontSize, until the lines fit the rectangle.
+  void Shrink(int pixelSize, float maxWidth, float maxHeight);
   void LayoutAt(int pixelSize);
 
   std::string text_;

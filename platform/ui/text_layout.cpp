@@ -78,4 +78,25 @@ std::vector<LaidLine> LayoutLines(const std::vector<RichLine>& lines, float maxW
   return out;
 }
 
+std::string FitWithEllipsis(std::string_view text, float maxWidth, bool bold,
+                            const MeasureText& measure) {
+  if (measure(text, bold) <= maxWidth) return std::string(text);
+  // Where each character starts (not at UTF-8 continuation bytes), so no cut splits one.
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < text.size(); ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+  auto cut = [&](size_t kept) {
+    std::string s(text.substr(0, kept == 0 ? 0 : starts[kept]));
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s + "\u2026";
+  };
+  // Widths grow with the characters kept: the longest start that fits is found by halving.
+  size_t fits = 0, tooWide = starts.size();
+  while (tooWide - fits > 1) {
+    size_t mid = (fits + tooWide) / 2;
+    (measure(cut(mid), bold) <= maxWidth ? fits : tooWide) = mid;
+  }
+  return cut(fits);
+}
+
 }  // namespace platform

@@ -31,4 +31,9 @@ using MeasureText = std::function<float(std::string_view text, bool bold)>;
 std::vector<LaidLine> LayoutLines(const std::vector<RichLine>& lines, float maxWidth,
                                   const MeasureText& measure);
 
+// The text itself when it fits `maxWidth` on one line; else its longest start (whole characters,
+// trailing spaces dropped) that fits with "…" after it.
+std::string FitWithEllipsis(std::string_view text, float maxWidth, bool bold,
+                            const MeasureText& measure);
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 // Kills the app at random moments while it pays rewards through the real session (a mission won
-// and collected, level-ups claimed), then checks after every kill that the store opens, passes
-// SQLite's integrity check and holds every payment the app had logged as stored.
+// and collected, level-ups claimed) and while it collects a lotto prize, then checks after every
+// kill that the store opens, passes SQLite's integrity check and holds every payment the app had
+// logged as stored, and that a prize whose collect began is paid, once.
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 #include <iostream>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "app/hub_runner.h"
 #include "games/placeholder/placeholder_game.h"
@@ -47,21 +49,27 @@ class CrashSafetyTest : public test::HubTest {
     return s;
   }
 
-  // Starts the hub on the first stand-in and kills it after `killAfter` (if it still runs);
-  // returns how long it ran.
+  // Starts the hub, by default with fast frames on the first stand-in (else with `args`), and
+  // kills it after `killAfter` (if it still runs); returns how long it ran.
   std::chrono::microseconds RunAndKill(const std::string& script,
-                                       std::chrono::microseconds killAfter, bool mustFinish) {
+                                       std::chrono::microseconds killAfter, bool mustFinish,
+                                       std::vector<std::string> args = {}) {
     const auto start = std::chrono::steady_clock::now();
     const std::string hub = std::string(HUB_BINARY_DIR) + "/app/hub";
-    const std::string scene = std::to_string(placeholder::kFirstStandInScene);
+    if (args.empty()) args = {"--fast", "--scene", std::to_string(placeholder::kFirstStandInScene)};
+    std::vector<std::string> all{hub,        "--headless", "--data-dir", data().string(),
+                                 "--script", script};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : all) argv.push_back(arg.data());
+    argv.push_back(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
       freopen((dir / "stderr.txt").c_str(), "w", stderr);
       // No ad ever loads: an interstitial whose load ends at a moment of wall-clock time would
       // cover the result screen in some runs and not in others.
       setenv("HUB_ADS_FILL_RATE", "0", 1);
-      execl(hub.c_str(), hub.c_str(), "--headless", "--fast", "--data-dir", data().c_str(),
-            "--scene", scene.c_str(), "--script", script.c_str(), nullptr);
+      execv(hub.c_str(), argv.data());
       _exit(127);
     }
     EXPECT_GT(pid, 0);
@@ -82,6 +90,13 @@ class CrashSafetyTest : public test::HubTest {
     waitpid(pid, &status, 0);
     EXPECT_NE(WIFEXITED(status) ? WEXITSTATUS(status) : 0, 127) << "hub did not start";
     return Since(start);
+  }
+
+  // A script of the test's folder named `name`.
+  std::string ScriptFile(const std::string& name, const std::string& text) const {
+    const std::string path = (dir / (name + ".txt")).string();
+    std::ofstream(path) << text;
+    return path;
   }
 
   std::string Errors() const {
@@ -162,6 +177,63 @@ TEST_F(CrashSafetyTest, NoStoredPaymentIsLostWhenTheAppIsKilledAtAnyMoment) {
   std::cout << "crash safety: runs " << kRuns << ", payments checked " << payments
             << ", lost: " << lost << std::endl;
   EXPECT_GT(payments, kRuns / 2) << "the kills came before most payments";
+}
+
+TEST_F(CrashSafetyTest, ALottoPrizeWhoseCollectBeganIsPaidOnceWhateverMomentTheAppIsKilled) {
+  constexpr int kRuns = 8;
+  constexpr auto kWhole = std::chrono::seconds(20);
+  // The seed fixes the random picks and the draw, so every collect shows the same prize. The
+  // collects that are killed run in real time: fast frames would fly the prize in a few
+  // milliseconds, too short a moment to aim a kill at.
+  const std::vector<std::string> pickDay{"--fast", "--seed", "7", "--clock",
+                                         "2026-03-06T12:00:00Z"};
+  const std::vector<std::string> drawDay{"--seed", "7", "--clock", "2026-03-06T21:00:00Z"};
+  std::vector<std::string> drawDayFast = drawDay;
+  drawDayFast.push_back("--fast");
+  const std::string open = "frames 3\ntap LottoButton\nwait 0.5\n";
+  std::string picks;
+  for (int i = 0; i < 6; ++i) picks += "tap RandomPickBut\n";
+  const std::string pick = ScriptFile("pick", open + picks + "tap ConfirmBut\nframes 2\n");
+  const std::string opened = ScriptFile("open", open);
+  // The prize flies for 2.7 s, the panel slides out, then it is paid.
+  const std::string collect = ScriptFile(
+      "collect", open + "tap GetReward\nwait 3.2\nexpect-text ButtonText PICK THE NUMBERS!\n");
+  const std::string settle =
+      ScriptFile("settle", "frames 3\nexpect-text ButtonText PICK THE NUMBERS!\n");
+  auto store = [this] { return platform::SettingsStore(storeFile()); };
+
+  fs::create_directories(data());
+  // Kills land between the collect tap (a run that only opens the panel) and the end of a run.
+  RunAndKill(pick, kWhole, true, pickDay);
+  const long tap = long(RunAndKill(opened, kWhole, true, drawDay).count());
+  const int start = store().GetInt("Tickets");
+  const long end = long(RunAndKill(collect, kWhole, true, drawDay).count());
+  const int prize = store().GetInt("Tickets") - start;
+  ASSERT_GT(prize, 0) << Errors();
+
+  std::mt19937 random(20261225);
+  std::uniform_int_distribution<long> moment(tap, std::max(tap, end));
+  int inFlight = 0, lost = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    RunAndKill(pick, kWhole, true, pickDay);
+    const int before = store().GetInt("Tickets");
+    RunAndKill(collect, std::chrono::microseconds(moment(random)), false, drawDay);
+    EXPECT_EQ(IntegrityCheck(storeFile()), "ok") << "run " << run;
+    const bool began = store().GetInt("LottoPickedNumbers_0", -1) == -1;
+    inFlight += store().HasKey("UnclaimedLottoTickets") ? 1 : 0;
+    // The next start pays what is owed; a collect that had not begun is made now.
+    RunAndKill(began ? settle : collect, kWhole, true, drawDayFast);
+    const int paid = store().GetInt("Tickets") - before;
+    EXPECT_FALSE(store().HasKey("UnclaimedLottoTickets")) << "run " << run;
+    if (paid != prize) {
+      ++lost;
+      ADD_FAILURE() << "run " << run << ": a prize of " << prize << " was collected, " << paid
+                    << " tickets were paid";
+    }
+  }
+  std::cout << "crash safety, lotto: runs " << kRuns << ", killed in flight " << inFlight
+            << ", lost: " << lost << std::endl;
+  EXPECT_GT(inFlight, 1) << "the kills missed the prize's flight";
 }
 
 }  // namespace

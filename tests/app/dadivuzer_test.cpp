@@ -36,4 +36,31 @@ expect-text LoseGameProgress You scored 10/50 points
       << errors;
 }
 
+TEST_F(DadivuZerTest, OnlyAPressInThePlayAreaThatNoControlTakesThrows) {
+  EXPECT_EQ(Hub("--headless --fast --script " + Script(R"(
+frames 3
+tap ChangeScene(7)
+frames 3
+tap PlayGameFunc
+wait 2.5
+# The banner, its strip beside it and the pause button throw nothing.
+expect-active AdBanner
+tap AdBanner
+press 8 40
+release
+tap TopUiPauseBut
+expect-active ContinueUi
+tap HideContinueUi
+wait 0.5
+expect-text TopUiPoints 0
+press 270 300
+release
+wait 0.5
+expect-text TopUiPoints 10
+)"),
+                "HUB_ADS_LOAD_SECONDS=0"),
+            0)
+      << errors;
+}
+
 }  // namespace

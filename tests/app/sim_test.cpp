@@ -31,7 +31,8 @@ TEST_F(SimTest, ASmallRunGivesItsFrozenFigures) {
       << Read(dir / "out.txt");
   EXPECT_EQ(Read(csv), test::ReadSource("tests/app/sim_frozen.csv"));
   std::string table = Read(dir / "out.txt");
-  EXPECT_NE(table.find("tickets from missions"), std::string::npos) << table;
+  for (const char* row : {"tickets from missions", "tickets from tournaments"})
+    EXPECT_NE(table.find(row), std::string::npos) << table;
   platform::PictureRef pic = platform::Png::Load(chart.string());
   ASSERT_TRUE(pic);
   EXPECT_NE(pic->GetPixel(5, 5), pic->GetPixel(40, 300)) << "the chart has its axis";

@@ -4,13 +4,17 @@
 
 #include <set>
 
+#include "competitions/competition_features.h"
+#include "competitions/weekly_competition.h"
 #include "core/main_manager.h"
 #include "core/reward_anim_templates.h"
 #include "core/tickets_receiving_anim.h"
 #include "core/top_bar_builder.h"
 #include "core/top_ui.h"
 #include "platform/render/art.h"
+#include "platform/scene/find.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/ui_factory.h"
 #include "platform/util/random.h"
 #include "tests/core/hub_fixture.h"
 
@@ -151,6 +155,46 @@ TEST_F(LeaderBoardTest, TopBarAndFlyingRewardsRefillTheBoards) {
   auto& copy = Instantiate(main.TicketsAnim, &canvas);
   copy.GetComponent<TicketsReceivingAnim>()->PlayAnim(*top.TicketsText, {}, true, 5, [] {});
   EXPECT_NE(names(), afterBar);
+}
+
+// The names of the hub's boards and of the weekly competition's top players, on one line within
+// their rows at a phone's and a wide window's scale: the widest generated names whole, an
+// overlong one cut with an ellipsis.
+using BoardNamesTest = test::HubTest;
+
+TEST_F(BoardNamesTest, EveryNameFitsItsRowOnOneLine) {
+  MakeManager();
+  Canvas& canvas = ui::CreateCanvas("Canvas");
+  Button& tile = ui::CreateButton("Tile", canvas.gameObject(), "");
+  competitions::BuildLeaderboards(canvas.gameObject(), tile);
+  competitions::BuildWeeklyCompetition(canvas.gameObject(), tile);
+  std::vector<Text*> labels;
+  for (LeaderBoard* board : FindObjectsOfType<LeaderBoard>(true))
+    for (const auto& view : board->userViews) labels.push_back(view->name.get());
+  for (WeeklyCompetition* weekly : FindObjectsOfType<WeeklyCompetition>(true))
+    for (const auto& name : weekly->ProfileNames) labels.push_back(name.get());
+  ASSERT_EQ(labels.size(), 3u * 8 + 3);
+
+  const std::string overlong = "Wolfeschlegelsteinhausenbergerdorff W.";
+  for (PixelSize window : {PixelSize{540, 960}, PixelSize{1280, 720}}) {
+    const float scale = Canvas::ScaleFor(window);
+    for (const std::string& name : {std::string("Lewandowski W."), std::string("Montgomery M."),
+                                    std::string("<b>Bold</b> M."), overlong}) {
+      for (Text* label : labels) {
+        label->SetText(name);
+        const auto& lines = label->LaidOut(scale);
+        ASSERT_EQ(lines.size(), 1u) << name << " at " << window.width;
+        EXPECT_LE(lines[0].width, label->rectTransform().rect().width * scale + 0.5f)
+            << name << " at " << window.width;
+        std::string shown;
+        for (const LaidRun& run : lines[0].runs) shown += run.text;
+        if (name == overlong)
+          EXPECT_TRUE(shown.ends_with("\u2026") && shown.starts_with("Wolfe")) << shown;
+        else
+          EXPECT_EQ(shown, name) << "at " << window.width;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -191,6 +191,47 @@ TEST_F(LottoUiTest, CollectingPaysOnceClearsThePicksAndSlidesOut) {
   EXPECT_EQ(TextOf("ButtonText"), "PICK THE NUMBERS!");
 }
 
+TEST_F(LottoUiTest, APrizeStillInFlightWhenTheHubEndsIsPaidOnceAtTheNextStart) {
+  struct Case {
+    Numbers drawn;
+    const char* owedKey;
+    int tickets;
+    float money;
+  };
+  // One match: 500 tickets; four with a balance of 0: money 3.
+  for (const Case& c : {Case{{1, 20, 30, 40, 50, 59}, "UnclaimedLottoTickets", 500, 0},
+                        Case{{1, 2, 3, 40, 50, 6}, "UnclaimedLottoMoney", 0, 3}}) {
+    Prefs::DeleteAll();
+    OpenResults({1, 2, 3, 4, 5, 6});
+    Lotto().ShowDraw({1, 2, 3, 4, 5, 6}, c.drawn);
+    Tap("GetReward");
+    Frames(30);
+    // Mid-flight: the picks are gone and the prize is owed, nothing is paid yet.
+    EXPECT_EQ(StoredKeys(), (Numbers{-1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(Prefs::GetInt(c.owedKey, 0), c.tickets + int(c.money)) << c.owedKey;
+    EXPECT_EQ(MainManager::Tickets(), 0);
+    // The hub ends with the prize in the air; the next start pays it, and only once.
+    LoadHub();
+    LoadHub();
+    EXPECT_EQ(MainManager::Tickets(), c.tickets) << c.owedKey;
+    EXPECT_FLOAT_EQ(MainManager::Money(), c.money) << c.owedKey;
+    EXPECT_FALSE(Prefs::HasKey(c.owedKey));
+    EXPECT_EQ(TextOf("ButtonText"), "PICK THE NUMBERS!");
+  }
+}
+
+TEST_F(LottoUiTest, AnOwedPrizeOutsideThePrizeTableIsKeptUnpaidWithOneWarning) {
+  for (int owed : {-5, 10001}) {
+    Prefs::SetInt("UnclaimedLottoTickets", owed);
+    log::Capture capture;
+    LoadHub();
+    LoadHub();
+    EXPECT_EQ(capture.Count("Lotto: the owed prize"), 1) << owed;
+    EXPECT_EQ(MainManager::Tickets(), 0);
+    EXPECT_EQ(Prefs::GetInt("UnclaimedLottoTickets", 0), owed);
+  }
+}
+
 TEST_F(LottoUiTest, TheDoubleVideoDoublesATicketPrize) {
   OpenResults({1, 2, 3, 4, 5, 6});
   Lotto().ShowDraw({1, 2, 3, 4, 5, 6}, {1, 2, 30, 40, 50, 59});

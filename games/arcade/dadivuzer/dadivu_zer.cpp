@@ -10,10 +10,12 @@
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/object/game_object.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/time.h"
 #include "platform/tween/easing.h"
+#include "platform/ui/event_system.h"
 #include "platform/util/log.h"
 #include "platform/util/random.h"
 #include "platform/util/static_reset.h"
@@ -84,11 +86,16 @@ void DadivuZer::Update() {
 }
 
 // A press on the pause screen (time stopped) is the player's tap on its Continue button, not a
-// throw.
+// throw; so is a press on any control (the strip's buttons, the ad banner) or below the play
+// area (the banner's strip, banner shown or not).
 bool DadivuZer::ThrowPressed() const {
-  return Input::GetMouseButtonDown(0) && GamesManager::GameStarted && Time::timeScale() > 0 &&
-         CanShoot && KnivesShooted < KnivesAmmo && !GameLosed &&
-         Input::mousePosition().y < kThrowZone * float(Screen::height());
+  if (!Input::GetMouseButtonDown(0) || !GamesManager::GameStarted || Time::timeScale() <= 0 ||
+      !CanShoot || KnivesShooted >= KnivesAmmo || GameLosed)
+    return false;
+  const Vec3 at = Input::mousePosition();
+  if (at.y >= kThrowZone * float(Screen::height())) return false;
+  if (const Camera* camera = Camera::main(); camera && at.y < camera->pixelRect().y) return false;
+  return !Engine::Current().Get<EventSystem>().IsPointerOverUI();
 }
 
 void DadivuZer::Throw() {

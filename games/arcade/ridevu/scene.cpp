@@ -191,7 +191,9 @@ void BuildRidEvuScene(Scene& scene) {
     BuildTile(nullptr).transform().SetPosition({-kTileSize * float(i), 0, 0});
   spawner.tile = {"platform", BuildTile};
   spawner.diamonds = {"diamonds", BuildDiamond};
-  BuildCamera(BuildBall());
+  GameObject& ball = BuildBall();
+  spawner.ball = ball;
+  BuildCamera(ball);
 }
 
 void RegisterRidEvuScene(SceneManager& scenes) {

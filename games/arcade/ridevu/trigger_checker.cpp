@@ -9,6 +9,15 @@ using namespace platform;
 
 namespace RidEvu {
 
+void TriggerChecker::OnEnable() {
+  falling_ = false;
+  GameObject* tile = gameObject().parent();
+  if (auto* body = tile ? tile->GetComponent<Rigidbody>() : nullptr) {
+    body->SetUseGravity(false);
+    body->SetKinematic(true);  // which stops it
+  }
+}
+
 void TriggerChecker::OnTriggerExit(Collider3D& other) {
   if (falling_ || !other.gameObject().CompareTag(BallController::kBallTag)) return;
   falling_ = true;
@@ -23,7 +32,8 @@ Routine TriggerChecker::FallDown() {
     body->SetUseGravity(true);
     body->SetKinematic(false);
   }
-  Destroy(*tile, kFallSeconds);
+  co_await WaitSeconds(kFallSeconds);
+  tile->SetActive(false);
 }
 
 }  // namespace RidEvu

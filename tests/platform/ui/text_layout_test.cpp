@@ -52,5 +52,24 @@ TEST(TextLayout, EmptyTextIsOneEmptyLine) {
   EXPECT_TRUE(lines[0].runs.empty());
 }
 
+TEST(TextLayout, TextTooWideEndsInAnEllipsisAtTheLongestStartThatFits) {
+  struct Case {
+    const char* text;
+    float width;
+    const char* shown;
+  };
+  // "…" is three bytes: 30 units here.
+  for (const Case& c :
+       {Case{"Lewandowski W.", 140, "Lewandowski W."},
+        Case{"Lewandowski W.", 139, "Lewandowsk\u2026"},
+        Case{"Lewandowski W.", 150, "Lewandowski W."},
+        Case{"Ab cdef", 60, "Ab\u2026"},                               // no space before the ellipsis
+        Case{"\u00e9\u00e9\u00e9\u00e9", 70, "\u00e9\u00e9\u2026"},  // whole characters
+        Case{"abc", 5, "\u2026"}}) {
+    EXPECT_EQ(FitWithEllipsis(c.text, c.width, false, Measure), c.shown)
+        << c.text << " " << c.width;
+  }
+}
+
 }  // namespace
 }  // namespace platform

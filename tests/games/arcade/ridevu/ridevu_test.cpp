@@ -16,6 +16,7 @@
 #include "platform/physics3d/physics3d.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/render/screen.h"
+#include "platform/scene/find.h"
 #include "platform/services/haptics.h"
 #include "platform/util/random.h"
 
@@ -153,7 +154,7 @@ TEST_F(RidEvuTest, ATileTheBallHasLeftDropsAfterAFifthOfASecondAndGoesTwoSeconds
   EXPECT_FALSE(tile->isKinematic());
   EXPECT_TRUE(tile->useGravity());
   Frames(int(TriggerChecker::kFallSeconds * 60) + 2);
-  EXPECT_FALSE(tile);
+  EXPECT_FALSE(tile && tile->gameObject().activeInHierarchy());
 }
 
 TEST_F(RidEvuTest, TwentyTilesAtStartThenOneEveryFifthOfASecondOnceRunning) {
@@ -170,6 +171,28 @@ TEST_F(RidEvuTest, TwentyTilesAtStartThenOneEveryFifthOfASecondOnceRunning) {
   EXPECT_NEAR((now.x - last.x) + (now.z - last.z),
               5 * spawner->platform->transform().localScale().x, 1e-3f)
       << "each tile one step along x or z";
+}
+
+TEST_F(RidEvuTest, OverALongRunThePathAheadAndTheTilesInPlayStayBounded) {
+  OpenAndPlay();
+  // The ball runs straight on over the floor, leaving the path at its first turn: the tiles it
+  // never crosses do not fall, so only the spawner clears them.
+  SafetyFloor();
+  Tap();
+  const float step = spawner->platform->transform().localScale().x;
+  auto steps = [step](Vec3 p) { return (p.x + p.z) / step; };
+  // The reach ahead and behind, a tile either way for the rhythm, and the scene's own four.
+  const size_t bound = PlatformSpawner::kTilesAhead + PlatformSpawner::kTilesBehind + 2 + 4;
+  for (int second = 1; second <= 180; ++second) {
+    Frames(60);
+    const float ahead = steps(spawner->lastTilePosition()) - steps(ball->transform().position());
+    ASSERT_LE(ahead, PlatformSpawner::kTilesAhead + 1) << second << " s";
+    ASSERT_GE(ahead, PlatformSpawner::kTilesAhead - 10) << second << " s: the path keeps up";
+    ASSERT_LE(Tiles().size(), bound) << second << " s";
+    ASSERT_LE(FindObjectsOfType<TriggerChecker>(true).size(), bound) << second << " s: tiles made";
+    ASSERT_LE(FindAllWithTag(BallController::kDiamondTag).size(), bound)
+        << second << " s: diamonds";
+  }
 }
 
 TEST_F(RidEvuTest, TheSceneUsesTheDefaultGravityWhateverAnEarlierSceneSet) {
