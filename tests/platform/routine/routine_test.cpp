@@ -1,5 +1,6 @@
 #include "platform/routine/routine.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -167,6 +168,24 @@ TEST_F(RoutineTest, EachOwnerCancelsAsksAndStopsOnlyItsOwnRoutines) {
   EXPECT_EQ(mine, mineThen);
   EXPECT_EQ(theirs, theirsThen + 3);
   EXPECT_TRUE(other.IsInvoking());
+}
+
+// A routine that starts many others before it waits (the scheduler's list grows under it), and
+// routines that end before it in the list (the list closes up): its wait still ends on time.
+TEST_F(RoutineTest, AWaitHoldsWhileTheListGrowsAndClosesAroundIt) {
+  auto spawner = [](Host* owner) -> Routine {
+    for (int i = 0; i < 64; ++i) owner->StartCoroutine(Inner());
+    co_await WaitSeconds(1);
+    steps.push_back(3);
+  };
+  host.StartCoroutine(Inner());
+  host.StartCoroutine(spawner(&host));
+  Frames(1, 0.25f);
+  EXPECT_EQ(std::count(steps.begin(), steps.end(), 11), 65);
+  Frames(2, 0.25f);
+  EXPECT_NE(steps.back(), 3);
+  Frames(1, 0.25f);
+  EXPECT_EQ(steps.back(), 3);
 }
 
 TEST_F(RoutineTest, WaitFixedUpdateFollowsFixedSteps) {
