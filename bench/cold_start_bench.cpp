@@ -1,6 +1,7 @@
 // Start of the app from exec to exit after its first frame, headless (target: 25 ms) and in a
-// 540 x 960 window (target: 250 ms; SDL's dummy video driver when there is no display), with the
-// peak memory of the process ("peak_MB", targets: 20 MB headless, 100 MB windowed).
+// 540 x 960 window (target: 250 ms; the real video driver when DISPLAY is set, for example under
+// Xvfb, else SDL's dummy driver), with the peak memory of the process ("peak_MB", targets: 20 MB
+// headless, 100 MB windowed).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>

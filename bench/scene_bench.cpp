@@ -1,6 +1,8 @@
 // How the object runtime scales with the size of a scene: a frame, a scene load and a scene
 // unload at 1,000, 10,000 and 100,000 objects: bare ("components:0"), with a behaviour on every
-// object (1), or with a sprite renderer on every object (2, a behaviour that registers to draw).
+// object (1), with a sprite renderer on every object (2, a behaviour that registers to draw), or
+// with a behaviour on every object that runs a routine (3, waiting in the frame and stopped on
+// unload).
 // The "per_object" counter is the time of one iteration divided by the objects: it should stay
 // flat as the scene grows.
 #include <benchmark/benchmark.h>
@@ -22,6 +24,18 @@ class Drifter : public Behaviour {
   void Update() override { transform().Translate({0.001f, 0, 0}); }
 };
 
+Routine Blink(Transform& t) {
+  for (;;) {
+    co_await WaitSeconds(0.5f);
+    t.SetLocalScale(t.localScale() * -1.0f);
+  }
+}
+
+class Blinker : public Behaviour {
+ protected:
+  void Awake() override { StartCoroutine(Blink(transform())); }
+};
+
 // Groups of four: a root with three children, as spawned things and small panels are made.
 void BuildObjects(int count, int components) {
   GameObject* root = nullptr;
@@ -30,6 +44,7 @@ void BuildObjects(int count, int components) {
     if (i % 4 == 0) root = &go;
     if (components == 1) go.AddComponent<Drifter>();
     if (components == 2) go.AddComponent<SpriteRenderer>();
+    if (components == 3) go.AddComponent<Blinker>();
   }
 }
 
@@ -82,7 +97,7 @@ void BM_SceneUnload(benchmark::State& state) {
 
 void SceneSizes(benchmark::internal::Benchmark* b) {
   b->ArgNames({"objects", "components"})->Unit(benchmark::kMillisecond);
-  for (int components : {0, 1, 2})
+  for (int components : {0, 1, 2, 3})
     for (int count : {1000, 10000, 100000}) b->Args({count, components});
 }
 BENCHMARK(BM_SceneFrame)->Apply(SceneSizes);

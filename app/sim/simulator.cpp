@@ -16,10 +16,12 @@
 #include "platform/render/graphics.h"
 #include "platform/render/palette.h"
 #include "platform/render/picture.h"
+#include "platform/render/picture_text.h"
 #include "platform/scene/application.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/event_system.h"
 #include "platform/util/clock.h"
+#include "platform/util/format.h"
 #include "platform/util/log.h"
 #include "platform/util/static_reset.h"
 #include "rewards/level_up_window.h"
@@ -267,31 +269,59 @@ std::string ReportCsv(const SimReport& report) {
   return out.str();
 }
 
+namespace {
+
+// A step of 1, 2 or 5 times a power of ten that cuts `range` into at most `most` parts.
+double LabelStep(double range, int most) {
+  double step = 1;
+  for (int i = 0; range / step > most; ++i) step *= i % 3 == 1 ? 2.5 : 2;
+  return step;
+}
+
+}  // namespace
+
 bool SaveBalanceChart(const SimReport& report, const std::string& path) {
-  constexpr int kWidth = 900, kHeight = 500, kMargin = 40;
+  constexpr int kWidth = 900, kHeight = 500;
+  constexpr int kLeft = 64, kRight = 24, kTop = 48, kBottom = 48, kLabel = 13;
   Picture chart(kWidth, kHeight, "Balance chart");
   auto fill = [&](int x0, int y0, int x1, int y1, Color c) {
     for (int y = std::max(y0, 0); y <= std::min(y1, kHeight - 1); ++y)
       for (int x = std::max(x0, 0); x <= std::min(x1, kWidth - 1); ++x) chart.SetPixel(x, y, c);
   };
+  auto text = [&](int x, int y, const std::string& line) {
+    PaintText(chart, x, y, FontStyle::Normal, kLabel, line, palette::TextDark);
+  };
   fill(0, 0, kWidth - 1, kHeight - 1, palette::Card);
   double top = kWithdrawalThreshold * 1.2;
   for (const KindFigures& f : report.kinds)
     for (double b : f.balance) top = std::max(top, b * 1.1);
-  const int plotW = kWidth - 2 * kMargin, plotH = kHeight - 2 * kMargin;
+  const int right = kWidth - kRight, bottom = kHeight - kBottom;
+  const int plotW = right - kLeft, plotH = bottom - kTop;
   auto xOf = [&](int day) {
-    return kMargin + (report.days > 1 ? plotW * day / (report.days - 1) : plotW / 2);
+    return kLeft + (report.days > 1 ? plotW * day / (report.days - 1) : plotW / 2);
   };
-  auto yOf = [&](double money) { return kHeight - kMargin - int(plotH * money / top); };
-  // A faint line per dollar, the threshold in gold, the axes, a tick per day.
-  for (int dollar = 1; dollar < top; ++dollar)
-    fill(kMargin, yOf(dollar), kWidth - kMargin, yOf(dollar), palette::Track);
-  fill(kMargin, yOf(kWithdrawalThreshold) - 1, kWidth - kMargin, yOf(kWithdrawalThreshold) + 1,
-       palette::Gold);
-  fill(kMargin - 2, kMargin, kMargin, kHeight - kMargin, palette::TextDark);
-  fill(kMargin, kHeight - kMargin, kWidth - kMargin, kHeight - kMargin + 2, palette::TextDark);
-  for (int d = 0; d < report.days; ++d)
-    fill(xOf(d), kHeight - kMargin, xOf(d) + 1, kHeight - kMargin + 8, palette::TextDark);
+  auto yOf = [&](double money) { return bottom - int(plotH * money / top); };
+  PaintText(chart, kLeft, 14, FontStyle::Bold, 18, "Money balance by day, mean per player",
+            palette::TextDark);
+  // A faint line and a label per dollar step, the withdrawal threshold in gold, the axes.
+  const double dollarStep = LabelStep(top, 8);
+  for (double dollar = dollarStep; dollar < top; dollar += dollarStep) {
+    fill(kLeft, yOf(dollar), right, yOf(dollar), palette::Track);
+    text(8, yOf(dollar) - kLabel / 2 - 2, "$" + FormatGeneral(float(dollar)));
+  }
+  const int threshold = yOf(kWithdrawalThreshold);
+  fill(kLeft, threshold - 1, right, threshold + 1, palette::Gold);
+  text(kLeft + 6, threshold - kLabel - 6,
+       "$" + FormatGeneral(float(kWithdrawalThreshold)) + " withdrawal");
+  fill(kLeft - 2, kTop, kLeft, bottom, palette::TextDark);
+  fill(kLeft, bottom, right, bottom + 2, palette::TextDark);
+  // A tick per day, a day number where they fit.
+  const int dayStep = int(LabelStep(report.days, 15));
+  for (int d = 0; d < report.days; ++d) {
+    fill(xOf(d), bottom, xOf(d) + 1, bottom + 8, palette::TextDark);
+    if (d == 0 || (d + 1) % dayStep == 0) text(xOf(d) - 4, bottom + 10, std::to_string(d + 1));
+  }
+  text(right - 30, bottom + 26, "day");
   const Color colors[] = {palette::Action, palette::Secondary, palette::Danger, palette::Gem};
   for (size_t k = 0; k < report.kinds.size(); ++k) {
     const Color c = colors[k % std::size(colors)];
@@ -308,8 +338,10 @@ bool SaveBalanceChart(const SimReport& report, const std::string& path) {
         fill(lx - 1, ly - 1, lx + 1, ly + 1, c);
       }
     }
-    fill(kWidth - kMargin - 30, kMargin + 20 * int(k), kWidth - kMargin - 16,
-         kMargin + 20 * int(k) + 14, c);  // legend swatch, in the order of the table's columns
+    // The legend, right of the title, in the order of the table's columns.
+    const int lx = right - 100 * int(report.kinds.size() - k);
+    fill(lx, 18, lx + 14, 32, c);
+    text(lx + 20, 18, report.kinds[k].kind.name);
   }
   RgbImage image{kWidth, kHeight, {}};
   image.rgb.reserve(size_t(kWidth) * kHeight * 3);

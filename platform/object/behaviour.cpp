@@ -21,6 +21,10 @@ Routine CallRepeating(std::function<void()> fn, float delay, float rate) {
 }
 }  // namespace
 
+void Behaviour::Update() { Engine::Current().lifecycle().NoteNoStep(*this, kSkipUpdate); }
+void Behaviour::FixedUpdate() { Engine::Current().lifecycle().NoteNoStep(*this, kSkipFixedUpdate); }
+void Behaviour::LateUpdate() { Engine::Current().lifecycle().NoteNoStep(*this, kSkipLateUpdate); }
+
 void Behaviour::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;

@@ -52,9 +52,9 @@ class Behaviour : public Component {
   virtual void Start() {}
   // The empty defaults note that the behaviour has no such step, so the frame's passes skip it
   // from then on (an override must not call them).
-  virtual void Update() { skips_ |= kSkipUpdate; }
-  virtual void FixedUpdate() { skips_ |= kSkipFixedUpdate; }
-  virtual void LateUpdate() { skips_ |= kSkipLateUpdate; }
+  virtual void Update();
+  virtual void FixedUpdate();
+  virtual void LateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -75,8 +75,7 @@ class Behaviour : public Component {
   static constexpr uint8_t kSkipUpdate = 1, kSkipFixedUpdate = 2, kSkipLateUpdate = 4;
   size_t lifecycleIndex_ = 0;  // place in the lifecycle's lists
   size_t unstartedIndex_ = 0;
-  uint32_t routines_ = 0;  // routines the scheduler holds for it
-  uint8_t skips_ = 0;      // steps it does not override
+  RoutineEntry* routines_ = nullptr;  // the last routine the scheduler holds for it
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

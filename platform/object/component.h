@@ -2,6 +2,7 @@
 // Base of everything attached to a game object. The object owns its components.
 #include <string>
 
+#include "platform/object/node_pool.h"
 #include "platform/object/ref.h"
 
 namespace platform {
@@ -11,6 +12,7 @@ class Transform;
 
 class Component {
  public:
+  PLATFORM_NODE_POOL_ALLOCATION
   virtual ~Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;

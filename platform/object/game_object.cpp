@@ -90,6 +90,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   } else {
     scene_->roots_.push_back(std::move(self));
   }
+  lifecycle().MovedWhileDestroyed(*this);
   if (worldPositionStays) {
     transform_->SetPosition(pos);
     transform_->SetRotation(rot);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/object/component.h"
+#include "platform/object/node_pool.h"
 #include "platform/object/rect_transform.h"
 #include "platform/object/ref.h"
 #include "platform/object/transform.h"
@@ -26,6 +27,7 @@ class GameObject {
     return Create(name, parent, Kind::UI);
   }
 
+  PLATFORM_NODE_POOL_ALLOCATION
   ~GameObject();
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;

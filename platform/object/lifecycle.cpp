@@ -25,6 +25,7 @@ void Lifecycle::Attached(Component& c) {
   if (!b) return;
   b->lifecycleIndex_ = behaviours_.size();
   behaviours_.push_back(b);
+  skips_.push_back(0);
   b->unstartedIndex_ = unstarted_.size();
   unstarted_.push_back(b);
   startsDue_ = true;
@@ -35,6 +36,7 @@ void Lifecycle::Attached(Component& c) {
 }
 
 void Lifecycle::Wake(Behaviour& b) {
+  MayRun(b);
   if (!b.gameObject().activeInHierarchy()) return;  // wakes when first activated
   if (!b.awoken_) {
     b.awoken_ = true;
@@ -83,12 +85,23 @@ void Lifecycle::EnabledChanged(Behaviour& b) {
     Disable(b);
 }
 
+// Only the top of a destroyed tree is listed: what is below it goes with it.
 void Lifecycle::MarkDestroyed(GameObject& object) {
   if (object.destroying_) return;
+  MarkTree(object);
+  destroyedObjects_.push_back(&object);
+}
+
+void Lifecycle::MarkTree(GameObject& object) {
   object.destroying_ = true;
   for (auto& c : object.components_) c->destroying_ = true;
-  for (auto& child : object.children_) MarkDestroyed(*child);
-  destroyedObjects_.push_back(&object);
+  for (auto& child : object.children_)
+    if (!child->destroying_) MarkTree(*child);
+}
+
+void Lifecycle::MovedWhileDestroyed(GameObject& object) {
+  if (object.destroying_ && !(object.parent_ && object.parent_->destroying_))
+    destroyedObjects_.push_back(&object);
 }
 
 void Lifecycle::MarkDestroyed(Component& component) {
@@ -123,6 +136,7 @@ void Lifecycle::RunStarts() {
       continue;
     }
     b->started_ = true;
+    MayRun(*b);
     b->Start();  // may add behaviours: they land after `n`
   }
   unstarted_.erase(unstarted_.begin() + kept, unstarted_.begin() + n);
@@ -130,13 +144,29 @@ void Lifecycle::RunStarts() {
     if (unstarted_[i]) unstarted_[i]->unstartedIndex_ = i;
 }
 
-// A behaviour without its own version of the step is skipped before its object is looked at.
+void Lifecycle::NoteNoStep(Behaviour& b, uint8_t step) {
+  if (b.lifecycleIndex_ < behaviours_.size() && behaviours_[b.lifecycleIndex_] == &b)
+    skips_[b.lifecycleIndex_] |= step;
+}
+
+void Lifecycle::MayRun(Behaviour& b) {
+  if (b.lifecycleIndex_ < behaviours_.size() && behaviours_[b.lifecycleIndex_] == &b)
+    skips_[b.lifecycleIndex_] &= uint8_t(~kIdle);
+}
+
+// A behaviour without its own version of the step, or found unable to run since the last change
+// that may let it run, is skipped before it is looked at: a hidden panel's widgets cost a byte.
 template <class Step>
 void Lifecycle::RunStep(uint8_t skip, Step step) {
   const size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
+    if (skips_[i] & (skip | kIdle)) continue;
     Behaviour* b = behaviours_[i];
-    if (b && !(b->skips_ & skip) && b->started_ && Runnable(b)) step(*b);
+    if (!b) continue;
+    if (b->started_ && Runnable(b))
+      step(*b);
+    else
+      skips_[i] |= kIdle;
   }
 }
 
@@ -165,16 +195,21 @@ void Lifecycle::Retire(Behaviour& b) {
     unstarted_[b.unstartedIndex_] = nullptr;
 }
 
+// Children before their parent. By index and until nothing is new: an OnDestroy may add
+// components or children to a tree being deleted, and they go with it.
 void Lifecycle::RetireTree(GameObject& object) {
   if (object.retired_) return;
   object.retired_ = true;
-  for (auto& c : object.components_)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) Retire(*b);
-  for (auto& child : object.children_) RetireTree(*child);
+  size_t children = 0, components = 0;
+  while (children < object.children_.size() || components < object.components_.size()) {
+    for (; children < object.children_.size(); ++children) RetireTree(*object.children_[children]);
+    for (; components < object.components_.size(); ++components)
+      if (auto* b = dynamic_cast<Behaviour*>(object.components_[components].get())) Retire(*b);
+  }
 }
 
-// Every object is retired first (children before parents, as they were marked), then each list
-// that holds one is swept once: deleting a thousand roots costs a thousand, not a million.
+// Every tree is retired first, then each list that holds one is swept once: deleting a thousand
+// roots costs a thousand, not a million.
 void Lifecycle::DeleteObjects(const std::vector<Ref<GameObject>>& objects) {
   for (auto& o : objects)
     if (GameObject* p = o.get()) RetireTree(*p);
@@ -221,8 +256,16 @@ void Lifecycle::FlushDestroyed() {
 }
 
 void Lifecycle::CompactBehaviours() {
-  std::erase(behaviours_, nullptr);
-  for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->lifecycleIndex_ = i;
+  size_t kept = 0;
+  for (size_t i = 0; i < behaviours_.size(); ++i) {
+    if (!behaviours_[i]) continue;
+    behaviours_[kept] = behaviours_[i];
+    skips_[kept] = skips_[i];
+    behaviours_[kept]->lifecycleIndex_ = kept;
+    ++kept;
+  }
+  behaviours_.resize(kept);
+  skips_.resize(kept);
   holes_ = 0;
 }
 

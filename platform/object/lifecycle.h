@@ -36,8 +36,13 @@ class Lifecycle {
   // `object`'s activeInHierarchy has just changed to `active`.
   void ActiveChanged(GameObject& object, bool active);
   void EnabledChanged(Behaviour& b);
+  // `b` has no `step` of its own (Behaviour::kSkip...): the frame's passes skip it from now on.
+  void NoteNoStep(Behaviour& b, uint8_t step);
   void MarkDestroyed(GameObject& object);
   void MarkDestroyed(Component& component);
+  // `object` has a new parent (or none): if it is being destroyed but its new parent is not, it
+  // is deleted on its own.
+  void MovedWhileDestroyed(GameObject& object);
   // Marks `object` once `delaySeconds` of game time have passed.
   void MarkDestroyedAfter(GameObject& object, float delaySeconds);
 
@@ -58,17 +63,26 @@ class Lifecycle {
   void Wake(Behaviour& b);
   void Disable(Behaviour& b);
   void Retire(Behaviour& b);  // OnDisable, OnDestroy, unregister
+  void MarkTree(GameObject& object);
   void RetireTree(GameObject& object);
   void DeleteObjects(const std::vector<Ref<GameObject>>& objects);
   void DeleteComponent(Component& component);
   void CompactBehaviours();
+  void MayRun(Behaviour& b);
   bool Runnable(const Behaviour* b) const;
   template <class Step>
   void RunStep(uint8_t skip, Step step);
 
   Scheduler& scheduler_;
   std::vector<Behaviour*> behaviours_;  // creation order; null where one was deleted
-  std::vector<Behaviour*> unstarted_;   // creation order; null where one was deleted
+  // Beside each of behaviours_, the steps it does not override and kIdle: a pass over a step
+  // that few behaviours have, or in a scene of many hidden ones, reads these bytes, not every
+  // behaviour (a large scene's are not in cache).
+  std::vector<uint8_t> skips_;
+  // Found not runnable (not started, disabled, inactive or being destroyed) by a pass; cleared
+  // when it starts or wakes (every enabling and activation wakes it).
+  static constexpr uint8_t kIdle = 0x80;
+  std::vector<Behaviour*> unstarted_;  // creation order; null where one was deleted
   std::vector<Behaviour*> pendingWake_;
   std::vector<Ref<GameObject>> destroyedObjects_;
   std::vector<Ref<Component>> destroyedComponents_;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/object/node_pool.h"
+
 namespace platform {
 
 // Owned by every game object and component; flips to dead when the owner is deleted. The token
@@ -18,7 +20,7 @@ class Lifeline {
   Lifeline(const Lifeline&) = delete;
   Lifeline& operator=(const Lifeline&) = delete;
   const std::shared_ptr<bool>& token() const {
-    if (!alive_) alive_ = std::make_shared<bool>(true);
+    if (!alive_) alive_ = std::allocate_shared<bool>(node_pool::Allocator<bool>(), true);
     return alive_;
   }
 

@@ -2,18 +2,42 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/util/log.h"
 
 namespace platform {
+namespace {
+
+// Without a GPU device the accelerated renderer is Mesa's CPU rasteriser: loading it (and LLVM)
+// took longer than the rest of a windowed start, doubled its memory, and it draws this app's
+// frames slower than SDL's software renderer. SDL_RENDER_DRIVER set by the user still decides.
+bool NoGpuDevice() {
+#ifdef __linux__
+  if (std::getenv("SDL_RENDER_DRIVER")) return false;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    std::string name = entry.path().filename().string();
+    if (name.starts_with("render") || name.starts_with("card")) return false;
+  }
+  return !std::filesystem::exists("/dev/nvidia0", error);
+#else
+  return false;
+#endif
+}
+
+}  // namespace
 
 WindowDisplay::WindowDisplay(const DisplayOptions& options) {
   // Desktop mice also act as a touch, so games that read touches play the same on a desktop.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  const bool software = options.software || NoGpuDevice();
+  if (software && !options.software) log::Info("No GPU device: drawing with the software renderer");
   // A software window draws straight into the window's own memory, not through a GL texture.
-  if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     log::Warning(std::string("No video: ") + SDL_GetError());
     return;
@@ -26,7 +50,7 @@ WindowDisplay::WindowDisplay(const DisplayOptions& options) {
     log::Warning(std::string("Could not open a window: ") + SDL_GetError());
     return;
   }
-  if (!options.software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     log::Warning(std::string("Could not make a renderer: ") + SDL_GetError());

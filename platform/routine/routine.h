@@ -15,6 +15,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/object/node_pool.h"
+
 namespace platform {
 
 class Behaviour;
@@ -31,6 +33,7 @@ struct Wait {
 class Routine {
  public:
   struct promise_type {
+    PLATFORM_NODE_POOL_ALLOCATION  // the coroutine's frame
     RoutineEntry* entry = nullptr;         // the started routine this frame belongs to
     std::coroutine_handle<> continuation;  // the routine awaiting this one, if nested
 

@@ -12,6 +12,7 @@ namespace platform {
 class Scheduler;
 
 struct RoutineEntry {
+  PLATFORM_NODE_POOL_ALLOCATION
   uint64_t id = 0;
   Scheduler* scheduler = nullptr;
   Behaviour* owner = nullptr;
@@ -24,6 +25,10 @@ struct RoutineEntry {
   uint64_t suspendedAtFixedStep = 0;
   bool running = false;
   bool stopped = false;
+  // The owner's other routines, in the order they started (while the owner lives): stopping a
+  // behaviour's routines looks at its own, not at every routine of the app.
+  RoutineEntry* previousOfOwner = nullptr;
+  RoutineEntry* nextOfOwner = nullptr;
 };
 
 class Scheduler {
@@ -51,18 +56,34 @@ class Scheduler {
   void RunFixedWaits(const Clocks& clocks);  // after a fixed step
   void RunEndOfFrameWaits(const Clocks& clocks);
 
-  size_t count() const { return entries_.size(); }
+  size_t count() const { return slots_.size(); }
   // The clocks at the time of the current call (the waits read these to compute due times).
   const Clocks& clocks() const { return clocks_; }
   void SetClocks(const Clocks& c) { clocks_ = c; }
 
  private:
-  bool IsDue(const RoutineEntry& e, Wait::Kind phase) const;
-  void Resume(RoutineEntry& e);
+  // What a pass reads of a routine before it reads the routine itself, copied from its entry
+  // whenever it suspends: in a large app the entries are out of cache, and most wait seconds.
+  struct Slot {
+    Wait::Kind kind;
+    double until;
+    uint64_t frame;
+    uint64_t fixedStep;
+    std::unique_ptr<RoutineEntry> entry;
+  };
+  // Whether the wait may end in `phase`; a WaitUntil's condition is asked later.
+  bool MayBeDue(const Slot& s, Wait::Kind phase) const;
+  void Resume(Slot& s);
+  void MarkStopped(RoutineEntry& e);
+  void StopEntry(RoutineEntry& e);
   void Run(Wait::Kind phase, const Clocks& clocks);
   void Compact();
+  static void Unlink(RoutineEntry& e);
+  // The first routine `owner` holds (in the order they started), or nullptr.
+  static RoutineEntry* FirstOf(const Behaviour& owner);
 
-  std::vector<std::unique_ptr<RoutineEntry>> entries_;
+  std::vector<Slot> slots_;  // in the order they started
+  size_t stopped_ = 0;       // stopped entries still in slots_
   Clocks clocks_;
   uint64_t lastId_ = 0;
 };

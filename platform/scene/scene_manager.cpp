@@ -83,6 +83,7 @@ void SceneManager::Keep(GameObject& root) {
   };
   move(root);
   persistent_->roots_.push_back(std::move(owned));
+  lifecycle_.MovedWhileDestroyed(root);
 }
 
 void SceneManager::UnloadAll() {

@@ -35,7 +35,12 @@ TEST_F(SimTest, ASmallRunGivesItsFrozenFigures) {
     EXPECT_NE(table.find(row), std::string::npos) << table;
   platform::PictureRef pic = platform::Png::Load(chart.string());
   ASSERT_TRUE(pic);
-  EXPECT_NE(pic->GetPixel(5, 5), pic->GetPixel(40, 300)) << "the chart has its axis";
+  const platform::Color background = pic->GetPixel(5, 5);
+  EXPECT_NE(pic->GetPixel(63, 300), background) << "the chart has its axis";
+  int titlePixels = 0;
+  for (int y = 14; y < 36; ++y)
+    for (int x = 64; x < 400; ++x) titlePixels += pic->GetPixel(x, y) != background;
+  EXPECT_GT(titlePixels, 200) << "the chart has its title";
   EXPECT_FALSE(fs::exists(dir / "work")) << "the players' folders are cleared";
 }
 

@@ -200,4 +200,95 @@ TEST_F(LifecycleTest, MassDestroyRetiresEachOnceAndKeepsTheRest) {
   EXPECT_EQ(count("s.Start"), 1);
 }
 
+// A destroyed tree retires children before their parent; a child moved out of it before the
+// end of the frame still goes, on its own.
+TEST_F(LifecycleTest, DestroyedTreeRetiresChildrenFirstAndAMovedChildStillGoes) {
+  auto& root = GameObject::Create("root");
+  root.AddComponent<Recorder>("root");
+  auto& child = GameObject::Create("child", &root);
+  child.AddComponent<Recorder>("child");
+  GameObject::Create("grandchild", &child).AddComponent<Recorder>("grandchild");
+  auto& moved = GameObject::Create("moved", &root);
+  moved.AddComponent<Recorder>("moved");
+  Ref<GameObject> movedRef = moved;
+  Frames(1);
+  calls.clear();
+  Destroy(root);
+  moved.SetParent(nullptr);
+  Frames(1);
+  std::vector<std::string> destroyed;
+  for (auto& call : calls)
+    if (call.ends_with(".OnDestroy")) destroyed.push_back(call.substr(0, call.find('.')));
+  EXPECT_EQ(destroyed, (std::vector<std::string>{"grandchild", "child", "root", "moved"}));
+  EXPECT_FALSE(movedRef);
+  EXPECT_TRUE(engine.scenes().activeScene().rootObjects().empty());
+}
+
+// Leaves something behind on its own object as it goes: a component and a child.
+class Mourner : public Behaviour {
+ protected:
+  void OnDestroy() override {
+    calls.push_back("mourner.OnDestroy");
+    gameObject().AddComponent<Recorder>("left");
+    GameObject::Create("orphan", &gameObject()).AddComponent<Recorder>("orphan");
+  }
+};
+
+// What an OnDestroy adds to a tree being deleted goes with it, retired like the rest (its
+// behaviours would otherwise stay listed after their memory is gone).
+TEST_F(LifecycleTest, WhatOnDestroyAddsToTheTreeGoesWithIt) {
+  auto& root = GameObject::Create("root");
+  auto& child = GameObject::Create("child", &root);
+  child.AddComponent<Mourner>();
+  root.AddComponent<Mourner>();
+  GameObject::Create("survivor").AddComponent<Recorder>("survivor");
+  Frames(1);
+  calls.clear();
+  Destroy(root);
+  Frames(1);
+  auto count = [](const std::string& call) { return std::count(calls.begin(), calls.end(), call); };
+  EXPECT_EQ(count("mourner.OnDestroy"), 2);
+  EXPECT_EQ(count("left.OnDestroy"), 2);
+  EXPECT_EQ(count("orphan.OnDestroy"), 2);
+  EXPECT_EQ(engine.scenes().activeScene().rootObjects().size(), 1u);
+  EXPECT_EQ(engine.lifecycle().behaviourCount(), 1u);
+  calls.clear();
+  Frames(1);
+  EXPECT_EQ(count("survivor.Update"), 1);
+  for (auto& call : calls) EXPECT_TRUE(call.starts_with("survivor.")) << call;
+}
+
+class Enabler : public Behaviour {
+ public:
+  Behaviour* target = nullptr;
+
+ protected:
+  void Update() override {
+    if (target) target->SetEnabled(true);
+    target = nullptr;
+  }
+};
+
+// A behaviour skipped while it cannot run (its parent inactive, itself disabled) runs again from
+// the first pass after the change that lets it, also when the change comes within a frame.
+TEST_F(LifecycleTest, ASkippedBehaviourRunsAgainFromThePassAfterItMayRun) {
+  auto& parent = GameObject::Create("parent");
+  auto& recorder = GameObject::Create("child", &parent).AddComponent<Recorder>("c");
+  auto& enabler = GameObject::Create("enabler").AddComponent<Enabler>();
+  Frames(1);
+  parent.SetActive(false);
+  Frames(2);
+  calls.clear();
+  parent.SetActive(true);
+  Frames(1, 0.0f);  // no fixed step
+  EXPECT_EQ(calls, (std::vector<std::string>{"c.OnEnable", "c.Update", "c.LateUpdate"}));
+
+  recorder.SetEnabled(false);
+  Frames(2);
+  calls.clear();
+  enabler.target = &recorder;  // enables it during the Update pass, after its turn
+  Frames(1, 0.0f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"c.OnEnable", "c.LateUpdate"}));
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/routine/routine.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,13 @@ Routine Outer() {
 Routine RealTimer(float s) {
   co_await WaitRealSeconds(s);
   steps.push_back(99);
+}
+
+Routine Count(int& n) {
+  for (;;) {
+    ++n;
+    co_await NextFrame();
+  }
 }
 
 class RoutineTest : public test::EngineTest {
@@ -136,6 +144,48 @@ TEST_F(RoutineTest, InvokeAndRepeatingInvoke) {
   Frames(50, 0.02f);
   EXPECT_EQ(repeated, 5);
   EXPECT_FALSE(host.IsInvoking());
+}
+
+// Routines of two behaviours started in turn, one ending on its own among them: each owner's
+// cancel, question and stop reach its own routines only.
+TEST_F(RoutineTest, EachOwnerCancelsAsksAndStopsOnlyItsOwnRoutines) {
+  Host& other = GameObject::Create("other").AddComponent<Host>();
+  int mine = 0, theirs = 0;
+  host.StartCoroutine(Count(mine));
+  other.StartCoroutine(Count(theirs));
+  host.StartCoroutine(Inner());  // ends in the next frame, between host's others
+  other.InvokeRepeating([] {}, 0.1f, 0.1f);
+  host.Invoke([] {}, 100);
+  host.StartCoroutine(Count(mine));
+  Frames(3);
+  host.CancelInvoke();
+  EXPECT_FALSE(host.IsInvoking());
+  EXPECT_TRUE(other.IsInvoking());
+
+  host.gameObject().SetActive(false);  // ends host's routines
+  const int mineThen = mine, theirsThen = theirs;
+  Frames(3);
+  EXPECT_EQ(mine, mineThen);
+  EXPECT_EQ(theirs, theirsThen + 3);
+  EXPECT_TRUE(other.IsInvoking());
+}
+
+// A routine that starts many others before it waits (the scheduler's list grows under it), and
+// routines that end before it in the list (the list closes up): its wait still ends on time.
+TEST_F(RoutineTest, AWaitHoldsWhileTheListGrowsAndClosesAroundIt) {
+  auto spawner = [](Host* owner) -> Routine {
+    for (int i = 0; i < 64; ++i) owner->StartCoroutine(Inner());
+    co_await WaitSeconds(1);
+    steps.push_back(3);
+  };
+  host.StartCoroutine(Inner());
+  host.StartCoroutine(spawner(&host));
+  Frames(1, 0.25f);
+  EXPECT_EQ(std::count(steps.begin(), steps.end(), 11), 65);
+  Frames(2, 0.25f);
+  EXPECT_NE(steps.back(), 3);
+  Frames(1, 0.25f);
+  EXPECT_EQ(steps.back(), 3);
 }
 
 TEST_F(RoutineTest, WaitFixedUpdateFollowsFixedSteps) {
