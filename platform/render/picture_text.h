@@ -10,9 +10,8 @@
 namespace platform {
 
 // Blends one line of UTF-8 text onto `picture` with its top-left corner at pixel (x, y) (rows
-// counted from the top); what falls outside is cut off. Returns the text's width in pixels, 0
-// when no font could be opened.
-int PaintText(Picture& picture, int x, int y, FontStyle style, int pixelSize,
+// counted from the top); what falls outside is cut off. Without a font nothing is painted.
+void PaintText(Picture& picture, int x, int y, FontStyle style, int pixelSize,
               std::string_view text, Color color);
 
 }  // namespace platform
