@@ -1,0 +1,61 @@
+"""A stand-in for the payout relay in the withdrawal tests, on 127.0.0.1 only.
+
+Usage: fake_relay.py FOLDER STATUS [BODY]
+
+Writes the body of every POST to /withdrawals, as received, to FOLDER/request-N.json (N going
+on after the files already there) and answers
+STATUS with BODY (JSON; by default {"id": <the posted id>, "state": "queued"}). Anything else
+gets 404. Prints "ready PORT PID" once listening; stops on SIGTERM, and by itself after two
+minutes.
+"""
+import http.server
+import json
+import os
+import signal
+import sys
+import threading
+
+
+def main():
+    folder, status = sys.argv[1], int(sys.argv[2])
+    fixed_body = sys.argv[3] if len(sys.argv) > 3 else None
+    count = [len(os.listdir(folder))]  # numbering goes on after an earlier relay's files
+
+    class Handler(http.server.BaseHTTPRequestHandler):
+        def do_POST(self):
+            if self.path != "/withdrawals":
+                return self.answer(404, "{}")
+            posted = self.rfile.read(int(self.headers.get("Content-Length", "0")))
+            count[0] += 1
+            with open(os.path.join(folder, "request-%d.json" % count[0]), "wb") as out:
+                out.write(posted)
+            body = fixed_body
+            if body is None:
+                try:
+                    body = json.dumps({"id": json.loads(posted)["id"], "state": "queued"})
+                except (ValueError, KeyError, TypeError):
+                    body = json.dumps({"error": "bad JSON"})
+            self.answer(status, body)
+
+        def answer(self, code, body):
+            data = body.encode()
+            self.send_response(code)
+            self.send_header("Content-Type", "application/json")
+            self.send_header("Content-Length", str(len(data)))
+            self.end_headers()
+            self.wfile.write(data)
+
+        def log_message(self, *args):
+            pass
+
+    # As in smtp_server.py: SIGTERM is blocked everywhere and taken by sigtimedwait.
+    signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGTERM})
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    print("ready %d %d" % (server.server_address[1], os.getpid()), flush=True)
+    signal.sigtimedwait({signal.SIGTERM}, 120)
+    os._exit(0)
+
+
+if __name__ == "__main__":
+    main()
