@@ -28,7 +28,7 @@ constexpr float kWithdrawButtonTop = 1430;
 constexpr float kBalanceTop = 170;
 constexpr float kNoteTop = 620;
 constexpr float kEntryTop = 800;
-constexpr float kStatusTop = 1340;
+constexpr float kStatusTop = 1260;
 
 Place Band(float top, float height, float width = kWidth) {
   return {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, {width, height}};

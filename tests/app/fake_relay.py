@@ -1,24 +1,31 @@
 """A stand-in for the payout relay in the withdrawal tests, on 127.0.0.1 only.
 
-Usage: fake_relay.py FOLDER STATUS [BODY]
+Usage: fake_relay.py FOLDER STATUS [BODY] [--tls CERT KEY]
 
 Writes the body of every POST to /withdrawals, as received, to FOLDER/request-N.json (N going
 on after the files already there) and answers
 STATUS with BODY (JSON; by default {"id": <the posted id>, "state": "queued"}). Anything else
-gets 404. Prints "ready PORT PID" once listening; stops on SIGTERM, and by itself after two
+gets 404. With --tls it speaks HTTPS with CERT/KEY. Prints "ready PORT PID" once listening; stops on SIGTERM, and by itself after two
 minutes.
 """
 import http.server
 import json
 import os
 import signal
+import ssl
 import sys
 import threading
 
 
 def main():
-    folder, status = sys.argv[1], int(sys.argv[2])
-    fixed_body = sys.argv[3] if len(sys.argv) > 3 else None
+    args = sys.argv[1:]
+    tls = None
+    if "--tls" in args:
+        at = args.index("--tls")
+        tls = args[at + 1:at + 3]
+        del args[at:at + 3]
+    folder, status = args[0], int(args[1])
+    fixed_body = args[2] if len(args) > 2 else None
     count = [len(os.listdir(folder))]  # numbering goes on after an earlier relay's files
 
     class Handler(http.server.BaseHTTPRequestHandler):
@@ -51,6 +58,10 @@ def main():
     # As in smtp_server.py: SIGTERM is blocked everywhere and taken by sigtimedwait.
     signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGTERM})
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    if tls:
+        context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+        context.load_cert_chain(*tls)
+        server.socket = context.wrap_socket(server.socket, server_side=True)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     print("ready %d %d" % (server.server_address[1], os.getpid()), flush=True)
     signal.sigtimedwait({signal.SIGTERM}, 120)

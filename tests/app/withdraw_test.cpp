@@ -71,9 +71,10 @@ class WithdrawTest : public test::HubTest {
                 (starttls ? "" : " --no-starttls") + more);
   }
   // The stand-in relay, answering `status` (with `body`, or the queued state of the id posted).
-  void StartRelay(int status, const std::string& body = "") {
+  void StartRelay(int status, const std::string& body = "", bool tls = false) {
     StartServer("fake_relay.py " + mails.string() + " " + std::to_string(status) +
-                (body.empty() ? "" : " '" + body + "'"));
+                (body.empty() ? "" : " '" + body + "'") +
+                (tls ? " --tls " + cert.string() + " " + (dir / "key.pem").string() : ""));
   }
   void StartServer(const std::string& scriptAndArgs) {
     std::string cmd = "exec /usr/bin/python3 " HUB_SOURCE_DIR "/tests/app/" + scriptAndArgs;
@@ -321,6 +322,29 @@ TEST_F(WithdrawTest, TheRelayGetsTheRequestAsJsonAndItsAnswerDecides) {
     EXPECT_EQ(posted["id"].get<std::string>().size(), 32u);
     Stop();
   }
+}
+
+TEST_F(WithdrawTest, AnHttpsRelayIsReachedOnlyWithItsCertificateTrusted) {
+  const struct {
+    bool trusted;
+    const char* awaitStatus;
+    float balance;
+  } cases[] = {{true, kAwaitSent, 0}, {false, kAwaitRetry, 12.5f}};
+  for (const auto& c : cases) {
+    fs::remove_all(dir / "data");
+    StartRelay(202, "", true);
+    SetBalance(12.5f);
+    std::string settings = "HUB_PAYOUT_RELAY=https://127.0.0.1:" + std::to_string(server.port) +
+                           (c.trusted ? " HUB_PAYOUT_RELAY_CA_FILE=" + cert.string() : "");
+    EXPECT_EQ(Hub("--headless --fast --scene 1 --script " +
+                      Script(std::string(kSendScript) + c.awaitStatus),
+                  settings),
+              0)
+        << c.trusted << ": " << errors;
+    EXPECT_FLOAT_EQ(Balance(), c.balance) << c.trusted;
+    Stop();
+  }
+  EXPECT_EQ(MailCount(), 1) << "only the trusted relay got the request";
 }
 
 TEST_F(WithdrawTest, ARequestTheRelayDidNotTakeGoesAgainWithItsIdAtTheNextStart) {
