@@ -29,7 +29,14 @@ namespace {
 
 // A point per right answer and the first wrong one ends the run; the lifelines carry a player
 // a few questions further, so the later missions ask for a long streak.
-const SessionLayout kSession{"Trivia", "Trivia Quiz", {3, 5, 7, 10}, false, 3, 9};
+const SessionLayout kSession{
+    .gameName = "Trivia",
+    .title = "Trivia Quiz",
+    .neededScores = {3, 5, 7, 10},
+    .SaveScoreAfterSceneReload = false,
+    .MinMaxTournamentScore = 3,
+    .MaxMaxTournamentScore = 9,
+};
 
 // --- content -----------------------------------------------------------------------------
 

@@ -19,7 +19,14 @@ namespace {
 
 // Every problem takes up to three seconds and the hard list starts at the ninth, so the later
 // missions ask for a run deep into the hard problems. No levels: a retry starts afresh.
-const SessionLayout kSession{"Calculator", "Calculator", {5, 8, 12, 16}, false, 4, 14};
+const SessionLayout kSession{
+    .gameName = "Calculator",
+    .title = "Calculator",
+    .neededScores = {5, 8, 12, 16},
+    .SaveScoreAfterSceneReload = false,
+    .MinMaxTournamentScore = 4,
+    .MaxMaxTournamentScore = 14,
+};
 
 // --- Content -----------------------------------------------------------------------------
 

@@ -34,7 +34,14 @@ namespace {
 // for two, three and four wheels (5 + 6 + 6 + 7 knives).
 SessionLayout Session() {
   // The next wheel loads as a continuing reload that keeps the score.
-  return {"DadivuZer", "Dadivu Zer", {50, 110, 170, 240}, true, 40, 160};
+  return {
+      .gameName = "DadivuZer",
+      .title = "Dadivu Zer",
+      .neededScores = {50, 110, 170, 240},
+      .SaveScoreAfterSceneReload = true,
+      .MinMaxTournamentScore = 40,
+      .MaxMaxTournamentScore = 160,
+  };
 }
 
 // --- world layout (units) ----------------------------------------------------------------

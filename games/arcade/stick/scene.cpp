@@ -29,7 +29,14 @@ namespace {
 
 // Each crossing is a point and gaps widen as platforms narrow, so ten in a row takes a steady
 // hand.
-const SessionLayout kSession{"StickGame", "Stick Bridge", {3, 6, 10, 15}, false, 4, 16};
+const SessionLayout kSession{
+    .gameName = "StickGame",
+    .title = "Stick Bridge",
+    .neededScores = {3, 6, 10, 15},
+    .SaveScoreAfterSceneReload = false,
+    .MinMaxTournamentScore = 4,
+    .MaxMaxTournamentScore = 16,
+};
 
 // --- World (units; the camera shows 10 units of height) -----------------------------------
 

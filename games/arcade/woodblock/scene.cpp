@@ -28,7 +28,14 @@ namespace {
 
 // A placement scores 1 to 9 blocks and lines add 10 and up, so a careful game passes 200; the
 // later missions ask for a long game.
-const SessionLayout kSession{"WoodBlock", "Wood Block", {50, 100, 180, 280}, false, 100, 400};
+const SessionLayout kSession{
+    .gameName = "WoodBlock",
+    .title = "Wood Block",
+    .neededScores = {50, 100, 180, 280},
+    .SaveScoreAfterSceneReload = false,
+    .MinMaxTournamentScore = 100,
+    .MaxMaxTournamentScore = 400,
+};
 
 // --- Look --------------------------------------------------------------------------------
 

@@ -49,7 +49,14 @@ namespace {
 // --- the session ---------------------------------------------------------------------------
 
 // One point a landing; tournaments ask for 10 to 60 landings.
-const SessionLayout kSession{"DodaDur", "Doda Dur", {10, 20, 30, 45}, false, 10, 60};
+const SessionLayout kSession{
+    .gameName = "DodaDur",
+    .title = "Doda Dur",
+    .neededScores = {10, 20, 30, 45},
+    .SaveScoreAfterSceneReload = false,
+    .MinMaxTournamentScore = 10,
+    .MaxMaxTournamentScore = 60,
+};
 
 // --- the world (units; the track runs along +z) --------------------------------------------
 
@@ -96,16 +103,12 @@ ParticleSystem& SplatEffect(GameObject& parent) {
   auto& o = GameObject::Create("_splatFx", &parent);
   auto& fx = o.AddComponent<ParticleSystem>();
   fx.playOnAwake = false;
-  fx.loop = false;
-  fx.duration = 0.4f;
-  fx.rateOverTime = 0;
-  fx.bursts = {{0, 24}};
+  fx.MakeOneShotBurst(24, 0.4f, ParticleSystem::Shape::Cone);
   fx.startSpeed = {2, 5};
   fx.startLifetime = {0.3f, 0.6f};
   fx.startSize = {0.15f, 0.35f};
   fx.endSize = 0.2f;
   fx.gravityModifier = 1.5f;
-  fx.shape = ParticleSystem::Shape::Cone;
   fx.coneAngle = 70;
   fx.picture = art::Circle(32);
   fx.sortingOrder = 2;

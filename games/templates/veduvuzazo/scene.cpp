@@ -54,7 +54,14 @@ namespace {
 // --- the session ---------------------------------------------------------------------------
 
 // A point a goal, more for swishes in a row; tournaments ask for 8 to 60 points.
-const SessionLayout kSession{"VeduvuZazo", "Veduvu Zazo", {6, 12, 20, 30}, false, 8, 60};
+const SessionLayout kSession{
+    .gameName = "VeduvuZazo",
+    .title = "Veduvu Zazo",
+    .neededScores = {6, 12, 20, 30},
+    .SaveScoreAfterSceneReload = false,
+    .MinMaxTournamentScore = 8,
+    .MaxMaxTournamentScore = 60,
+};
 
 // --- the world (units; forward is +x, up is +y) --------------------------------------------
 
