@@ -14,7 +14,7 @@
 #include "core/main_manager.h"
 #include "core/reward_anim_templates.h"
 #include "core/top_bar_builder.h"
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/art.h"
@@ -26,7 +26,7 @@
 #include "rewards/level_up_window_builder.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 
 namespace {
 

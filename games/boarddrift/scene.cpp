@@ -5,7 +5,7 @@
 
 #include "core/session/games_manager.h"
 #include "core/session/session_frame.h"
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "games/boarddrift/background_music.h"
 #include "games/boarddrift/board_drift_art.h"
 #include "games/boarddrift/boat.h"
@@ -55,7 +55,7 @@
 #include "platform/ui/rect_mask.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 
 namespace BoardDrift {
 

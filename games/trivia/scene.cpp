@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/session/session_frame.h"
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "games/trivia/entry_animation.h"
 #include "games/trivia/game_score_manager.h"
 #include "games/trivia/generic_tween.h"
@@ -19,7 +19,7 @@
 #include "platform/ui/canvas_group.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 
 namespace Quiz {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/session/session_frame.h"
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "games/arcade/ballfall/ball.h"
 #include "games/arcade/ballfall/camera_follow_ball_fall.h"
 #include "games/arcade/ballfall/obstacle.h"
@@ -27,7 +27,7 @@
 #include "platform/tween/tween_runner.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 
 namespace BallFall {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/session/session_frame.h"
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "games/arcade/dadivuzer/dadivu_zer.h"
 #include "games/arcade/dadivuzer/dadivu_zer_circle.h"
 #include "games/arcade/dadivuzer/dadivu_zer_knife.h"
@@ -21,7 +21,7 @@
 #include "platform/scene/engine.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 using dadivuzer_art::WheelPattern;
 
 namespace dadivuzer {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/session/session_frame.h"
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "games/arcade/stick/background_scaling.h"
 #include "games/arcade/stick/on_click.h"
 #include "games/arcade/stick/player_controller.h"
@@ -20,7 +20,7 @@
 #include "platform/render/sprite_renderer.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 
 namespace Stick {
 namespace {

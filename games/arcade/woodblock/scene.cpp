@@ -5,7 +5,7 @@
 
 #include "core/session/in_game_ui.h"
 #include "core/session/session_frame.h"
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "games/arcade/woodblock/grid.h"
 #include "games/arcade/woodblock/in_game_script.h"
 #include "games/arcade/woodblock/lost_script.h"
@@ -19,7 +19,7 @@
 #include "platform/render/palette.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 
 namespace WoodBlock {
 namespace {

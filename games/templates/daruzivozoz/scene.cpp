@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/session/session_frame.h"
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "games/templates/daruzivozoz/camera_follow.h"
 #include "games/templates/daruzivozoz/credit_menu.h"
 #include "games/templates/daruzivozoz/end_screen_menu.h"
@@ -35,7 +35,7 @@
 #include "platform/scene/engine.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 using templates::kBannerHeight;
 using templates::kStripHeight;
 using templates::MenuBar;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/session/session_frame.h"
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "games/templates/dodadur/camera_follow.h"
 #include "games/templates/dodadur/credit_menu.h"
 #include "games/templates/dodadur/exit_menu.h"
@@ -37,10 +37,9 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/slider.h"
-#include "platform/ui/ui_factory.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 
 namespace DodaDur {
 
@@ -237,8 +236,7 @@ void BuildSound() {
 
 Slider& BuildSlider(GameObject& playArea) {
   auto& slider = ui::CreateSlider("_uiSlider", playArea, palette::Gem);
-  ui::Place(slider.gameObject(), {0.5f, 0}, {0, 110},
-            {860, 90});  // the play area ends at the banner
+  ui::SetRect(slider.gameObject(), ui::At({0.5f, 0}, {0, 110}, {860, 90}, {0.5f, 0.5f}));  // the play area ends at the banner
   slider.minValue = -kSliderReach;
   slider.maxValue = kSliderReach;
   slider.SetValue(0);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/session/session_frame.h"
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "games/templates/menu_builder.h"
 #include "games/templates/timer.h"
 #include "games/templates/veduvuzazo/camera_follow.h"
@@ -41,7 +41,7 @@
 #include "platform/ui/canvas_group.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 using templates::kBannerHeight;
 using templates::kStripHeight;
 using templates::MenuBar;
