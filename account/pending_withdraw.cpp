@@ -25,7 +25,8 @@ bool IsId(const std::string& id) {
 }
 
 bool AnyStored() {
-  return std::any_of(kKeys.begin(), kKeys.end(), [](const char* key) { return Prefs::HasKey(key); });
+  return std::any_of(kKeys.begin(), kKeys.end(),
+                     [](const char* key) { return Prefs::HasKey(key); });
 }
 
 }  // namespace

@@ -74,13 +74,12 @@ void WithdrawalMail::Send(const PendingWithdraw& request, const std::string& pla
   platform::SmtpClient client(host, port);
   client.SetCredential(user, password);
   client.SetExtraCaFile(caFile);
-  platform::MailMessage message{
-      .from = user,
-      .to = mailbox,
-      .subject = withdraw_request::kSubject,
-      .body = withdraw_request::Body(request.address, request.Balance(), playerEmail,
-                                     request.moneyText),
-      .messageId = request.MessageId()};
+  platform::MailMessage message{.from = user,
+                                .to = mailbox,
+                                .subject = withdraw_request::kSubject,
+                                .body = withdraw_request::Body(request.address, request.Balance(),
+                                                               playerEmail, request.moneyText),
+                                .messageId = request.MessageId()};
   client.Send(std::move(message), [done = std::move(done)](std::optional<std::string> failure) {
     // A mail server gives no lasting refusal we could tell from a passing one: every failure
     // is tried again with the same id.

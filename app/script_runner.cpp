@@ -204,7 +204,8 @@ void ScriptRunner::PollInput() {
           return;
         }
         std::string shown = ShownText(awaited_->args[0], why).value_or(why);
-        return Fail(*awaited_, awaited_->args[0] + ": still " + Quoted(shown) + " after a minute, not " + Quoted(awaited_->rest));
+        return Fail(*awaited_, awaited_->args[0] + ": still " + Quoted(shown) +
+                                   " after a minute, not " + Quoted(awaited_->rest));
       }
       break;
     }
