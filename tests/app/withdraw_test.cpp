@@ -282,6 +282,20 @@ TEST_F(WithdrawTest, AStalledSendKeepsTheFramesGoingAndAfterAKillTheSameIdGoesAg
   EXPECT_EQ(ids[1], ids[0]);
 }
 
+// The mail is accepted, and the server never answers the goodbye: the app reports the send at
+// once instead of waiting minutes on the closing dialogue.
+TEST_F(WithdrawTest, AServerThatStallsAfterAcceptingDoesNotHoldTheOutcome) {
+  Start(true, " --stall-at-quit");
+  SetBalance(12.5f);
+  ASSERT_EQ(Hub("--headless --fast --scene 1 --script " +
+                    Script(std::string(kSendScript) + kAwaitSent),
+                MailSettings()),
+            0)
+      << errors;
+  EXPECT_FLOAT_EQ(Balance(), 0);
+  EXPECT_EQ(MailCount(), 1);
+}
+
 TEST_F(WithdrawTest, TheRelayGetsTheRequestAsJsonAndItsAnswerDecides) {
   struct Case {
     const char* what;
