@@ -19,6 +19,7 @@
 #include "app/sim/report.h"
 #include "app/sim/simulator.h"
 #include "platform/util/log.h"
+#include "platform/util/version.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ int main(int argc, char** argv) {
 
   CLI::App app{kAbout, "hub-sim"};
   app.footer(kFooter);
-  app.set_version_flag("--version", std::string("hub-sim ") + HUB_VERSION);
+  app.set_version_flag("--version", std::string("hub-sim ") + platform::Version());
   app.add_option("--players", settings.players, "simulated players")
       ->check(CLI::Range(1, 1'000'000))
       ->capture_default_str();
