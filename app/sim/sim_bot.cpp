@@ -320,6 +320,10 @@ class WithdrawStep : public Step {
         stage_ = Stage::Window;
         break;
       case Stage::Window:
+        if (!TypeAddress()) return Close(bot);
+        stage_ = Stage::Typed;
+        break;
+      case Stage::Typed:
         if (!Send(bot)) return Close(bot);
         stage_ = Stage::Sent;
         bot.WaitSeconds(kPayment);
@@ -333,12 +337,16 @@ class WithdrawStep : public Step {
   std::string source() const override { return kWithdrawalSource; }
 
  private:
-  enum class Stage { Idle, Profile, Window, Sent };
-  bool Send(SimBot& bot) {
+  enum class Stage { Idle, Profile, Window, Typed, Sent };
+  // The send button shows once the window has checked the address.
+  static bool TypeAddress() {
     GameObject* field = FindObject("emailIF");
     InputField* input = field ? field->GetComponent<InputField>() : nullptr;
     if (!input) return false;
     input->SetText("player@example.com");
+    return true;
+  }
+  static bool Send(SimBot& bot) {
     ProfileUi::instance->sendMail = [](const std::string&, const std::string&) {
       return std::optional<std::string>();
     };

@@ -57,10 +57,11 @@ bool RunFrames(Engine& engine, SimBot& bot, DateTime clock, double limit, double
   return done;
 }
 
-// One start of the app for one player: the hub's own set-up, then the bot until it is done.
-bool RunStart(const PlayerKind& kind, const std::filesystem::path& dataDir, DateTime clock,
-              uint64_t seed, Earnings& earned, double& appSeconds, int& cutOff,
-              std::string& error) {
+}  // namespace
+
+bool PlayStart(const PlayerKind& kind, const std::filesystem::path& dataDir, DateTime clock,
+               uint64_t seed, Earnings& earned, double& appSeconds, int& cutOff,
+               std::string& error) {
   ResetAppStatics();
   app::AppOptions options;
   options.dataDir = dataDir.string();
@@ -95,6 +96,8 @@ bool RunStart(const PlayerKind& kind, const std::filesystem::path& dataDir, Date
   return true;
 }
 
+namespace {
+
 void Add(Earnings& into, const Earnings& e) {
   for (auto& [source, n] : e.tickets) into.tickets[source] += n;
   for (auto& [source, m] : e.money) into.money[source] += m;
@@ -122,7 +125,7 @@ bool RunPlayer(const RunSettings& settings, int player, const std::filesystem::p
       DateTime at = firstDay.AddDays(d).AddHours(kWakingHours * s / kind.startsPerDay);
       Earnings earned;
       double appSeconds = 0;
-      if (!RunStart(kind, dataDir, at, StartSeed(settings.seed, player, d, s), earned, appSeconds,
+      if (!PlayStart(kind, dataDir, at, StartSeed(settings.seed, player, d, s), earned, appSeconds,
                     record.startsCutOff, error))
         return false;
       Add(record.earned, earned);

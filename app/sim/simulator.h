@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/sim/sim_bot.h"
+#include "platform/util/date_time.h"
 
 namespace sim {
 
@@ -67,6 +68,13 @@ struct SimRun {
   RunSettings settings;
   std::vector<PlayerRecord> players;
 };
+
+// One app start of a player of `kind` whose data folder is `dataDir`, at `clock`: the hub's own
+// start-up, then the bot until it is done (else `cutOff` counts one more). What the start earned
+// and withdrew is added to `earned`; false with the reason in `error` when the app cannot start.
+bool PlayStart(const PlayerKind& kind, const std::filesystem::path& dataDir,
+               platform::DateTime clock, uint64_t seed, Earnings& earned, double& appSeconds,
+               int& cutOff, std::string& error);
 
 // The folder the run's scratch folder is made in unless told: in memory where the system has a
 // folder for that (/dev/shm), else the temporary folder.
