@@ -309,7 +309,7 @@ class WithdrawStep : public Step {
  public:
   bool Act(SimBot& bot) override {
     if (done_ || bot.activeScene() != 1 || !ProfileUi::instance) return false;
-    if (stage_ == Stage::Idle && MainManager::Money() < ProfileUi::kMinimumWithdrawal) return false;
+    if (stage_ == Stage::Idle && bot.money() < ProfileUi::kMinimumWithdrawal) return false;
     switch (stage_) {
       case Stage::Idle:
         if (!bot.Tap("ProfileButton")) return false;

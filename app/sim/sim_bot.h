@@ -74,6 +74,8 @@ class SimBot : public platform::EngineSystem {
   bool Active(const std::string& name) const;
   int activeScene() const;
   const PlayerKind& kind() const { return kind_; }
+  // The wallet's balance as of this frame.
+  double money() const { return currentMoney_; }
   platform::SeededRandom& random() { return random_; }
   // Taps the video offer `button` when the kind watches videos and the offer is still open;
   // true when it tapped.
