@@ -8,7 +8,11 @@
 #include "app/start_up.h"
 #include "competitions/tournaments_manager.h"
 #include "core/main_manager.h"
+<<<<<<< HEAD
 #include "games/placeholder/placeholder_game.h"
+=======
+#include "platform/files/png.h"
+>>>>>>> main
 #include "platform/input/input_system.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/application.h"
@@ -87,8 +91,7 @@ bool PlayStart(const PlayerKind& kind, const std::filesystem::path& dataDir, Dat
   engine.Get<InputSystem>();
   engine.Get<EventSystem>();
   engine.Get<Graphics>().Open({DisplayMode::None, options.size});
-  app::RegisterScenes(engine.scenes());
-  placeholder::RegisterMissionScenes(engine.scenes());
+  app::RegisterScenes(engine.scenes(), app::MissionGames::StandIns);
   engine.scenes().LoadNow(0);
   const double limit = kSecondsPerMission * (kind.missionsPerStart + 2) +
                        kSecondsPerTournament * kind.tournamentsPerStart;
