@@ -226,8 +226,9 @@ int main(int argc, char** argv) {
 
   platform::log::SetQuiet(true);
   if (*merge) return Merge(mergeFiles, mergeOut);
-  for (std::stringstream list(kinds); std::getline(list, kinds, ',');)
-    settings.kinds.push_back(*sim::FindKind(kinds));
+  std::stringstream kindList(kinds);
+  for (std::string name; std::getline(kindList, name, ',');)
+    settings.kinds.push_back(*sim::FindKind(name));
   std::sscanf(shard.c_str(), "%d/%d", &settings.shard.index, &settings.shard.count);
 
   int total = 0;

@@ -8,11 +8,6 @@
 #include "app/start_up.h"
 #include "competitions/tournaments_manager.h"
 #include "core/main_manager.h"
-<<<<<<< HEAD
-#include "games/placeholder/placeholder_game.h"
-=======
-#include "platform/files/png.h"
->>>>>>> main
 #include "platform/input/input_system.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/application.h"
