@@ -1,6 +1,7 @@
 #include "app/sim/jobs.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,7 +40,7 @@ bool WriteAll(int fd, const std::string& text) {
   SimRun run = RunSimulation(
       settings, workDir, [&] { WriteAll(progressFd, "+"); }, error);
   if (!error.empty()) {
-    std::cerr << "hub-sim: " << error << "\n" << std::flush;
+    if (!StopRequested()) std::cerr << "hub-sim: " << error << "\n" << std::flush;
     _exit(1);
   }
   _exit(WriteAll(resultFd, ReportCsv(run)) ? 0 : 1);
@@ -73,7 +74,13 @@ void Collect(std::vector<Job>& jobs, const std::function<void()>& progress) {
       for (int fd : {job.progressFd, job.resultFd})
         if (fd >= 0) fds.push_back({fd, POLLIN, 0});
     if (fds.empty()) return;
-    if (poll(fds.data(), fds.size(), -1) < 0 && errno != EINTR) return;
+    if (poll(fds.data(), fds.size(), -1) < 0) {
+      if (errno != EINTR) return;
+      // Stopped: so are the jobs (a terminal's Ctrl-C reaches them anyway, a kill may not).
+      if (StopRequested())
+        for (Job& job : jobs) kill(job.pid, SIGTERM);
+      continue;
+    }
     for (const pollfd& p : fds) {
       if (!(p.revents & (POLLIN | POLLHUP | POLLERR))) continue;
       char buffer[65536];
@@ -110,6 +117,7 @@ SimRun RunInJobs(const RunSettings& settings, int jobs, const std::filesystem::p
     }
   }
   Collect(running, progress);
+  if (StopRequested()) error = "interrupted";
   SimRun whole{settings, {}};
   for (Job& job : running) {
     int status = 0;

@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -46,7 +47,8 @@ writes exactly the whole run's CSV file and prints its report.
 
 Needs HUB_MONEY_KEY and HUB_ADS_APP_KEY as the hub does (scripts/sim sets development ones). The
 players' data folders go in a fresh folder inside --work-dir (default /dev/shm, else the
-temporary folder), which is removed at the end; nothing else there is touched.
+temporary folder), which is removed at the end, or when the run is stopped (Ctrl-C, SIGTERM);
+nothing else there is touched.
 A progress bar shows on a terminal; elsewhere a line every ten seconds (standard error).)";
 
 bool WriteText(const std::string& path, const std::string& text) {
@@ -231,6 +233,8 @@ int main(int argc, char** argv) {
     settings.kinds.push_back(*sim::FindKind(name));
   std::sscanf(shard.c_str(), "%d/%d", &settings.shard.index, &settings.shard.count);
 
+  // Ctrl-C or a scheduler's stop: the run ends after its player-day and removes its folder.
+  for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { sim::RequestStop(); });
   int total = 0;
   for (int p = 0; p < settings.players; ++p) total += settings.shard.Has(p) ? settings.days : 0;
   Progress progress(total);

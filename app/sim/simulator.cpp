@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <csignal>
 #include <system_error>
 
 #include "app/scene_registry.h"
@@ -136,13 +137,19 @@ bool RunPlayer(const RunSettings& settings, int player, const std::filesystem::p
     day.balance = MainManager::Money();
     record.days.push_back(day);
     if (progress) progress();
+    if (StopRequested()) return error = "interrupted", false;
   }
   record.level = LevelUpWindow::CurrentLevel();
   Prefs::UseMemoryStore();  // lets go of the folder
   return true;
 }
 
+volatile std::sig_atomic_t stopRequested = 0;
+
 }  // namespace
+
+void RequestStop() { stopRequested = 1; }
+bool StopRequested() { return stopRequested != 0; }
 
 const std::vector<PlayerKind>& KnownKinds() {
   static const std::vector<PlayerKind> kinds{

@@ -76,6 +76,11 @@ bool PlayStart(const PlayerKind& kind, const std::filesystem::path& dataDir,
                platform::DateTime clock, uint64_t seed, Earnings& earned, double& appSeconds,
                int& cutOff, std::string& error);
 
+// Asks a run to stop after the player-day under way (safe in a signal handler): it then removes
+// its scratch folder and fails with "interrupted".
+void RequestStop();
+bool StopRequested();
+
 // The folder the run's scratch folder is made in unless told: in memory where the system has a
 // folder for that (/dev/shm), else the temporary folder.
 std::filesystem::path DefaultWorkDir();

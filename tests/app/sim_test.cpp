@@ -94,6 +94,22 @@ TEST_F(SimTest, RunsSideBySideKeepApart) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir / "work"), {}), 1);
 }
 
+// Stopped (Ctrl-C, a scheduler's stop) a run ends soon, says so and leaves nothing behind, in
+// one process or in several.
+TEST_F(SimTest, AStoppedRunRemovesItsFolder) {
+  for (const char* jobs : {"1", "3"}) {
+    const std::string cmd = "timeout 60 timeout -s INT 1 " + std::string(HUB_BINARY_DIR) +
+                            "/app/hub-sim" + Work() + "--players 300 --days 90 --jobs " + jobs +
+                            " >" + (dir / "out.txt").string() + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << jobs;
+    EXPECT_EQ(WEXITSTATUS(status), 124) << jobs;
+    EXPECT_NE(Read(dir / "out.txt").find("hub-sim: interrupted"), std::string::npos)
+        << Read(dir / "out.txt");
+    EXPECT_TRUE(fs::is_empty(dir / "work")) << jobs;
+  }
+}
+
 TEST_F(SimTest, SaysHowItIsUsed) {
   for (const char* args : {"--help", "merge --help"}) {
     ASSERT_EQ(Sim(args), 0) << args;
