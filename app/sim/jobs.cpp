@@ -16,7 +16,7 @@ namespace sim {
 namespace {
 
 // One process of the run: its share, a pipe that gets a byte per player-day, and one that
-// gets its records as CSV.
+// gets its records as CSV (or why it failed).
 struct Job {
   pid_t pid = -1;
   int progressFd = -1, resultFd = -1;
@@ -40,7 +40,7 @@ bool WriteAll(int fd, const std::string& text) {
   SimRun run = RunSimulation(
       settings, workDir, [&] { WriteAll(progressFd, "+"); }, error);
   if (!error.empty()) {
-    if (!StopRequested()) std::cerr << "hub-sim: " << error << "\n" << std::flush;
+    WriteAll(resultFd, error);  // the parent tells it, once for all the jobs
     _exit(1);
   }
   _exit(WriteAll(resultFd, ReportCsv(run)) ? 0 : 1);
@@ -124,7 +124,7 @@ SimRun RunInJobs(const RunSettings& settings, int jobs, const std::filesystem::p
     while (waitpid(job.pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      if (error.empty()) error = "a job process failed";
+      if (error.empty()) error = job.result.empty() ? "a job process failed" : job.result;
       continue;
     }
     std::string parseError;

@@ -132,4 +132,18 @@ TEST_F(SimTest, RefusesOptionsItCannotRun) {
   EXPECT_EQ(Sim("merge " + (dir / "not-a-run.csv").string()), 1);
 }
 
+// Without the money key the run stops with the hub's message, once, in one process or several.
+TEST_F(SimTest, WithoutTheMoneyKeyItSaysSo) {
+  for (const char* jobs : {"1", "2"}) {
+    const std::string cmd = "env -u HUB_MONEY_KEY timeout 60 " + std::string(HUB_BINARY_DIR) +
+                            "/app/hub-sim" + Work() + "--players 2 --days 1 --jobs " + jobs +
+                            " >" + (dir / "out.txt").string() + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << jobs;
+    EXPECT_EQ(Read(dir / "out.txt"), "hub-sim: HUB_MONEY_KEY is not set\n") << jobs;
+    EXPECT_TRUE(fs::is_empty(dir / "work")) << jobs;
+  }
+}
+
 }  // namespace
