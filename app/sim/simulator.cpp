@@ -12,6 +12,8 @@
 #include "platform/input/input_system.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/application.h"
+#include "platform/services/analytics_service.h"
+#include "platform/services/social_sdk.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/event_system.h"
 #include "platform/util/clock.h"
@@ -77,6 +79,11 @@ bool PlayStart(const PlayerKind& kind, const std::filesystem::path& dataDir, Dat
   Clock::Set(clock);
   Engine engine;
   app::ConfigureEngine(engine, options);
+  // The player's folder goes when the run is over: the log and the analytics and social event
+  // files would be written for nobody (the events stay in memory, as the app keeps them).
+  log::SetFile("");
+  engine.Get<AnalyticsService>().SetOutputFile("");
+  engine.Get<SocialSdk>().SetOutputFile("");
   // Nothing in the hub or the mission stand-ins steps with physics or FixedUpdate, so a fixed
   // step as long as a waiting frame changes nothing but the count of empty steps, and no
   // physics can spiral in a long frame (the engine cuts frames at 1/3 s for that).
