@@ -204,8 +204,10 @@ std::string ReportTable(const Report& report) {
   for (auto& row : rows)
     for (size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], row[c].size());
   std::ostringstream out;
-  out << "per player-day over " << s.days << " days\n";
-  out << s.players << " players (" << KindsText(s, ',') << "), seed " << s.seed << "; eCPM $"
+  out << "per player-day over " << s.days << (s.days == 1 ? " day\n" : " days\n");
+  out << s.players << " players (" << KindsText(s, ',') << ")"
+      << (s.shard.count > 1 ? ", shard " + s.shard.ToString() + " of them" : "") << ", seed "
+      << s.seed << "; eCPM $"
       << Exact(s.prices.interstitial) << " interstitial, $" << Exact(s.prices.rewarded)
       << " rewarded, $" << Exact(s.prices.banner) << " banner (a new one every "
       << Exact(s.prices.bannerRefreshSeconds) << " s)\n";
