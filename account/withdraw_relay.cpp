@@ -100,8 +100,7 @@ WithdrawOutcome WithdrawRelay::OutcomeOf(const HttpAnswer& answer) {
   if (answer.status >= 200 && answer.status < 300) return {Kind::Accepted, ""};
   if (answer.status != 400)
     return {Kind::Failed, "the relay answered " + std::to_string(answer.status)};
-  std::string why;
-  auto json = platform::ParseJson(answer.body, why);
+  auto json = platform::ParseJson(answer.body);
   if (json && json->is_object() && json->contains("error") && (*json)["error"].is_string())
     return {Kind::Refused, Shown((*json)["error"].get<std::string>())};
   return {Kind::Refused, "the relay refused the request"};

@@ -57,10 +57,10 @@ int main(int argc, char** argv) {
 
   std::optional<std::vector<app::ScriptCommand>> script;
   if (!options->script.empty()) {
-    std::string why;
-    auto bytes = files::ReadBytes(options->script, kMaxScriptBytes, &why);
+    auto bytes = files::ReadBytes(options->script, kMaxScriptBytes);
     if (!bytes) {
-      std::cerr << "hub: cannot read script " << options->script << ": it " << why << "\n";
+      std::cerr << "hub: cannot read script " << options->script << ": it " << bytes.error()
+                << "\n";
       return 2;
     }
     script =

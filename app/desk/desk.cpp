@@ -53,12 +53,13 @@ int Encode(const std::string& value, std::ostream& out, std::ostream& err) {
 }
 
 int CheckRequest(const std::string& file, std::ostream& out, std::ostream& err) {
-  std::string why;
-  auto bytes = files::ReadBytes(file, kMaxMailBytes, &why);
+  auto bytes = files::ReadBytes(file, kMaxMailBytes);
   if (!bytes) {
-    err << "hub-desk: cannot read " << file << (why.empty() ? "" : ": " + why) << "\n";
+    err << "hub-desk: cannot read " << file << (bytes.error().empty() ? "" : ": " + bytes.error())
+        << "\n";
     return kUsage;
   }
+  std::string why;
   auto request = withdraw_request::Parse(
       std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), why);
   if (!request) {

@@ -39,9 +39,8 @@ std::optional<int> AnswerButtonIndex(std::string_view letter) {
 std::optional<std::string> TriviaDatabase::Load(std::string_view json) {
   triviaObjects.clear();
   if (json.empty()) return "there is no question list";
-  std::string parseError;
-  std::optional<Json> parsed = platform::ParseJson(json, parseError);
-  if (!parsed) return "the question list is not JSON (" + parseError + ")";
+  platform::Result<Json> parsed = platform::ParseJson(json);
+  if (!parsed) return "the question list is not JSON (" + parsed.error() + ")";
   const Json& root = *parsed;
   if (!root.is_object()) return "the question list is not a JSON object";
   auto list = root.find("triviaObjects");

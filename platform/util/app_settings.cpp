@@ -33,12 +33,12 @@ AppSettings AppSettings::Load() {
   const std::filesystem::path path =
       chosen && *chosen ? std::filesystem::path(chosen) : files::DataDir() / "hub.conf";
   AppSettings settings;
-  std::string why;
-  if (const auto bytes = files::ReadBytes(path, kMaxConfigBytes, &why)) {
+  if (const auto bytes = files::ReadBytes(path, kMaxConfigBytes)) {
     settings = Parse(ToText(*bytes), path.string());
-  } else if ((chosen && *chosen) || why != "does not exist") {
+  } else if ((chosen && *chosen) || bytes.error() != files::kDoesNotExist) {
     // Only a file asked for by name is expected to exist.
-    log::Warning("cannot read the config file " + path.string() + " (" + why + "); ignoring it");
+    log::Warning("cannot read the config file " + path.string() + " (" + bytes.error() +
+                 "); ignoring it");
   }
   for (char** entry = environ; *entry; ++entry) {
     const std::string_view text = *entry;
