@@ -28,7 +28,7 @@ std::optional<std::string> PrepareRun(const AppOptions& options) {
   const AppSettings& settings = AppSettings::Current();
   for (auto check : {CheckMoneyKey(settings), CheckAdsAppKey(settings),
                      CheckWithdrawalMail(settings), CheckWithdrawRelay(settings), CheckSurnames()})
-    if (check) return check;
+    if (!check) return check.error();
 
   if (!options.clock.empty()) {
     auto start = DateTime::ParseIso(options.clock);

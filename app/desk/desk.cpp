@@ -118,8 +118,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     return kUsage;
   }
   AppSettings::SetCurrent(AppSettings::Load());
-  if (auto bad = CheckMoneyKey(AppSettings::Current())) {
-    err << "hub-desk: " << *bad << "\n";
+  if (auto key = CheckMoneyKey(AppSettings::Current()); !key) {
+    err << "hub-desk: " << key.error() << "\n";
     return kUsage;
   }
   if (request->parsed()) return CheckRequest(file, out, err);

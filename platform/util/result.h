@@ -11,6 +11,7 @@
 // not a failure.
 #include <cassert>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -25,9 +26,21 @@ struct Failure {
 inline Failure Fail(std::string message) { return Failure{std::move(message)}; }
 
 template <typename T = void>
+class Result;
+
+// What a Result<T> takes as its value: what makes a T, other than a Result or a Failure.
+template <typename U, typename T>
+concept MakesValueOf =
+    std::is_constructible_v<T, U&&> && !std::is_same_v<std::remove_cvref_t<U>, Result<T>> &&
+    !std::is_same_v<std::remove_cvref_t<U>, Failure>;
+
+template <typename T>
 class [[nodiscard]] Result {
  public:
-  Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}
+  // Anything the value can be made from (`return bytes;`, `return std::nullopt;` for an
+  // optional value).
+  template <MakesValueOf<T> U = T>
+  Result(U&& value) : state_(std::in_place_index<0>, std::forward<U>(value)) {}
   Result(Failure failure) : state_(std::in_place_index<1>, std::move(failure.message)) {}
 
   // True when the call succeeded.

@@ -36,26 +36,26 @@ TEST(WithdrawRelaySettings, TakesHttpsAndLoopbackHttpAndNamesTheSettingOtherwise
       {"relay.example.com", nullptr},
   };
   for (const auto& c : cases) {
-    std::string error;
-    auto relay = WithdrawRelay::FromSettings(Settings({{"HUB_PAYOUT_RELAY", c.url}}), error);
+    auto relay = WithdrawRelay::FromSettings(Settings({{"HUB_PAYOUT_RELAY", c.url}}));
     if (c.base) {
-      ASSERT_TRUE(relay) << c.url << ": " << error;
-      EXPECT_EQ(relay->baseUrl, c.base);
+      ASSERT_TRUE(relay && *relay) << c.url << ": " << (relay ? "" : relay.error());
+      EXPECT_EQ((*relay)->baseUrl, c.base);
     } else {
-      EXPECT_FALSE(relay) << c.url;
-      EXPECT_TRUE(error.starts_with("HUB_PAYOUT_RELAY ")) << error;
-      EXPECT_EQ(error.find(c.url), std::string::npos) << "the value is never shown: " << error;
+      ASSERT_FALSE(relay) << c.url;
+      EXPECT_TRUE(relay.error().starts_with("HUB_PAYOUT_RELAY ")) << relay.error();
+      EXPECT_EQ(relay.error().find(c.url), std::string::npos)
+          << "the value is never shown: " << relay.error();
     }
   }
-  std::string error;
-  EXPECT_FALSE(WithdrawRelay::FromSettings({}, error));
-  EXPECT_EQ(error, "") << "no relay: withdrawals go by mail, or are off";
-  EXPECT_FALSE(CheckWithdrawRelay({}));
+  auto none = WithdrawRelay::FromSettings({});
+  ASSERT_TRUE(none) << none.error();
+  EXPECT_FALSE(*none) << "no relay: withdrawals go by mail, or are off";
+  EXPECT_TRUE(CheckWithdrawRelay({}));
   auto missingCa = CheckWithdrawRelay(Settings({{"HUB_PAYOUT_RELAY", "https://relay.example.com"},
                                                 {"HUB_PAYOUT_RELAY_CA_FILE", "/no.pem"}}));
-  ASSERT_TRUE(missingCa);
-  EXPECT_NE(missingCa->find("HUB_PAYOUT_RELAY_CA_FILE"), std::string::npos);
-  EXPECT_TRUE(CheckWithdrawRelay(Settings({{"HUB_PAYOUT_RELAY_CA_FILE", "/etc/hostname"}})));
+  ASSERT_FALSE(missingCa);
+  EXPECT_NE(missingCa.error().find("HUB_PAYOUT_RELAY_CA_FILE"), std::string::npos);
+  EXPECT_FALSE(CheckWithdrawRelay(Settings({{"HUB_PAYOUT_RELAY_CA_FILE", "/etc/hostname"}})));
 }
 
 TEST(WithdrawRelayRequest, PostsTheFiveFieldsAsStrings) {

@@ -59,12 +59,13 @@ TEST(WithdrawalMailSettings, OffWhenUnsetCompleteWhenValidElseNamesTheBadSetting
                      std::pair{"HUB_SMTP_USER", "desk@example.com"},
                      std::pair{"HUB_SMTP_PASSWORD", "abcdefghijklmnop"},
                      std::pair{"HUB_PAYOUT_MAILBOX", "payout@example.com"}};
-  std::string error;
-  EXPECT_FALSE(WithdrawalMail::FromSettings({}, error));
-  EXPECT_EQ(error, "");
-  auto mail = WithdrawalMail::FromSettings(settings(full), error);
-  ASSERT_TRUE(mail) << error;
-  EXPECT_EQ(mail->port, 587);
+  auto none = WithdrawalMail::FromSettings({});
+  ASSERT_TRUE(none) << none.error();
+  EXPECT_FALSE(*none);
+  auto mail = WithdrawalMail::FromSettings(settings(full));
+  ASSERT_TRUE(mail) << mail.error();
+  ASSERT_TRUE(*mail);
+  EXPECT_EQ((*mail)->port, 587);
 
   // A valid address, but longer than any mail path carries.
   static const std::string longMailbox = std::string(250, 'a') + "@example.com";
@@ -80,12 +81,14 @@ TEST(WithdrawalMailSettings, OffWhenUnsetCompleteWhenValidElseNamesTheBadSetting
   for (const auto& [override, key] : bad) {
     auto s = settings(full);
     s.Set(override.first, override.second);
-    EXPECT_FALSE(WithdrawalMail::FromSettings(s, error)) << key;
+    auto refused = WithdrawalMail::FromSettings(s);
+    ASSERT_FALSE(refused) << key;
+    const std::string& error = refused.error();
     EXPECT_NE(error.find(key), std::string::npos) << error;
     EXPECT_EQ(error.find(override.second[0] ? override.second : "\x01"), std::string::npos)
         << "the value is never shown: " << error;
   }
-  EXPECT_TRUE(CheckWithdrawalMail(settings({{"HUB_SMTP_HOST", "smtp.example.com"}})));
+  EXPECT_FALSE(CheckWithdrawalMail(settings({{"HUB_SMTP_HOST", "smtp.example.com"}})));
 }
 
 }  // namespace
