@@ -1,4 +1,6 @@
 // End to end: the built hub binary, headless, driven by automation scripts.
+#include <gtest/gtest-spi.h>
+
 #include "app/hub_runner.h"
 #include "platform/store/settings_store.h"
 
@@ -14,7 +16,7 @@ TEST_F(HubTest, DemoScriptTapsExpectsAndTakesAScreenshot) {
   std::string script = text.str();
   script.replace(script.find("/tmp/hub_demo_script.png"), 24, shot);
   EXPECT_EQ(Hub("--headless --fast --scene 100 --script " + Script(script)), 0) << errors;
-  ExpectPicture(shot);
+  ExpectPicture(shot, "demo");
 }
 
 TEST_F(HubTest, PointerCommandsDriveWidgets) {
@@ -184,8 +186,34 @@ TEST_F(HubTest, BadKeysStopTheAppWithoutShowingThem) {
 
 TEST_F(HubTest, ScreenshotOfTheLastFrameWithoutADisplay) {
   fs::path shot = dir / "last.png";
-  EXPECT_EQ(Hub("--headless --fast --frames 30 --screenshot " + shot.string()), 0) << errors;
-  ExpectPicture(shot);
+  // A fixed clock: the weekly countdown on the hub is part of the picture.
+  EXPECT_EQ(Hub("--headless --fast --frames 30 --clock 2026-03-06T12:00:00Z --screenshot " +
+                shot.string()),
+            0)
+      << errors;
+  ExpectPicture(shot, "hub_last_frame");
+}
+
+TEST_F(HubTest, AScreenshotWhoseLayoutMovedDoesNotMatchItsReference) {
+  // The hub's reference moved by a few pixels, or given a little noise, saved as a screenshot.
+  const platform::PictureRef hub = platform::Png::Load(test::ReferencePicture("hub_last_frame"));
+  ASSERT_TRUE(hub);
+  auto saved = [&](int shiftX, int noise, const std::string& name) {
+    platform::RgbImage image{hub->width(), hub->height(), {}};
+    for (int y = 0; y < hub->height(); ++y)
+      for (int x = 0; x < hub->width(); ++x) {
+        const platform::Color c = hub->GetPixel(std::max(0, x - shiftX), y);
+        const int n = (x * 7 + y * 13) % 3 == 0 ? noise : 0;
+        for (float channel : {c.r, c.g, c.b})
+          image.rgb.push_back(uint8_t(std::clamp(int(channel * 255 + 0.5f) + n, 0, 255)));
+      }
+    const fs::path path = dir / (name + ".png");
+    EXPECT_TRUE(platform::Png::Save(image, path.string()));
+    return path;
+  };
+  test::ExpectLikeReference(saved(0, 20, "noisy"), "hub_last_frame");
+  EXPECT_NONFATAL_FAILURE(test::ExpectLikeReference(saved(6, 0, "moved"), "hub_last_frame"),
+                          "differs from reference");
 }
 
 }  // namespace
