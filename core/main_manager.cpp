@@ -181,16 +181,24 @@ void MainManager::AddTickets(int amount, const std::function<void()>& alongside)
 }
 
 void MainManager::SetTickets(int value) {
+  if (value < 0) {
+    log::Warning("Tickets: refused to store a negative count " + std::to_string(value) +
+                 "; storing 0");
+    value = 0;
+  }
   Prefs::SetInt(kTicketsKey, value);
   TicketsStored(value);
 }
 
 void MainManager::TicketsStored(int value) {
-  // Written once the store holds the value: the log is the wallet's audit trail.
-  log::Info("Wallet: tickets " + std::to_string(value));
-  if (TopUI::instance && TopUI::instance->TicketsText)
-    TopUI::instance->TicketsText->SetText(std::to_string(Tickets()));
-  OnTicketsChange.Invoke();
+  // Written once the store holds the value (inside a transaction, once it commits): the log is
+  // the wallet's audit trail.
+  Prefs::AfterCommit([value] {
+    log::Info("Wallet: tickets " + std::to_string(value));
+    if (TopUI::instance && TopUI::instance->TicketsText)
+      TopUI::instance->TicketsText->SetText(std::to_string(Tickets()));
+    OnTicketsChange.Invoke();
+  });
 }
 
 float MainManager::Money() { return ReadMoney(); }

@@ -58,7 +58,8 @@ class MainManager : public platform::Behaviour {
   MainManager();
 
   // Tickets under "Tickets" (default 0; a negative stored count reads as 0 with a warning).
-  // Writing logs "Wallet: tickets N" once stored, refreshes the top bar, raises OnTicketsChange.
+  // Writing logs "Wallet: tickets N" once stored, refreshes the top bar, raises OnTicketsChange;
+  // a negative count is stored as 0, with a warning.
   static int Tickets();
   static void SetTickets(int value);
   // Pays (or, negative, takes) tickets; the sum stops at 0 and at INT_MAX instead of wrapping.
