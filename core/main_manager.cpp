@@ -285,7 +285,7 @@ float MainManager::GetRewardCloseTime() const {
     log::Warning("Lotto: the stored draw moment \"RewardTime\" is not a date; none is counted");
     return 0;
   }
-  return float((*draw - GameStartDateTime).totalSeconds()) - Time::time();
+  return float((*draw - AppNow()).totalSeconds());
 }
 
 Routine MainManager::CheckTimeData() {
