@@ -288,9 +288,7 @@ float MainManager::GetRewardCloseTime() const {
   return float((*draw - AppNow()).totalSeconds());
 }
 
-Routine MainManager::CheckTimeData() {
-  co_await NextFrame();
-  GameStartDateTime = StartClockNow();
+void MainManager::RollOverDay() {
   std::string prevText = Prefs::GetString(kPrevLoginKey);
   if (!prevText.empty()) {
     auto prev = ReadPackedDateTime(prevText);
@@ -304,6 +302,11 @@ Routine MainManager::CheckTimeData() {
   Prefs::SetString(kPrevLoginKey, PackedUtc(GameStartDateTime));
 }
 
+Routine MainManager::CheckTimeData() {
+  co_await NextFrame();
+  GameStartDateTime = StartClockNow();
+}
+
 void MainManager::Awake() {
   Application::SetTargetFrameRate(60);
   if (instance && instance.get() != this) {
@@ -311,6 +314,10 @@ void MainManager::Awake() {
     return;
   }
   instance = this;
+  // The day rolls over before the hub's panels read the missions and spins: the manager wakes
+  // first in the hub's build, so its first frame already shows the new day.
+  GameStartDateTime = StartClockNow();
+  RollOverDay();
   StartCoroutine(CheckTimeData());
   LoadSurnames();
   DontDestroyOnLoad(gameObject());
