@@ -175,6 +175,28 @@ TEST_F(HubTest, AConfigFileThatIsAFolderIsReportedAndIgnored) {
   EXPECT_NE(text.str().find("conf.d (is a folder); ignoring it"), std::string::npos) << text.str();
 }
 
+TEST_F(HubTest, TheConfigFileChoosesTheDataFolderAndNamesKeysThatAreNoSettingOrGivenTwice) {
+  const fs::path elsewhere = dir / "elsewhere", home = dir / "home", config = dir / "hub.conf";
+  std::ofstream(config) << "HUB_DATA_DIR = " << elsewhere.string()
+                        << "\nHUB_SMTP_PORTT = 2525\nHUB_STORE_LINK = https://a.example/\n"
+                           "HUB_STORE_LINK = https://b.example/\n";
+  const std::string cmd = "env -u HUB_DATA_DIR -u XDG_DATA_HOME HOME=" + home.string() + " HUB_CONFIG=" +
+                          config.string() + " timeout 60 " + std::string(HUB_BINARY_DIR) +
+                          "/app/hub --headless --fast --frames 3 >/dev/null 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_TRUE(fs::exists(elsewhere / "settings.db"));
+  EXPECT_FALSE(fs::exists(home / ".local/share/game-hub/settings.db"));
+  std::ifstream log(elsewhere / "hub.log");
+  std::stringstream text;
+  text << log.rdbuf();
+  for (const char* warning :
+       {"hub.conf line 2: HUB_SMTP_PORTT is not a setting of this app",
+        "hub.conf line 4: HUB_STORE_LINK is given again (first on line 3)"})
+    EXPECT_NE(text.str().find(warning), std::string::npos) << warning << "\n" << text.str();
+  for (const char* value : {"2525", "a.example", "b.example"})
+    EXPECT_EQ(text.str().find(value), std::string::npos) << value;
+}
+
 TEST_F(HubTest, BadKeysStopTheAppWithoutShowingThem) {
   EXPECT_EQ(Hub("--headless --frames 1", "HUB_MONEY_KEY=short-secret-value"), 2);
   EXPECT_NE(errors.find("HUB_MONEY_KEY must be exactly 32"), std::string::npos) << errors;
