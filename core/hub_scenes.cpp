@@ -20,10 +20,12 @@
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
 #include "platform/scene/engine.h"
+#include "platform/store/prefs.h"
 #include "platform/tween/tween_runner.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/scroll_rect.h"
+#include "platform/util/static_reset.h"
 #include "rewards/level_up_window_builder.h"
 
 using namespace platform;
@@ -251,6 +253,33 @@ void Bind(Button& button, MainCanvas& canvas, void (MainCanvas::*operation)()) {
   });
 }
 
+// Whether the player has dismissed the store's notice in this run of the app.
+bool storeNoticeSeen = false;
+const bool kStoreNoticeReset = OnAppRestart([] { storeNoticeSeen = false; });
+
+// Over the hub until the player taps OK, once a run: what opening the store had to do with a
+// damaged or foreign file, and where the old file is kept.
+void StoreNotice(GameObject& canvas) {
+  const std::string& notice = Prefs::store().notice();
+  if (notice.empty() || storeNoticeSeen) return;
+  auto& panel = Node(canvas, "StoreNotice", Fill());
+  panel.AddComponent<Image>().SetColor(palette::Night.WithAlpha(0.7f));
+  auto& card =
+      Panel(panel, "Card", At({0.5f, 0.5f}, {0, 60}, {920, 680}), palette::Card, 48).gameObject();
+  Label(card, "Title", At({0.5f, 1}, {0, -50}, {820, 90}), "Your progress", 64, palette::TextDark,
+        true);
+  auto& body = Label(card, "Body", At({0.5f, 1}, {0, -170}, {800, 300}), notice, 44,
+                     palette::TextDarkMuted, false, TextAnchor::UpperLeft);
+  body.lineSpacing = 1.25f;
+  Ref<GameObject> target(panel);
+  TextButton(card, "HideStoreNotice", At({0.5f, 0}, {0, 50}, {520, 120}), "OK", palette::Action)
+      .onClick.Add([target] {
+        PlayClick();
+        storeNoticeSeen = true;
+        if (target) target->SetActive(false);
+      });
+}
+
 void Rules(GameObject& canvas, MainCanvas& rules) {
   rules.Rules = RulesPanel(
       canvas, "Rules", "How to play",
@@ -327,6 +356,7 @@ void BuildHubScene(Scene&) {
   BuildFeatures(canvas, featureTiles);
   BuildLevelUpWindow(canvas, true);
   Rules(canvas, rules);
+  StoreNotice(canvas);
 }
 
 void RegisterHubScenes(SceneManager& scenes) {

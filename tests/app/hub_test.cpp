@@ -1,5 +1,6 @@
 // End to end: the built hub binary, headless, driven by automation scripts.
 #include <gtest/gtest-spi.h>
+#include <sqlite3.h>
 
 #include "app/hub_runner.h"
 #include "platform/store/settings_store.h"
@@ -163,6 +164,44 @@ TEST_F(HubTest, AReadOnlyDataFolderShowsThePlayersStateAndWarnsItWillNotBeSaved)
                             "holds, but progress will not be saved this run"),
             std::string::npos)
       << text.str();
+}
+
+TEST_F(HubTest, ADamagedStoreIsRebuiltAndTheHubTellsThePlayerWhereTheOldFileIsKept) {
+  const fs::path data = dir / "data";
+  fs::create_directories(data);
+  {
+    // A table that lost its key: one key has two rows.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((data / "settings.db").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE settings (key TEXT NOT NULL, type INTEGER NOT NULL, "
+                           "value); INSERT INTO settings VALUES ('Tickets', 0, 10207), "
+                           "('CurLevel', 0, 7), ('Tickets', 0, 10300);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  const fs::path shot = dir / "notice.png";
+  EXPECT_EQ(Hub("--headless --fast --clock 2026-03-06T12:00:00Z --script " + Script(R"(
+frames 3
+expect-active StoreNotice
+expect-text StoreNotice/Card/Body Your saved progress was damaged. Everything that could still be read was restored; the damaged file is kept as settings.db.corrupt-1.
+expect-all-tappable StoreNotice
+expect-text TicketsText 10300
+screenshot )" + shot.string() + R"(
+tap HideStoreNotice
+frames 2
+expect-inactive StoreNotice
+expect-all-tappable
+)")),
+            0)
+      << errors;
+  ExpectPicture(shot, "store_notice");
+  EXPECT_TRUE(fs::exists(data / "settings.db.corrupt-1")) << "the old file is kept";
+  EXPECT_EQ(Hub("--headless --fast --clock 2026-03-06T12:05:00Z --script " +
+                Script("frames 3\nexpect-inactive StoreNotice\nexpect-text TicketsText 10300\n")),
+            0)
+      << errors;
 }
 
 TEST_F(HubTest, AConfigFileThatIsAFolderIsReportedAndIgnored) {
