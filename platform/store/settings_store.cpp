@@ -99,6 +99,10 @@ namespace {}  // namespace
 SettingsStore::SettingsStore() = default;
 
 SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
+  std::error_code ec;
+  // A new file holds nothing to keep a copy of; its identity reaches the file at its first
+  // checkpoint (the clean end of the run at the latest), so the first start stays cheap.
+  const bool existed = fs::file_size(file_, ec) > 0 && !ec;
   SetAsideForeignLog();
   std::string error;
   int rc = TryOpen(error);
@@ -116,7 +120,8 @@ SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
     if (rc == SQLITE_OK) Recover(movedTo);
   }
   if (rc == SQLITE_OK) {
-    KeepLastGoodCopy();
+    KeepIdentity(existed);
+    if (existed) KeepLastGoodCopy();
     return;
   }
   Close();
@@ -204,16 +209,15 @@ int SettingsStore::TryOpen(std::string& error) {
       return rc;
     }
   }
-  if ((rc = Load(error)) != SQLITE_OK) return rc;
-  KeepIdentity();
-  return SQLITE_OK;
+  return Load(error);
 }
 
-void SettingsStore::KeepIdentity() {
+void SettingsStore::KeepIdentity(bool checkpoint) {
   if (HasKey(kIdentityKey)) return;
   Set(kIdentityKey, NewIdentity());
   // In the file itself, not only in its log, so that a log from elsewhere cannot carry it.
-  sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (checkpoint)
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 std::optional<std::string> SettingsStore::Snapshot::Identity() const {
@@ -331,13 +335,17 @@ void SettingsStore::KeepLastGoodCopy() {
   bool copied = sqlite3_open_v2(partial.c_str(), &target,
                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
   if (copied) {
-    sqlite3_exec(target, "PRAGMA journal_mode=OFF", nullptr, nullptr, nullptr);
+    // A copy need not survive a power cut (the store itself does): no journal, no flushes.
+    sqlite3_exec(target, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr,
+                 nullptr);
     sqlite3_backup* backup = sqlite3_backup_init(target, "main", db_, "main");
     copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
     copied = sqlite3_backup_finish(backup) == SQLITE_OK && copied;
   }
   sqlite3_close_v2(target);
-  if (copied) fs::rename(partial, copy, ec);
+  // Removed before the rename: renaming over a file makes ext4 flush the new one to disk first,
+  // which cost more than the whole open.
+  if (copied) fs::remove(copy, ec), fs::rename(partial, copy, ec);
   if (!copied || ec) {
     fs::remove(partial, ec);
     log::Warning("settings file " + Quoted(file_) + ": cannot keep a copy of it at " +

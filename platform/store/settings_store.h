@@ -114,8 +114,8 @@ class SettingsStore {
   // The value of one row of the table; nullopt for a row that cannot be read.
   static std::optional<Value> ReadValue(sqlite3_stmt* row);
   bool MoveAside(std::filesystem::path& movedTo);
-  // Writes the identity when the file holds none, and checkpoints it into the file.
-  void KeepIdentity();
+  // Writes the identity when the file holds none, and checkpoints it into the file when asked.
+  void KeepIdentity(bool checkpoint);
   // Renames a write-ahead log that is not this store's own (see above).
   void SetAsideForeignLog();
   // Fills the fresh file with the rows of the damaged file moved to `damaged`, or of the last
