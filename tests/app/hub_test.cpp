@@ -204,6 +204,34 @@ expect-all-tappable
       << errors;
 }
 
+TEST_F(HubTest, AWriteAheadLogCopiedFromAnotherStoreIsSetAsideAndTheProgressStays) {
+  const fs::path data = dir / "data", other = dir / "other" / "settings.db";
+  ASSERT_EQ(Hub("--headless --fast --frames 3 --clock 2026-03-06T12:00:00Z"), 0) << errors;
+  {
+    platform::SettingsStore store(data / "settings.db");
+    store.SetInt("Tickets", 10207);
+    store.SetInt("CurLevel", 7);
+  }
+  {
+    // Another player's store, its last writes still in its log, copied beside ours.
+    platform::SettingsStore theirs(other);
+    theirs.SetInt("Tickets", 1);
+    fs::copy_file(other.string() + "-wal", data / "settings.db-wal");
+  }
+  EXPECT_EQ(Hub("--headless --fast --clock 2026-03-06T12:05:00Z --script " + Script(R"(
+frames 3
+expect-text TicketsText 10207
+expect-active StoreNotice
+expect-text StoreNotice/Card/Body A file beside your saved progress that did not belong to it was set aside (kept as settings.db.foreign-wal-1). Your progress is as it was last saved.
+tap HideStoreNotice
+frames 2
+expect-inactive StoreNotice
+)")),
+            0)
+      << errors;
+  EXPECT_TRUE(fs::exists(data / "settings.db.foreign-wal-1"));
+}
+
 TEST_F(HubTest, AConfigFileThatIsAFolderIsReportedAndIgnored) {
   fs::create_directories(dir / "conf.d");
   EXPECT_EQ(Hub("--headless --fast --frames 2", "HUB_CONFIG=" + (dir / "conf.d").string()), 0)
