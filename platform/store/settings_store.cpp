@@ -5,9 +5,9 @@
 
 #include <cctype>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <cmath>
 #include <random>
 
 #include "platform/util/log.h"
@@ -47,7 +47,9 @@ std::string Quoted(const fs::path& p) { return "\"" + p.string() + "\""; }
 std::string Uri(const fs::path& file, const char* query) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string uri = "file:";
-  for (unsigned char c : fs::absolute(file).string()) {
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(file, ec);
+  for (unsigned char c : (ec ? file : absolute).string()) {
     if (std::isalnum(c) || std::strchr("/-._~", c)) {
       uri += char(c);
     } else {
