@@ -321,6 +321,7 @@ TEST_F(CrashSafetyTest, AKillBetweenAnyTwoWritesOfTheWheelsOrTheWeeklyPayoutLose
       EXPECT_EQ(c.lost(after), "") << c.name << ": killed at write " << write;
       ASSERT_LT(write, 30) << c.name << ": the payout never ends";
     }
+    std::cout << "crash safety, " << c.name << ": killed at " << kills << " writes" << std::endl;
     EXPECT_GE(kills, 1) << c.name << ": no kill landed in the payout";
     // The run that was not killed paid.
     platform::SettingsStore paid(storeFile());
