@@ -142,13 +142,15 @@ class CrashSafetyTest : public test::HubTest {
   // one); returns false when the run ended before that write.
   bool RunKilledAtWrite(const std::string& function, int write,
                         const std::vector<std::string>& args) {
-    const std::string commands = ScriptFile("kill", "set breakpoint pending on\n"
-                                                    "set pagination off\n"
-                                                    "break " + function + "\n"
-                                                    "commands\nsilent\nbreak sqlite3_step\n"
-                                                    "ignore 2 " + std::to_string(write - 1) +
-                                                    "\ncontinue\nend\nrun\nkill\n");
-    std::string cmd = "HUB_ADS_FILL_RATE=0 timeout 60 gdb -batch -nx -q -x " + commands +
+    // The step's breakpoint waits disabled until the function is entered (an inlined function
+    // has several places, each enabling the same breakpoint).
+    const std::string commands =
+        ScriptFile("kill", "set breakpoint pending on\nset pagination off\nbreak " + function +
+                               "\ncommands\nsilent\nenable 2\ncontinue\nend\n"
+                               "break sqlite3_step\ndisable 2\nignore 2 " +
+                               std::to_string(write - 1) + "\nrun\nkill\n");
+    // LeakSanitizer cannot run under a debugger.
+    std::string cmd = "HUB_ADS_FILL_RATE=0 ASAN_OPTIONS=detect_leaks=0 timeout 60 gdb -batch -nx -q -x " + commands +
                       " --args " + std::string(HUB_BINARY_DIR) + "/app/hub --headless --fast" +
                       " --data-dir " + data().string();
     for (const std::string& arg : args) cmd += " " + arg;
