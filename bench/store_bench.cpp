@@ -69,13 +69,12 @@ void BM_StoreOpenFirst(benchmark::State& state) {
   for (auto _ : state) {
     { SettingsStore opened(file); }
     state.PauseTiming();
-    for (const char* suffix : {"", "-wal", "-shm", ".last-good"}) fs::remove(file.string() + suffix);
+    for (const char* suffix : {"", "-wal", "-shm", ".last-good"})
+      fs::remove(file.string() + suffix);
     state.ResumeTiming();
   }
 }
 BENCHMARK(BM_StoreOpenFirst)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
-
 
 void BM_StoreReadString(benchmark::State& state) {
   TempStore t;

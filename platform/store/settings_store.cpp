@@ -275,8 +275,8 @@ void SettingsStore::SetAsideForeignLog() {
   }
   fs::remove(file_.string() + "-shm", ec);
   log::Warning("settings file " + Quoted(file_) +
-               ": its write-ahead log belongs to another database; moved it to " +
-               Quoted(keptAs) + " unread and opening the store as it was last saved");
+               ": its write-ahead log belongs to another database; moved it to " + Quoted(keptAs) +
+               " unread and opening the store as it was last saved");
   notice_ = "A file beside your saved progress that did not belong to it was set aside (kept as " +
             keptAs.filename().string() + "). Your progress is as it was last saved.";
 }
@@ -286,28 +286,33 @@ void SettingsStore::Recover(const fs::path& damaged) {
   Snapshot found = Read(damaged, true);
   std::error_code ec;
   fs::remove(damaged.string() + "-shm", ec);  // left by the read of its log
-  const Snapshot copy =
-      found.complete ? Snapshot{} : Read(file_.string() + ".last-good", false);
+  const Snapshot copy = found.complete ? Snapshot{} : Read(file_.string() + ".last-good", false);
   if (!found.complete && copy.complete && !copy.rows.empty()) {
     Restore(copy.rows);
     log::Warning("settings file " + Quoted(file_) + ": restored " +
                  std::to_string(copy.rows.size()) +
                  " values from the copy kept at the last start (the damaged file gave " +
                  std::to_string(found.rows.size()) + " before an unreadable row)");
-    notice_ = "Your saved progress was damaged. It was restored from the copy kept when the "
-              "game last started; the damaged file is kept as " + kept + ".";
+    notice_ =
+        "Your saved progress was damaged. It was restored from the copy kept when the "
+        "game last started; the damaged file is kept as " +
+        kept + ".";
   } else if (!found.rows.empty()) {
     Restore(found.rows);
     log::Warning("settings file " + Quoted(file_) + ": recovered " +
                  std::to_string(found.rows.size()) + " values from the damaged file" +
                  (found.complete ? "" : ", up to its first unreadable row"));
-    notice_ = "Your saved progress was damaged. Everything that could still be read was "
-              "restored; the damaged file is kept as " + kept + ".";
+    notice_ =
+        "Your saved progress was damaged. Everything that could still be read was "
+        "restored; the damaged file is kept as " +
+        kept + ".";
   } else {
     log::Warning("settings file " + Quoted(file_) +
                  ": nothing could be read from the damaged file; starting with defaults");
-    notice_ = "Your saved progress was damaged and could not be read, so the game starts "
-              "afresh. The damaged file is kept as " + kept + ".";
+    notice_ =
+        "Your saved progress was damaged and could not be read, so the game starts "
+        "afresh. The damaged file is kept as " +
+        kept + ".";
   }
 }
 

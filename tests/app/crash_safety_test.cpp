@@ -150,9 +150,10 @@ class CrashSafetyTest : public test::HubTest {
                                "break sqlite3_step\ndisable 2\nignore 2 " +
                                std::to_string(write - 1) + "\nrun\nkill\n");
     // LeakSanitizer cannot run under a debugger.
-    std::string cmd = "HUB_ADS_FILL_RATE=0 ASAN_OPTIONS=detect_leaks=0 timeout 60 gdb -batch -nx -q -x " + commands +
-                      " --args " + std::string(HUB_BINARY_DIR) + "/app/hub --headless --fast" +
-                      " --data-dir " + data().string();
+    std::string cmd =
+        "HUB_ADS_FILL_RATE=0 ASAN_OPTIONS=detect_leaks=0 timeout 60 gdb -batch -nx -q -x " +
+        commands + " --args " + std::string(HUB_BINARY_DIR) + "/app/hub --headless --fast" +
+        " --data-dir " + data().string();
     for (const std::string& arg : args) cmd += " " + arg;
     cmd += " >" + (dir / "gdb.txt").string() + " 2>&1";
     const int status = std::system(cmd.c_str());
@@ -273,8 +274,7 @@ TEST_F(CrashSafetyTest, ALottoPrizeWhoseCollectBeganIsPaidOnceWhateverMomentTheA
 TEST_F(CrashSafetyTest, AKillBetweenAnyTwoWritesOfTheWheelsOrTheWeeklyPayoutLosesNothing) {
   if (std::system("gdb --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "gdb is not installed";
   const std::string clock = "2026-03-06T12:00:00Z";
-  const int week =
-      WeeklyCompetition::WeekNumber(platform::DateTime::ParseIso(clock)->AddHours(-5));
+  const int week = WeeklyCompetition::WeekNumber(platform::DateTime::ParseIso(clock)->AddHours(-5));
   struct Case {
     std::string name;
     std::function<void(platform::SettingsStore&)> before;  // the store the run starts from
@@ -290,8 +290,8 @@ TEST_F(CrashSafetyTest, AKillBetweenAnyTwoWritesOfTheWheelsOrTheWeeklyPayoutLose
        [](platform::SettingsStore& s) {
          const int used = 2 - s.GetInt("FreeSpins", 2), paid = s.GetInt("Tickets");
          return paid == 100 * used ? std::string()
-                                   : std::to_string(used) + " spins used, " +
-                                         std::to_string(paid) + " tickets paid";
+                                   : std::to_string(used) + " spins used, " + std::to_string(paid) +
+                                         " tickets paid";
        }},
       {"the weekly claim of 12000 tickets",
        [week](platform::SettingsStore& s) {

@@ -38,9 +38,8 @@ class HubTest : public ::testing::Test {
   int Hub(const std::string& args, const std::string& environment = "") {
     // Bounded in time: a run that hangs fails its test instead of stalling the suite.
     std::string cmd = environment + " timeout 240 " + std::string(HUB_BINARY_DIR) +
-                      "/app/hub --data-dir " +
-                      (dir / "data").string() + " " + args + " >/dev/null 2>" +
-                      (dir / "stderr.txt").string();
+                      "/app/hub --data-dir " + (dir / "data").string() + " " + args +
+                      " >/dev/null 2>" + (dir / "stderr.txt").string();
     int status = std::system(cmd.c_str());
     std::ifstream in(dir / "stderr.txt");
     std::stringstream text;

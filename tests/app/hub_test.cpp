@@ -247,8 +247,9 @@ TEST_F(HubTest, TheConfigFileChoosesTheDataFolderAndNamesKeysThatAreNoSettingOrG
   std::ofstream(config) << "HUB_DATA_DIR = " << elsewhere.string()
                         << "\nHUB_SMTP_PORTT = 2525\nHUB_STORE_LINK = https://a.example/\n"
                            "HUB_STORE_LINK = https://b.example/\n";
-  const std::string cmd = "env -u HUB_DATA_DIR -u XDG_DATA_HOME HOME=" + home.string() + " HUB_CONFIG=" +
-                          config.string() + " timeout 60 " + std::string(HUB_BINARY_DIR) +
+  const std::string cmd = "env -u HUB_DATA_DIR -u XDG_DATA_HOME HOME=" + home.string() +
+                          " HUB_CONFIG=" + config.string() + " timeout 60 " +
+                          std::string(HUB_BINARY_DIR) +
                           "/app/hub --headless --fast --frames 3 >/dev/null 2>&1";
   EXPECT_EQ(std::system(cmd.c_str()), 0);
   EXPECT_TRUE(fs::exists(elsewhere / "settings.db"));
@@ -256,9 +257,8 @@ TEST_F(HubTest, TheConfigFileChoosesTheDataFolderAndNamesKeysThatAreNoSettingOrG
   std::ifstream log(elsewhere / "hub.log");
   std::stringstream text;
   text << log.rdbuf();
-  for (const char* warning :
-       {"hub.conf line 2: HUB_SMTP_PORTT is not a setting of this app",
-        "hub.conf line 4: HUB_STORE_LINK is given again (first on line 3)"})
+  for (const char* warning : {"hub.conf line 2: HUB_SMTP_PORTT is not a setting of this app",
+                              "hub.conf line 4: HUB_STORE_LINK is given again (first on line 3)"})
     EXPECT_NE(text.str().find(warning), std::string::npos) << warning << "\n" << text.str();
   for (const char* value : {"2525", "a.example", "b.example"})
     EXPECT_EQ(text.str().find(value), std::string::npos) << value;
