@@ -56,6 +56,11 @@ class [[nodiscard]] Result {
   // What went wrong; only after a failure.
   const std::string& error() const { return std::get<1>(state_); }
 
+  // True when the call succeeded with `value`.
+  friend bool operator==(const Result& result, const T& value) {
+    return result && *result == value;
+  }
+
  private:
   std::variant<T, std::string> state_;
 };
