@@ -8,9 +8,9 @@
 
 #include "platform/files/screen_capture.h"
 #include "platform/input/input_system.h"
-#include "platform/scene/application.h"
 #include "platform/object/game_object.h"
 #include "platform/render/camera.h"
+#include "platform/scene/application.h"
 #include "platform/scene/find.h"
 #include "platform/scene/time.h"
 #include "platform/ui/event_system.h"
@@ -112,9 +112,8 @@ std::optional<std::string> CoveredControl(GameObject& o) {
 
 }  // namespace
 
-std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string& text,
-                                                              const std::string& fileName,
-                                                              std::string& error) {
+Result<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string& text,
+                                                       const std::string& fileName) {
   std::vector<ScriptCommand> out;
   std::istringstream in(text);
   int number = 0;
@@ -135,8 +134,7 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
     for (const Shape& s : kShapes)
       if (c.verb == s.verb) shape = &s;
     auto fail = [&](const std::string& what) {
-      error = fileName + ":" + std::to_string(number) + ": " + what;
-      return std::nullopt;
+      return platform::Fail(fileName + ":" + std::to_string(number) + ": " + what);
     };
     if (!shape) return fail("unknown command " + c.verb);
     if (int(c.args.size()) < shape->minArgs || int(c.args.size()) > shape->maxArgs)

@@ -72,8 +72,8 @@ bool PlayStart(const PlayerKind& kind, const std::filesystem::path& dataDir, Dat
   options.clock = clock.ToIsoString();
   options.seed = seed;
   options.standIns = true;
-  if (auto failure = app::PrepareRun(options)) {
-    error = *failure;
+  if (auto prepared = app::PrepareRun(options); !prepared) {
+    error = prepared.error();
     return false;
   }
   Clock::Set(clock);
@@ -132,7 +132,7 @@ bool RunPlayer(const RunSettings& settings, int player, const std::filesystem::p
       Earnings earned;
       double appSeconds = 0;
       if (!PlayStart(kind, dataDir, at, StartSeed(settings.seed, player, d, s), earned, appSeconds,
-                    record.startsCutOff, error))
+                     record.startsCutOff, error))
         return false;
       Add(record.earned, earned);
       day.accrued += MoneyOf(earned);
