@@ -67,11 +67,11 @@ void WithdrawalMail::Send(const PendingWithdraw& request, const std::string& pla
                                 .body = withdraw_request::Body(request.address, request.Balance(),
                                                                playerEmail, request.moneyText),
                                 .messageId = request.MessageId()};
-  client.Send(std::move(message), [done = std::move(done)](std::optional<std::string> failure) {
+  client.Send(std::move(message), [done = std::move(done)](platform::Result<> sent) {
     // A mail server gives no lasting refusal we could tell from a passing one: every failure
     // is tried again with the same id.
-    done(failure ? WithdrawOutcome{WithdrawOutcome::Kind::Failed, *failure}
-                 : WithdrawOutcome{WithdrawOutcome::Kind::Accepted, ""});
+    done(sent ? WithdrawOutcome{WithdrawOutcome::Kind::Accepted, ""}
+              : WithdrawOutcome{WithdrawOutcome::Kind::Failed, sent.error()});
   });
 }
 

@@ -21,14 +21,14 @@ size_t KeepAnswer(char* data, size_t size, size_t count, void* user) {
 HttpAnswer Exchange(const HttpRequest& request, std::stop_token stop) {
   HttpAnswer answer;
   CurlExchange exchange(std::move(stop), request.timeoutSeconds);
-  if (auto failure = exchange.startFailure()) {
-    answer.error = *failure;
+  if (auto started = exchange.CanStart(); !started) {
+    answer.error = started.error();
     return answer;
   }
   const CurlLibrary& lib = exchange.lib();
   CURL* c = exchange.handle();
-  if (!exchange.TrustExtraAuthority(request.extraCaFile)) {
-    answer.error = "the extra certificate authority file cannot be read";
+  if (auto trusted = exchange.TrustExtraAuthority(request.extraCaFile); !trusted) {
+    answer.error = trusted.error();
     return answer;
   }
   lib.easy_setopt(c, CURLOPT_URL, request.url.c_str());
@@ -44,9 +44,9 @@ HttpAnswer Exchange(const HttpRequest& request, std::stop_token stop) {
   lib.easy_setopt(c, CURLOPT_WRITEFUNCTION, KeepAnswer);
   lib.easy_setopt(c, CURLOPT_WRITEDATA, &answer.body);
 
-  if (auto failure = exchange.Perform()) {
+  if (auto done = exchange.Perform(); !done) {
     answer.body.clear();
-    answer.error = *failure;
+    answer.error = done.error();
   } else {
     long status = 0;
     lib.easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
