@@ -59,11 +59,10 @@ int CheckRequest(const std::string& file, std::ostream& out, std::ostream& err) 
         << "\n";
     return kUsage;
   }
-  std::string why;
   auto request = withdraw_request::Parse(
-      std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), why);
+      std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
   if (!request) {
-    err << "hub-desk: " << file << " is not a withdrawal request: " << why << "\n";
+    err << "hub-desk: " << file << " is not a withdrawal request: " << request.error() << "\n";
     return kUsage;
   }
   float written = 0;

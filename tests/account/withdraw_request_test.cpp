@@ -25,9 +25,8 @@ TEST(WithdrawRequestParse, ReadsTheMailAsSentAndAsReEncoded) {
            platform::codec::Base64Encode({bytes, kBody.size()})),
   };
   for (const auto& mail : mails) {
-    std::string why;
-    auto request = withdraw_request::Parse(mail, why);
-    ASSERT_TRUE(request) << why;
+    auto request = withdraw_request::Parse(mail);
+    ASSERT_TRUE(request) << request.error();
     EXPECT_EQ(request->address, "jo@example.com");
     EXPECT_EQ(request->balanceText, "12.5");
     EXPECT_EQ(request->playerEmail, "null");
@@ -43,9 +42,9 @@ TEST(WithdrawRequestParse, RefusesWhatIsNotARequest) {
       Mail("Content-Transfer-Encoding: base64", "not*base64"),
   };
   for (const auto& mail : mails) {
-    std::string why;
-    EXPECT_FALSE(withdraw_request::Parse(mail, why)) << mail;
-    EXPECT_FALSE(why.empty());
+    auto refused = withdraw_request::Parse(mail);
+    ASSERT_FALSE(refused) << mail;
+    EXPECT_FALSE(refused.error().empty());
   }
 }
 
