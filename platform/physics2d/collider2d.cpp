@@ -110,7 +110,7 @@ void Collider2D::Refresh() {
   if (built_ && version_ == placement_.version && !transform().ChangedSince(placedAt_) &&
       NearestBody() == placement_.rb)
     return;
-  bool unchanged = UnchangedOnOwnBody() || UnchangedBelowRootBody();
+  bool unchanged = UnchangedOnOwnBody() || UnchangedBelowBody();
   placedAt_ = Transform::ChangeStamp();
   if (unchanged) return;
   Placement p = CurrentPlacement();
@@ -155,15 +155,20 @@ bool Collider2D::UnchangedOnOwnBody() const {
   return scale.xy() == placement_.frame.scale();
 }
 
-bool Collider2D::UnchangedBelowRootBody() {
+bool Collider2D::UnchangedBelowBody() {
   const Placement& p = placement_;
   if (!built_ || !p.rb || p.onOwnObject || version_ != p.version || NearestBody() != p.rb)
     return false;
-  const GameObject& body = p.rb->gameObject();
-  Quat turn = body.transform().localRotation();
-  if (body.parent() || turn.x != 0 || turn.y != 0) return false;
-  return !transform().ChangedSince(placedAt_, &body.transform()) &&
-         transform().lossyScale().xy() == p.frame.scale();
+  const Transform& body = p.rb->transform();
+  if (transform().ChangedSince(placedAt_, &body)) return false;
+  // The body and what carries it turn about z only, and what carries it scales evenly: then the
+  // body's moves and turns leave the collider's place in it as it was.
+  for (const Transform* t = &body; t; t = t->parent()) {
+    const Quat turn = t->localRotation();
+    const Vec3 scale = t->localScale();
+    if (turn.x != 0 || turn.y != 0 || (t != &body && scale.x != scale.y)) return false;
+  }
+  return transform().lossyScale().xy() == p.frame.scale();
 }
 
 bool Collider2D::Matches(const Placement& p) const {

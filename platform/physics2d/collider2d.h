@@ -67,10 +67,10 @@ class Collider2D : public Component {
   // The common case, told without working out a placement: built on the body of its own
   // object, with the same settings and scale.
   bool UnchangedOnOwnBody() const;
-  // The same for a collider below its body's object, a root turning about z only: the
-  // collider's place in the body stays while nothing between the two changed (the body itself
-  // may move and turn) and the scale stays.
-  bool UnchangedBelowRootBody();
+  // The same for a collider below its body's object: its place in the body stays while nothing
+  // between the two changed and the scale stays, when the body may only move and turn about z
+  // (and what carries it scales evenly).
+  bool UnchangedBelowBody();
   Placement CurrentPlacement();
   bool Matches(const Placement& p) const;
   void Build(const Placement& p);
@@ -88,7 +88,7 @@ class Collider2D : public Component {
   unsigned version_ = 0;
 
   bool built_ = false;
-  Placement placement_;  // what the fixtures were built for
+  Placement placement_;    // what the fixtures were built for
   uint64_t placedAt_ = 0;  // the transforms' change stamp when the placement was last checked
   Rigidbody2D* nearestBody_ = nullptr;
   bool nearestBodyKnown_ = false;
