@@ -156,6 +156,17 @@ TEST_F(Collider2DTest, PlacementFollowsEveryChangeAboveTheCollider) {
        {5, 10},
        0.5f,
        false},
+      {"its body below the root carried off, then the collider moved in it",
+       [this](GameObject& top, GameObject& mid, GameObject& leaf) {
+         mid.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+         Steps(1);
+         top.transform().SetPosition({5, 0});
+         Steps(1);
+         leaf.transform().SetLocalPosition({0, 1, 0});
+       },
+       {5, 10},
+       1.5f,
+       true},
       {"a parent turned a quarter",
        [](GameObject&, GameObject& mid, GameObject&) {
          mid.transform().SetLocalScale({1, 4, 1});
