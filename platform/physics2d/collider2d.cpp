@@ -105,12 +105,14 @@ void Collider2D::Refresh() {
     ReleaseOwnStatic();
     return;
   }
+  // The common case first: built on the body of its own object, with the same settings and scale.
+  if (UnchangedOnOwnBody()) return;
   // Nothing the shapes were placed from changed: no setting, no body, no transform from the
   // collider's object up to the root.
   if (built_ && version_ == placement_.version && !transform().ChangedSince(placedAt_) &&
       NearestBody() == placement_.rb)
     return;
-  bool unchanged = UnchangedOnOwnBody() || UnchangedBelowBody();
+  bool unchanged = UnchangedBelowBody();
   placedAt_ = Transform::ChangeStamp();
   if (unchanged) return;
   Placement p = CurrentPlacement();

@@ -217,14 +217,14 @@ void Physics2D::Deliver(const std::vector<Ledger::Event>& events) {
   // `sign` turns a direction from a to b into one towards `self`.
   auto side = [&](const Ledger::Event& e, Collider2D& self, Collider2D& other, float sign) {
     Message m{&self, &other, nullptr, e.begin, e.trigger, {}};
-    Rigidbody2D* ownBody = self.attachedRigidbody();
+    Rigidbody2D* ownBody = self.NearestBody();
     if (ownBody && &ownBody->gameObject() != &self.gameObject())
       m.bodyObject = &ownBody->gameObject();
     if (!e.trigger) {
       Collision2D& c = m.collision;
       c.collider = &other;
       c.otherCollider = &self;
-      c.rigidbody = other.attachedRigidbody();
+      c.rigidbody = other.NearestBody();
       c.gameObject = &other.gameObject();
       for (const ContactSample& sample : e.contacts) {
         b2WorldManifold manifold;
