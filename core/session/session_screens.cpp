@@ -115,7 +115,7 @@ void BuildProgressStrip(GameObject& root, InGameUi& ui) {
                     .gameObject();
   auto& close =
       TextButton(strip, "TopUiCloseBut", At({0, 0.5f}, {36, 10}, {130, 130}), "X", palette::Danger);
-  Bind(close, ui, &InGameUi::BackToMenu);
+  Bind(close, ui, &InGameUi::AskToLeave);
   ui.TopUiCloseBut = close;
   auto& pause = TextButton(strip, "TopUiPauseBut", At({0, 0.5f}, {36, 10}, {130, 130}), "II",
                            palette::Secondary);
@@ -197,8 +197,9 @@ void BuildWinScreen(GameObject& root, InGameUi& ui) {
     if (collectRef) collectRef->SetInteractable(false);
   });
   Bind(collect, ui, &InGameUi::LoadNextMission);
+  // Leaving asks first: the reward is not paid without its collect.
   auto& back = CardButton(card, "BackToMenu", 50, 0, {420, 120}, "Menu", palette::Disabled, 48);
-  Bind(back, ui, &InGameUi::BackToMenu);
+  Bind(back, ui, &InGameUi::AskToLeave);
 }
 
 void BuildLoseScreen(GameObject& root, InGameUi& ui) {
@@ -232,5 +233,16 @@ void BuildContinueScreen(GameObject& root, InGameUi& ui) {
       CardButton(card, "HideContinueUi", 200, 0, {700, 180}, "CONTINUE", palette::Action, 76);
   Bind(resume, ui, &InGameUi::HideContinueUi);
   auto& back = CardButton(card, "BackToMenu", 50, 0, {420, 120}, "Menu", palette::Disabled, 48);
-  Bind(back, ui, &InGameUi::BackToMenu);
+  Bind(back, ui, &InGameUi::AskToLeave);
+}
+
+void BuildLeaveScreen(GameObject& root, InGameUi& ui) {
+  auto& card = Screen(root, "LeaveUi", 620, ui.LeaveUi);
+  ui.LeaveQuestion = Label(card, "LeaveQuestion", Row(90, 220), "", 66, palette::TextDark, true);
+  auto& stay = CardButton(card, "LeaveUiStay", 80, 210, {380, 160}, "", palette::Action, 60);
+  Bind(stay, ui, &InGameUi::LeaveUiStay);
+  ui.LeaveStayText = Label(stay.gameObject(), "LeaveStayText", Fill(), "", 60, palette::TextLight, true);
+  auto& go = CardButton(card, "LeaveUiGo", 80, -210, {380, 160}, "", palette::Danger, 60);
+  Bind(go, ui, &InGameUi::LeaveUiGo);
+  ui.LeaveGoText = Label(go.gameObject(), "LeaveGoText", Fill(), "", 60, palette::TextLight, true);
 }

@@ -37,8 +37,8 @@ expect-active LoseUi
 expect-text LoseGameProgress You scored 1/6 points
 expect-text GameoverMenu._scoreText Last : 1
 expect-text _bestScoreText Best : 1
-expect-all-tappable GameoverMenu
-tap _homeButton
+expect-all-tappable
+tap ReloadLevel
 frames 5
 expect-active StartUi
 )"),
@@ -66,14 +66,24 @@ expect-text _titleText Credits
 expect-all-tappable CreditMenu
 tap CreditMenu._backButton
 wait 0.3
-# The back key opens the exit menu, and the session's pause comes with it.
+# The back key opens the exit menu, and nothing else; a second one closes it.
 key back
 wait 0.3
 expect-all-tappable ExitMenu
+expect-inactive ContinueUi
+key back
+wait 0.3
+expect-active GamesManager
+key back
+wait 0.3
 tap _noButton
 frames 2
-tap HideContinueUi
-frames 2
+expect-inactive ContinueUi
+tap _settingsButton
+wait 0.3
+key back
+wait 0.3
+expect-active GamesManager
 tap _settingsButton
 wait 0.3
 tap _adsButton

@@ -216,6 +216,8 @@ void BuildGameplayMenu(MenuManager& manager) {
   menu._pauseButton =
       TextButton(menu.gameObject(), "_pauseButton",
                  At({1, 1}, {-40, -kStripHeight - 30}, {120, 120}), "II", palette::Secondary, 50);
+  // The strip's pause is the scene's one pause.
+  menu._pauseButton->gameObject().SetActive(false);
 }
 
 void BuildEndScreenMenu(MenuManager& manager) {
@@ -254,7 +256,7 @@ void BuildPauseMenu(MenuManager& manager) {
   auto& menu = DaruzMenu<PauseMenu>(manager, "PauseMenu", MenuType::Pause, true);
   GameObject& card = MenuCard(menu.gameObject(), 640);
   Label(card, "Title", At({0.5f, 1}, {0, -110}, {800, 110}), "Paused", 80, palette::TextDark, true);
-  menu._resumeButton = TextButton(card, "_resumeButton", At({0.5f, 0.5f}, {0, -20}, {560, 140}),
+  menu._resumeButton = TextButton(card, "_resumeButton", At({0.5f, 0.5f}, {0, 50}, {560, 140}),
                                   "\u25B6  Resume", palette::Action, 56);
   menu._restartButton =
       TextButton(card, "PauseMenu._restartButton", At({0.5f, 0}, {0, 110}, {560, 130}),
