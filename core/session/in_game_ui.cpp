@@ -15,9 +15,9 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/find.h"
 #include "platform/scene/time.h"
-#include "platform/ui/canvas.h"
 #include "platform/store/prefs.h"
 #include "platform/tween/easing.h"
+#include "platform/ui/canvas.h"
 #include "platform/util/format.h"
 #include "platform/util/static_reset.h"
 #include "rewards/level_up_window.h"
@@ -327,8 +327,8 @@ void InGameUi::AskToLeave() {
   bool win = Up(WinUi);
   if (!win && !GamesManager::GameStarted) return BackToMenu();  // nothing is at stake
   int tickets = DoubleWinTickets * winTickets_;
-  SetLabel(LeaveQuestion, win ? "Leave without your " + std::to_string(tickets) + " tickets?"
-                              : "Leave the game?");
+  SetLabel(LeaveQuestion,
+           win ? "Leave without your " + std::to_string(tickets) + " tickets?" : "Leave the game?");
   SetLabel(LeaveStayText, win ? "COLLECT" : "No");
   SetLabel(LeaveGoText, win ? "Leave" : "Yes");
   Show(LeaveUi, true);

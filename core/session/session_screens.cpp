@@ -110,8 +110,9 @@ Text& Title(GameObject& card, const std::string& text, Color color) {
 }  // namespace
 
 void BuildProgressStrip(GameObject& root, InGameUi& ui) {
+  // Opaque: a game's world that reaches under it must not show through the score.
   auto& strip = Panel(root, "TopUiStrip", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kStripHeight}},
-                      palette::Bar, 0)
+                      palette::Bar.WithAlpha(1), 0)
                     .gameObject();
   auto& close =
       TextButton(strip, "TopUiCloseBut", At({0, 0.5f}, {36, 10}, {130, 130}), "X", palette::Danger);
@@ -241,7 +242,8 @@ void BuildLeaveScreen(GameObject& root, InGameUi& ui) {
   ui.LeaveQuestion = Label(card, "LeaveQuestion", Row(90, 220), "", 66, palette::TextDark, true);
   auto& stay = CardButton(card, "LeaveUiStay", 80, 210, {380, 160}, "", palette::Action, 60);
   Bind(stay, ui, &InGameUi::LeaveUiStay);
-  ui.LeaveStayText = Label(stay.gameObject(), "LeaveStayText", Fill(), "", 60, palette::TextLight, true);
+  ui.LeaveStayText =
+      Label(stay.gameObject(), "LeaveStayText", Fill(), "", 60, palette::TextLight, true);
   auto& go = CardButton(card, "LeaveUiGo", 80, -210, {380, 160}, "", palette::Danger, 60);
   Bind(go, ui, &InGameUi::LeaveUiGo);
   ui.LeaveGoText = Label(go.gameObject(), "LeaveGoText", Fill(), "", 60, palette::TextLight, true);

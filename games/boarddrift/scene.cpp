@@ -39,8 +39,8 @@
 #include "games/boarddrift/trail_disabler.h"
 #include "games/boarddrift/trail_reset.h"
 #include "games/boarddrift/ui_controller.h"
-#include "games/templates/store_page.h"
 #include "games/boarddrift/vantor_game_manager.h"
+#include "games/templates/store_page.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/synth.h"
 #include "platform/math/mathf.h"
@@ -543,7 +543,8 @@ GameObject& BuildMainMenu(GameObject& ui) {
   page.url = "https://example.org/board-drift/like";
   Bind(like, [] { LikeUsButton::MarkLiked(); });
   auto& rate = menu.AddComponent<RateManager>();
-  rate.androidAppStoreUrl = templates::StorePageLink();  // the one store setting of every rate button
+  // The one store setting of every rate button.
+  rate.androidAppStoreUrl = templates::StorePageLink();
   rate.iOSAppStoreUrl = "https://apps.apple.com/app/id000000000";
   menu.SetActive(false);
   return menu;
@@ -551,8 +552,8 @@ GameObject& BuildMainMenu(GameObject& ui) {
 
 GameObject& BuildInGame(GameObject& ui, UIController& panels, GUIManager& screens) {
   GameObject& inGame = Node(ui, "inGameGUI", Fill());
-  auto& pause =
-      TextButton(inGame, "ShowPauseGUI", At({1, 1}, {-90, -330}, {130, 130}), "≡", palette::Bar, 80);
+  auto& pause = TextButton(inGame, "ShowPauseGUI", At({1, 1}, {-90, -330}, {130, 130}), "≡",
+                           palette::Bar, 80);
   Bind(pause, On(screens, &GUIManager::ShowPauseGUI));
   // The strip's pause is the scene's one pause.
   pause.gameObject().SetActive(false);

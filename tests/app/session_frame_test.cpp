@@ -77,7 +77,8 @@ TEST_F(SessionFrameTest, AWinIsNeverDroppedWithoutAQuestion) {
   };
   const Case cases[] = {
       {"key back", "20", "tap LeaveUiGo\nframes 5", "expect-active GamesUI"},
-      {"tap BackToMenu", "20", "tap LeaveUiStay\nwait 4.5", "expect-text StartGameTask Score 5 points!"},
+      {"tap BackToMenu", "20", "tap LeaveUiStay\nwait 4.5",
+       "expect-text StartGameTask Score 5 points!"},
       {"key back", "30", "tap LeaveUiStay\nwait 4.5", "expect-text StartGameTask Score 8 points!"},
   };
   for (const Case& c : cases) {
@@ -91,7 +92,8 @@ key back
 frames 2
 expect-inactive LeaveUi
 expect-active WinUi
-)" + c.ask + "\nframes 2\n" + c.answer + "\n" + c.after + "\n")),
+)" + c.ask + "\nframes 2\n" +
+                         c.answer + "\n" + c.after + "\n")),
               0)
         << errors;
   }

@@ -48,7 +48,8 @@ void GameManager::StartGameplay() {
 }
 
 void GameManager::HandleOnGoal(bool swish) {
-  if (!_scoreController || _isGameOver) return;  // a dead ball falling through a hoop scores nothing
+  if (!_scoreController || _isGameOver)
+    return;  // a dead ball falling through a hoop scores nothing
   _scoreController->AddScore(swish);
   if (_player) {
     const Vec3 at = _player->transform().position();

@@ -31,8 +31,7 @@ void GameoverMenu::SetScoreDisplay() {
   if (!score) return;
   if (_scoreText) _scoreText->SetText("Last : " + std::to_string(score->Score()));
   score->GetBestScore();  // the shared best is kept as before
-  if (_bestScoreText)
-    _bestScoreText->SetText("Best : " + std::to_string(score->GetOwnBestScore()));
+  if (_bestScoreText) _bestScoreText->SetText("Best : " + std::to_string(score->GetOwnBestScore()));
 }
 
 void GameoverMenu::RestartButton() {
