@@ -34,16 +34,17 @@ constexpr float kStripHeight = 230;
 enum class Strip { Covered, Uncovered };
 
 // A hidden full-screen screen: a dimmed backdrop that catches every tap (all but the strip when
-// `strip` is Uncovered), and a card of `height` in the middle. Returns the card.
+// `strip` is Uncovered), and a card of `height` in the middle, `y` units above it. Returns the
+// card.
 GameObject& Screen(GameObject& root, const std::string& name, float height, Ref<GameObject>& field,
-                   Strip strip = Strip::Covered) {
+                   Strip strip = Strip::Covered, float y = 0) {
   auto& screen = Node(root, name, Fill());
   float top = strip == Strip::Uncovered ? kStripHeight : 0;
   auto& dim = Node(screen, "Dimmer", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -top / 2}, {0, -top}})
                   .AddComponent<Image>();
   dim.SetColor(palette::Night.WithAlpha(0.8f));
   auto& card =
-      Panel(screen, "Card", At({0.5f, 0.5f}, {0, 0}, {kCardWidth, height}), palette::Card, 56)
+      Panel(screen, "Card", At({0.5f, 0.5f}, {0, y}, {kCardWidth, height}), palette::Card, 56)
           .gameObject();
   field = screen;
   screen.SetActive(false);
@@ -163,7 +164,8 @@ void BuildStartScreen(GameObject& root, InGameUi& ui, const std::string& title) 
 }
 
 void BuildWinScreen(GameObject& root, InGameUi& ui) {
-  auto& card = Screen(root, "WinUi", 1340, ui.WinUi);
+  // Between the banner and the top bar, which slides in over the strip while the reward flies.
+  auto& card = Screen(root, "WinUi", 1280, ui.WinUi, Strip::Covered, -170);
   Title(card, "Mission Complete!", palette::ActionDark);
   ui.WinGameProgress =
       Label(card, "WinGameProgress", Row(180, 80), "", 54, palette::TextDark, true);
@@ -187,11 +189,11 @@ void BuildWinScreen(GameObject& root, InGameUi& ui) {
   mult.transform().SetLocalScale({0, 0, 0});
   ui.WinGameMultIcon = mult;
 
-  auto& twice = VideoOfferButton(card, "winDoubleTickets", 400);
+  auto& twice = VideoOfferButton(card, "winDoubleTickets", 375);
   Bind(twice, ui, &InGameUi::ShowRvWinGameDoubleTickets);
   ui.winDoubleTickets = twice;
   auto& collect =
-      CardButton(card, "LoadNextMission", 200, 0, {700, 180}, "COLLECT", palette::Action, 76);
+      CardButton(card, "LoadNextMission", 190, 0, {700, 170}, "COLLECT", palette::Action, 76);
   // One collect per win: a second tap while the tickets fly would pay twice.
   Ref<Button> collectRef(collect);
   collect.onClick.Add([collectRef] {
