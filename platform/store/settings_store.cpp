@@ -369,6 +369,14 @@ void SettingsStore::Atomically(const std::function<void()>& writes) {
   if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
     log::Warning("settings file " + Quoted(file_) + ": cannot commit (" + sqlite3_errmsg(db_) +
                  "); the values are kept for this run only");
+  for (auto waiting = std::move(afterCommit_); auto& then : waiting) then();
+}
+
+void SettingsStore::AfterCommit(std::function<void()> then) {
+  if (inTransaction_)
+    afterCommit_.push_back(std::move(then));
+  else
+    then();
 }
 
 void SettingsStore::Run(sqlite3_stmt* statement, std::string_view what) {

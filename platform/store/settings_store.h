@@ -18,6 +18,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -59,6 +60,9 @@ class SettingsStore {
   // Runs `writes` as one transaction: after a kill at any moment the file holds all of them or
   // none (a reward paid and its claim cleared, say). Nested calls join the outer one.
   void Atomically(const std::function<void()>& writes);
+  // Runs `then` once what has been written is in the file: at once outside a transaction, else
+  // right after the outer Atomically commits (a log line that says a value is stored).
+  void AfterCommit(std::function<void()> then);
 
   // True while writes reach the file; false for a store in memory only.
   bool persistent() const { return db_ != nullptr; }
@@ -102,7 +106,8 @@ class SettingsStore {
   sqlite3_stmt* deleteAll_ = nullptr;
   mutable std::set<std::string, std::less<>> warnedKeys_;  // read as the wrong type
   bool writeFailing_ = false;
-  bool inTransaction_ = false;  // warn once per run of failures, not on every write
+  bool inTransaction_ = false;
+  std::vector<std::function<void()>> afterCommit_;  // waiting for the transaction's end
 };
 
 }  // namespace platform

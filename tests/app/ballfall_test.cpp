@@ -31,7 +31,7 @@ expect-active LoseUi
 expect-text LoseGameProgress You scored 1/5 points
 expect-all-tappable
 wait 2
-expect-text TopUiPoints 0
+expect-text TopUiPoints 1
 tap BackToMenu
 frames 3
 # The hub's "More games" row is where the player left it.

@@ -52,12 +52,14 @@ TEST_F(DaruzIvozozTest, AReviveByVideoHangsTheBallAtItsLastChangerAndTheNextDeat
                 "HUB_ADS_VIDEO_SECONDS=1 HUB_ADS_INTERSTITIAL_SECONDS=1"),
             0)
       << errors;
-  ExpectPicture(shot);  // the four play colours side by side on the changer and the ring
+  ExpectPicture(shot,
+                "daruzivozoz");  // the four play colours side by side on the changer and the ring
 }
 
 TEST_F(DaruzIvozozTest, ADeclinedReviveEndsOnTheGameOverBarAndTheSessionsResult) {
   // The session's card lies over the game's bars: nothing on the screen but the card's buttons
   // can be tapped, and the bars' restart is out of reach.
+  const std::string lose = (dir / "lose.png").string();
   EXPECT_EQ(Hub("--headless --fast --scene 3 --seed 1 --script " +
                     Script("frames 3\ntap PlayGameFunc\nframes 3\n" + Taps() + R"(
 tap _skipButton
@@ -67,6 +69,7 @@ frames 3
 expect-active LoseUi
 expect-text LoseGameProgress You scored 2/5 points
 expect-all-tappable
+screenshot )" + lose + R"(
 press 435 180
 release
 frames 5
@@ -78,6 +81,7 @@ expect-active StartUi
                 "HUB_ADS_INTERSTITIAL_SECONDS=1"),
             0)
       << errors;
+  ExpectPicture(lose, "daruzivozoz_lose");
 }
 
 TEST_F(DaruzIvozozTest, PauseSoundSwitchesCreditsSettingsAndExit) {

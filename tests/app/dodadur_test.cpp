@@ -9,7 +9,9 @@ using DodaDurTest = test::HubTest;
 constexpr const char* kQuickAds = "HUB_ADS_VIDEO_SECONDS=1 HUB_ADS_INTERSTITIAL_SECONDS=1";
 
 TEST_F(DodaDurTest, FromTheHubThroughTheStartScreenToTheResultAndTheGameOverBar) {
-  // No ads load, so no interstitial comes between the end and its screens.
+  // No ads load, so no interstitial comes between the end and its screens. The start card shows
+  // with the game's menu buttons and no hint over it; the Paused card lies over the hint.
+  const std::string start = (dir / "start.png").string(), paused = (dir / "paused.png").string();
   EXPECT_EQ(Hub("--headless --fast --script " + Script(R"(
 frames 3
 tap ChangeScene(2)
@@ -17,7 +19,14 @@ frames 3
 expect-active StartUi
 expect-text StartGameTask Score 10 points!
 expect-all-tappable StartUi
+screenshot )" + start + R"(
 tap PlayGameFunc
+frames 3
+tap TopUiPauseBut
+wait 0.5
+expect-all-tappable
+screenshot )" + paused + R"(
+tap HideContinueUi
 frames 3
 expect-all-tappable
 expect-text GameplayMenu._scoreText 0
@@ -31,6 +40,8 @@ expect-all-tappable
                 "HUB_ADS_FILL_RATE=0"),
             0)
       << errors;
+  ExpectPicture(start, "dodadur_start");
+  ExpectPicture(paused, "dodadur_paused");
 }
 
 TEST_F(DodaDurTest, ARevivedGameEndsASecondTimeOnTheSessionsResult) {
@@ -39,7 +50,7 @@ TEST_F(DodaDurTest, ARevivedGameEndsASecondTimeOnTheSessionsResult) {
   script.replace(script.find("SHOT"), 4, shot);
   EXPECT_EQ(Hub("--headless --fast --scene 2 --seed 1 --script " + Script(script), kQuickAds), 0)
       << errors;
-  ExpectPicture(shot);
+  ExpectPicture(shot, "dodadur");
 }
 
 TEST_F(DodaDurTest, SettingsCreditsExitAndTheAdChoices) {

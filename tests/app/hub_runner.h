@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/reference_picture.h"
 #include "platform/files/png.h"
 #include "platform/util/log.h"
 
@@ -49,14 +50,14 @@ class HubTest : public ::testing::Test {
     std::ofstream(path) << text;
     return path;
   }
-  // A decoded PNG with more than one colour in it.
-  static void ExpectPicture(const fs::path& path) {
+  // A 540 x 960 screenshot that matches the reference picture `reference` (reference_picture.h).
+  static void ExpectPicture(const fs::path& path, const std::string& reference) {
     ASSERT_TRUE(fs::exists(path)) << path;
     platform::PictureRef pic = platform::Png::Load(path.string());
     ASSERT_TRUE(pic);
     EXPECT_EQ(pic->width(), 540);
     EXPECT_EQ(pic->height(), 960);
-    EXPECT_NE(pic->GetPixel(10, 10), pic->GetPixel(270, 700)) << "a blank picture";
+    ExpectLikeReference(path, reference);
   }
 
   fs::path dir =

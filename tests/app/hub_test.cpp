@@ -1,4 +1,6 @@
 // End to end: the built hub binary, headless, driven by automation scripts.
+#include <gtest/gtest-spi.h>
+
 #include "app/hub_runner.h"
 #include "platform/store/settings_store.h"
 
@@ -14,7 +16,7 @@ TEST_F(HubTest, DemoScriptTapsExpectsAndTakesAScreenshot) {
   std::string script = text.str();
   script.replace(script.find("/tmp/hub_demo_script.png"), 24, shot);
   EXPECT_EQ(Hub("--headless --fast --scene 100 --script " + Script(script)), 0) << errors;
-  ExpectPicture(shot);
+  ExpectPicture(shot, "demo");
 }
 
 TEST_F(HubTest, PointerCommandsDriveWidgets) {
@@ -173,6 +175,28 @@ TEST_F(HubTest, AConfigFileThatIsAFolderIsReportedAndIgnored) {
   EXPECT_NE(text.str().find("conf.d (is a folder); ignoring it"), std::string::npos) << text.str();
 }
 
+TEST_F(HubTest, TheConfigFileChoosesTheDataFolderAndNamesKeysThatAreNoSettingOrGivenTwice) {
+  const fs::path elsewhere = dir / "elsewhere", home = dir / "home", config = dir / "hub.conf";
+  std::ofstream(config) << "HUB_DATA_DIR = " << elsewhere.string()
+                        << "\nHUB_SMTP_PORTT = 2525\nHUB_STORE_LINK = https://a.example/\n"
+                           "HUB_STORE_LINK = https://b.example/\n";
+  const std::string cmd = "env -u HUB_DATA_DIR -u XDG_DATA_HOME HOME=" + home.string() + " HUB_CONFIG=" +
+                          config.string() + " timeout 60 " + std::string(HUB_BINARY_DIR) +
+                          "/app/hub --headless --fast --frames 3 >/dev/null 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_TRUE(fs::exists(elsewhere / "settings.db"));
+  EXPECT_FALSE(fs::exists(home / ".local/share/game-hub/settings.db"));
+  std::ifstream log(elsewhere / "hub.log");
+  std::stringstream text;
+  text << log.rdbuf();
+  for (const char* warning :
+       {"hub.conf line 2: HUB_SMTP_PORTT is not a setting of this app",
+        "hub.conf line 4: HUB_STORE_LINK is given again (first on line 3)"})
+    EXPECT_NE(text.str().find(warning), std::string::npos) << warning << "\n" << text.str();
+  for (const char* value : {"2525", "a.example", "b.example"})
+    EXPECT_EQ(text.str().find(value), std::string::npos) << value;
+}
+
 TEST_F(HubTest, BadKeysStopTheAppWithoutShowingThem) {
   EXPECT_EQ(Hub("--headless --frames 1", "HUB_MONEY_KEY=short-secret-value"), 2);
   EXPECT_NE(errors.find("HUB_MONEY_KEY must be exactly 32"), std::string::npos) << errors;
@@ -184,8 +208,34 @@ TEST_F(HubTest, BadKeysStopTheAppWithoutShowingThem) {
 
 TEST_F(HubTest, ScreenshotOfTheLastFrameWithoutADisplay) {
   fs::path shot = dir / "last.png";
-  EXPECT_EQ(Hub("--headless --fast --frames 30 --screenshot " + shot.string()), 0) << errors;
-  ExpectPicture(shot);
+  // A fixed clock: the weekly countdown on the hub is part of the picture.
+  EXPECT_EQ(Hub("--headless --fast --frames 30 --clock 2026-03-06T12:00:00Z --screenshot " +
+                shot.string()),
+            0)
+      << errors;
+  ExpectPicture(shot, "hub_last_frame");
+}
+
+TEST_F(HubTest, AScreenshotWhoseLayoutMovedDoesNotMatchItsReference) {
+  // The hub's reference moved by a few pixels, or given a little noise, saved as a screenshot.
+  const platform::PictureRef hub = platform::Png::Load(test::ReferencePicture("hub_last_frame"));
+  ASSERT_TRUE(hub);
+  auto saved = [&](int shiftX, int noise, const std::string& name) {
+    platform::RgbImage image{hub->width(), hub->height(), {}};
+    for (int y = 0; y < hub->height(); ++y)
+      for (int x = 0; x < hub->width(); ++x) {
+        const platform::Color c = hub->GetPixel(std::max(0, x - shiftX), y);
+        const int n = (x * 7 + y * 13) % 3 == 0 ? noise : 0;
+        for (float channel : {c.r, c.g, c.b})
+          image.rgb.push_back(uint8_t(std::clamp(int(channel * 255 + 0.5f) + n, 0, 255)));
+      }
+    const fs::path path = dir / (name + ".png");
+    EXPECT_TRUE(platform::Png::Save(image, path.string()));
+    return path;
+  };
+  test::ExpectLikeReference(saved(0, 20, "noisy"), "hub_last_frame");
+  EXPECT_NONFATAL_FAILURE(test::ExpectLikeReference(saved(6, 0, "moved"), "hub_last_frame"),
+                          "differs from reference");
 }
 
 }  // namespace

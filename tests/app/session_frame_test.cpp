@@ -65,6 +65,24 @@ expect-active GamesUI
       << errors;
 }
 
+TEST_F(SessionFrameTest, TheTopBarComingInForTheRewardLeavesTheWinCardClear) {
+  const std::string shot = (dir / "collect.png").string();
+  EXPECT_EQ(Hub("--headless --fast --scene 103 --script " + Script(R"(
+frames 3
+tap PlayGameFunc
+tap Target
+tap Target
+tap Target
+tap Finish
+wait 1.5
+tap LoadNextMission
+wait 0.6
+screenshot )" + shot + "\n")),
+            0)
+      << errors;
+  ExpectPicture(shot, "session_collect");
+}
+
 TEST_F(SessionFrameTest, AWinIsNeverDroppedWithoutAQuestion) {
   // Eight points win missions 1 to 3 of the stand-in (20, 30, 40 tickets), one after the other
   // in the same data folder. The win card's Menu and the back key ask first; leave pays nothing
@@ -76,7 +94,8 @@ TEST_F(SessionFrameTest, AWinIsNeverDroppedWithoutAQuestion) {
     std::string ask, tickets, answer, after;
   };
   const Case cases[] = {
-      {"key back", "20", "tap LeaveUiGo\nframes 5", "expect-active GamesUI"},
+      {"key back", "20", "tap LeaveUiGo\nframes 5",
+       "expect-active GamesUI\nexpect-text TicketsText 0"},
       {"tap BackToMenu", "20", "tap LeaveUiStay\nwait 4.5",
        "expect-text StartGameTask Score 5 points!"},
       {"key back", "30", "tap LeaveUiStay\nwait 4.5", "expect-text StartGameTask Score 8 points!"},

@@ -12,6 +12,8 @@ constexpr const char* kQuickAds = "HUB_ADS_VIDEO_SECONDS=1 HUB_ADS_INTERSTITIAL_
 // With seed 1, two taps 40 frames apart drop the ball through the first hoop; it then falls to
 // the ground.
 TEST_F(VeduvuZazoTest, FromTheHubThroughTheStartScreenAGoalToTheResult) {
+  // The game's title waits for the play tap: on the start card it would cover PLAY.
+  const std::string start = (dir / "start.png").string();
   EXPECT_EQ(Hub("--headless --fast --seed 1 --script " + Script(R"(
 frames 3
 tap ChangeScene(4)
@@ -19,6 +21,7 @@ frames 3
 expect-active StartUi
 expect-text StartGameTask Score 6 points!
 expect-all-tappable StartUi
+screenshot )" + start + R"(
 tap PlayGameFunc
 frames 3
 expect-all-tappable
@@ -45,6 +48,7 @@ expect-active StartUi
                 kQuickAds),
             0)
       << errors;
+  ExpectPicture(start, "veduvuzazo_start");
 }
 
 TEST_F(VeduvuZazoTest, SettingsCreditsExitAndTheAdChoices) {
