@@ -132,11 +132,15 @@ void InGameUi::HideStripButtons() {
 }
 
 void InGameUi::Update() {
-  if (!Input::GetKeyDown(Key::Back) || collecting_) return;
+  if (!Input::GetKeyDown(Key::Back)) return;
   // The topmost thing takes the key, and only it: the session's cards lie over the game's menus.
+  // The level-up window opens once a won reward has been paid, so it comes before the flight's
+  // guard.
   LevelUpWindow* levelUp = LevelUpWindow::instance.get();
   if (levelUp && Up(levelUp->LevelUpWindowGO)) {
     Press(levelUp->claimButton);  // its one way out
+  } else if (collecting_) {
+    // the reward is flying: nothing may leave or pause now
   } else if (Up(LeaveUi)) {
     HideLeaveUi();
   } else if (Up(WinUi)) {
@@ -420,4 +424,6 @@ void InGameUi::FinishMission() {
   MainManager::PrevScene = -1;  // the reload below is a fresh start
   if (!LevelUpWindow::instance || !LevelUpWindow::instance->AddStarsForLevelUp(g.MissionStars()))
     Engine::Current().scenes().ReloadScene();
+  else
+    Show(WinUi, false);  // paid: the level-up window is the one card now
 }

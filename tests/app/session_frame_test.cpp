@@ -67,7 +67,7 @@ expect-active GamesUI
 
 TEST_F(SessionFrameTest, TheTopBarComingInForTheRewardLeavesTheWinCardClear) {
   const std::string shot = (dir / "collect.png").string();
-  EXPECT_EQ(Hub("--headless --fast --scene 103 --script " + Script(R"(
+  EXPECT_EQ(Hub("--headless --fast --seed 1 --scene 103 --script " + Script(R"(
 frames 3
 tap PlayGameFunc
 tap Target
@@ -81,6 +81,26 @@ screenshot )" + shot + "\n")),
             0)
       << errors;
   ExpectPicture(shot, "session_collect");
+}
+
+TEST_F(SessionFrameTest, TheBackKeyOnTheLevelUpWindowClaimsItsReward) {
+  // Missions 1 to 3 of the stand-in (3, 5 and 8 points) bring the first level-up (30 stars).
+  std::string script = "frames 3\n";
+  for (int points : {3, 5, 8}) {
+    script += "tap PlayGameFunc\n";
+    for (int i = 0; i < points; ++i) script += "tap Target\n";
+    script += "tap Finish\nwait 1.5\ntap LoadNextMission\nwait 4.5\n";
+  }
+  EXPECT_EQ(Hub("--headless --fast --scene 103 --script " + Script(script + R"(
+expect-active LevelUpWindowGO
+expect-all-tappable
+key back
+wait 4.5
+expect-inactive LevelUpWindowGO
+expect-active StartUi
+)")),
+            0)
+      << errors;
 }
 
 TEST_F(SessionFrameTest, AWinIsNeverDroppedWithoutAQuestion) {
