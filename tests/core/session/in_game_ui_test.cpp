@@ -247,7 +247,8 @@ TEST_F(InGameUiTest, LevelUpOpensInsteadOfTheReloadAndItsClaimStartsTheNextMissi
   EXPECT_EQ(MainManager::Tickets(), 20);
   EXPECT_EQ(Prefs::GetInt("CurLevel"), 2);
   ASSERT_TRUE(Active("LevelUpWindowGO"));
-  EXPECT_TRUE(Active("WinUi"));  // not reloaded: the window waits for its claim
+  EXPECT_FALSE(Active("StartUi")) << "not reloaded: the window waits for its claim";
+  EXPECT_FALSE(Active("WinUi")) << "the paid win card gives way to the window";
   EXPECT_EQ(TextOf("LevelUpReward"), "22");
   LevelUpWindow::instance->ClaimLevelUp();
   Frames(5 * 60);
