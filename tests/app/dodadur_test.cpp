@@ -53,6 +53,28 @@ TEST_F(DodaDurTest, ARevivedGameEndsASecondTimeOnTheSessionsResult) {
   ExpectPicture(shot, "dodadur");
 }
 
+TEST_F(DodaDurTest, ALateTapOnReviveAfterTheCountdownChangesNothing) {
+  // The countdown runs out: the attempt ends on the session's result, which takes every tap,
+  // so a tap where Revive was (the game-over bar's restart lies there now) restarts nothing.
+  std::string script = test::ReadSource("tests/app/dodadur_revive.txt");
+  script = script.substr(0, script.find("tap _continueButton"));
+  EXPECT_EQ(Hub("--headless --fast --scene 2 --seed 1 --script " + Script(script + R"(
+wait 5.5
+tap AdClose
+frames 3
+expect-active LoseUi
+expect-all-tappable
+press 270 110
+release
+frames 5
+expect-active LoseUi
+expect-text LoseGameProgress You scored 3/10 points
+)"),
+                kQuickAds),
+            0)
+      << errors;
+}
+
 TEST_F(DodaDurTest, SettingsCreditsExitAndTheAdChoices) {
   // The back key acts once, on the topmost thing: a menu of the game, the exit question, or the
   // session's card; "Yes" on the question returns to the hub.
