@@ -12,6 +12,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/object/template.h"
+#include "platform/scene/application.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/find.h"
 #include "platform/scene/time.h"
@@ -64,6 +65,21 @@ constexpr int kOverGameOrder = 10;
 }  // namespace
 
 void InGameUi::Awake() { instance = this; }
+
+void InGameUi::OnEnable() {
+  focusId_ = Application::focusEvent().Add([this](bool focused) {
+    if (!focused) ShowContinueUi();
+  });
+  pauseId_ = Application::pauseEvent().Add([this](bool paused) {
+    if (paused) ShowContinueUi();
+  });
+}
+
+void InGameUi::OnDisable() {
+  Application::focusEvent().Remove(focusId_);
+  Application::pauseEvent().Remove(pauseId_);
+}
+
 
 bool InGameUi::InTournamentGame() const {
   return _tournamentsManager.inTournamentGame && _tournamentsManager.inTournamentGame();

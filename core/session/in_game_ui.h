@@ -121,6 +121,10 @@ class InGameUi : public platform::Behaviour {
 
  protected:
   void Awake() override;
+  // Out of sight (focus lost, minimised, in the background), a running attempt pauses
+  // (ShowContinueUi).
+  void OnEnable() override;
+  void OnDisable() override;
   // The back key: closes or answers the topmost card, else asks the game's menus, else pauses
   // an attempt being played or leaves the start screen.
   void Update() override;
@@ -159,4 +163,5 @@ class InGameUi : public platform::Behaviour {
   bool counting_ = false;
   // From the collect tap until the tickets are paid: leaving now would lose the reward.
   bool collecting_ = false;
+  platform::ListenerId focusId_ = 0, pauseId_ = 0;
 };
