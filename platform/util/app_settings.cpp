@@ -57,8 +57,7 @@ AppSettings AppSettings::Load(Warnings* warnings) {
   return settings;
 }
 
-AppSettings AppSettings::Parse(std::string_view text, std::string_view origin,
-                               Warnings* warnings) {
+AppSettings AppSettings::Parse(std::string_view text, std::string_view origin, Warnings* warnings) {
   AppSettings settings;
   std::map<std::string, int, std::less<>> firstLine;
   int lineNumber = 0;

@@ -142,15 +142,18 @@ class CrashSafetyTest : public test::HubTest {
   // one); returns false when the run ended before that write.
   bool RunKilledAtWrite(const std::string& function, int write,
                         const std::vector<std::string>& args) {
-    const std::string commands = ScriptFile("kill", "set breakpoint pending on\n"
-                                                    "set pagination off\n"
-                                                    "break " + function + "\n"
-                                                    "commands\nsilent\nbreak sqlite3_step\n"
-                                                    "ignore 2 " + std::to_string(write - 1) +
-                                                    "\ncontinue\nend\nrun\nkill\n");
-    std::string cmd = "HUB_ADS_FILL_RATE=0 timeout 60 gdb -batch -nx -q -x " + commands +
-                      " --args " + std::string(HUB_BINARY_DIR) + "/app/hub --headless --fast" +
-                      " --data-dir " + data().string();
+    // The step's breakpoint waits disabled until the function is entered (an inlined function
+    // has several places, each enabling the same breakpoint).
+    const std::string commands =
+        ScriptFile("kill", "set breakpoint pending on\nset pagination off\nbreak " + function +
+                               "\ncommands\nsilent\nenable 2\ncontinue\nend\n"
+                               "break sqlite3_step\ndisable 2\nignore 2 " +
+                               std::to_string(write - 1) + "\nrun\nkill\n");
+    // LeakSanitizer cannot run under a debugger.
+    std::string cmd =
+        "HUB_ADS_FILL_RATE=0 ASAN_OPTIONS=detect_leaks=0 timeout 60 gdb -batch -nx -q -x " +
+        commands + " --args " + std::string(HUB_BINARY_DIR) + "/app/hub --headless --fast" +
+        " --data-dir " + data().string();
     for (const std::string& arg : args) cmd += " " + arg;
     cmd += " >" + (dir / "gdb.txt").string() + " 2>&1";
     const int status = std::system(cmd.c_str());
@@ -271,8 +274,7 @@ TEST_F(CrashSafetyTest, ALottoPrizeWhoseCollectBeganIsPaidOnceWhateverMomentTheA
 TEST_F(CrashSafetyTest, AKillBetweenAnyTwoWritesOfTheWheelsOrTheWeeklyPayoutLosesNothing) {
   if (std::system("gdb --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "gdb is not installed";
   const std::string clock = "2026-03-06T12:00:00Z";
-  const int week =
-      WeeklyCompetition::WeekNumber(platform::DateTime::ParseIso(clock)->AddHours(-5));
+  const int week = WeeklyCompetition::WeekNumber(platform::DateTime::ParseIso(clock)->AddHours(-5));
   struct Case {
     std::string name;
     std::function<void(platform::SettingsStore&)> before;  // the store the run starts from
@@ -288,8 +290,8 @@ TEST_F(CrashSafetyTest, AKillBetweenAnyTwoWritesOfTheWheelsOrTheWeeklyPayoutLose
        [](platform::SettingsStore& s) {
          const int used = 2 - s.GetInt("FreeSpins", 2), paid = s.GetInt("Tickets");
          return paid == 100 * used ? std::string()
-                                   : std::to_string(used) + " spins used, " +
-                                         std::to_string(paid) + " tickets paid";
+                                   : std::to_string(used) + " spins used, " + std::to_string(paid) +
+                                         " tickets paid";
        }},
       {"the weekly claim of 12000 tickets",
        [week](platform::SettingsStore& s) {
@@ -321,6 +323,7 @@ TEST_F(CrashSafetyTest, AKillBetweenAnyTwoWritesOfTheWheelsOrTheWeeklyPayoutLose
       EXPECT_EQ(c.lost(after), "") << c.name << ": killed at write " << write;
       ASSERT_LT(write, 30) << c.name << ": the payout never ends";
     }
+    std::cout << "crash safety, " << c.name << ": killed at " << kills << " writes" << std::endl;
     EXPECT_GE(kills, 1) << c.name << ": no kill landed in the payout";
     // The run that was not killed paid.
     platform::SettingsStore paid(storeFile());

@@ -33,11 +33,13 @@ class HubTest : public ::testing::Test {
   }
   ~HubTest() override { fs::remove_all(dir); }
 
-  // Runs the hub with `args`; returns its exit code and keeps its error output in `errors`.
+  // Runs the hub with `args`; returns its exit code (124 when it ran out of time) and keeps its
+  // error output in `errors`.
   int Hub(const std::string& args, const std::string& environment = "") {
-    std::string cmd = environment + " " + std::string(HUB_BINARY_DIR) + "/app/hub --data-dir " +
-                      (dir / "data").string() + " " + args + " >/dev/null 2>" +
-                      (dir / "stderr.txt").string();
+    // Bounded in time: a run that hangs fails its test instead of stalling the suite.
+    std::string cmd = environment + " timeout 240 " + std::string(HUB_BINARY_DIR) +
+                      "/app/hub --data-dir " + (dir / "data").string() + " " + args +
+                      " >/dev/null 2>" + (dir / "stderr.txt").string();
     int status = std::system(cmd.c_str());
     std::ifstream in(dir / "stderr.txt");
     std::stringstream text;

@@ -55,7 +55,8 @@ inline void ExpectLikeReference(const std::filesystem::path& shot, const std::st
   int left = width, right = -1, top = actual->height(), bottom = -1;
   for (size_t i = 0; i + 3 < a.size(); i += 4) {
     bool differs = false;
-    for (size_t c = 0; c < 3; ++c) differs |= std::abs(int(a[i + c]) - int(e[i + c])) > kChannelTolerance;
+    for (size_t c = 0; c < 3; ++c)
+      differs |= std::abs(int(a[i + c]) - int(e[i + c])) > kChannelTolerance;
     if (!differs) continue;
     ++changed;
     const int pixel = int(i / 4), x = pixel % width, y = pixel / width;
