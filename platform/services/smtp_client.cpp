@@ -104,8 +104,11 @@ void SmtpClient::SetTimeout(long seconds) { timeoutSeconds_ = seconds; }
 std::optional<std::string> SmtpClient::WireText(const MailMessage& message, DateTime now) {
   if (!IsSafeAddress(message.from) || !IsSafeAddress(message.to) || HasLineBreak(message.subject))
     return std::nullopt;
+  if (!message.messageId.empty() && !IsSafeAddress(message.messageId)) return std::nullopt;
+  std::string messageId =
+      message.messageId.empty() ? "" : "\r\nMessage-ID: <" + message.messageId + ">";
   return "Date: " + MailDate(now) + "\r\nFrom: <" + message.from + ">\r\nTo: <" + message.to +
-         ">\r\nSubject: " + message.subject +
+         ">" + messageId + "\r\nSubject: " + message.subject +
          "\r\nMIME-Version: 1.0\r\nContent-Type: text/plain; charset=utf-8\r\n"
          "Content-Transfer-Encoding: 8bit\r\n\r\n" +
          WithCrlf(message.body) + "\r\n";

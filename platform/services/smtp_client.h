@@ -17,6 +17,9 @@ struct MailMessage {
   std::string to;    // the one recipient
   std::string subject;
   std::string body;  // plain text; "\n" line feeds
+  // The "Message-ID" header's value without its angle brackets ("withdraw-ID@game-hub"), which
+  // lets the receiver recognise a resent mail; "" for none.
+  std::string messageId;
 };
 
 class SmtpClient {
@@ -39,8 +42,8 @@ class SmtpClient {
   std::optional<std::string> Send(const MailMessage& message) const;
 
   // The message as it goes on the wire: headers and body with CRLF line endings. nullopt when an
-  // address or the subject holds a line break or an address holds a character that could open
-  // another header or recipient.
+  // address, the subject or the message id holds a line break or an address or the message id
+  // holds a character that could open another header or recipient.
   static std::optional<std::string> WireText(const MailMessage& message, DateTime now);
 
  private:

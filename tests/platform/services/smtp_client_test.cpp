@@ -25,6 +25,17 @@ TEST(SmtpClientWire, HeadersThenTheBodyWithCrlfLineEndings) {
             "one\r\ntwo\r\nthree\r\nfour\r\n");
 }
 
+TEST(SmtpClientWire, AMessageIdGoesInItsHeaderAndLeavesTheBodyAlone) {
+  MailMessage message{"a@b.cd", "p@b.cd", "Withdraw request", "one\ntwo"};
+  message.messageId = "withdraw-0123456789abcdef0123456789abcdef@game-hub";
+  auto wire = SmtpClient::WireText(message, kNow);
+  ASSERT_TRUE(wire);
+  size_t bodyStart = wire->find("\r\n\r\n");
+  size_t header = wire->find("\r\nMessage-ID: <" + message.messageId + ">\r\n");
+  EXPECT_LT(header, bodyStart) << *wire;
+  EXPECT_EQ(wire->substr(bodyStart + 4), "one\r\ntwo\r\n");
+}
+
 TEST(SmtpClientWire, ABodyLineThatLooksLikeAHeaderStaysInTheBody) {
   auto wire = SmtpClient::WireText({"a@b.cd", "p@b.cd", "s", "x\nBcc: thief@evil.example\n"}, kNow);
   ASSERT_TRUE(wire);
@@ -41,6 +52,8 @@ TEST(SmtpClientWire, RefusesAddressesAndSubjectsThatCouldAddHeadersOrRecipients)
       {"a@b.cd", "p@b.cd", "s\r", ""},
       {"", "p@b.cd", "s", ""},
       {"a@b.cd", "no-at-sign", "s", ""},
+      {"a@b.cd", "p@b.cd", "s", "", "id@x>\r\nBcc: x@y.zz"},
+      {"a@b.cd", "p@b.cd", "s", "", "id x@y"},
   };
   for (const auto& m : bad)
     EXPECT_FALSE(SmtpClient::WireText(m, kNow)) << m.from << m.to << m.subject;
