@@ -68,11 +68,12 @@ std::optional<WithdrawalMail> WithdrawalMail::FromSettings(const AppSettings& se
 }
 
 std::optional<std::string> WithdrawalMail::Send(const std::string& subject,
-                                                const std::string& body) const {
+                                                const std::string& body,
+                                                const std::string& messageId) const {
   platform::SmtpClient client(host, port);
   client.SetCredential(user, password);
   client.SetExtraCaFile(caFile);
-  return client.Send({user, mailbox, subject, body});
+  return client.Send({user, mailbox, subject, body, messageId});
 }
 
 std::optional<std::string> CheckWithdrawalMail(const AppSettings& settings) {

@@ -32,9 +32,11 @@ struct WithdrawalMail {
                                                     std::string& error);
 
   // Sends `subject` and `body` from the sender account to the payout mailbox over SMTP with
-  // STARTTLS; blocks until the server accepted the mail or the send failed (nullopt on success,
-  // else the reason, without the password).
-  std::optional<std::string> Send(const std::string& subject, const std::string& body) const;
+  // STARTTLS, with the header "Message-ID: <messageId>" unless it is ""; blocks until the server
+  // accepted the mail or the send failed (nullopt on success, else the reason, without the
+  // password).
+  std::optional<std::string> Send(const std::string& subject, const std::string& body,
+                                  const std::string& messageId = "") const;
 };
 
 // nullopt when the mail settings are complete or absent, else the message to stop the app with.

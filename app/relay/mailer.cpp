@@ -68,7 +68,8 @@ void Mailer::MailOne(const StoredRequest& stored) {
   std::string body = withdraw_request::Body(request.address, StatedBalance(request),
                                             request.playerEmail, request.moneyText);
   std::string error;
-  if (auto failed = mail_.Send(withdraw_request::kSubject, body)) {
+  if (auto failed =
+          mail_.Send(withdraw_request::kSubject, body, withdraw_request::MessageId(request.id))) {
     int64_t wait = Backoff(stored.attempts);
     platform::log::Warning("Relay: mail of request " + request.id + " failed (try " +
                            std::to_string(stored.attempts) + "): " + *failed + "; next try in " +

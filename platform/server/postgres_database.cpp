@@ -40,6 +40,8 @@ PGconn* PostgresDatabase::Connect(std::string& error) const {
     PQfinish(connection);
     return nullptr;
   }
+  // The server's notices ("relation already exists, skipping") are not ours to print.
+  PQsetNoticeProcessor(connection, [](void*, const char*) {}, nullptr);
   return connection;
 }
 
