@@ -1,6 +1,7 @@
 #include "desk.h"
 
 #include "account/withdraw_request.h"
+#include "app/desk/reports.h"
 #include "core/main_manager.h"
 #include "platform/util/app_settings.h"
 #include "platform/util/files.h"
@@ -25,6 +26,15 @@ constexpr const char* kHelp =
     "                      the payout address, the balance written in the mail, the balance its\n"
     "                      money text holds, and whether the two agree; exits with 1 when they\n"
     "                      do not or the money text cannot be read\n"
+    "  mailbox DIR         check every .eml file of DIR (mails as a mail client exports them):\n"
+    "                      one line per request (its id from the Message-ID header, address,\n"
+    "                      balance, what the money text holds, agree); two mails of one id or\n"
+    "                      of one money text are flagged DUPLICATE; exits with 1 when any\n"
+    "                      request disagrees\n"
+    "  relay [STORE]       the same check of every request in the payout relay's store (a\n"
+    "                      SQLite file; without STORE, HUB_RELAY_STORE or <data dir>/relay.db),\n"
+    "                      with its state (queued or sent) and the last failed try of a queued\n"
+    "                      one\n"
     "  --help              this text\n";
 
 int Decode(const std::string& text, std::ostream& out, std::ostream& err) {
@@ -85,7 +95,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   }
   bool money = args.size() == 3 && args[0] == "money";
   bool request = args.size() == 2 && args[0] == "request";
-  if (!(money && (args[1] == "decode" || args[1] == "encode")) && !request) {
+  bool mailbox = args.size() == 2 && args[0] == "mailbox";
+  bool relayStore = (args.size() == 1 || args.size() == 2) && args[0] == "relay";
+  if (!(money && (args[1] == "decode" || args[1] == "encode")) && !request && !mailbox &&
+      !relayStore) {
     err << kHelp;
     return kUsage;
   }
@@ -95,6 +108,14 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     return kUsage;
   }
   if (request) return CheckRequest(args[1], out, err);
+  if (mailbox) return ListMailbox(args[1], out, err);
+  if (relayStore) {
+    auto setting = AppSettings::Current().GetSecret("HUB_RELAY_STORE");
+    std::string location = args.size() == 2 ? args[1]
+                           : setting        ? std::string(setting->reveal())
+                                            : (files::DataDir() / "relay.db").string();
+    return ListRelayStore(location, out, err);
+  }
   return args[1] == "decode" ? Decode(args[2], out, err) : Encode(args[2], out, err);
 }
 
