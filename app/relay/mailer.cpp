@@ -70,12 +70,13 @@ void Mailer::MailOne(const StoredRequest& stored) {
   std::string error;
   if (auto failed =
           mail_.Send(withdraw_request::kSubject, body, withdraw_request::MessageId(request.id))) {
+    // Released before it is told, so a relay stopped after this line leaves no claim behind.
     int64_t wait = Backoff(stored.attempts);
+    if (!store_.Postpone(request.id, UnixNow() + wait, *failed, error))
+      platform::log::Warning("Relay: request " + request.id + " cannot be postponed: " + error);
     platform::log::Warning("Relay: mail of request " + request.id + " failed (try " +
                            std::to_string(stored.attempts) + "): " + *failed + "; next try in " +
                            std::to_string(wait) + " s");
-    if (!store_.Postpone(request.id, UnixNow() + wait, *failed, error))
-      platform::log::Warning("Relay: request " + request.id + " cannot be postponed: " + error);
     return;
   }
   // The mail is out: a store that fails now leaves the claim to expire and the request to be

@@ -20,6 +20,10 @@ namespace {
 
 constexpr int kBadSettings = 2;
 constexpr int kCannotRun = 1;
+// Requests in progress at once. Most of a request's time is the wait for its store commit, and
+// the SQLite store commits the requests that wait together in one sync, so more workers mean
+// fewer syncs per request.
+constexpr int kWorkers = 32;
 
 // SIGINT and SIGTERM stop the server from a thread of their own (a signal handler may not).
 std::thread StopOnSignal(platform::HttpServer& server) {
@@ -69,6 +73,7 @@ int main(int argc, char** argv) {
                                             .port = settings->port,
                                             .certFile = settings->certFile,
                                             .keyFile = settings->keyFile,
+                                            .threads = kWorkers,
                                             .staticDir = webDir},
                                            error);
   if (!server) {

@@ -71,6 +71,11 @@ HttpResponse Relay::Limited(const HttpRequest& request, int retryAfter) const {
   return response;
 }
 
+HttpResponse Relay::Unavailable(const HttpRequest& request, const std::string& error) const {
+  platform::log::Warning("Relay: the store failed: " + error);
+  return Refuse(request, 503, "the relay's store is unavailable; try again");
+}
+
 HttpResponse Relay::Preflight(const HttpRequest& request) {
   if (request.origin.empty() || !OriginAllowed(request.origin))
     return Refuse(request, 403, "origin not allowed");
@@ -92,23 +97,23 @@ HttpResponse Relay::Post(const HttpRequest& request) {
   if (!withdrawal) return Refuse(request, 400, why);
 
   // A known id is answered as the first time, whatever the repeat carries: a retry after a
-  // timeout or a restart never makes a second payout.
+  // timeout or a restart never makes a second payout. The store is asked first only when the
+  // request would be refused; a new one is one statement.
   std::string error;
-  auto known = store_.StateOf(withdrawal->id, error);
-  if (known && !known->empty()) return Answer(request, 200, StateBody(withdrawal->id, *known));
-  if (known) {
-    if (auto refusal = Refusal(*withdrawal)) return Refuse(request, 400, *refusal);
-    if (auto wait = perAddress_.Take(withdrawal->address, SteadySeconds()))
-      return Limited(request, *wait);
-    if (auto added = store_.Add(*withdrawal, UnixNow(), error)) {
-      if (!added->isNew) return Answer(request, 200, StateBody(withdrawal->id, added->state));
-      platform::log::Info("Relay: request " + withdrawal->id + " queued");
-      mailer_.Wake();
-      return Answer(request, 202, StateBody(withdrawal->id, added->state));
-    }
+  auto refusal = Refusal(*withdrawal);
+  auto limited = refusal ? std::nullopt : perAddress_.Take(withdrawal->address, SteadySeconds());
+  if (refusal || limited) {
+    auto known = store_.StateOf(withdrawal->id, error);
+    if (!known) return Unavailable(request, error);
+    if (!known->empty()) return Answer(request, 200, StateBody(withdrawal->id, *known));
+    return refusal ? Refuse(request, 400, *refusal) : Limited(request, *limited);
   }
-  platform::log::Warning("Relay: the store failed: " + error);
-  return Refuse(request, 503, "the relay's store is unavailable; try again");
+  auto added = store_.Add(*withdrawal, UnixNow(), error);
+  if (!added) return Unavailable(request, error);
+  if (!added->isNew) return Answer(request, 200, StateBody(withdrawal->id, added->state));
+  platform::log::Info("Relay: request " + withdrawal->id + " queued");
+  mailer_.Wake();
+  return Answer(request, 202, StateBody(withdrawal->id, added->state));
 }
 
 HttpResponse Relay::Get(const HttpRequest& request) {
@@ -118,10 +123,7 @@ HttpResponse Relay::Get(const HttpRequest& request) {
   const std::string& id = request.captures.at(0);
   std::string error;
   auto state = store_.StateOf(id, error);
-  if (!state) {
-    platform::log::Warning("Relay: the store failed: " + error);
-    return Refuse(request, 503, "the relay's store is unavailable; try again");
-  }
+  if (!state) return Unavailable(request, error);
   if (state->empty()) return Refuse(request, 404, "no request has this id");
   return Answer(request, 200, StateBody(id, *state));
 }

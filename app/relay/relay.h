@@ -37,6 +37,9 @@ class Relay {
   platform::HttpResponse Refuse(const platform::HttpRequest& request, int status,
                                 const std::string& reason) const;
   platform::HttpResponse Limited(const platform::HttpRequest& request, int retryAfter) const;
+  // 503, with the store's `error` logged (it never holds a secret) but not answered.
+  platform::HttpResponse Unavailable(const platform::HttpRequest& request,
+                                     const std::string& error) const;
   double SteadySeconds() const;
 
   std::vector<std::string> origins_;

@@ -55,6 +55,7 @@ std::unique_ptr<HttpServer> HttpServer::Open(const Options& options, std::string
   server->set_write_timeout(options.timeoutSeconds);
   server->set_keep_alive_timeout(options.timeoutSeconds);
   server->set_tcp_nodelay(true);
+  server->set_keep_alive_max_count(1000);
   server->set_error_handler(httplib::Server::HandlerWithResponse(ExplainError));
   server->set_exception_handler([](const httplib::Request&, httplib::Response& res,
                                    std::exception_ptr) {

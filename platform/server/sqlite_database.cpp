@@ -13,32 +13,100 @@ std::string NumberedParameters(std::string_view sql) {
   return out;
 }
 
+const std::vector<SqlValue> kNoParams;
+
 }  // namespace
 
 std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path& file,
                                                      std::string& error) {
   sqlite3* db = nullptr;
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
     error = "cannot open the SQLite file " + file.string() + ": " + sqlite3_errmsg(db);
     sqlite3_close(db);
     return nullptr;
   }
   std::unique_ptr<SqliteDatabase> self(new SqliteDatabase(db));
-  // Another process (the desk) may read while we write; WAL lets it, and a commit survives a
-  // kill of the process at any moment (FULL also survives a power cut).
+  // Another process (the desk, another relay) may read or write meanwhile: WAL lets readers in,
+  // and a writer waits for the other's transaction instead of failing.
   sqlite3_busy_timeout(db, 5000);
   for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"})
-    if (!self->Run(pragma, {}, error)) {
+    if (!self->Execute(pragma, kNoParams, error)) {
       error = "the SQLite file " + file.string() + " cannot be used: " + error;
       return nullptr;
     }
+  self->writer_ = std::thread([db = self.get()] { db->WriteLoop(); });
   return self;
 }
 
 SqliteDatabase::~SqliteDatabase() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  queued_.notify_all();
+  if (writer_.joinable()) writer_.join();
   for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
   sqlite3_close(db_);
+}
+
+std::optional<SqlRows> SqliteDatabase::Run(std::string_view sql,
+                                           const std::vector<SqlValue>& params,
+                                           std::string& error) {
+  Job job{.sql = sql, .params = &params, .rows = std::nullopt, .error = {}};
+  std::unique_lock lock(mutex_);
+  queue_.push_back(&job);
+  queued_.notify_one();
+  finished_.wait(lock, [&] { return job.done; });
+  error = std::move(job.error);
+  return std::move(job.rows);
+}
+
+void SqliteDatabase::WriteLoop() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    queued_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+    if (queue_.empty()) return;
+    std::vector<Job*> batch;
+    while (!queue_.empty() && batch.size() < kMaxBatch) {
+      batch.push_back(queue_.front());
+      queue_.pop_front();
+    }
+    lock.unlock();
+    RunBatch(batch);
+    lock.lock();
+    for (Job* job : batch) job->done = true;
+    finished_.notify_all();
+  }
+}
+
+void SqliteDatabase::RunBatch(std::vector<Job*>& batch) {
+  std::string error;
+  if (!Execute("BEGIN IMMEDIATE", kNoParams, error)) {
+    for (Job* job : batch) job->error = error;
+    return;
+  }
+  for (Job* each : batch) {
+    Job& job = *each;
+    job.rows = Execute(job.sql, *job.params, job.error);
+    // Some failures (a full disk, an I/O error) roll the whole transaction back: then nothing
+    // of this batch was stored, and every caller must hear so.
+    if (sqlite3_get_autocommit(db_)) {
+      std::string reason = job.rows ? "the transaction was rolled back" : job.error;
+      for (Job* other : batch) {
+        other->rows.reset();
+        other->error = reason;
+      }
+      return;
+    }
+  }
+  if (!Execute("COMMIT", kNoParams, error)) {
+    for (Job* job : batch) {
+      job->rows.reset();
+      job->error = "the commit failed: " + error;
+    }
+    Execute("ROLLBACK", kNoParams, error);
+  }
 }
 
 sqlite3_stmt* SqliteDatabase::Prepared(std::string_view sql, std::string& error) {
@@ -54,10 +122,9 @@ sqlite3_stmt* SqliteDatabase::Prepared(std::string_view sql, std::string& error)
   return statement;
 }
 
-std::optional<SqlRows> SqliteDatabase::Run(std::string_view sql,
-                                           const std::vector<SqlValue>& params,
-                                           std::string& error) {
-  std::lock_guard lock(mutex_);
+std::optional<SqlRows> SqliteDatabase::Execute(std::string_view sql,
+                                               const std::vector<SqlValue>& params,
+                                               std::string& error) {
   sqlite3_stmt* statement = Prepared(sql, error);
   if (!statement) return std::nullopt;
   sqlite3_reset(statement);
