@@ -10,7 +10,6 @@
 #include "app/start_up.h"
 #include "competitions/tournaments_manager.h"
 #include "core/main_manager.h"
-#include "games/placeholder/placeholder_game.h"
 #include "platform/files/png.h"
 #include "platform/input/input_system.h"
 #include "platform/render/graphics.h"
@@ -92,8 +91,7 @@ bool RunStart(const PlayerKind& kind, const std::filesystem::path& dataDir, Date
   engine.Get<InputSystem>();
   engine.Get<EventSystem>();
   engine.Get<Graphics>().Open({DisplayMode::None, options.size});
-  app::RegisterScenes(engine.scenes());
-  placeholder::RegisterMissionScenes(engine.scenes());
+  app::RegisterScenes(engine.scenes(), app::MissionGames::StandIns);
   engine.scenes().LoadNow(0);
   const double limit = kSecondsPerMission * (kind.missionsPerStart + 2) +
                        kSecondsPerTournament * kind.tournamentsPerStart;
