@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "account/withdraw_request.h"
 #include "platform/util/log.h"
 
 namespace relay {
@@ -65,11 +64,12 @@ bool Mailer::MailDue() {
 
 void Mailer::MailOne(const StoredRequest& stored) {
   const Withdrawal& request = stored.request;
-  std::string body = withdraw_request::Body(request.address, StatedBalance(request),
-                                            request.playerEmail, request.moneyText);
+  PendingWithdraw mail{.id = request.id,
+                       .address = request.address,
+                       .balance = request.balance,
+                       .moneyText = request.moneyText};
   std::string error;
-  if (auto failed =
-          mail_.Send(withdraw_request::kSubject, body, withdraw_request::MessageId(request.id))) {
+  if (auto failed = mail_.SendNow(mail, request.playerEmail)) {
     // Released before it is told, so a relay stopped after this line leaves no claim behind.
     int64_t wait = Backoff(stored.attempts);
     if (!store_.Postpone(request.id, UnixNow() + wait, *failed, error))

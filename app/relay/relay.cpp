@@ -5,8 +5,8 @@
 
 #include "platform/util/log.h"
 
-using platform::HttpRequest;
-using platform::HttpResponse;
+using HttpRequest = platform::HttpServer::Request;
+using HttpResponse = platform::HttpServer::Response;
 
 namespace relay {
 namespace {

@@ -25,20 +25,20 @@ class Relay {
   // Adds the routes to `server`.
   void Serve(platform::HttpServer& server);
 
-  platform::HttpResponse Post(const platform::HttpRequest& request);
-  platform::HttpResponse Get(const platform::HttpRequest& request);
-  platform::HttpResponse Preflight(const platform::HttpRequest& request);
+  platform::HttpServer::Response Post(const platform::HttpServer::Request& request);
+  platform::HttpServer::Response Get(const platform::HttpServer::Request& request);
+  platform::HttpServer::Response Preflight(const platform::HttpServer::Request& request);
 
  private:
   bool OriginAllowed(const std::string& origin) const;
   // The answer with the CORS headers its origin gets.
-  platform::HttpResponse Answer(const platform::HttpRequest& request, int status,
+  platform::HttpServer::Response Answer(const platform::HttpServer::Request& request, int status,
                                 std::string body) const;
-  platform::HttpResponse Refuse(const platform::HttpRequest& request, int status,
+  platform::HttpServer::Response Refuse(const platform::HttpServer::Request& request, int status,
                                 const std::string& reason) const;
-  platform::HttpResponse Limited(const platform::HttpRequest& request, int retryAfter) const;
+  platform::HttpServer::Response Limited(const platform::HttpServer::Request& request, int retryAfter) const;
   // 503, with the store's `error` logged (it never holds a secret) but not answered.
-  platform::HttpResponse Unavailable(const platform::HttpRequest& request,
+  platform::HttpServer::Response Unavailable(const platform::HttpServer::Request& request,
                                      const std::string& error) const;
   double SteadySeconds() const;
 

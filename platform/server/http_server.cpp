@@ -12,7 +12,7 @@ struct HttpServer::Library {
 
 namespace {
 
-void Answer(const HttpResponse& from, httplib::Response& to) {
+void Answer(const HttpServer::Response& from, httplib::Response& to) {
   to.status = from.status;
   for (const auto& [name, value] : from.headers) to.set_header(name, value);
   to.set_content(from.body, from.contentType);
@@ -79,7 +79,7 @@ std::unique_ptr<HttpServer> HttpServer::Open(const Options& options, std::string
 void HttpServer::Route(const std::string& method, const std::string& pattern, Handler handler) {
   auto adapter = [handler = std::move(handler), method](const httplib::Request& req,
                                                         httplib::Response& res) {
-    HttpRequest request{.method = method,
+    Request request{.method = method,
                         .path = req.path,
                         .captures = {},
                         .body = req.body,

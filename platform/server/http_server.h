@@ -10,26 +10,28 @@
 
 namespace platform {
 
-struct HttpRequest {
-  std::string method;                 // "GET", "POST", "OPTIONS"
-  std::string path;                   // without the query
-  std::vector<std::string> captures;  // the route pattern's groups
-  std::string body;
-  std::string contentType;            // "" when absent
-  std::string origin;                 // the Origin header, "" when absent
-  std::string clientAddress;          // the peer's IP address
-};
-
-struct HttpResponse {
-  int status = 200;
-  std::string body;
-  std::string contentType = "application/json";
-  std::vector<std::pair<std::string, std::string>> headers;
-};
-
 class HttpServer {
  public:
-  using Handler = std::function<HttpResponse(const HttpRequest&)>;
+  // A request as a handler sees it.
+  struct Request {
+    std::string method;                 // "GET", "POST", "OPTIONS"
+    std::string path;                   // without the query
+    std::vector<std::string> captures;  // the route pattern's groups
+    std::string body;
+    std::string contentType;            // "" when absent
+    std::string origin;                 // the Origin header, "" when absent
+    std::string clientAddress;          // the peer's IP address
+  };
+
+  // A handler's answer.
+  struct Response {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+    std::vector<std::pair<std::string, std::string>> headers;
+  };
+
+  using Handler = std::function<Response(const Request&)>;
 
   struct Options {
     std::string host = "127.0.0.1";  // the address to listen on

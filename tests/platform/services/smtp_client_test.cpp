@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
+#include "tests/support/engine_fixture.h"
+#include "tests/support/silent_server.h"
+
 using namespace platform;
 
 namespace {
@@ -59,13 +65,49 @@ TEST(SmtpClientWire, RefusesAddressesAndSubjectsThatCouldAddHeadersOrRecipients)
     EXPECT_FALSE(SmtpClient::WireText(m, kNow)) << m.from << m.to << m.subject;
 }
 
-TEST(SmtpClientSend, AnUnreachableServerFailsWithAReason) {
+class SmtpClientSend : public test::EngineTest {
+ protected:
+  // Sends and steps frames until the outcome arrives (a minute at most, so a hang fails).
+  std::optional<std::string> SendAndWait(const SmtpClient& client) {
+    bool done = false;
+    std::optional<std::string> outcome;
+    client.Send({"desk@example.com", "payout@example.com", "s", "b"},
+                [&](std::optional<std::string> failure) {
+                  done = true;
+                  outcome = std::move(failure);
+                });
+    EXPECT_FALSE(done) << "the outcome arrives on a later frame";
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+         !done && std::chrono::steady_clock::now() < until;) {
+      Frames(1);
+      ++framesWhileSending;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(done) << "the send ended";
+    return outcome;
+  }
+  int framesWhileSending = 0;
+};
+
+TEST_F(SmtpClientSend, AnUnreachableServerFailsWithAReason) {
   SmtpClient client("127.0.0.1", 1);
   client.SetCredential("desk@example.com", Secret("0123456789abcdef"));
   client.SetTimeout(5);
-  auto failure = client.Send({"desk@example.com", "payout@example.com", "s", "b"});
+  auto failure = SendAndWait(client);
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->find("0123456789abcdef"), std::string::npos);
+}
+
+// A server that takes the connection and never says a word: the send gives up after its
+// timeout, closing included, and the frames go on meanwhile.
+TEST_F(SmtpClientSend, AServerThatStallsEndsTheSendWithinItsTimeout) {
+  test::SilentServer server;
+  SmtpClient client("127.0.0.1", server.port());
+  client.SetCredential("desk@example.com", Secret("0123456789abcdef"));
+  client.SetTimeout(1);
+  auto failure = SendAndWait(client);
+  EXPECT_TRUE(failure);
+  EXPECT_GT(framesWhileSending, 1);
 }
 
 }  // namespace
