@@ -6,13 +6,17 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <chrono>
 #include <cstdio>
+#include <atomic>
 #include <thread>
 
+#include "account/pending_withdraw.h"
 #include "core/main_manager.h"
+#include "platform/store/settings_store.h"
 #include "platform/util/app_settings.h"
 #include "tests/app/hub_runner.h"
 #include "tests/support/postgres_cluster.h"
@@ -67,6 +71,80 @@ class StalledMailServer {
   int sock_;
 };
 
+// Passes one connection's bytes on to the relay and throws its answer away: to the app, a
+// request that reached the relay and was never answered.
+class AnswerDroppingProxy {
+ public:
+  explicit AnswerDroppingProxy(int relayPort) : relayPort_(relayPort) {
+    sock_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address = Loopback(0);
+    socklen_t size = sizeof address;
+    bind(sock_, reinterpret_cast<sockaddr*>(&address), size);
+    listen(sock_, 4);
+    getsockname(sock_, reinterpret_cast<sockaddr*>(&address), &size);
+    port = ntohs(address.sin_port);
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~AnswerDroppingProxy() {
+    stop_ = true;
+    thread_.join();
+    close(sock_);
+  }
+  int port = 0;
+
+ private:
+  static sockaddr_in Loopback(int port) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(uint16_t(port));
+    return address;
+  }
+  void Serve() {
+    int client = -1, relay = -1;
+    char buffer[4096];
+    for (auto until = std::chrono::steady_clock::now() + 90s;
+         !stop_ && std::chrono::steady_clock::now() < until;) {
+      pollfd fds[3] = {{sock_, POLLIN, 0}, {client, POLLIN, 0}, {relay, POLLIN, 0}};
+      if (poll(fds, 3, 50) <= 0) continue;
+      if ((fds[0].revents & POLLIN) && client < 0) {
+        client = accept(sock_, nullptr, nullptr);
+        relay = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address = Loopback(relayPort_);
+        connect(relay, reinterpret_cast<sockaddr*>(&address), sizeof address);
+      }
+      if (fds[1].revents & POLLIN) {
+        ssize_t n = read(client, buffer, sizeof buffer);
+        if (n > 0) write(relay, buffer, size_t(n));
+      }
+      if (fds[2].revents & POLLIN) read(relay, buffer, sizeof buffer);  // dropped
+    }
+    if (client >= 0) close(client);
+    if (relay >= 0) close(relay);
+  }
+
+  int relayPort_;
+  int sock_;
+  std::atomic<bool> stop_ = false;
+  std::thread thread_;
+};
+
+// Taps through to the withdraw window, types the address and sends.
+constexpr const char* kSendScript = R"(
+tap ProfileButton
+wait 0.5
+tap ShowWithdrawUi
+wait 0.5
+expect-text WithdrawBalance $12.5
+tap emailIF
+type jo@example.com
+frames 2
+tap WithdrawButFunc
+)";
+constexpr const char* kAwaitSent =
+    "await-text WithdrawStatus Request sent. Your payout is on its way.\n"
+    "expect-text WithdrawBalance $0\n";
+
 class RelayEndToEnd : public test::HubTest {
  protected:
   RelayEndToEnd() {
@@ -103,16 +181,19 @@ class RelayEndToEnd : public test::HubTest {
   }
 
   // Starts hub-relay on a free port; its log goes to relay-N.log.
-  void StartRelay(int smtpPort, const std::vector<std::string>& extra = {}) {
+  void StartRelay(int smtpPort, const std::vector<std::string>& extra = {}, bool tls = true) {
     std::vector<std::string> env;
     for (char** entry = environ; *entry; ++entry) env.emplace_back(*entry);
     for (std::string setting : std::vector<std::string>{
              "HUB_SMTP_HOST=127.0.0.1", "HUB_SMTP_PORT=" + std::to_string(smtpPort),
           std::string("HUB_SMTP_USER=") + kUser, std::string("HUB_SMTP_PASSWORD=") + kPassword,
           std::string("HUB_PAYOUT_MAILBOX=payout@example.com"), "HUB_SMTP_CA_FILE=" + cert.string(),
-          std::string("HUB_RELAY_LISTEN=127.0.0.1:0"), "HUB_RELAY_TLS_CERT=" + cert.string(),
-          "HUB_RELAY_TLS_KEY=" + (dir / "key.pem").string(), "HUB_RELAY_STORE=" + store})
+          std::string("HUB_RELAY_LISTEN=127.0.0.1:0"), "HUB_RELAY_STORE=" + store})
       env.push_back(setting);
+    if (tls) {
+      env.push_back("HUB_RELAY_TLS_CERT=" + cert.string());
+      env.push_back("HUB_RELAY_TLS_KEY=" + (dir / "key.pem").string());
+    }
     for (const auto& setting : extra) env.push_back(setting);
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
@@ -122,6 +203,7 @@ class RelayEndToEnd : public test::HubTest {
     relayLog = dir / ("relay-" + std::to_string(++relayStarts) + ".log");
     std::string log = relayLog.string();
     char* argv[] = {binary.data(), const_cast<char*>("--data-dir"), dataDir.data(), nullptr};
+    relayTls = tls;
     relayPid = fork();
     if (relayPid == 0) {
       int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -134,9 +216,11 @@ class RelayEndToEnd : public test::HubTest {
     auto until = std::chrono::steady_clock::now() + 10s;
     while (std::chrono::steady_clock::now() < until) {
       std::string text = ReadFile(relayLog);
-      size_t at = text.find("listening on https://127.0.0.1:");
+      const std::string start = tls ? "listening on https://127.0.0.1:"
+                                    : "listening on http://127.0.0.1:";
+      size_t at = text.find(start);
       if (at != std::string::npos) {
-        relayPort = std::atoi(text.c_str() + at + std::strlen("listening on https://127.0.0.1:"));
+        relayPort = std::atoi(text.c_str() + at + start.size());
         return;
       }
       std::this_thread::sleep_for(20ms);
@@ -150,8 +234,9 @@ class RelayEndToEnd : public test::HubTest {
     relayPid = 0;
   }
 
-  std::unique_ptr<httplib::SSLClient> Client() {
-    auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", relayPort);
+  std::unique_ptr<httplib::Client> Client() {
+    auto client = std::make_unique<httplib::Client>(
+        (relayTls ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(relayPort));
     client->set_ca_cert_path(cert.c_str());
     client->enable_server_certificate_verification(true);
     client->set_connection_timeout(5);
@@ -196,6 +281,21 @@ class RelayEndToEnd : public test::HubTest {
     }
   }
 
+  fs::path AppStore() const { return dir / "data" / platform::SettingsStore::kFileName; }
+  void SetBalance(float balance) {
+    platform::SettingsStore app(AppStore());
+    app.SetString(MainManager::kMoneyKey, *MainManager::MoneyTextOf(balance));
+  }
+  float Balance() const {
+    platform::SettingsStore app(AppStore());
+    return MainManager::BalanceOf(app.GetString(MainManager::kMoneyKey)).value_or(-1);
+  }
+  std::string AppRelay(int port, bool tls = true) const {
+    return tls ? "HUB_PAYOUT_RELAY=https://127.0.0.1:" + std::to_string(port) +
+                     " HUB_PAYOUT_RELAY_CA_FILE=" + cert.string()
+               : "HUB_PAYOUT_RELAY=http://127.0.0.1:" + std::to_string(port);
+  }
+
   fs::path cert = dir / "cert.pem";
   fs::path mails = dir / "mails";
   std::string store;
@@ -203,6 +303,7 @@ class RelayEndToEnd : public test::HubTest {
   int mailPort = 0, mailPid = 0;
   pid_t relayPid = 0;
   int relayPort = 0, relayStarts = 0;
+  bool relayTls = true;
   fs::path relayLog;
 };
 
@@ -262,6 +363,126 @@ TEST_F(RelayEndToEnd, AStalledMailServerNeverBlocksIntake) {
   auto state = Client()->Get(std::string("/withdrawals/") + std::string(30, 'a') + "a0");
   ASSERT_TRUE(state);
   EXPECT_EQ(state->body.find("queued") != std::string::npos, true) << state->body;
+}
+
+TEST_F(RelayEndToEnd, ItsCommandLineTellsAndBadSettingsStopItWithoutShowingASecret) {
+  struct Case {
+    std::string environment;
+    std::string args;
+    int status;
+    const char* says;
+  };
+  const std::string mail = std::string("HUB_SMTP_HOST=127.0.0.1 HUB_SMTP_USER=") + kUser +
+                           " HUB_SMTP_PASSWORD=" + kPassword +
+                           " HUB_PAYOUT_MAILBOX=payout@example.com";
+  const Case cases[] = {
+      {"", "--version", 0, "hub-relay 1.0.0"},
+      {"", "--help", 0, "--web"},
+      {"", "--web /no/such/folder", 105, "Directory does not exist"},
+      {"", "", 2, "HUB_SMTP_HOST"},
+      {mail + " HUB_RELAY_LISTEN=0.0.0.0:8443", "", 2, "HUB_RELAY_TLS_CERT"},
+      {mail + " HUB_SMTP_PASSWORD=short", "", 2, "HUB_SMTP_PASSWORD"},
+      {mail + " HUB_RELAY_STORE=postgresql://relay:pgsecret99@127.0.0.1:1/relay", "", 1,
+       "cannot connect to PostgreSQL"},
+  };
+  for (const auto& c : cases) {
+    std::string output;
+    std::string cmd = "timeout 60 env " + c.environment + " " + HUB_BINARY_DIR +
+                      "/app/hub-relay --data-dir " + (dir / "relay-data").string() + " " + c.args +
+                      " >" + (dir / "out.txt").string() + " 2>&1";
+    int status = std::system(cmd.c_str());
+    output = ReadFile(dir / "out.txt");
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.status) << c.args << output;
+    EXPECT_NE(output.find(c.says), std::string::npos) << c.args << ": " << output;
+    for (const char* secret : {kPassword, "pgsecret99", (const char*)std::getenv("HUB_MONEY_KEY")})
+      EXPECT_EQ(output.find(secret), std::string::npos) << output;
+  }
+}
+
+TEST_F(RelayEndToEnd, TheAppWithdrawsThroughTheRelayAndTheMailHasItsSixLines) {
+  StartMailServer();
+  StartRelay(mailPort);
+  SetBalance(12.5f);
+  ASSERT_EQ(Hub("--headless --fast --scene 1 --script " +
+                    Script(std::string(kSendScript) + kAwaitSent),
+                "timeout 120 env " + AppRelay(relayPort)),
+            0)
+      << errors;
+  EXPECT_FLOAT_EQ(Balance(), 0);
+  platform::SettingsStore app(AppStore());
+  EXPECT_EQ(app.GetString(PendingWithdraw::kIdKey), "") << "the accepted request is cleared";
+
+  std::string log = ReadFile(relayLog);
+  size_t at = log.find("Relay: request ");
+  ASSERT_NE(at, std::string::npos) << log;
+  std::string id = log.substr(at + 15, 32);
+  ASSERT_TRUE(WaitForState(id, "sent")) << ReadFile(relayLog);
+  ASSERT_EQ(MailCount(), 1);
+  std::string mail = ReadFile(mails / "mail-1.eml");
+  EXPECT_NE(mail.find("Message-ID: <withdraw-" + id + "@game-hub>\r\n"), std::string::npos);
+  std::string body = mail.substr(mail.find("\r\n\r\n") + 4);
+  const std::string start =
+      "Paypal email: jo@example.com\r\nMoney: $12.5\r\n \r\nFB email: null\r\n"
+      " \r\nEncrypted Money: ";
+  ASSERT_EQ(body.substr(0, start.size()), start) << body;
+  std::string moneyText = body.substr(start.size(), body.find("\r\n", start.size()) - start.size());
+  EXPECT_FLOAT_EQ(MainManager::BalanceOf(moneyText).value_or(-1), 12.5f);
+  EXPECT_EQ(ReadFile(dir / "data" / "hub.log").find(kPassword), std::string::npos);
+  ExpectNoSecretLogged();
+}
+
+TEST_F(RelayEndToEnd, TheAppKilledAfterPostingResendsTheSameIdAndTheDeskShowsOneRequest) {
+  StartMailServer();
+  StartRelay(mailPort, {}, /*tls=*/false);
+  SetBalance(12.5f);
+  // The post reaches the relay, which stores it; its answer never reaches the app, which is
+  // killed while it waits.
+  {
+    AnswerDroppingProxy proxy(relayPort);
+    pid_t hub = fork();
+    ASSERT_GE(hub, 0);
+    if (hub == 0) {
+      std::string cmd = "exec env " + AppRelay(proxy.port, false) + " " HUB_BINARY_DIR
+                        "/app/hub --data-dir " + (dir / "data").string() +
+                        " --headless --scene 1 --script " +
+                        Script(std::string(kSendScript) + "await-text WithdrawStatus never\n") +
+                        " >/dev/null 2>" + (dir / "stderr.txt").string();
+      alarm(kRelaySeconds);
+      execl("/bin/sh", "sh", "-c", cmd.c_str(), nullptr);
+      _exit(127);
+    }
+    auto until = std::chrono::steady_clock::now() + 60s;
+    while (ReadFile(relayLog).find(" queued") == std::string::npos &&
+           std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(20ms);
+    kill(hub, SIGKILL);
+    waitpid(hub, nullptr, 0);
+  }
+  std::string log = ReadFile(relayLog);
+  size_t at = log.find("Relay: request ");
+  ASSERT_NE(at, std::string::npos) << log << ReadFile(dir / "stderr.txt");
+  std::string id = log.substr(at + 15, 32);
+  {
+    platform::SettingsStore app(AppStore());
+    EXPECT_EQ(app.GetString(PendingWithdraw::kIdKey), id) << "still pending in the app";
+  }
+  EXPECT_FLOAT_EQ(Balance(), 12.5f);
+
+  // The next start sends the pending request again, straight to the relay: the same id.
+  std::string resent = "tap ProfileButton\nwait 0.5\ntap ShowWithdrawUi\n" +
+                       std::string(kAwaitSent);
+  ASSERT_EQ(Hub("--headless --fast --scene 1 --script " + Script(resent),
+                "timeout 120 env " + AppRelay(relayPort, false)),
+            0)
+      << errors;
+  EXPECT_FLOAT_EQ(Balance(), 0);
+  ASSERT_TRUE(WaitForState(id, "sent")) << ReadFile(relayLog);
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_EQ(MailCount(), 1);
+  std::string listing;
+  EXPECT_EQ(Desk("relay " + store, listing), 0) << listing;
+  EXPECT_EQ(listing, id + "  sent  jo@example.com  $12.5  holds $12.5  agree yes\n"
+                          "1 requests, 0 disagree, 0 duplicates\n");
 }
 
 enum class Store { Sqlite, Postgres };

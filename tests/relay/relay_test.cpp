@@ -7,6 +7,7 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "core/main_manager.h"
@@ -49,7 +50,7 @@ class RelayTest : public ::testing::Test {
     fs::remove_all(dir);
   }
 
-  void Start() {
+  void Start(const std::string& staticDir = "") {
     std::string error;
     auto read = RelaySettings::FromSettings(settings, error);
     ASSERT_TRUE(read) << error;
@@ -59,6 +60,7 @@ class RelayTest : public ::testing::Test {
     platform::HttpServer::Options options;
     options.certFile = relaySettings.certFile;
     options.keyFile = relaySettings.keyFile;
+    options.staticDir = staticDir;
     server = platform::HttpServer::Open(options, error);
     ASSERT_TRUE(server) << error;
     mailer = std::make_unique<relay::Mailer>(*store, relaySettings.mail);
@@ -217,6 +219,18 @@ TEST_F(RelayTest, PlainHttpGetsNoExchangeOnTheTlsPort) {
   EXPECT_TRUE(!answer || answer->status == 400) << "no plain-text exchange on the TLS port";
   std::string error;
   EXPECT_TRUE(store->All(error)->empty());
+}
+
+TEST_F(RelayTest, ServesTheWebBuildBesideTheEndpoints) {
+  fs::create_directories(dir / "web");
+  std::ofstream(dir / "web" / "index.html") << "<p>the hub</p>";
+  Start((dir / "web").string());
+  auto page = Client()->Get("/index.html");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->status, 200);
+  EXPECT_EQ(page->body, "<p>the hub</p>");
+  EXPECT_EQ(Client()->Get("/../relay.db")->status, 404);
+  EXPECT_EQ(Post(Valid())->status, 202);
 }
 
 }  // namespace
