@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "account/email_address.h"
 #include "account/profile_ui.h"
 #include "core/main_manager.h"
 #include "platform/util/format.h"
@@ -89,7 +90,8 @@ float StatedBalance(const Withdrawal& request) {
 }
 
 std::optional<std::string> Refusal(const Withdrawal& request) {
-  if (!ProfileUi::IsEmail(request.address)) return "the address is not a valid e-mail address";
+  if (request.address.size() > email_address::kMaxLength || !email_address::IsValid(request.address))
+    return "the address is not a valid e-mail address";
   if (!IsOneLine(request.playerEmail)) return "the sign-in e-mail must be one line of text";
   float stated = StatedBalance(request);
   if (!std::isfinite(stated)) return "the balance is not a number";
