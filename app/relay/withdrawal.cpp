@@ -25,6 +25,13 @@ bool IsOneLine(std::string_view text) {
   });
 }
 
+// The balance the request states; NaN when it is not a number.
+float StatedBalance(const Withdrawal& request) {
+  float balance = NAN;
+  if (!platform::ParseFloat(request.balance, balance)) return NAN;
+  return balance;
+}
+
 }  // namespace
 
 bool IsRequestId(std::string_view id) {
@@ -81,12 +88,6 @@ std::optional<Withdrawal> ParseWithdrawal(std::string_view body, std::string& wh
     return std::nullopt;
   }
   return request;
-}
-
-float StatedBalance(const Withdrawal& request) {
-  float balance = NAN;
-  if (!platform::ParseFloat(request.balance, balance)) return NAN;
-  return balance;
 }
 
 std::optional<std::string> Refusal(const Withdrawal& request) {

@@ -28,7 +28,4 @@ std::optional<Withdrawal> ParseWithdrawal(std::string_view body, std::string& wh
 // the stated balance under the money key, and that balance be at least $10.
 std::optional<std::string> Refusal(const Withdrawal& request);
 
-// The balance the request states, as the mail writes it.
-float StatedBalance(const Withdrawal& request);
-
 }  // namespace relay
