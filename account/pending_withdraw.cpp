@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "account/email_address.h"
 #include "account/withdraw_request.h"
 #include "core/main_manager.h"
 #include "platform/store/prefs.h"
@@ -15,6 +16,8 @@ using namespace platform;
 namespace {
 
 constexpr size_t kIdBytes = 16;
+// Far above a real money text (24 characters), far below what the relay takes in one request.
+constexpr size_t kMaxMoneyTextLength = 512;
 constexpr std::array<const char*, 4> kKeys{PendingWithdraw::kIdKey, PendingWithdraw::kAddressKey,
                                            PendingWithdraw::kBalanceKey,
                                            PendingWithdraw::kMoneyKey};
@@ -26,7 +29,8 @@ bool IsId(const std::string& id) {
 }
 
 bool AnyStored() {
-  return std::any_of(kKeys.begin(), kKeys.end(), [](const char* key) { return Prefs::HasKey(key); });
+  return std::any_of(kKeys.begin(), kKeys.end(),
+                     [](const char* key) { return Prefs::HasKey(key); });
 }
 
 }  // namespace
@@ -36,8 +40,10 @@ std::optional<PendingWithdraw> PendingWithdraw::Load() {
   PendingWithdraw request{Prefs::GetString(kIdKey), Prefs::GetString(kAddressKey),
                           Prefs::GetString(kBalanceKey), Prefs::GetString(kMoneyKey)};
   float balance = 0;
-  if (!IsId(request.id) || request.address.empty() || request.moneyText.empty() ||
-      !ParseFloat(request.balance, balance) || !(balance > 0)) {
+  if (!IsId(request.id) || request.address.empty() ||
+      request.address.size() > email_address::kMaxLength || request.moneyText.empty() ||
+      request.moneyText.size() > kMaxMoneyTextLength || !ParseFloat(request.balance, balance) ||
+      !(balance > 0)) {
     log::Warning("Withdraw: the stored pending request is damaged; a new one replaces it");
     return std::nullopt;
   }

@@ -19,7 +19,9 @@ struct PendingWithdraw {
   std::string balance;    // the requested balance, as written after "Money: $"
   std::string moneyText;  // the money text of that balance
 
-  // The stored request; nullopt when there is none, or (warned about) when it is damaged.
+  // The stored request; nullopt when there is none, or (warned about) when it is damaged (an id
+  // that is not 32 lowercase hex characters, a balance that is not a positive number, an address
+  // or money text that is empty or too long to send).
   static std::optional<PendingWithdraw> Load();
   // Stores a new request for `address` over the wallet's balance in one transaction and returns
   // it; a damaged stored request is first kept aside under its keys + kUnreadableSuffix. nullopt

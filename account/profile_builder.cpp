@@ -4,10 +4,10 @@
 #include "account/apple_login.h"
 #include "account/email_address.h"
 #include "account/profile_ui.h"
-#include "platform/ui/ui_factory.h"
+#include "core/panel_kit.h"
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
-#include "core/panel_kit.h"
+#include "platform/ui/ui_factory.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -150,8 +150,8 @@ GameObject& WithdrawWindow(GameObject& profileWindow, ProfileUi& profile) {
   profile.WithdrawBut = send;
   Bind(send, profile, &ProfileUi::WithdrawButFunc);
   send.gameObject().SetActive(false);
-  profile.WithdrawStatus = Label(window, "WithdrawStatus", Band(kStatusTop, 150, 940), "", 40,
-                                 palette::TextLight);
+  profile.WithdrawStatus =
+      Label(window, "WithdrawStatus", Band(kStatusTop, 150, 940), "", 40, palette::TextLight);
   window.SetActive(false);
   return window;
 }
@@ -165,7 +165,7 @@ void BuildProfile(GameObject& canvas, Button& tile) {
   Bind(tile, profile, &ProfileUi::ShowProfileUi);
 
   auto& window = panel_kit::BuildPanel(root, "ProfileUiRt", "Profile", palette::BackdropTop,
-                                  palette::BackdropBottom);
+                                       palette::BackdropBottom);
   window.rectTransform()->anchoredPosition.y = ProfileUi::kHiddenY;
   profile.ProfileUiRt = *window.rectTransform();
   // The sign-in object lives beside the profile, so it starts with the hub, not with the window.

@@ -24,11 +24,11 @@ Ref<ProfileUi> ProfileUi::instance;
 namespace {
 
 // True while a request is out; shared by profile objects, as a send outlives its scene.
-bool sending_ = false;
+bool requestOut = false;
 
 const bool staticsRegistered = OnAppRestart([] {
   ProfileUi::instance = nullptr;
-  sending_ = false;
+  requestOut = false;
 });
 
 constexpr float kSlideSpeed = 4;  // 1 / seconds of a slide
@@ -98,8 +98,8 @@ void ProfileUi::Update() {
   }
   if (WithdrawBut->gameObject().activeSelf() != checkedValid_)
     WithdrawBut->gameObject().SetActive(checkedValid_);
-  WithdrawBut->SetInteractable(!sending_);
-  SetSendCaption(sending_ ? kSendingCaption : sendRequest ? kSendCaption : kNotConfiguredCaption);
+  WithdrawBut->SetInteractable(!requestOut);
+  SetSendCaption(requestOut ? kSendingCaption : sendRequest ? kSendCaption : kNotConfiguredCaption);
   if (auto* face = WithdrawBut->GetComponent<Image>())
     face->SetColor(sendRequest ? palette::Action : palette::Disabled);
 }
@@ -184,10 +184,10 @@ void ProfileUi::HideWithdrawUi() {
 }
 
 void ProfileUi::WithdrawButFunc() {
-  if (sending_) return;
+  if (requestOut) return;
   auto pending = PendingWithdraw::Load();
-  if (!pending && (MainManager::Money() < kMinimumWithdrawal || !emailIF ||
-                   !IsEmail(emailIF->text())))
+  if (!pending &&
+      (MainManager::Money() < kMinimumWithdrawal || !emailIF || !IsEmail(emailIF->text())))
     return;
   if (!sendRequest) {
     log::Warning(
@@ -204,8 +204,8 @@ void ProfileUi::WithdrawButFunc() {
 }
 
 void ProfileUi::Send(const PendingWithdraw& request) {
-  if (sending_) return;
-  sending_ = true;
+  if (requestOut) return;
+  requestOut = true;
   StopCoroutine(retry_);
   SetSendCaption(kSendingCaption);
   if (WithdrawStatus) WithdrawStatus->SetText("");
@@ -214,7 +214,7 @@ void ProfileUi::Send(const PendingWithdraw& request) {
 }
 
 void ProfileUi::Settle(const PendingWithdraw& request, const WithdrawOutcome& outcome) {
-  sending_ = false;
+  requestOut = false;
   // The store is settled whether or not the window still lives; only the request sent.
   auto stored = PendingWithdraw::Load();
   const bool current = stored && stored->id == request.id;

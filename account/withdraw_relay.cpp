@@ -18,8 +18,9 @@ constexpr const char* kRelayKey = "HUB_PAYOUT_RELAY";
 // localhost, [::1] or a dotted 127.x.x.x address (never a name that merely begins with 127.).
 bool IsLoopbackHost(const std::string& host) {
   if (host == "localhost" || host == "[::1]") return true;
-  return host.starts_with("127.") &&
-         std::all_of(host.begin(), host.end(), [](char c) { return c == '.' || std::isdigit(uint8_t(c)); });
+  return host.starts_with("127.") && std::all_of(host.begin(), host.end(), [](char c) {
+           return c == '.' || std::isdigit(uint8_t(c));
+         });
 }
 
 // The host of an authority "host[:port]" (an IPv6 host keeps its brackets).
@@ -32,8 +33,7 @@ std::string HostOf(const std::string& authority) {
 std::optional<std::string> UrlProblem(const std::string& url) {
   if (url.size() > WithdrawRelay::kMaxUrlLength)
     return "must be at most " + std::to_string(WithdrawRelay::kMaxUrlLength) + " characters";
-  if (std::any_of(url.begin(), url.end(),
-                  [](unsigned char c) { return c <= ' ' || c >= 127; }))
+  if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c >= 127; }))
     return "must be a URL without spaces or control characters";
   const bool secure = url.starts_with("https://");
   if (!secure && !url.starts_with("http://")) return "must start with https://";
@@ -49,8 +49,8 @@ std::optional<std::string> UrlProblem(const std::string& url) {
 
 // Printable ASCII, shortened: a reason from outside never garbles the window.
 std::string Shown(std::string reason) {
-  std::replace_if(reason.begin(), reason.end(),
-                  [](unsigned char c) { return c < ' ' || c >= 127; }, '?');
+  std::replace_if(
+      reason.begin(), reason.end(), [](unsigned char c) { return c < ' ' || c >= 127; }, '?');
   if (reason.size() > WithdrawRelay::kMaxReasonLength)
     reason = reason.substr(0, WithdrawRelay::kMaxReasonLength - 3) + "...";
   return reason;
@@ -109,13 +109,12 @@ WithdrawOutcome WithdrawRelay::OutcomeOf(const HttpAnswer& answer) {
 
 void WithdrawRelay::Send(const PendingWithdraw& request, const std::string& playerEmail,
                          std::function<void(WithdrawOutcome)> done) const {
-  platform::HttpClient::Fetch({.method = platform::HttpMethod::Post,
-                               .url = baseUrl + "/withdrawals",
-                               .json = RequestJson(request, playerEmail),
-                               .extraCaFile = caFile},
-                              [done = std::move(done)](const HttpAnswer& answer) {
-                                done(OutcomeOf(answer));
-                              });
+  platform::HttpClient::Fetch(
+      {.method = platform::HttpMethod::Post,
+       .url = baseUrl + "/withdrawals",
+       .json = RequestJson(request, playerEmail),
+       .extraCaFile = caFile},
+      [done = std::move(done)](const HttpAnswer& answer) { done(OutcomeOf(answer)); });
 }
 
 std::optional<std::string> CheckWithdrawRelay(const AppSettings& settings) {

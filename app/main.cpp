@@ -13,6 +13,7 @@
 #include "platform/util/clock.h"
 #include "platform/util/files.h"
 #include "platform/util/log.h"
+#include "platform/util/version.h"
 #include "scene_registry.h"
 #include "script_recorder.h"
 #include "script_runner.h"
@@ -42,11 +43,15 @@ int main(int argc, char** argv) {
   std::string error;
   auto options = app::ParseOptions({argv + 1, argv + argc}, error);
   if (!options) {
-    std::cerr << "hub: " << error << "\n" << app::Usage();
+    std::cerr << "hub: " << error << "\nRun 'hub --help' for the options.\n";
     return 2;
   }
   if (options->help) {
     std::cout << app::Usage();
+    return 0;
+  }
+  if (options->version) {
+    std::cout << "hub " << Version() << "\n";
     return 0;
   }
 

@@ -8,6 +8,7 @@
 
 #include "platform/files/screen_capture.h"
 #include "platform/input/input_system.h"
+#include "platform/scene/application.h"
 #include "platform/object/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/scene/find.h"
@@ -49,6 +50,7 @@ constexpr Shape kShapes[] = {{"tap", 1, 99, false},
                              {"drag", 5, 5, true},
                              {"scroll-to", 1, 99, false},
                              {"key", 1, 1, false},
+                             {"focus", 1, 1, false},
                              {"wait", 1, 1, true},
                              {"frames", 1, 1, true},
                              {"clock", 1, 1, false},
@@ -155,6 +157,8 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
       return fail("frames: " + c.args[0] + " is more than " + std::to_string(int(kMaxFrames)) +
                   " frames");
     if (c.verb == "key" && c.args[0] != "back") return fail("key: only 'back' is known");
+    if (c.verb == "focus" && c.args[0] != "lost" && c.args[0] != "back")
+      return fail("focus: 'lost' or 'back', not " + c.args[0]);
     if (c.verb == "clock" && !DateTime::ParseIso(c.args[0]))
       return fail("clock: " + c.args[0] + " is not an ISO UTC time such as 2026-03-05T12:04:30Z");
     out.push_back(std::move(c));
@@ -204,7 +208,8 @@ void ScriptRunner::PollInput() {
           return;
         }
         std::string shown = ShownText(awaited_->args[0], why).value_or(why);
-        return Fail(*awaited_, awaited_->args[0] + ": still " + Quoted(shown) + " after a minute, not " + Quoted(awaited_->rest));
+        return Fail(*awaited_, awaited_->args[0] + ": still " + Quoted(shown) +
+                                   " after a minute, not " + Quoted(awaited_->rest));
       }
       break;
     }
@@ -295,7 +300,14 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     phase_ = Phase::KeyRelease;
     return false;
   }
+  if (v == "focus") {
+    // As the window manager would say it: the frames after stand still until focus comes back.
+    Application::SetFocused(c.args[0] == "back");
+    return true;
+  }
   if (v == "wait") {
+    if (!Application::InFront())
+      return Fail(c, "no time passes while the app is out of focus: wait with frames"), false;
     phase_ = Phase::Seconds;
     secondsLeft_ = number(0);
     return false;

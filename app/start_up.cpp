@@ -27,8 +27,7 @@ std::optional<std::string> PrepareRun(const AppOptions& options) {
   AppSettings::SetCurrent(AppSettings::Load());
   const AppSettings& settings = AppSettings::Current();
   for (auto check : {CheckMoneyKey(settings), CheckAdsAppKey(settings),
-                     CheckWithdrawalMail(settings), CheckWithdrawRelay(settings),
-                     CheckSurnames()})
+                     CheckWithdrawalMail(settings), CheckWithdrawRelay(settings), CheckSurnames()})
     if (check) return check;
 
   if (!options.clock.empty()) {

@@ -11,10 +11,7 @@
 #include "app/relay/relay.h"
 #include "platform/util/files.h"
 #include "platform/util/log.h"
-
-#ifndef HUB_VERSION
-#define HUB_VERSION "dev"
-#endif
+#include "platform/util/version.h"
 
 namespace {
 
@@ -52,7 +49,7 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", dataDir, "the data folder (the default store's place)");
   app.add_option("--web", webDir, "also serve this folder's files (the web build) under /")
       ->check(CLI::ExistingDirectory);
-  app.set_version_flag("--version", std::string("hub-relay ") + HUB_VERSION);
+  app.set_version_flag("--version", std::string("hub-relay ") + platform::Version());
   CLI11_PARSE(app, argc, argv);
 
   if (!config.empty()) setenv("HUB_CONFIG", config.c_str(), 1);

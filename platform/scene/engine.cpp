@@ -12,6 +12,10 @@ namespace platform {
 namespace {
 Engine* current = nullptr;
 
+// Frames a second while the app is out of sight (Application::InFront): enough to notice the way
+// back at once, few enough to take under 1% of a core.
+constexpr int kBackgroundFrameRate = 10;
+
 // Runs `f` on the systems there were when the pass began: a system made during the pass (Get on
 // first use, say from a contact callback) would move the vector under a range loop.
 template <class F>
@@ -81,7 +85,7 @@ void Engine::RunFixedSteps() {
 //  6. tweens       scaled and real-time;
 //  7. end of frame routines waiting for it, then pending scene loads, then deferred destruction
 //                  (last, because anything before may still expect a destroyed object to exist);
-//  8. draw.
+//  8. draw (only while the app is in front, see Application::InFront).
 // Every pass iterates over a snapshot: what is made during a pass first runs in the next frame.
 void Engine::Frame(float realSeconds) {
   AdvanceClocks(realSeconds);
@@ -107,7 +111,7 @@ void Engine::Frame(float realSeconds) {
   scenes_.ProcessPendingLoads(time_.frameCount);
   lifecycle_.FlushDestroyed();
 
-  ForSystems(systems_, [](EngineSystem& s) { s.Draw(); });
+  if (Application::InFront()) ForSystems(systems_, [](EngineSystem& s) { s.Draw(); });
 }
 
 void Engine::Run(unsigned long long maxFrames, bool fast) {
@@ -116,9 +120,12 @@ void Engine::Run(unsigned long long maxFrames, bool fast) {
   auto last = Clock::now();
   float delta = 0;  // the first frame has no length
   for (unsigned long long n = 0; !quit_ && (maxFrames == 0 || n < maxFrames); ++n) {
-    Frame(delta);
+    Frame(Application::InFront() ? delta : 0);
     if (quit_ || n + 1 == maxFrames) break;  // no wait after the last frame
-    const int fps = time_.targetFrameRate > 0 ? time_.targetFrameRate : 60;
+    // Out of sight the loop only listens for the way back, taking next to nothing of a core.
+    const int fps = !Application::InFront()      ? kBackgroundFrameRate
+                    : time_.targetFrameRate > 0 ? time_.targetFrameRate
+                                                : 60;
     const auto budget = std::chrono::duration<double>(1.0 / fps);
     if (fast) {
       delta = float(budget.count());

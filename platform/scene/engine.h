@@ -36,7 +36,8 @@ class Engine {
   // Runs one frame that lasted `realSeconds` of real time.
   void Frame(float realSeconds);
   // Runs frames until Quit() or `maxFrames` (0 = no limit). Paced to the target frame rate unless
-  // `fast`, in which case every frame counts as 1 / target rate and none waits.
+  // `fast`, in which case every frame counts as 1 / target rate and none waits. While the app is
+  // not in front (Application::InFront) frames take no time and draw nothing, ten a second.
   void Run(unsigned long long maxFrames = 0, bool fast = false);
   void Quit() { quit_ = true; }
   bool quitRequested() const { return quit_; }

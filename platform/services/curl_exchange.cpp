@@ -50,7 +50,8 @@ bool CurlExchange::TrustExtraAuthority(const std::string& path) {
   // The handle's blob replaces the system's file, so both go in it.
   char* systemFile = nullptr;
   if (lib_->easy_getinfo(curl_, CURLINFO_CAINFO, &systemFile) == CURLE_OK && systemFile)
-    if (auto bytes = files::ReadBytes(systemFile)) authorities_.assign(bytes->begin(), bytes->end());
+    if (auto bytes = files::ReadBytes(systemFile))
+      authorities_.assign(bytes->begin(), bytes->end());
   authorities_ += "\n";
   authorities_.append(extra->begin(), extra->end());
   curl_blob blob{authorities_.data(), authorities_.size(), CURL_BLOB_NOCOPY};

@@ -85,8 +85,8 @@ std::optional<std::string> SmtpClient::WireText(const MailMessage& message, Date
   if (!message.messageId.empty() && !IsSafeAddress(message.messageId)) return std::nullopt;
   std::string messageId =
       message.messageId.empty() ? "" : "\r\nMessage-ID: <" + message.messageId + ">";
-  return "Date: " + MailDate(now) + "\r\nFrom: <" + message.from + ">\r\nTo: <" + message.to +
-         ">" + messageId + "\r\nSubject: " + message.subject +
+  return "Date: " + MailDate(now) + "\r\nFrom: <" + message.from + ">\r\nTo: <" + message.to + ">" +
+         messageId + "\r\nSubject: " + message.subject +
          "\r\nMIME-Version: 1.0\r\nContent-Type: text/plain; charset=utf-8\r\n"
          "Content-Transfer-Encoding: 8bit\r\n\r\n" +
          WithCrlf(message.body) + "\r\n";

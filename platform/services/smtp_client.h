@@ -1,9 +1,9 @@
 #pragma once
-// An SMTP client on libcurl for plain-text mails, sent off the frame loop (see OffFrame). The connection always upgrades with
-// STARTTLS and never falls back to plain text; the server's certificate and host name are
-// verified against the system's authorities plus an optional extra one. Line endings are sent as
-// CRLF, and the envelope and headers come only from the message's own fields, so nothing inside
-// the body can add a header or a recipient.
+// An SMTP client on libcurl for plain-text mails, sent off the frame loop (see OffFrame). The
+// connection always upgrades with STARTTLS and never falls back to plain text; the server's
+// certificate and host name are verified against the system's authorities plus an optional extra
+// one. Line endings are sent as CRLF, and the envelope and headers come only from the message's own
+// fields, so nothing inside the body can add a header or a recipient.
 #include <functional>
 #include <optional>
 #include <stop_token>

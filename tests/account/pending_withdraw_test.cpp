@@ -29,12 +29,14 @@ TEST_F(PendingWithdrawTest, BeginStoresTheRequestOverTheBalanceAndLoadReadsItBac
 }
 
 TEST_F(PendingWithdrawTest, ADamagedRequestIsWarnedAboutAndKeptAsideWhenANewOneIsStored) {
+  const std::string longText(5000, 'Q');  // more than the relay takes
   const std::pair<const char*, const char*> damages[] = {
       {PendingWithdraw::kIdKey, "not-an-id"},
       {PendingWithdraw::kIdKey, "0123456789ABCDEF0123456789ABCDEF"},
       {PendingWithdraw::kBalanceKey, "twelve"},
       {PendingWithdraw::kBalanceKey, "-5"},
       {PendingWithdraw::kAddressKey, ""},
+      {PendingWithdraw::kMoneyKey, longText.c_str()},
   };
   for (auto [key, value] : damages) {
     MainManager::SetMoney(12.5f);

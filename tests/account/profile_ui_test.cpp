@@ -128,13 +128,18 @@ TEST_F(ProfileUiTest, TheEntryAreaOpensFromABalanceOfTenAndTheSendNeedsIt) {
 }
 
 TEST_F(ProfileUiTest, TheSendButtonShowsOnlyForAValidAddress) {
-  ProfileUi& profile = WithdrawWindow(20, "jo@e.com");
-  EXPECT_FALSE(profile.WithdrawBut->gameObject().activeSelf());
-  profile.WithdrawButFunc();
-  profile.emailIF->SetText("jo@example.com");
-  Frames(1);
-  EXPECT_TRUE(profile.WithdrawBut->gameObject().activeSelf());
-  EXPECT_TRUE(sent.empty());
+  std::string worst = "jo@";  // the slowest text for a backtracking matcher, typed in full
+  while (worst.size() < 252) worst += "aaaaaaaa.";
+  worst = worst.substr(0, 252) + "a!";
+  for (const std::string& invalid : {std::string("jo@e.com"), worst}) {
+    ProfileUi& profile = WithdrawWindow(20, invalid);
+    EXPECT_FALSE(profile.WithdrawBut->gameObject().activeSelf()) << invalid;
+    profile.WithdrawButFunc();
+    profile.emailIF->SetText("jo@example.com");
+    Frames(1);
+    EXPECT_TRUE(profile.WithdrawBut->gameObject().activeSelf());
+    EXPECT_TRUE(sent.empty());
+  }
 }
 
 TEST_F(ProfileUiTest, ARequestIsStoredBeforeItGoesOutAndEmptiesTheBalanceOnceAccepted) {

@@ -51,16 +51,15 @@ TEST(WithdrawRelaySettings, TakesHttpsAndLoopbackHttpAndNamesTheSettingOtherwise
   EXPECT_FALSE(WithdrawRelay::FromSettings({}, error));
   EXPECT_EQ(error, "") << "no relay: withdrawals go by mail, or are off";
   EXPECT_FALSE(CheckWithdrawRelay({}));
-  auto missingCa = CheckWithdrawRelay(Settings(
-      {{"HUB_PAYOUT_RELAY", "https://relay.example.com"}, {"HUB_PAYOUT_RELAY_CA_FILE", "/no.pem"}}));
+  auto missingCa = CheckWithdrawRelay(Settings({{"HUB_PAYOUT_RELAY", "https://relay.example.com"},
+                                                {"HUB_PAYOUT_RELAY_CA_FILE", "/no.pem"}}));
   ASSERT_TRUE(missingCa);
   EXPECT_NE(missingCa->find("HUB_PAYOUT_RELAY_CA_FILE"), std::string::npos);
   EXPECT_TRUE(CheckWithdrawRelay(Settings({{"HUB_PAYOUT_RELAY_CA_FILE", "/etc/hostname"}})));
 }
 
 TEST(WithdrawRelayRequest, PostsTheFiveFieldsAsStrings) {
-  PendingWithdraw request{"0123456789abcdef0123456789abcdef", "jo@example.com", "12.5",
-                          "QUJD\"=="};
+  PendingWithdraw request{"0123456789abcdef0123456789abcdef", "jo@example.com", "12.5", "QUJD\"=="};
   auto json = nlohmann::json::parse(WithdrawRelay::RequestJson(request, "null"));
   EXPECT_EQ(json, (nlohmann::json{{"id", request.id},
                                   {"address", "jo@example.com"},

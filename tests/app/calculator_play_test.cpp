@@ -81,4 +81,29 @@ expect-active StartUi
       << errors;
 }
 
+// Switching to another window mid-attempt pauses it as the strip's pause does; nothing runs out
+// meanwhile, and back in front the attempt goes on from where it was.
+TEST_F(CalculatorPlayTest, AFocusLossPausesTheAttemptUntilThePlayerContinues) {
+  std::string script = Opening();
+  int answer = AnswerAfter(script);
+  ASSERT_NE(answer, 0);
+  EXPECT_EQ(Run(script + R"(
+focus lost
+frames 900
+focus back
+frames 2
+expect-active ContinueUi
+expect-inactive LoseUi
+wait 10
+expect-inactive LoseUi
+tap HideContinueUi
+frames 2
+expect-inactive ContinueUi
+)" + TapAnswer(answer) + "expect-text TopUiPoints 1\nexpect-inactive LoseUi\n"),
+            0)
+      << errors;
+  EXPECT_EQ(Run(script + "focus lost\nwait 1\n"), 1);
+  EXPECT_NE(errors.find("out of focus"), std::string::npos) << errors;
+}
+
 }  // namespace

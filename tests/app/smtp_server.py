@@ -1,11 +1,13 @@
 """A mail server for the withdrawal tests, on 127.0.0.1 only.
 
 Usage: smtp_server.py FOLDER USER PASSWORD CERT KEY [--no-starttls] [--answer-late]
+                      [--stall-at-quit]
 
 Offers STARTTLS with CERT/KEY (unless --no-starttls) and AUTH only after it, accepts the one
 account USER/PASSWORD, and writes every accepted message, as received, to FOLDER/mail-N.eml
 (N going on after the files already there) before answering; with --answer-late it then waits
-two minutes before answering (a server that stores the mail and stalls). Prints "ready PORT PID" once listening and its SIGTERM handling is
+two minutes before answering (a server that stores the mail and stalls); with --stall-at-quit it
+accepts the mail and never answers the QUIT that follows. Prints "ready PORT PID" once listening and its SIGTERM handling is
 in place; stops on SIGTERM, and by itself after two minutes.
 """
 import asyncio
@@ -21,9 +23,10 @@ from aiosmtpd.smtp import AuthResult, LoginPassword
 
 
 class SaveMail:
-    def __init__(self, folder, answer_late):
+    def __init__(self, folder, answer_late, stall_at_quit):
         self.folder = folder
         self.answer_late = answer_late
+        self.stall_at_quit = stall_at_quit
         self.count = len(os.listdir(folder))  # numbering goes on after an earlier server's
 
     async def handle_DATA(self, server, session, envelope):
@@ -35,6 +38,11 @@ class SaveMail:
             await asyncio.sleep(120)
         return "250 OK"
 
+    async def handle_QUIT(self, server, session, envelope):
+        if self.stall_at_quit:
+            await asyncio.sleep(120)
+        return "221 Bye"
+
 
 def main():
     # aiosmtpd warns about its own use of a deprecated field on every login.
@@ -42,6 +50,7 @@ def main():
     folder, user, password, cert, key = sys.argv[1:6]
     starttls = "--no-starttls" not in sys.argv[6:]
     answer_late = "--answer-late" in sys.argv[6:]
+    stall_at_quit = "--stall-at-quit" in sys.argv[6:]
     # SIGTERM stays blocked (also in the server's threads, which inherit the mask) and is taken
     # below by sigtimedwait: no handler runs, so none can land inside a lock or be missed while
     # the main thread is on its way to the wait.
@@ -59,7 +68,7 @@ def main():
     with socket.socket() as probe:  # a free port on the loopback address
         probe.bind(("127.0.0.1", 0))
         port = probe.getsockname()[1]
-    controller = Controller(SaveMail(folder, answer_late), hostname="127.0.0.1", port=port,
+    controller = Controller(SaveMail(folder, answer_late, stall_at_quit), hostname="127.0.0.1", port=port,
                             tls_context=context, require_starttls=starttls,
                             auth_require_tls=True, authenticator=authenticate,
                             auth_exclude_mechanism=["CRAM-MD5"])

@@ -6,8 +6,8 @@
 
 #include <chrono>
 #include <cstdio>
-#include <thread>
 #include <fstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -39,8 +39,10 @@ expect-all-tappable WithdrawUiRt
 tap WithdrawButFunc
 expect-text WithdrawButFunc/Caption Sending…
 )";
-constexpr const char* kAwaitSent = "await-text WithdrawStatus Request sent. Your payout is on its way.\n";
-constexpr const char* kAwaitRetry = "await-text WithdrawStatus Not sent yet. We will try again shortly.\n";
+constexpr const char* kAwaitSent =
+    "await-text WithdrawStatus Request sent. Your payout is on its way.\n";
+constexpr const char* kAwaitRetry =
+    "await-text WithdrawStatus Not sent yet. We will try again shortly.\n";
 
 class WithdrawTest : public test::HubTest {
  protected:
@@ -233,7 +235,9 @@ TEST_F(WithdrawTest, AStalledSendKeepsTheFramesGoingAndAfterAKillTheSameIdGoesAg
                         "tap ShowWithdrawUi\nwait 0.5\n"
                         "expect-text WithdrawButFunc/Caption Sending…\n"
                         "expect-text WithdrawBalance $12.5\n"
-                        "screenshot " + reached.string() + "\n"
+                        "screenshot " +
+                        reached.string() +
+                        "\n"
                         "await-text WithdrawStatus never shown\n";
   // Paced frames (no --fast), so the mail is stored while the script is still on its way.
   pid_t hub = fork();
@@ -278,6 +282,20 @@ TEST_F(WithdrawTest, AStalledSendKeepsTheFramesGoingAndAfterAKillTheSameIdGoesAg
   EXPECT_EQ(ids[1], ids[0]);
 }
 
+// The mail is accepted, and the server never answers the goodbye: the app reports the send at
+// once instead of waiting minutes on the closing dialogue.
+TEST_F(WithdrawTest, AServerThatStallsAfterAcceptingDoesNotHoldTheOutcome) {
+  Start(true, " --stall-at-quit");
+  SetBalance(12.5f);
+  ASSERT_EQ(Hub("--headless --fast --scene 1 --script " +
+                    Script(std::string(kSendScript) + kAwaitSent),
+                MailSettings()),
+            0)
+      << errors;
+  EXPECT_FLOAT_EQ(Balance(), 0);
+  EXPECT_EQ(MailCount(), 1);
+}
+
 TEST_F(WithdrawTest, TheRelayGetsTheRequestAsJsonAndItsAnswerDecides) {
   struct Case {
     const char* what;
@@ -293,8 +311,7 @@ TEST_F(WithdrawTest, TheRelayGetsTheRequestAsJsonAndItsAnswerDecides) {
        "Request sent. Your payout is on its way.", 0, false},
       {"refused", 400, R"({"error": "balance below 10"})", "Request refused: balance below 10",
        12.5f, false},
-      {"the relay's trouble", 503, "{}", "Not sent yet. We will try again shortly.", 12.5f,
-       true},
+      {"the relay's trouble", 503, "{}", "Not sent yet. We will try again shortly.", 12.5f, true},
       {"rate limited", 429, "{}", "Not sent yet. We will try again shortly.", 12.5f, true},
   };
   for (const auto& c : cases) {
@@ -303,11 +320,9 @@ TEST_F(WithdrawTest, TheRelayGetsTheRequestAsJsonAndItsAnswerDecides) {
     fs::create_directories(mails);
     StartRelay(c.status, c.body);
     SetBalance(12.5f);
-    std::string script = std::string(kSendScript) + "await-text WithdrawStatus " +
-                         c.awaitStatus + "\n";
-    EXPECT_EQ(Hub("--headless --fast --scene 1 --script " + Script(script),
-                  RelaySettings()),
-              0)
+    std::string script =
+        std::string(kSendScript) + "await-text WithdrawStatus " + c.awaitStatus + "\n";
+    EXPECT_EQ(Hub("--headless --fast --scene 1 --script " + Script(script), RelaySettings()), 0)
         << c.what << ": " << errors;
     EXPECT_FLOAT_EQ(Balance(), c.balance) << c.what;
     EXPECT_EQ(Stored(PendingWithdraw::kIdKey).size(), c.pending ? 32u : 0u) << c.what;
@@ -350,10 +365,10 @@ TEST_F(WithdrawTest, AnHttpsRelayIsReachedOnlyWithItsCertificateTrusted) {
 TEST_F(WithdrawTest, ARequestTheRelayDidNotTakeGoesAgainWithItsIdAtTheNextStart) {
   StartRelay(503, "{}");
   SetBalance(12.5f);
-  ASSERT_EQ(Hub("--headless --fast --scene 1 --script " +
-                    Script(std::string(kSendScript) + kAwaitRetry),
-                RelaySettings()),
-            0)
+  ASSERT_EQ(
+      Hub("--headless --fast --scene 1 --script " + Script(std::string(kSendScript) + kAwaitRetry),
+          RelaySettings()),
+      0)
       << errors;
   Stop();
   StartRelay(202);

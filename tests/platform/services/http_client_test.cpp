@@ -38,10 +38,13 @@ TEST_F(HttpClientTest, NoAnswerGivesAReasonAndNoStatus) {
     const char* what;
     HttpRequest request;
   } cases[] = {
-      {"nobody listens", {.method = HttpMethod::Post, .url = "http://127.0.0.1:1/withdrawals",
-                          .json = "{}", .timeoutSeconds = 5}},
-      {"the server stalls", {.url = "http://127.0.0.1:" + std::to_string(stalls.port()) + "/x",
-                             .timeoutSeconds = 1}},
+      {"nobody listens",
+       {.method = HttpMethod::Post,
+        .url = "http://127.0.0.1:1/withdrawals",
+        .json = "{}",
+        .timeoutSeconds = 5}},
+      {"the server stalls",
+       {.url = "http://127.0.0.1:" + std::to_string(stalls.port()) + "/x", .timeoutSeconds = 1}},
       {"the CA file is missing", {.url = "https://127.0.0.1:1/", .extraCaFile = "/no/such.pem"}},
   };
   for (const auto& c : cases) {

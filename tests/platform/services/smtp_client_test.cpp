@@ -98,16 +98,19 @@ TEST_F(SmtpClientSend, AnUnreachableServerFailsWithAReason) {
   EXPECT_EQ(failure->find("0123456789abcdef"), std::string::npos);
 }
 
-// A server that takes the connection and never says a word: the send gives up after its
-// timeout, closing included, and the frames go on meanwhile.
+// Servers that stall before their greeting or after it: the send gives up after its timeout,
+// closing included (a stalled server never answers the goodbye), and the frames go on meanwhile.
 TEST_F(SmtpClientSend, AServerThatStallsEndsTheSendWithinItsTimeout) {
-  test::SilentServer server;
-  SmtpClient client("127.0.0.1", server.port());
-  client.SetCredential("desk@example.com", Secret("0123456789abcdef"));
-  client.SetTimeout(1);
-  auto failure = SendAndWait(client);
-  EXPECT_TRUE(failure);
-  EXPECT_GT(framesWhileSending, 1);
+  for (const char* greeting : {"", "220 mail.example.com ESMTP\r\n"}) {
+    test::SilentServer server(greeting);
+    SmtpClient client("127.0.0.1", server.port());
+    client.SetCredential("desk@example.com", Secret("0123456789abcdef"));
+    client.SetTimeout(1);
+    framesWhileSending = 0;
+    auto failure = SendAndWait(client);
+    EXPECT_TRUE(failure) << greeting;
+    EXPECT_GT(framesWhileSending, 1) << greeting;
+  }
 }
 
 }  // namespace
