@@ -28,8 +28,8 @@ constexpr const char* kFooter =
     "  relay does, or <data dir>/relay.db.\n";
 // One line for a wrong command line, before the hint to use --help.
 constexpr const char* kUsageLine =
-    "Usage: hub-desk money decode TEXT | money encode VALUE | request FILE | mailbox DIR |\n"
-    "  relay [STORE]\n";
+    "Usage: hub-desk money decode TEXT | money encode VALUE | request FILE | mailbox DIR | relay "
+    "[STORE]\n";
 
 int Decode(const std::string& text, std::ostream& out, std::ostream& err) {
   auto balance = MainManager::BalanceOf(text);

@@ -37,20 +37,41 @@ std::thread StopOnSignal(platform::HttpServer& server) {
   });
 }
 
+constexpr const char* kFooter =
+    "Settings (the environment over the config file): HUB_RELAY_LISTEN, HUB_RELAY_TLS_CERT,\n"
+    "  HUB_RELAY_TLS_KEY, HUB_RELAY_STORE, HUB_RELAY_ORIGINS, HUB_RELAY_CLIENT_RATE,\n"
+    "  HUB_RELAY_ADDRESS_RATE, HUB_MONEY_KEY and the withdrawal mail's HUB_SMTP_HOST,\n"
+    "  HUB_SMTP_PORT, HUB_SMTP_USER, HUB_SMTP_PASSWORD, HUB_SMTP_CA_FILE, HUB_PAYOUT_MAILBOX.\n"
+    "  Secrets are never printed. See the README's \"Payout relay\".\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"hub-relay: takes withdrawal requests over HTTPS, stores them and mails them to "
-               "the payout mailbox. Settings come from the environment over the config file "
-               "(HUB_CONFIG or <data dir>/hub.conf); see the README's \"Payout relay\"."};
+               "the payout mailbox.", "hub-relay"};
+  app.set_help_flag("-h,--help", "print this text and exit");
+  app.set_version_flag("--version", platform::Version(), "print the version and exit");
+  app.footer(kFooter);
   std::string config, dataDir, webDir;
   app.add_option("--config", config, "the config file (instead of $HUB_CONFIG)")
       ->check(CLI::ExistingFile);
   app.add_option("--data-dir", dataDir, "the data folder (the default store's place)");
   app.add_option("--web", webDir, "also serve this folder's files (the web build) under /")
       ->check(CLI::ExistingDirectory);
-  app.set_version_flag("--version", std::string("hub-relay ") + platform::Version());
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    return 0;
+  } catch (const CLI::CallForVersion&) {
+    std::cout << "hub-relay " << platform::Version() << "\n";
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "hub-relay: " << e.what() << "\n"
+              << "Usage: hub-relay [--config FILE] [--data-dir DIR] [--web DIR]\n"
+              << "Run 'hub-relay --help' for more.\n";
+    return kBadSettings;
+  }
 
   if (!config.empty()) setenv("HUB_CONFIG", config.c_str(), 1);
   if (!dataDir.empty()) platform::files::SetDataDir(dataDir);

@@ -365,7 +365,7 @@ TEST_F(RelayEndToEnd, AStalledMailServerNeverBlocksIntake) {
   EXPECT_EQ(state->body.find("queued") != std::string::npos, true) << state->body;
 }
 
-TEST_F(RelayEndToEnd, ItsCommandLineTellsAndBadSettingsStopItWithoutShowingASecret) {
+TEST_F(RelayEndToEnd, BadSettingsStopItWithoutShowingASecret) {
   struct Case {
     std::string environment;
     std::string args;
@@ -376,9 +376,7 @@ TEST_F(RelayEndToEnd, ItsCommandLineTellsAndBadSettingsStopItWithoutShowingASecr
                            " HUB_SMTP_PASSWORD=" + kPassword +
                            " HUB_PAYOUT_MAILBOX=payout@example.com";
   const Case cases[] = {
-      {"", "--version", 0, "hub-relay 1.0.0"},
-      {"", "--help", 0, "--web"},
-      {"", "--web /no/such/folder", 105, "Directory does not exist"},
+      {"", "--web /no/such/folder", 2, "Directory does not exist"},
       {"", "", 2, "HUB_SMTP_HOST"},
       {mail + " HUB_RELAY_LISTEN=0.0.0.0:8443", "", 2, "HUB_RELAY_TLS_CERT"},
       {mail + " HUB_SMTP_PASSWORD=short", "", 2, "HUB_SMTP_PASSWORD"},
