@@ -54,10 +54,13 @@ int main(int argc, char** argv) {
   app.footer(kFooter);
   std::string config, dataDir, webDir;
   app.add_option("--config", config, "the config file (instead of $HUB_CONFIG)")
-      ->check(CLI::ExistingFile);
-  app.add_option("--data-dir", dataDir, "the data folder (the default store's place)");
+      ->check(CLI::ExistingFile)
+      ->type_name("FILE");
+  app.add_option("--data-dir", dataDir, "the data folder (the default store's place)")
+      ->type_name("DIR");
   app.add_option("--web", webDir, "also serve this folder's files (the web build) under /")
-      ->check(CLI::ExistingDirectory);
+      ->check(CLI::ExistingDirectory)
+      ->type_name("DIR");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
