@@ -58,21 +58,34 @@ platform::Result<std::optional<WithdrawalMail>> WithdrawalMail::FromSettings(
 
 void WithdrawalMail::Send(const PendingWithdraw& request, const std::string& playerEmail,
                           std::function<void(WithdrawOutcome)> done) const {
-  platform::SmtpClient client(host, port);
-  client.SetCredential(user, password);
-  client.SetExtraCaFile(caFile);
-  platform::MailMessage message{.from = user,
-                                .to = mailbox,
-                                .subject = withdraw_request::kSubject,
-                                .body = withdraw_request::Body(request.address, request.Balance(),
-                                                               playerEmail, request.moneyText),
-                                .messageId = request.MessageId()};
-  client.Send(std::move(message), [done = std::move(done)](platform::Result<> sent) {
-    // A mail server gives no lasting refusal we could tell from a passing one: every failure
-    // is tried again with the same id.
+  Client().Send(Message(request, playerEmail), [done = std::move(done)](platform::Result<> sent) {
+    // A mail server gives no lasting refusal we could tell from a passing one:
+    // every failure is tried again with the same id.
     done(sent ? WithdrawOutcome{WithdrawOutcome::Kind::Accepted, ""}
               : WithdrawOutcome{WithdrawOutcome::Kind::Failed, sent.error()});
   });
+}
+
+platform::Result<> WithdrawalMail::SendNow(const PendingWithdraw& request,
+                                           const std::string& playerEmail) const {
+  return Client().Deliver(Message(request, playerEmail));
+}
+
+platform::SmtpClient WithdrawalMail::Client() const {
+  platform::SmtpClient client(host, port);
+  client.SetCredential(user, password);
+  client.SetExtraCaFile(caFile);
+  return client;
+}
+
+platform::MailMessage WithdrawalMail::Message(const PendingWithdraw& request,
+                                              const std::string& playerEmail) const {
+  return {.from = user,
+          .to = mailbox,
+          .subject = withdraw_request::kSubject,
+          .body = withdraw_request::Body(request.address, request.Balance(), playerEmail,
+                                         request.moneyText),
+          .messageId = request.MessageId()};
 }
 
 platform::Result<> CheckWithdrawalMail(const AppSettings& settings) {

@@ -51,9 +51,12 @@ class SmtpClient {
   // id holds a character that could open another header or recipient.
   static Result<std::string> WireText(const MailMessage& message, DateTime now);
 
- private:
-  Result<> Deliver(const MailMessage& message, std::stop_token stop) const;
+  // Sends `message` on the calling thread and blocks until the server accepted it (success) or
+  // the send failed (the reason), or `stop` was requested. For a thread of its own (a server's
+  // mailer), never the frame loop.
+  Result<> Deliver(const MailMessage& message, std::stop_token stop = {}) const;
 
+ private:
   std::string host_;
   int port_;
   std::string user_;
