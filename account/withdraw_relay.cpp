@@ -93,13 +93,13 @@ std::string WithdrawRelay::RequestJson(const PendingWithdraw& request,
   return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-WithdrawOutcome WithdrawRelay::OutcomeOf(const HttpAnswer& answer) {
+WithdrawOutcome WithdrawRelay::OutcomeOf(const platform::Result<HttpAnswer>& answer) {
   using Kind = WithdrawOutcome::Kind;
-  if (answer.status == 0) return {Kind::Failed, Shown(answer.error)};
-  if (answer.status >= 200 && answer.status < 300) return {Kind::Accepted, ""};
-  if (answer.status != 400)
-    return {Kind::Failed, "the relay answered " + std::to_string(answer.status)};
-  auto json = platform::ParseJson(answer.body);
+  if (!answer) return {Kind::Failed, Shown(answer.error())};
+  if (answer->status >= 200 && answer->status < 300) return {Kind::Accepted, ""};
+  if (answer->status != 400)
+    return {Kind::Failed, "the relay answered " + std::to_string(answer->status)};
+  auto json = platform::ParseJson(answer->body);
   if (json && json->is_object() && json->contains("error") && (*json)["error"].is_string())
     return {Kind::Refused, Shown((*json)["error"].get<std::string>())};
   return {Kind::Refused, "the relay refused the request"};
@@ -107,12 +107,13 @@ WithdrawOutcome WithdrawRelay::OutcomeOf(const HttpAnswer& answer) {
 
 void WithdrawRelay::Send(const PendingWithdraw& request, const std::string& playerEmail,
                          std::function<void(WithdrawOutcome)> done) const {
-  platform::HttpClient::Fetch(
-      {.method = platform::HttpMethod::Post,
-       .url = baseUrl + "/withdrawals",
-       .json = RequestJson(request, playerEmail),
-       .extraCaFile = caFile},
-      [done = std::move(done)](const HttpAnswer& answer) { done(OutcomeOf(answer)); });
+  platform::HttpClient::Fetch({.method = platform::HttpMethod::Post,
+                               .url = baseUrl + "/withdrawals",
+                               .json = RequestJson(request, playerEmail),
+                               .extraCaFile = caFile},
+                              [done = std::move(done)](const platform::Result<HttpAnswer>& answer) {
+                                done(OutcomeOf(answer));
+                              });
 }
 
 platform::Result<> CheckWithdrawRelay(const AppSettings& settings) {

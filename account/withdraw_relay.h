@@ -30,7 +30,7 @@ struct WithdrawRelay {
   static std::string RequestJson(const PendingWithdraw& request, const std::string& playerEmail);
   // What an answer to the post means: 2xx Accepted, 400 Refused with the relay's reason,
   // anything else (or no answer) Failed.
-  static WithdrawOutcome OutcomeOf(const platform::HttpAnswer& answer);
+  static WithdrawOutcome OutcomeOf(const platform::Result<platform::HttpAnswer>& answer);
 
   // Posts `request` to <base>/withdrawals off the frame loop; `done` gets its outcome.
   void Send(const PendingWithdraw& request, const std::string& playerEmail,
