@@ -14,12 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)keyed;
-  std::string why;
-  auto request = relay::ParseWithdrawal(fuzz::Text(data, size), why);
+  auto request = relay::ParseWithdrawal(fuzz::Text(data, size));
   // A refused body always says why; an accepted one has a valid id and is checked in full.
-  if (!request && why.empty()) __builtin_trap();
+  if (!request && request.error().empty()) __builtin_trap();
   if (request && !relay::IsRequestId(request->id)) __builtin_trap();
-  if (request && !relay::Refusal(*request) && request->playerEmail.find('\n') != std::string::npos)
+  if (request && relay::CheckPayable(*request) &&
+      request->playerEmail.find('\n') != std::string::npos)
     __builtin_trap();
   return 0;
 }

@@ -92,21 +92,20 @@ HttpResponse Relay::Post(const HttpRequest& request) {
     return Limited(request, *wait);
   if (!IsJson(request.contentType))
     return Refuse(request, 400, "the body must be application/json");
-  std::string why;
-  auto withdrawal = ParseWithdrawal(request.body, why);
-  if (!withdrawal) return Refuse(request, 400, why);
+  auto withdrawal = ParseWithdrawal(request.body);
+  if (!withdrawal) return Refuse(request, 400, withdrawal.error());
 
   // A known id is answered as the first time, whatever the repeat carries: a retry after a
   // timeout or a restart never makes a second payout. The store is asked first only when the
   // request would be refused; a new one is one statement.
   std::string error;
-  auto refusal = Refusal(*withdrawal);
-  auto limited = refusal ? std::nullopt : perAddress_.Take(withdrawal->address, SteadySeconds());
-  if (refusal || limited) {
+  auto payable = CheckPayable(*withdrawal);
+  auto limited = payable ? perAddress_.Take(withdrawal->address, SteadySeconds()) : std::nullopt;
+  if (!payable || limited) {
     auto known = store_.StateOf(withdrawal->id, error);
     if (!known) return Unavailable(request, error);
     if (!known->empty()) return Answer(request, 200, StateBody(withdrawal->id, *known));
-    return refusal ? Refuse(request, 400, *refusal) : Limited(request, *limited);
+    return payable ? Limited(request, *limited) : Refuse(request, 400, payable.error());
   }
   auto added = store_.Add(*withdrawal, UnixNow(), error);
   if (!added) return Unavailable(request, error);

@@ -39,7 +39,8 @@ bool IsRequestId(std::string_view id) {
          });
 }
 
-std::optional<Withdrawal> ParseWithdrawal(std::string_view body, std::string& why) {
+platform::Result<Withdrawal> ParseWithdrawal(std::string_view body) {
+  using platform::Fail;
   // The parser keeps the last of two equal keys; a request must not say two things at once.
   bool repeated = false;
   std::set<std::string> keys;
@@ -50,57 +51,40 @@ std::optional<Withdrawal> ParseWithdrawal(std::string_view body, std::string& wh
     return true;
   };
   nlohmann::json json = nlohmann::json::parse(body, watch, /*allow_exceptions=*/false);
-  if (json.is_discarded()) {
-    why = "the body is not JSON";
-    return std::nullopt;
-  }
-  if (!json.is_object()) {
-    why = "the body must be a JSON object";
-    return std::nullopt;
-  }
-  if (repeated) {
-    why = "a field is given twice";
-    return std::nullopt;
-  }
+  if (json.is_discarded()) return Fail("the body is not JSON");
+  if (!json.is_object()) return Fail("the body must be a JSON object");
+  if (repeated) return Fail("a field is given twice");
   for (const char* field : kFields) {
     auto found = json.find(field);
-    if (found == json.end() || !found->is_string()) {
-      why = std::string("\"") + field + "\" must be a string";
-      return std::nullopt;
-    }
-    if (found->get_ref<const std::string&>().size() > kMaxFieldBytes) {
-      why = std::string("\"") + field + "\" is too long";
-      return std::nullopt;
-    }
+    if (found == json.end() || !found->is_string())
+      return Fail(std::string("\"") + field + "\" must be a string");
+    if (found->get_ref<const std::string&>().size() > kMaxFieldBytes)
+      return Fail(std::string("\"") + field + "\" is too long");
   }
-  if (json.size() != kFields.size()) {
-    why = "the body has fields other than id, address, balance, moneyText and playerEmail";
-    return std::nullopt;
-  }
+  if (json.size() != kFields.size())
+    return Fail("the body has fields other than id, address, balance, moneyText and playerEmail");
   Withdrawal request{.id = json["id"],
                      .address = json["address"],
                      .balance = json["balance"],
                      .moneyText = json["moneyText"],
                      .playerEmail = json["playerEmail"]};
-  if (!IsRequestId(request.id)) {
-    why = "\"id\" must be 32 lowercase hexadecimal characters";
-    return std::nullopt;
-  }
+  if (!IsRequestId(request.id)) return Fail("\"id\" must be 32 lowercase hexadecimal characters");
   return request;
 }
 
-std::optional<std::string> Refusal(const Withdrawal& request) {
+platform::Result<> CheckPayable(const Withdrawal& request) {
+  using platform::Fail;
   if (request.address.size() > email_address::kMaxLength ||
       !email_address::IsValid(request.address))
-    return "the address is not a valid e-mail address";
-  if (!IsOneLine(request.playerEmail)) return "the sign-in e-mail must be one line of text";
+    return Fail("the address is not a valid e-mail address");
+  if (!IsOneLine(request.playerEmail)) return Fail("the sign-in e-mail must be one line of text");
   float stated = StatedBalance(request);
-  if (!std::isfinite(stated)) return "the balance is not a number";
+  if (!std::isfinite(stated)) return Fail("the balance is not a number");
   auto held = MainManager::BalanceOf(request.moneyText);
-  if (!held) return "the money text cannot be read with the money key";
-  if (*held != stated) return "the money text does not hold the stated balance";
-  if (stated < ProfileUi::kMinimumWithdrawal) return "the balance is below $10";
-  return std::nullopt;
+  if (!held) return Fail("the money text cannot be read with the money key");
+  if (*held != stated) return Fail("the money text does not hold the stated balance");
+  if (stated < ProfileUi::kMinimumWithdrawal) return Fail("the balance is below $10");
+  return {};
 }
 
 }  // namespace relay

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/util/result.h"
+
 namespace relay {
 
 struct Withdrawal {
@@ -20,12 +22,12 @@ bool IsRequestId(std::string_view id);
 
 // Reads a request body: one JSON object of exactly the five string fields "id", "address",
 // "balance", "moneyText" and "playerEmail" (no other field, none twice), with a valid id.
-// nullopt with the reason (for the answer) otherwise.
-std::optional<Withdrawal> ParseWithdrawal(std::string_view body, std::string& why);
+// A failure with the reason (for the answer) otherwise.
+platform::Result<Withdrawal> ParseWithdrawal(std::string_view body);
 
-// Why the relay refuses a parsed request, or nullopt when it may be paid: the address must
+// Success when a parsed request may be paid, else why the relay refuses it: the address must
 // match the app's pattern, the sign-in e-mail be one line of text, the money text hold exactly
 // the stated balance under the money key, and that balance be at least $10.
-std::optional<std::string> Refusal(const Withdrawal& request);
+platform::Result<> CheckPayable(const Withdrawal& request);
 
 }  // namespace relay

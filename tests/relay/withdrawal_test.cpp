@@ -8,8 +8,8 @@
 #include "platform/util/app_settings.h"
 
 namespace {
+using relay::CheckPayable;
 using relay::ParseWithdrawal;
-using relay::Refusal;
 using relay::Withdrawal;
 
 constexpr const char* kId = "0123456789abcdef0123456789abcdef";
@@ -31,12 +31,10 @@ class WithdrawalTest : public ::testing::Test {
 };
 
 TEST_F(WithdrawalTest, ReadsExactlyTheFiveStringFields) {
-  std::string why;
   auto request = ParseWithdrawal(
       R"({"id":"0123456789abcdef0123456789abcdef","address":"jo@example.com","balance":"12.5",)"
-      R"("moneyText":"abc=","playerEmail":"jo@sign.in"})",
-      why);
-  ASSERT_TRUE(request) << why;
+      R"("moneyText":"abc=","playerEmail":"jo@sign.in"})");
+  ASSERT_TRUE(request) << request.error();
   EXPECT_EQ(request->id, kId);
   EXPECT_EQ(request->address, "jo@example.com");
   EXPECT_EQ(request->balance, "12.5");
@@ -79,15 +77,15 @@ TEST_F(WithdrawalTest, RefusesBodiesThatAreNotExactlyARequest) {
        "not JSON"},
   };
   for (const auto& c : cases) {
-    std::string why;
-    auto request = ParseWithdrawal(c.body, why);
+    auto request = ParseWithdrawal(c.body);
     if (!c.reason) {
       ASSERT_TRUE(request) << c.body;
-      EXPECT_TRUE(Refusal(*request)) << c.body;
+      EXPECT_FALSE(CheckPayable(*request)) << c.body;
       continue;
     }
-    EXPECT_FALSE(request) << c.body;
-    EXPECT_NE(why.find(c.reason), std::string::npos) << c.body << " -> " << why;
+    ASSERT_FALSE(request) << c.body;
+    EXPECT_NE(request.error().find(c.reason), std::string::npos)
+        << c.body << " -> " << request.error();
   }
 }
 
@@ -127,13 +125,14 @@ TEST_F(WithdrawalTest, RefusesWhatMustNotBePaid) {
        "below $10"},
   };
   for (const auto& c : cases) {
-    auto refusal = Refusal(c.request);
+    auto payable = CheckPayable(c.request);
     if (!c.reason) {
-      EXPECT_FALSE(refusal) << c.what << ": " << *refusal;
+      EXPECT_TRUE(payable) << c.what << ": " << payable.error();
       continue;
     }
-    ASSERT_TRUE(refusal) << c.what;
-    EXPECT_NE(refusal->find(c.reason), std::string::npos) << c.what << ": " << *refusal;
+    ASSERT_FALSE(payable) << c.what;
+    EXPECT_NE(payable.error().find(c.reason), std::string::npos)
+        << c.what << ": " << payable.error();
   }
 }
 
