@@ -83,14 +83,22 @@ class BenchRelay {
       error = relaySettings.error();
       return;
     }
-    store = relay::RequestStore::Open(relaySettings->store, error);
-    if (!store) return;
+    auto opened = relay::RequestStore::Open(relaySettings->store);
+    if (!opened) {
+      error = opened.error();
+      return;
+    }
+    store = std::move(*opened);
     platform::HttpServer::Options options;
     options.certFile = (dir_ / "cert.pem").string();
     options.keyFile = (dir_ / "key.pem").string();
     options.threads = kClients;
-    server_ = platform::HttpServer::Open(options, error);
-    if (!server_) return;
+    auto listening = platform::HttpServer::Open(options);
+    if (!listening) {
+      error = listening.error();
+      return;
+    }
+    server_ = std::move(*listening);
     mailer_ = std::make_unique<relay::Mailer>(*store, relaySettings->mail);
     relay_ = std::make_unique<relay::Relay>(*relaySettings, *store, *mailer_);
     relay_->Serve(*server_);
@@ -206,8 +214,7 @@ void RelayDuplicates(benchmark::State& state) {
       bodies.push_back(i % 100 == 99 ? Body(fresh / 2, moneyText) : Body(fresh++, moneyText));
     std::atomic<int> failed = 0;
     relay.PostAll(bodies, failed);
-    std::string error;
-    auto rows = relay.store->All(error);
+    auto rows = relay.store->All();
     state.counters["rows"] = rows ? double(rows->size()) : -1;
     state.counters["ids"] = double(fresh);
     if (failed || !rows || int64_t(rows->size()) != fresh)

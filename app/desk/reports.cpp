@@ -103,17 +103,16 @@ int ListRelayStore(const std::string& location, std::ostream& out, std::ostream&
     err << "hub-desk: there is no relay store at " << location << "\n";
     return kUsage;
   }
-  std::string error;
   // Opened as it is: the desk only reads and never makes the table.
-  auto database = SqlDatabase::Open(Secret(location), error);
+  auto database = SqlDatabase::Open(Secret(location));
   if (!database) {
-    err << "hub-desk: " << error << "\n";
+    err << "hub-desk: " << database.error() << "\n";
     return kUsage;
   }
-  relay::RequestStore store(std::move(database));
-  auto requests = store.All(error);
+  relay::RequestStore store(std::move(*database));
+  auto requests = store.All();
   if (!requests) {
-    err << "hub-desk: the relay store cannot be read: " << error << "\n";
+    err << "hub-desk: the relay store cannot be read: " << requests.error() << "\n";
     return kUsage;
   }
   Tally tally;

@@ -54,10 +54,9 @@ void Mailer::Loop() {
 }
 
 bool Mailer::MailDue() {
-  std::string error;
-  auto due = store_.ClaimDue(UnixNow(), kLeaseSeconds, kClaimBatch, error);
+  auto due = store_.ClaimDue(UnixNow(), kLeaseSeconds, kClaimBatch);
   if (!due) {
-    platform::log::Warning("Relay: the store cannot be read for mailing: " + error);
+    platform::log::Warning("Relay: the store cannot be read for mailing: " + due.error());
     return false;
   }
   for (const auto& stored : *due) MailOne(stored);
@@ -70,12 +69,12 @@ void Mailer::MailOne(const StoredRequest& stored) {
                        .address = request.address,
                        .balance = request.balance,
                        .moneyText = request.moneyText};
-  std::string error;
   if (auto sent = mail_.SendNow(mail, request.playerEmail); !sent) {
     // Released before it is told, so a relay stopped after this line leaves no claim behind.
     int64_t wait = Backoff(stored.attempts);
-    if (!store_.Postpone(request.id, UnixNow() + wait, sent.error(), error))
-      platform::log::Warning("Relay: request " + request.id + " cannot be postponed: " + error);
+    if (auto postponed = store_.Postpone(request.id, UnixNow() + wait, sent.error()); !postponed)
+      platform::log::Warning("Relay: request " + request.id +
+                             " cannot be postponed: " + postponed.error());
     platform::log::Warning("Relay: mail of request " + request.id + " failed (try " +
                            std::to_string(stored.attempts) + "): " + sent.error() +
                            "; next try in " + std::to_string(wait) + " s");
@@ -83,11 +82,11 @@ void Mailer::MailOne(const StoredRequest& stored) {
   }
   // The mail is out: a store that fails now leaves the claim to expire and the request to be
   // mailed again, which the desk sees by its Message-ID.
-  if (store_.MarkSent(request.id, UnixNow(), error))
+  if (auto marked = store_.MarkSent(request.id, UnixNow()))
     platform::log::Info("Relay: request " + request.id + " mailed");
   else
     platform::log::Warning("Relay: request " + request.id +
-                           " mailed but not marked sent: " + error);
+                           " mailed but not marked sent: " + marked.error());
 }
 
 }  // namespace relay

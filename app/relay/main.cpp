@@ -86,23 +86,23 @@ int main(int argc, char** argv) {
     std::cerr << "hub-relay: " << settings.error() << "\n";
     return kBadSettings;
   }
-  std::string error;
-  auto store = relay::RequestStore::Open(settings->store, error);
-  if (!store) {
-    std::cerr << "hub-relay: " << error << "\n";
+  auto opened = relay::RequestStore::Open(settings->store);
+  if (!opened) {
+    std::cerr << "hub-relay: " << opened.error() << "\n";
     return kCannotRun;
   }
-  auto server = platform::HttpServer::Open({.host = settings->host,
-                                            .port = settings->port,
-                                            .certFile = settings->certFile,
-                                            .keyFile = settings->keyFile,
-                                            .threads = kWorkers,
-                                            .staticDir = webDir},
-                                           error);
-  if (!server) {
-    std::cerr << "hub-relay: " << error << "\n";
+  std::unique_ptr<relay::RequestStore> store = std::move(*opened);
+  auto listening = platform::HttpServer::Open({.host = settings->host,
+                                               .port = settings->port,
+                                               .certFile = settings->certFile,
+                                               .keyFile = settings->keyFile,
+                                               .threads = kWorkers,
+                                               .staticDir = webDir});
+  if (!listening) {
+    std::cerr << "hub-relay: " << listening.error() << "\n";
     return kCannotRun;
   }
+  std::unique_ptr<platform::HttpServer> server = std::move(*listening);
   std::thread stopper = StopOnSignal(*server);
   relay::Mailer mailer(*store, settings->mail);
   relay::Relay relay(*settings, *store, mailer);

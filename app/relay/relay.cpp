@@ -98,17 +98,16 @@ HttpResponse Relay::Post(const HttpRequest& request) {
   // A known id is answered as the first time, whatever the repeat carries: a retry after a
   // timeout or a restart never makes a second payout. The store is asked first only when the
   // request would be refused; a new one is one statement.
-  std::string error;
   auto payable = CheckPayable(*withdrawal);
   auto limited = payable ? perAddress_.Take(withdrawal->address, SteadySeconds()) : std::nullopt;
   if (!payable || limited) {
-    auto known = store_.StateOf(withdrawal->id, error);
-    if (!known) return Unavailable(request, error);
+    auto known = store_.StateOf(withdrawal->id);
+    if (!known) return Unavailable(request, known.error());
     if (!known->empty()) return Answer(request, 200, StateBody(withdrawal->id, *known));
     return payable ? Limited(request, *limited) : Refuse(request, 400, payable.error());
   }
-  auto added = store_.Add(*withdrawal, UnixNow(), error);
-  if (!added) return Unavailable(request, error);
+  auto added = store_.Add(*withdrawal, UnixNow());
+  if (!added) return Unavailable(request, added.error());
   if (!added->isNew) return Answer(request, 200, StateBody(withdrawal->id, added->state));
   platform::log::Info("Relay: request " + withdrawal->id + " queued");
   mailer_.Wake();
@@ -120,9 +119,8 @@ HttpResponse Relay::Get(const HttpRequest& request) {
   if (auto wait = perClient_.Take(request.clientAddress, SteadySeconds()))
     return Limited(request, *wait);
   const std::string& id = request.captures.at(0);
-  std::string error;
-  auto state = store_.StateOf(id, error);
-  if (!state) return Unavailable(request, error);
+  auto state = store_.StateOf(id);
+  if (!state) return Unavailable(request, state.error());
   if (state->empty()) return Refuse(request, 404, "no request has this id");
   return Answer(request, 200, StateBody(id, *state));
 }

@@ -7,6 +7,8 @@
 using platform::SqlValue;
 
 namespace relay {
+using platform::Fail;
+using platform::Result;
 namespace {
 
 constexpr const char* kSchema =
@@ -57,55 +59,56 @@ int64_t UnixNow() {
          platform::TimeSpan::kTicksPerSecond;
 }
 
-std::unique_ptr<RequestStore> RequestStore::Open(const platform::Secret& location,
-                                                 std::string& error) {
-  auto database = platform::SqlDatabase::Open(location, error);
-  if (!database) return nullptr;
-  auto store = std::make_unique<RequestStore>(std::move(database));
-  if (!store->Prepare(error)) return nullptr;
+Result<std::unique_ptr<RequestStore>> RequestStore::Open(const platform::Secret& location) {
+  auto database = platform::SqlDatabase::Open(location);
+  if (!database) return Fail(database.error());
+  auto store = std::make_unique<RequestStore>(std::move(*database));
+  if (auto prepared = store->Prepare(); !prepared) return Fail(prepared.error());
   return store;
 }
 
 RequestStore::RequestStore(std::unique_ptr<platform::SqlDatabase> database)
     : database_(std::move(database)) {}
 
-bool RequestStore::Prepare(std::string& error) {
+Result<> RequestStore::Prepare() {
   // Relays starting together may race to make the table; the loser's second try finds it.
-  for (int attempt = 0; attempt < 2; ++attempt)
-    if (database_->Run(kSchema, {}, error) && database_->Run(kDueIndex, {}, error)) return true;
-  error = "the request store cannot be prepared: " + error;
-  return false;
+  std::string error;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    auto made = database_->Run(kSchema, {});
+    if (made) made = database_->Run(kDueIndex, {});
+    if (made) return {};
+    error = made.error();
+  }
+  return Fail("the request store cannot be prepared: " + error);
 }
 
-std::optional<RequestStore::Added> RequestStore::Add(const Withdrawal& request, int64_t now,
-                                                     std::string& error) {
+Result<RequestStore::Added> RequestStore::Add(const Withdrawal& request, int64_t now) {
   auto inserted = database_->Run(
       "INSERT INTO withdrawals (id, address, balance, money_text, player_email, state,"
       " received_at, next_attempt) VALUES ($1, $2, $3, $4, $5, $6, $7, $7)"
       " ON CONFLICT (id) DO NOTHING RETURNING state",
       {request.id, request.address, request.balance, request.moneyText, request.playerEmail,
-       std::string(kQueued), now},
-      error);
-  if (!inserted) return std::nullopt;
+       std::string(kQueued), now});
+  if (!inserted) return Fail(inserted.error());
   if (!inserted->empty()) return Added{true, kQueued};
-  auto state = StateOf(request.id, error);
-  if (!state) return std::nullopt;
+  auto state = StateOf(request.id);
+  if (!state) return Fail(state.error());
   return Added{false, *state};
 }
 
-std::optional<std::string> RequestStore::StateOf(const std::string& id, std::string& error) {
-  auto rows = database_->Run("SELECT state FROM withdrawals WHERE id = $1", {id}, error);
-  if (!rows) return std::nullopt;
+Result<std::string> RequestStore::StateOf(const std::string& id) {
+  auto rows = database_->Run("SELECT state FROM withdrawals WHERE id = $1", {id});
+  if (!rows) return Fail(rows.error());
   return rows->empty() ? "" : (*rows)[0][0].value_or("");
 }
 
-std::optional<std::vector<StoredRequest>> RequestStore::ClaimDue(int64_t now, int64_t leaseSeconds,
-                                                                 int limit, std::string& error) {
+Result<std::vector<StoredRequest>> RequestStore::ClaimDue(int64_t now, int64_t leaseSeconds,
+                                                          int limit) {
   auto due = database_->Run(
       "SELECT id FROM withdrawals WHERE state = $1 AND next_attempt <= $2 AND claimed_until <= $2"
       " ORDER BY next_attempt LIMIT $3",
-      {std::string(kQueued), now, int64_t(limit)}, error);
-  if (!due) return std::nullopt;
+      {std::string(kQueued), now, int64_t(limit)});
+  if (!due) return Fail(due.error());
   std::vector<StoredRequest> claimed;
   for (const auto& row : *due) {
     // Only the relay whose update still finds the request unclaimed gets it back.
@@ -113,36 +116,36 @@ std::optional<std::vector<StoredRequest>> RequestStore::ClaimDue(int64_t now, in
         std::string("UPDATE withdrawals SET claimed_until = $2, attempts = attempts + 1"
                     " WHERE id = $1 AND state = $3 AND claimed_until <= $4 RETURNING ") +
             kColumns,
-        {row[0].value_or(""), now + leaseSeconds, std::string(kQueued), now}, error);
-    if (!won) return std::nullopt;
+        {row[0].value_or(""), now + leaseSeconds, std::string(kQueued), now});
+    if (!won) return Fail(won.error());
     if (!won->empty()) claimed.push_back(FromRow((*won)[0]));
   }
   return claimed;
 }
 
-bool RequestStore::MarkSent(const std::string& id, int64_t now, std::string& error) {
-  return database_
-      ->Run(
-          "UPDATE withdrawals SET state = $2, sent_at = $3, claimed_until = 0, last_error = ''"
-          " WHERE id = $1",
-          {id, std::string(kSent), now}, error)
-      .has_value();
+Result<> RequestStore::MarkSent(const std::string& id, int64_t now) {
+  auto updated = database_->Run(
+      "UPDATE withdrawals SET state = $2, sent_at = $3, claimed_until = 0, last_error = ''"
+      " WHERE id = $1",
+      {id, std::string(kSent), now});
+  if (!updated) return Fail(updated.error());
+  return {};
 }
 
-bool RequestStore::Postpone(const std::string& id, int64_t nextAttempt, const std::string& reason,
-                            std::string& error) {
-  return database_
-      ->Run(
-          "UPDATE withdrawals SET next_attempt = $2, claimed_until = 0, last_error = $3"
-          " WHERE id = $1",
-          {id, nextAttempt, reason}, error)
-      .has_value();
+Result<> RequestStore::Postpone(const std::string& id, int64_t nextAttempt,
+                                const std::string& reason) {
+  auto updated = database_->Run(
+      "UPDATE withdrawals SET next_attempt = $2, claimed_until = 0, last_error = $3"
+      " WHERE id = $1",
+      {id, nextAttempt, reason});
+  if (!updated) return Fail(updated.error());
+  return {};
 }
 
-std::optional<std::vector<StoredRequest>> RequestStore::All(std::string& error) {
+Result<std::vector<StoredRequest>> RequestStore::All() {
   auto rows = database_->Run(
-      std::string("SELECT ") + kColumns + " FROM withdrawals ORDER BY received_at, id", {}, error);
-  if (!rows) return std::nullopt;
+      std::string("SELECT ") + kColumns + " FROM withdrawals ORDER BY received_at, id", {});
+  if (!rows) return Fail(rows.error());
   std::vector<StoredRequest> all;
   for (const auto& row : *rows) all.push_back(FromRow(row));
   return all;

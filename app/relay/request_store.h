@@ -31,35 +31,35 @@ struct StoredRequest {
 class RequestStore {
  public:
   // Opens the store at `location` (see SqlDatabase::Open) and makes its table when missing.
-  static std::unique_ptr<RequestStore> Open(const platform::Secret& location, std::string& error);
+  static platform::Result<std::unique_ptr<RequestStore>> Open(const platform::Secret& location);
   explicit RequestStore(std::unique_ptr<platform::SqlDatabase> database);
 
   // Stores a new request as queued. `isNew` false when its id was stored before: nothing is
-  // changed and `state` is the first request's state now. nullopt with `error` on trouble.
+  // changed and `state` is the first request's state now. A failure on trouble.
   struct Added {
     bool isNew;
     std::string state;
   };
-  std::optional<Added> Add(const Withdrawal& request, int64_t now, std::string& error);
-  // The state of a request, "" when its id is unknown; nullopt with `error` on trouble.
-  std::optional<std::string> StateOf(const std::string& id, std::string& error);
+  platform::Result<Added> Add(const Withdrawal& request, int64_t now);
+  // The state of a request, "" when its id is unknown; a failure on trouble.
+  platform::Result<std::string> StateOf(const std::string& id);
 
   // Claims up to `limit` queued requests whose next try is due, for `leaseSeconds`; each
   // claimed one counts a try. Only one relay gets a given request.
-  std::optional<std::vector<StoredRequest>> ClaimDue(int64_t now, int64_t leaseSeconds, int limit,
-                                                     std::string& error);
+  platform::Result<std::vector<StoredRequest>> ClaimDue(int64_t now, int64_t leaseSeconds,
+                                                        int limit);
   // The mail of a claimed request was accepted by the mail server.
-  bool MarkSent(const std::string& id, int64_t now, std::string& error);
+  platform::Result<> MarkSent(const std::string& id, int64_t now);
   // A claimed request's mail failed: released, next tried at `nextAttempt`.
-  bool Postpone(const std::string& id, int64_t nextAttempt, const std::string& reason,
-                std::string& error);
+  platform::Result<> Postpone(const std::string& id, int64_t nextAttempt,
+                              const std::string& reason);
 
   // Every request, oldest first (the desk's list).
-  std::optional<std::vector<StoredRequest>> All(std::string& error);
+  platform::Result<std::vector<StoredRequest>> All();
 
   const char* kind() const { return database_->kind(); }
-  // Creates the table when missing (Open does); false with `error` on trouble.
-  bool Prepare(std::string& error);
+  // Creates the table when missing (Open does); a failure on trouble.
+  platform::Result<> Prepare();
 
  private:
   std::unique_ptr<platform::SqlDatabase> database_;

@@ -34,7 +34,7 @@ httplib::Server::HandlerResponse ExplainError(const httplib::Request&, httplib::
 
 HttpServer::~HttpServer() { Stop(); }
 
-std::unique_ptr<HttpServer> HttpServer::Open(const Options& options, std::string& error) {
+Result<std::unique_ptr<HttpServer>> HttpServer::Open(const Options& options) {
   std::unique_ptr<HttpServer> self(new HttpServer);
   self->library_ = std::make_unique<Library>();
   auto& server = self->library_->server;
@@ -43,10 +43,7 @@ std::unique_ptr<HttpServer> HttpServer::Open(const Options& options, std::string
   } else {
     server =
         std::make_unique<httplib::SSLServer>(options.certFile.c_str(), options.keyFile.c_str());
-    if (!server->is_valid()) {
-      error = "the TLS certificate or its key cannot be loaded";
-      return nullptr;
-    }
+    if (!server->is_valid()) return Fail("the TLS certificate or its key cannot be loaded");
   }
   int threads = options.threads;
   server->new_task_queue = [threads] { return new httplib::ThreadPool(size_t(threads)); };
@@ -62,16 +59,11 @@ std::unique_ptr<HttpServer> HttpServer::Open(const Options& options, std::string
         res.status = 500;
         res.set_content(R"({"error":"internal error"})", "application/json");
       });
-  if (!options.staticDir.empty() && !server->set_mount_point("/", options.staticDir)) {
-    error = "the static folder " + options.staticDir + " is not a folder";
-    return nullptr;
-  }
+  if (!options.staticDir.empty() && !server->set_mount_point("/", options.staticDir))
+    return Fail("the static folder " + options.staticDir + " is not a folder");
   bool bound = options.port == 0 ? (self->port_ = server->bind_to_any_port(options.host)) > 0
                                  : server->bind_to_port(options.host, self->port_ = options.port);
-  if (!bound) {
-    error = "cannot listen on " + options.host + ":" + std::to_string(options.port);
-    return nullptr;
-  }
+  if (!bound) return Fail("cannot listen on " + options.host + ":" + std::to_string(options.port));
   return self;
 }
 

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/util/result.h"
+
 namespace platform {
 
 class HttpServer {
@@ -46,9 +48,9 @@ class HttpServer {
 
   ~HttpServer();
 
-  // Binds the listening socket; nullptr with `error` (the certificate or key that cannot be
-  // loaded, the address that cannot be bound) on failure.
-  static std::unique_ptr<HttpServer> Open(const Options& options, std::string& error);
+  // Binds the listening socket; a failure names what stopped it (the certificate or key that
+  // cannot be loaded, the address that cannot be bound).
+  static Result<std::unique_ptr<HttpServer>> Open(const Options& options);
 
   // Adds a route: `method` and a fixed pattern matched against the whole path (a regular
   // expression of bounded repeats only, such as "/items/([0-9a-f]{32})"). Before Run.

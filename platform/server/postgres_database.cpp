@@ -19,10 +19,11 @@ std::string Reason(PGconn* connection) {
 
 }  // namespace
 
-std::unique_ptr<PostgresDatabase> PostgresDatabase::Open(const Secret& uri, std::string& error) {
+Result<std::unique_ptr<PostgresDatabase>> PostgresDatabase::Open(const Secret& uri) {
   std::unique_ptr<PostgresDatabase> self(new PostgresDatabase(uri));
+  std::string error;
   PGconn* first = self->Connect(error);
-  if (!first) return nullptr;
+  if (!first) return Fail(error);
   self->idle_.push_back(first);
   self->open_ = 1;
   return self;
@@ -74,11 +75,10 @@ void PostgresDatabase::Give(PGconn* connection) {
   returned_.notify_one();
 }
 
-std::optional<SqlRows> PostgresDatabase::Run(std::string_view sql,
-                                             const std::vector<SqlValue>& params,
-                                             std::string& error) {
+Result<SqlRows> PostgresDatabase::Run(std::string_view sql, const std::vector<SqlValue>& params) {
+  std::string error;
   PGconn* connection = Take(error);
-  if (!connection) return std::nullopt;
+  if (!connection) return Fail(error);
   std::vector<std::string> texts(params.size());
   std::vector<const char*> values(params.size(), nullptr);
   for (size_t i = 0; i < params.size(); ++i) {
@@ -103,13 +103,13 @@ std::optional<SqlRows> PostgresDatabase::Run(std::string_view sql,
       connection = nullptr;
     }
     Give(connection);
-    return std::nullopt;
+    return Fail(error);
   }
   ExecStatusType status = PQresultStatus(result.get());
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
     error = "PostgreSQL: " + Reason(connection);
     Give(connection);
-    return std::nullopt;
+    return Fail(error);
   }
   SqlRows rows(size_t(PQntuples(result.get())));
   for (int r = 0; r < int(rows.size()); ++r)

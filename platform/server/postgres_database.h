@@ -15,13 +15,12 @@ class PostgresDatabase : public SqlDatabase {
  public:
   static constexpr size_t kMaxConnections = 16;
 
-  // Connects once to check the URI; nullptr with `error` (libpq's reason, which never holds the
-  // password) when it cannot.
-  static std::unique_ptr<PostgresDatabase> Open(const Secret& uri, std::string& error);
+  // Connects once to check the URI; a failure (libpq's reason, which never holds the password)
+  // when it cannot.
+  static Result<std::unique_ptr<PostgresDatabase>> Open(const Secret& uri);
   ~PostgresDatabase() override;
 
-  std::optional<SqlRows> Run(std::string_view sql, const std::vector<SqlValue>& params,
-                             std::string& error) override;
+  Result<SqlRows> Run(std::string_view sql, const std::vector<SqlValue>& params) override;
   const char* kind() const override { return "PostgreSQL"; }
 
  private:

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/util/result.h"
 #include "platform/util/secret.h"
 
 namespace platform {
@@ -25,16 +26,15 @@ class SqlDatabase {
   virtual ~SqlDatabase() = default;
 
   // "postgresql://..." or "postgres://..." (a libpq connection URI) opens PostgreSQL; anything
-  // else is the path of a SQLite file, made when missing. nullptr with `error` (never holding
-  // the location, which may carry a password) when it cannot be opened.
-  static std::unique_ptr<SqlDatabase> Open(const Secret& location, std::string& error);
+  // else is the path of a SQLite file, made when missing. A failure (never holding the
+  // location, which may carry a password) when it cannot be opened.
+  static Result<std::unique_ptr<SqlDatabase>> Open(const Secret& location);
   // Whether `location` names a PostgreSQL server.
   static bool IsPostgres(std::string_view location);
 
-  // Runs one statement; the rows it returns (none for most writes), or nullopt with `error`.
+  // Runs one statement; the rows it returns (none for most writes), or a failure saying why.
   // Safe from any thread.
-  virtual std::optional<SqlRows> Run(std::string_view sql, const std::vector<SqlValue>& params,
-                                     std::string& error) = 0;
+  virtual Result<SqlRows> Run(std::string_view sql, const std::vector<SqlValue>& params) = 0;
   // "SQLite" or "PostgreSQL".
   virtual const char* kind() const = 0;
 };

@@ -17,24 +17,22 @@ const std::vector<SqlValue> kNoParams;
 
 }  // namespace
 
-std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path& file,
-                                                     std::string& error) {
+Result<std::unique_ptr<SqliteDatabase>> SqliteDatabase::Open(const std::filesystem::path& file) {
   sqlite3* db = nullptr;
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-    error = "cannot open the SQLite file " + file.string() + ": " + sqlite3_errmsg(db);
+    std::string reason = sqlite3_errmsg(db);
     sqlite3_close(db);
-    return nullptr;
+    return Fail("cannot open the SQLite file " + file.string() + ": " + reason);
   }
   std::unique_ptr<SqliteDatabase> self(new SqliteDatabase(db));
   // Another process (the desk, another relay) may read or write meanwhile: WAL lets readers in,
   // and a writer waits for the other's transaction instead of failing.
   sqlite3_busy_timeout(db, 5000);
+  std::string error;
   for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"})
-    if (!self->Execute(pragma, kNoParams, error)) {
-      error = "the SQLite file " + file.string() + " cannot be used: " + error;
-      return nullptr;
-    }
+    if (!self->Execute(pragma, kNoParams, error))
+      return Fail("the SQLite file " + file.string() + " cannot be used: " + error);
   self->writer_ = std::thread([db = self.get()] { db->WriteLoop(); });
   return self;
 }
@@ -50,16 +48,14 @@ SqliteDatabase::~SqliteDatabase() {
   sqlite3_close(db_);
 }
 
-std::optional<SqlRows> SqliteDatabase::Run(std::string_view sql,
-                                           const std::vector<SqlValue>& params,
-                                           std::string& error) {
+Result<SqlRows> SqliteDatabase::Run(std::string_view sql, const std::vector<SqlValue>& params) {
   Job job{.sql = sql, .params = &params, .rows = std::nullopt, .error = {}};
   std::unique_lock lock(mutex_);
   queue_.push_back(&job);
   queued_.notify_one();
   finished_.wait(lock, [&] { return job.done; });
-  error = std::move(job.error);
-  return std::move(job.rows);
+  if (!job.rows) return Fail(std::move(job.error));
+  return std::move(*job.rows);
 }
 
 void SqliteDatabase::WriteLoop() {

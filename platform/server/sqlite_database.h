@@ -21,13 +21,11 @@ class SqliteDatabase : public SqlDatabase {
   // Statements of one transaction at most; a longer queue waits for the next.
   static constexpr size_t kMaxBatch = 256;
 
-  // nullptr with `error` when the file cannot be opened or is not a database.
-  static std::unique_ptr<SqliteDatabase> Open(const std::filesystem::path& file,
-                                              std::string& error);
+  // A failure when the file cannot be opened or is not a database.
+  static Result<std::unique_ptr<SqliteDatabase>> Open(const std::filesystem::path& file);
   ~SqliteDatabase() override;
 
-  std::optional<SqlRows> Run(std::string_view sql, const std::vector<SqlValue>& params,
-                             std::string& error) override;
+  Result<SqlRows> Run(std::string_view sql, const std::vector<SqlValue>& params) override;
   const char* kind() const override { return "SQLite"; }
 
  private:

@@ -53,16 +53,17 @@ class RelayTest : public ::testing::Test {
   void Start(const std::string& staticDir = "") {
     auto read = RelaySettings::FromSettings(settings);
     ASSERT_TRUE(read) << read.error();
-    std::string error;
     relaySettings = *read;
-    store = relay::RequestStore::Open(relaySettings.store, error);
-    ASSERT_TRUE(store) << error;
+    auto opened = relay::RequestStore::Open(relaySettings.store);
+    ASSERT_TRUE(opened) << opened.error();
+    store = std::move(*opened);
     platform::HttpServer::Options options;
     options.certFile = relaySettings.certFile;
     options.keyFile = relaySettings.keyFile;
     options.staticDir = staticDir;
-    server = platform::HttpServer::Open(options, error);
-    ASSERT_TRUE(server) << error;
+    auto listening = platform::HttpServer::Open(options);
+    ASSERT_TRUE(listening) << listening.error();
+    server = std::move(*listening);
     mailer = std::make_unique<relay::Mailer>(*store, relaySettings.mail);
     endpoints = std::make_unique<relay::Relay>(relaySettings, *store, *mailer);
     endpoints->Serve(*server);
@@ -116,8 +117,7 @@ TEST_F(RelayTest, AnswersAsTheContractSays) {
   ASSERT_TRUE(repeat);
   EXPECT_EQ(repeat->status, 200);
   EXPECT_EQ(repeat->body, first->body);
-  std::string error;
-  EXPECT_EQ((*store->All(error))[0].request.address, "jo@example.com");
+  EXPECT_EQ((*store->All())[0].request.address, "jo@example.com");
 
   auto state = Client()->Get(std::string("/withdrawals/") + kId);
   ASSERT_TRUE(state);
@@ -155,7 +155,7 @@ TEST_F(RelayTest, AnswersAsTheContractSays) {
     EXPECT_NE(answer->body.find(r.reason), std::string::npos) << answer->body;
     EXPECT_EQ(answer->get_header_value("Content-Type"), "application/json");
   }
-  EXPECT_EQ(store->All(error)->size(), 1u) << "nothing refused was stored";
+  EXPECT_EQ(store->All()->size(), 1u) << "nothing refused was stored";
   for (const char* secret : {kPassword, (const char*)std::getenv("HUB_MONEY_KEY")})
     EXPECT_EQ(answers.find(secret), std::string::npos);
 }
@@ -183,8 +183,7 @@ TEST_F(RelayTest, OnlyTheAllowedOriginsGetCors) {
   ASSERT_TRUE(foreign);
   EXPECT_EQ(foreign->status, 403);
   EXPECT_FALSE(foreign->has_header("Access-Control-Allow-Origin"));
-  std::string error;
-  EXPECT_EQ(store->All(error)->size(), 1u);
+  EXPECT_EQ(store->All()->size(), 1u);
 }
 
 TEST_F(RelayTest, RateLimitsPerClientAndPerPayoutAddress) {
@@ -217,8 +216,7 @@ TEST_F(RelayTest, PlainHttpGetsNoExchangeOnTheTlsPort) {
   plain.set_read_timeout(2);
   auto answer = plain.Post("/withdrawals", Valid(), "application/json");
   EXPECT_TRUE(!answer || answer->status == 400) << "no plain-text exchange on the TLS port";
-  std::string error;
-  EXPECT_TRUE(store->All(error)->empty());
+  EXPECT_TRUE(store->All()->empty());
 }
 
 TEST_F(RelayTest, ServesTheWebBuildBesideTheEndpoints) {
