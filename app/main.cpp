@@ -106,6 +106,7 @@ int main(int argc, char** argv) {
     DisplayOptions display;
     display.mode = options->headless ? DisplayMode::None : DisplayMode::Window;
     display.size = options->size;
+    display.fitScreen = !options->sizeChosen;
     display.software = options->software;
     if (!engine.Get<Graphics>().Open(display)) {
       std::cerr << "hub: no window could be opened; run with --headless\n";
