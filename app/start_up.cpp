@@ -12,6 +12,7 @@
 #include "platform/store/settings_store.h"
 #include "platform/util/app_settings.h"
 #include "platform/util/clock.h"
+#include "platform/util/data_lock.h"
 #include "platform/util/date_time.h"
 #include "platform/util/files.h"
 #include "platform/util/random.h"
@@ -21,6 +22,7 @@ using namespace platform;
 
 std::optional<std::string> PrepareRun(const AppOptions& options) {
   if (!options.dataDir.empty()) files::SetDataDir(options.dataDir);
+  if (auto inUse = files::LockDataDir(files::DataDir())) return inUse;
   files::OpenLogFile();
 
   AppSettings::SetCurrent(AppSettings::Load());

@@ -1,4 +1,7 @@
 // End to end: the built hub binary, headless, driven by automation scripts.
+#include <chrono>
+#include <thread>
+
 #include "app/hub_runner.h"
 #include "platform/store/settings_store.h"
 
@@ -109,6 +112,31 @@ TEST_F(HubTest, RejectsBadOptionsAndScripts) {
   EXPECT_EQ(Hub("--headless --script " + Script("\n# fine\nfly away\n")), 2);
   EXPECT_NE(errors.find(":3: unknown command fly"), std::string::npos) << errors;
   EXPECT_EQ(Hub("--help"), 0);
+}
+
+// A second copy on the same data folder would keep its own state in memory and lose the
+// first's progress: it says the folder is in use and exits, and once the first has gone a start
+// works again.
+TEST_F(HubTest, ASecondCopyOnTheSameDataFolderIsRefused) {
+  const fs::path pidFile = dir / "first.pid", lock = dir / "data" / "hub.lock";
+  ASSERT_EQ(std::system(("timeout 30 " + std::string(HUB_BINARY_DIR) + "/app/hub --headless " +
+                         "--frames 1800 --data-dir " + (dir / "data").string() +
+                         " >/dev/null 2>&1 & echo $! >" + pidFile.string())
+                            .c_str()),
+            0);
+  std::string pid;
+  for (int i = 0; i < 200 && (pid.empty() || test::ReadFile(lock).empty()); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    pid = test::ReadFile(pidFile);
+    while (!pid.empty() && pid.back() == '\n') pid.pop_back();
+  }
+  ASSERT_FALSE(test::ReadFile(lock).empty()) << "the first copy did not start";
+  EXPECT_EQ(Hub("--headless --fast --frames 1"), 2);
+  EXPECT_NE(errors.find("is in use by another copy of the app (process "), std::string::npos)
+      << errors;
+  const std::string stop = "kill " + pid + "; while kill -0 " + pid + " 2>/dev/null; do sleep 0.05; done";
+  EXPECT_EQ(std::system(stop.c_str()), 0);
+  EXPECT_EQ(Hub("--headless --fast --frames 1"), 0) << errors;
 }
 
 TEST_F(HubTest, ScriptsThatWouldHangOrLieAreRefusedWithTheirLine) {
