@@ -8,6 +8,7 @@
 #include "ads/ads_manager.h"
 #include "ads/analytics.h"
 #include "core/games_ui.h"
+#include "core/hub_back.h"
 #include "core/hub_features.h"
 #include "core/init.h"
 #include "core/main_canvas.h"
@@ -264,17 +265,51 @@ void Rules(GameObject& canvas, MainCanvas& rules) {
   Bind(TextButton(card, "ShowLottoRules", At({0.5f, 0}, {0, 190}, {520, 110}), "Lotto rules",
                   palette::Secondary, 44),
        rules, &MainCanvas::ShowLottoRules);
-  Bind(TextButton(card, "HideRules", At({0.5f, 0}, {0, 50}, {520, 120}), "Got it", palette::Action),
-       rules, &MainCanvas::HideRules);
+  auto& hideRules =
+      TextButton(card, "HideRules", At({0.5f, 0}, {0, 50}, {520, 120}), "Got it", palette::Action);
+  Bind(hideRules, rules, &MainCanvas::HideRules);
+  HubBack::ClosesOnBack(hideRules);
 
   rules.LottoRules = RulesPanel(
       canvas, "LottoRules", "Lotto",
       "Pick six numbers and confirm them.\n\n"
       "The draw comes eight hours later. The more of your numbers are drawn, the more tickets "
       "you win.");
-  Bind(TextButton(*rules.LottoRules->gameObject().FindChild("Card"), "HideLottoRules",
-                  At({0.5f, 0}, {0, 50}, {520, 120}), "Got it", palette::Action),
-       rules, &MainCanvas::HideLottoRules);
+  auto& hideLottoRules = TextButton(*rules.LottoRules->gameObject().FindChild("Card"),
+                                    "HideLottoRules", At({0.5f, 0}, {0, 50}, {520, 120}), "Got it",
+                                    palette::Action);
+  Bind(hideLottoRules, rules, &MainCanvas::HideLottoRules);
+  HubBack::ClosesOnBack(hideLottoRules);
+}
+
+void BindBack(Button& button, HubBack& back, void (HubBack::*operation)()) {
+  Ref<HubBack> target(back);
+  button.onClick.Add([target, operation] {
+    PlayClick();
+    if (target) (target.get()->*operation)();
+  });
+}
+
+// "Leave the game?", opened by the back key on the bare hub: a dimmed screen over everything
+// with a card of two choices.
+void LeaveConfirm(GameObject& canvas, HubBack& back) {
+  auto& dialog = Node(canvas, "LeaveConfirm", Fill());
+  dialog.AddComponent<Image>().SetColor(palette::Night.WithAlpha(0.7f));
+  auto& card =
+      Panel(dialog, "Card", At({0.5f, 0.5f}, {0, 0}, {860, 520}), palette::Card, 48).gameObject();
+  Label(card, "Title", At({0.5f, 1}, {0, -60}, {780, 90}), "Leave the game?", 64,
+        palette::TextDark, true);
+  Label(card, "Body", At({0.5f, 1}, {0, -170}, {780, 70}), "Your progress is saved.", 46,
+        palette::TextDarkMuted);
+  auto& stay = TextButton(card, "HideLeaveConfirm", At({0.5f, 0}, {-200, 70}, {340, 130}), "Stay",
+                          palette::Action);
+  BindBack(stay, back, &HubBack::HideLeaveConfirm);
+  HubBack::ClosesOnBack(stay);
+  BindBack(TextButton(card, "LeaveGame", At({0.5f, 0}, {200, 70}, {340, 130}), "Leave",
+                      palette::Secondary),
+           back, &HubBack::Leave);
+  dialog.SetActive(false);
+  back.LeaveConfirm = dialog;
 }
 
 }  // namespace
@@ -327,6 +362,7 @@ void BuildHubScene(Scene&) {
   BuildFeatures(canvas, featureTiles);
   BuildLevelUpWindow(canvas, true);
   Rules(canvas, rules);
+  LeaveConfirm(canvas, canvas.AddComponent<HubBack>());
 }
 
 void RegisterHubScenes(SceneManager& scenes) {

@@ -1,5 +1,6 @@
 #include "rewards/hub_panel.h"
 
+#include "core/hub_back.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/art.h"
@@ -29,7 +30,9 @@ GameObject& Build(GameObject& holder, const std::string& name, const std::string
 }
 
 Button& CloseButton(GameObject& panel, const std::string& name) {
-  return TextButton(panel, name, At({1, 1}, {-40, -40}, {110, 110}), "\u2715", palette::Bar, 56);
+  Button& close = TextButton(panel, name, At({1, 1}, {-40, -40}, {110, 110}), "\u2715", palette::Bar, 56);
+  HubBack::ClosesOnBack(close);
+  return close;
 }
 
 void Slide(RectTransform& panel, float y, std::function<void()> done) {

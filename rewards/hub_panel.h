@@ -37,7 +37,7 @@ void Bind(platform::Button& button, T& target, void (T::*operation)()) {
   });
 }
 
-// The panel's close button ("\u2715") at its top right.
+// The panel's close button ("\u2715") at its top right, pressed by the back key too.
 platform::Button& CloseButton(platform::GameObject& panel, const std::string& name);
 
 }  // namespace hub_panel

@@ -114,6 +114,15 @@ TEST_F(HubTest, RejectsBadOptionsAndScripts) {
   EXPECT_EQ(Hub("--help"), 0);
 }
 
+// The back key closes every hub panel in turn, then asks before leaving; "Leave" quits at once
+// (the script's last line is never reached).
+TEST_F(HubTest, BackClosesEachPanelInTurnThenAsksBeforeLeaving) {
+  EXPECT_EQ(Hub("--headless --fast --scene 1 --frames 3000 --script " +
+                std::string(HUB_SOURCE_DIR) + "/tests/app/hub_back.txt"),
+            0)
+      << errors;
+}
+
 // A second copy on the same data folder would keep its own state in memory and lose the
 // first's progress: it says the folder is in use and exits, and once the first has gone a start
 // works again.
