@@ -50,6 +50,7 @@ constexpr Shape kShapes[] = {{"tap", 1, 99, false},
                              {"scroll-to", 1, 99, false},
                              {"key", 1, 1, false},
                              {"focus", 1, 1, false},
+                             {"wheel", 1, 2, false},
                              {"wait", 1, 1, true},
                              {"frames", 1, 1, true},
                              {"clock", 1, 1, false},
@@ -143,6 +144,9 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
       return fail("frames: " + c.args[0] + " is more than " + std::to_string(int(kMaxFrames)) +
                   " frames");
     if (c.verb == "key" && c.args[0] != "back") return fail("key: only 'back' is known");
+    if (c.verb == "wheel")
+      for (const std::string& a : c.args)
+        if (!IsNumber(a, f)) return fail("wheel: " + a + " is not a number");
     if (c.verb == "focus" && c.args[0] != "lost" && c.args[0] != "back")
       return fail("focus: 'lost' or 'back', not " + c.args[0]);
     if (c.verb == "clock" && !DateTime::ParseIso(c.args[0]))
@@ -271,6 +275,13 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     Inject(InputEvent::KeyDown(Key::Back));
     phase_ = Phase::KeyRelease;
     return false;
+  }
+  if (v == "wheel") {
+    float up = 0, sideways = 0;
+    IsNumber(c.args[0], up);
+    if (c.args.size() > 1) IsNumber(c.args[1], sideways);
+    Inject(InputEvent::Wheel(Vec2{sideways, up}));
+    return waitFrames(1);
   }
   if (v == "focus") {
     // As the window manager would say it: the frames after stand still until focus comes back.

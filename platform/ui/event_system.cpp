@@ -148,13 +148,13 @@ void EventSystem::PollInput() {
         break;
     }
   }
-  if (input.scrollDelta() != 0) Wheel(input.pointerPosition(), input.scrollDelta());
+  if (input.scrollDelta() != Vec2{}) Wheel(input.pointerPosition(), input.scrollDelta());
 }
 
 void EventSystem::Down(Vec2 p) {
   down_ = true;
   dragging_ = false;
-  event_ = {p, p, {}, 0};
+  event_ = {p, p, {}, {}};
   Graphic* hit = Raycast(p);
   GameObject* o = hit ? &hit->gameObject() : nullptr;
   pressed_ = Nearest<PointerHandler>(o);
@@ -197,7 +197,7 @@ void EventSystem::Up(Vec2 p) {
   dragging_ = false;
 }
 
-void EventSystem::Wheel(Vec2 p, float notches) {
+void EventSystem::Wheel(Vec2 p, Vec2 notches) {
   Graphic* hit = Raycast(p);
   Behaviour* b = Nearest<ScrollHandler>(hit ? &hit->gameObject() : nullptr);
   if (auto* h = dynamic_cast<ScrollHandler*>(b)) h->OnScroll({p, p, {}, notches});

@@ -50,7 +50,7 @@ class EventSystem : public EngineSystem {
   void Down(Vec2 p);
   void Move(Vec2 p);
   void Up(Vec2 p);
-  void Wheel(Vec2 p, float notches);
+  void Wheel(Vec2 p, Vec2 notches);
   std::vector<Canvas*> SortedCanvases() const;
 
   std::vector<Canvas*> canvases_;

@@ -123,6 +123,23 @@ TEST_F(HubTest, BackClosesEachPanelInTurnThenAsksBeforeLeaving) {
       << errors;
 }
 
+// The mouse wheel moves the sideways "More games" row onwards, and a trackpad's sideways swipe
+// moves it back.
+TEST_F(HubTest, TheWheelAndASidewaysSwipeScrollTheMoreGamesRow) {
+  EXPECT_EQ(Hub("--headless --fast --scene 1 --script " + Script(R"(
+frames 3
+move 270 127
+wheel -50
+frames 2
+expect-tappable ChangeScene(17)
+wheel 0 -50
+frames 2
+expect-tappable ChangeScene(7)
+)")),
+            0)
+      << errors;
+}
+
 // A second copy on the same data folder would keep its own state in memory and lose the
 // first's progress: it says the folder is in use and exits, and once the first has gone a start
 // works again.
