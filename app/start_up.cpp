@@ -15,7 +15,9 @@
 #include "platform/util/data_lock.h"
 #include "platform/util/date_time.h"
 #include "platform/util/files.h"
+#include "platform/util/log.h"
 #include "platform/util/random.h"
+#include "platform/util/version.h"
 
 namespace app {
 using namespace platform;
@@ -24,6 +26,8 @@ std::optional<std::string> PrepareRun(const AppOptions& options) {
   if (!options.dataDir.empty()) files::SetDataDir(options.dataDir);
   if (auto inUse = files::LockDataDir(files::DataDir())) return inUse;
   files::OpenLogFile();
+  // The session names this run's lines in the event files.
+  log::Info(std::string("Game Hub ") + Version() + ", session " + log::SessionId());
 
   AppSettings::SetCurrent(AppSettings::Load());
   const AppSettings& settings = AppSettings::Current();
