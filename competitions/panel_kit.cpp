@@ -19,7 +19,7 @@ Place Region(float top, float bottom) {
 
 void OnTap(Button& button, std::function<void()> action) {
   button.onClick.Add([action = std::move(action)] {
-    hub_panel::PlayClick();
+    ui_kit::PlayClick();
     action();
   });
 }

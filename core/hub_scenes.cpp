@@ -13,7 +13,9 @@
 #include "core/init.h"
 #include "core/main_canvas.h"
 #include "core/main_manager.h"
+#include "core/player_settings.h"
 #include "core/reward_anim_templates.h"
+#include "core/settings_panel.h"
 #include "core/top_bar_builder.h"
 #include "core/ui_kit.h"
 #include "platform/audio/audio.h"
@@ -69,8 +71,6 @@ struct Feature {
   PictureRef icon;
   Color color;
 };
-
-void PlayClick() { AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip("click"), {}); }
 
 // A band anchored to the top centre of the canvas.
 Place Band(float top, float height, float width = kContentWidth) {
@@ -330,6 +330,7 @@ void BuildInitScene(Scene&) {
 
 void BuildHubScene(Scene&) {
   BuildMainManager(kSceneName);
+  player_settings::Apply();
   GameObject::Create("AdsManager").AddComponent<AdsManager>();
 
   auto& canvas = GameObject::CreateUI("HubCanvas");
@@ -362,6 +363,7 @@ void BuildHubScene(Scene&) {
   BuildFeatures(canvas, featureTiles);
   BuildLevelUpWindow(canvas, true);
   Rules(canvas, rules);
+  BuildSettingsPanel(canvas, *canvas.FindChild("TopUI")->FindChild("ShowSettings")->GetComponent<Button>());
   LeaveConfirm(canvas, canvas.AddComponent<HubBack>());
 }
 

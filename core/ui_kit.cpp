@@ -1,7 +1,11 @@
 #include "core/ui_kit.h"
 
+#include "core/player_settings.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
+#include "platform/scene/engine.h"
 
 using namespace platform;
 
@@ -60,6 +64,12 @@ Button& TextButton(GameObject& parent, const std::string& name, const Place& pla
   if (!caption.empty())
     Label(image.gameObject(), "Caption", Fill(), caption, fontSize, palette::TextLight, true);
   return button;
+}
+
+void PlaySound(const char* name) {
+  if (!player_settings::IsOn(player_settings::Switch::Sound)) return;
+  auto& audio = platform::Engine::Current().Get<platform::Audio>();
+  platform::AudioSource::PlayClipAtPoint(audio.Clip(name), {});
 }
 
 }  // namespace ui_kit

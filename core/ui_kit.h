@@ -46,4 +46,9 @@ platform::Button& TextButton(platform::GameObject& parent, const std::string& na
                              const Place& place, const std::string& caption, platform::Color color,
                              float fontSize = 48);
 
+// Plays a named sound of the shared clips ("click", "success"...), unless the player switched
+// sounds off (player_settings).
+void PlaySound(const char* name);
+inline void PlayClick() { PlaySound("click"); }
+
 }  // namespace ui_kit

@@ -50,6 +50,5 @@ void Slide(RectTransform& panel, float y, std::function<void()> done) {
       });
 }
 
-void PlayClick() { AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip("click"), {}); }
 
 }  // namespace hub_panel

@@ -24,15 +24,13 @@ platform::GameObject& Build(platform::GameObject& holder, const std::string& nam
 // Slides `panel` to anchored y (kShownY or kHiddenY). A slide still running is finished first,
 // so its `done` always runs; a panel slid out is switched off at the end, then `done` runs.
 void Slide(platform::RectTransform& panel, float y, std::function<void()> done = nullptr);
-// Plays the click sound.
-void PlayClick();
 
 // Binds `button` to `operation` of `target` (while it lives), with a click.
 template <class T>
 void Bind(platform::Button& button, T& target, void (T::*operation)()) {
   platform::Ref<T> ref(target);
   button.onClick.Add([ref, operation] {
-    PlayClick();
+    ui_kit::PlayClick();
     if (ref) (ref.get()->*operation)();
   });
 }

@@ -14,7 +14,6 @@
 using namespace platform;
 using namespace ui_kit;
 using hub_panel::Bind;
-using hub_panel::PlayClick;
 
 namespace {
 

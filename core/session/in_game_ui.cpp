@@ -8,6 +8,7 @@
 #include "core/session/games_manager.h"
 #include "core/tickets_receiving_anim.h"
 #include "core/top_ui.h"
+#include "core/ui_kit.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
@@ -22,6 +23,7 @@
 #include "rewards/level_up_window.h"
 
 using namespace platform;
+using ui_kit::PlaySound;
 
 Ref<InGameUi> InGameUi::instance;
 
@@ -47,9 +49,6 @@ void Show(const Ref<Button>& button, bool on) {
 }
 void SetScale(const Ref<Image>& icon, float s) {
   if (icon) icon->transform().SetLocalScale({s, s, s});
-}
-void PlaySound(const char* name) {
-  AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip(name), {});
 }
 }  // namespace
 
