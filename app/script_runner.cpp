@@ -31,6 +31,15 @@ bool IsNumber(const std::string& s, float& out) {
   return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
 
+// The keys a script presses by name.
+std::optional<Key> KeyNamed(const std::string& name) {
+  if (name == "back") return Key::Back;
+  if (name == "tab") return Key::Tab;
+  if (name == "enter") return Key::Enter;
+  if (name == "space") return Key::Space;
+  return std::nullopt;
+}
+
 // The longest a script may wait in one command: longer is a typing error that would hang a run.
 constexpr float kMaxWaitSeconds = 3600;
 constexpr float kMaxFrames = 1'000'000;
@@ -143,7 +152,8 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
     if (c.verb == "frames" && number(0) > kMaxFrames)
       return fail("frames: " + c.args[0] + " is more than " + std::to_string(int(kMaxFrames)) +
                   " frames");
-    if (c.verb == "key" && c.args[0] != "back") return fail("key: only 'back' is known");
+    if (c.verb == "key" && !KeyNamed(c.args[0]))
+      return fail("key: back, tab, enter or space, not " + c.args[0]);
     if (c.verb == "wheel")
       for (const std::string& a : c.args)
         if (!IsNumber(a, f)) return fail("wheel: " + a + " is not a number");
@@ -186,7 +196,7 @@ void ScriptRunner::PollInput() {
       phase_ = Phase::Frames, framesLeft_ = 1;
       return;
     case Phase::KeyRelease:
-      Inject(InputEvent::KeyUp(Key::Back));
+      Inject(InputEvent::KeyUp(heldKey_));
       phase_ = Phase::Frames, framesLeft_ = 1;
       return;
     case Phase::Drag: {
@@ -272,7 +282,8 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     return waitFrames(1);
   }
   if (v == "key") {
-    Inject(InputEvent::KeyDown(Key::Back));
+    heldKey_ = *KeyNamed(c.args[0]);
+    Inject(InputEvent::KeyDown(heldKey_));
     phase_ = Phase::KeyRelease;
     return false;
   }

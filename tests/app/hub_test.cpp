@@ -140,6 +140,48 @@ expect-tappable ChangeScene(7)
       << errors;
 }
 
+// The hub plays from a keyboard: Tab moves a visible focus ring over the controls a tap would
+// reach (those under an open panel are skipped), Enter or Space presses the focused one.
+TEST_F(HubTest, TabMovesTheFocusAndEnterOrSpacePressesIt) {
+  EXPECT_EQ(Hub("--headless --fast --scene 1 --script " + Script(R"(
+frames 3
+key tab
+frames 1
+expect-active ShowSettings/FocusRing
+key enter
+frames 2
+expect-active Settings
+key tab
+frames 1
+expect-inactive ShowSettings/FocusRing
+expect-active HideSettings/FocusRing
+key tab
+frames 1
+expect-active MusicSwitch/FocusRing
+key space
+frames 1
+expect-text MusicSwitch Off
+key tab
+frames 1
+key tab
+frames 1
+key tab
+frames 1
+key tab
+frames 1
+key tab
+frames 1
+key tab
+frames 1
+expect-active HideSettings/FocusRing
+key space
+frames 2
+expect-inactive Settings
+)")),
+            0)
+      << errors;
+}
+
 // A second copy on the same data folder would keep its own state in memory and lose the
 // first's progress: it says the folder is in use and exits, and once the first has gone a start
 // works again.
