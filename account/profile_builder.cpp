@@ -4,14 +4,13 @@
 #include "account/apple_login.h"
 #include "account/profile_ui.h"
 #include "core/hub_back.h"
-#include "core/ui_kit.h"
+#include "core/panel_kit.h"
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
 #include "platform/ui/ui_factory.h"
-#include "rewards/hub_panel.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 
 namespace {
 
@@ -33,7 +32,7 @@ Place Band(float top, float height, float width = kWidth) {
   return {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, {width, height}};
 }
 
-using hub_panel::Bind;
+using panel_kit::Bind;
 
 // A row of the stats card: a caption on the left and the value label on the right.
 Text& StatRow(GameObject& card, const std::string& caption, const std::string& valueName, int row,
@@ -63,7 +62,7 @@ void TileBadge(ProfileUi& profile, Button& tile) {
 }
 
 void ProfileWindow(GameObject& window, ProfileUi& profile, AppleLogin& apple) {
-  Bind(hub_panel::CloseButton(window, "HideProfileUi"), profile, &ProfileUi::HideProfileUi);
+  Bind(panel_kit::CloseButton(window, "HideProfileUi"), profile, &ProfileUi::HideProfileUi);
 
   auto& frame =
       Icon(window, "ProfileImgFrame", Band(kPictureTop - 12, kPictureSize + 24, kPictureSize + 24),
@@ -143,7 +142,7 @@ GameObject& WithdrawWindow(GameObject& profileWindow, ProfileUi& profile) {
   profile.EnterYourEmail = entry;
   Label(entry, "EmailCaption", Band(0, 80), "Your PayPal e-mail", 46, palette::TextLight, true);
   auto& field = ui::CreateInputField("emailIF", entry, "name@example.com");
-  ui::Place(field.gameObject(), {0.5f, 1}, {0, -100}, {kWidth, 130}, {0.5f, 1});
+  ui::SetRect(field.gameObject(), ui::At({0.5f, 1}, {0, -100}, {kWidth, 130}, {0.5f, 1}));
   field.characterLimit = 254;
   profile.emailIF = field;
   auto& send = TextButton(entry, "WithdrawButFunc", Band(290, 140, 760), ProfileUi::kSendCaption,
@@ -163,7 +162,7 @@ void BuildProfile(GameObject& canvas, Button& tile) {
   TileBadge(profile, tile);
   Bind(tile, profile, &ProfileUi::ShowProfileUi);
 
-  auto& window = hub_panel::Build(root, "ProfileUiRt", "Profile", palette::BackdropTop,
+  auto& window = panel_kit::BuildPanel(root, "ProfileUiRt", "Profile", palette::BackdropTop,
                                   palette::BackdropBottom);
   window.rectTransform()->anchoredPosition.y = ProfileUi::kHiddenY;
   profile.ProfileUiRt = *window.rectTransform();

@@ -5,7 +5,6 @@
 #include <random>
 
 #include "app_options.h"
-#include "games/placeholder/placeholder_game.h"
 #include "monkey.h"
 #include "platform/files/screen_capture.h"
 #include "platform/input/input_system.h"
@@ -112,9 +111,9 @@ int main(int argc, char** argv) {
       std::cerr << "hub: no window could be opened; run with --headless\n";
       return 1;
     }
-    app::RegisterScenes(engine.scenes());
     // Tests of the features around the games play the mission games' stand-ins.
-    if (options->standIns) placeholder::RegisterMissionScenes(engine.scenes());
+    app::RegisterScenes(engine.scenes(),
+                        options->standIns ? app::MissionGames::StandIns : app::MissionGames::Real);
     if (!engine.scenes().IsRegistered(options->scene)) {
       std::cerr << "hub: there is no scene " << options->scene << "\n";
       return 2;

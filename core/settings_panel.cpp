@@ -6,14 +6,15 @@
 #include <string>
 
 #include "core/hub_back.h"
+#include "core/panel_kit.h"
 #include "core/player_settings.h"
-#include "core/ui_kit.h"
 #include "platform/object/ref.h"
 #include "platform/render/palette.h"
 #include "platform/scene/engine.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
+using panel_kit::OnTap;
 using player_settings::Switch;
 
 namespace {
@@ -37,13 +38,6 @@ constexpr std::array<Row, 5> kRows{{
     {Switch::LargerText, "LargerTextSwitch", "Larger text"},
     {Switch::ReducedMotion, "ReducedMotionSwitch", "Reduced motion"},
 }};
-
-void OnTap(Button& button, std::function<void()> action) {
-  button.onClick.Add([action = std::move(action)] {
-    PlayClick();
-    action();
-  });
-}
 
 // A dimmed screen over the hub with a card in its middle; out of view.
 GameObject& Dialog(GameObject& canvas, const std::string& name, Vec2 cardSize) {

@@ -5,10 +5,10 @@
 
 #include "ads/ads_manager.h"
 #include "core/main_manager.h"
+#include "core/panel_kit.h"
 #include "core/session/games_manager.h"
 #include "core/tickets_receiving_anim.h"
 #include "core/top_ui.h"
-#include "core/ui_kit.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
@@ -23,7 +23,7 @@
 #include "rewards/level_up_window.h"
 
 using namespace platform;
-using ui_kit::PlaySound;
+using panel_kit::PlaySound;
 
 Ref<InGameUi> InGameUi::instance;
 
