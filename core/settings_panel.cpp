@@ -20,7 +20,8 @@ using player_settings::Switch;
 namespace {
 
 // The card and its rows, in design units from the card's top.
-constexpr Vec2 kCardSize{920, 1240};
+constexpr float kCardHeight = 1240;
+constexpr float kConfirmHeight = 660;
 constexpr float kFirstRowTop = 190;
 constexpr float kRowHeight = 150;
 constexpr Vec2 kSwitchSize{220, 110};
@@ -38,15 +39,6 @@ constexpr std::array<Row, 5> kRows{{
     {Switch::LargerText, "LargerTextSwitch", "Larger text"},
     {Switch::ReducedMotion, "ReducedMotionSwitch", "Reduced motion"},
 }};
-
-// A dimmed screen over the hub with a card in its middle; out of view.
-GameObject& Dialog(GameObject& canvas, const std::string& name, Vec2 cardSize) {
-  auto& dialog = Node(canvas, name, Fill());
-  dialog.AddComponent<Image>().SetColor(palette::Night.WithAlpha(0.8f));
-  Panel(dialog, "Card", At({0.5f, 0.5f}, {0, 0}, cardSize), palette::Card, 48);
-  dialog.SetActive(false);
-  return dialog;
-}
 
 // The caption and colour of a switch show its state.
 void ShowState(Button& button, bool on) {
@@ -70,8 +62,9 @@ void SwitchRow(GameObject& card, const Row& row, float top) {
 // "Reset progress?": Cancel, or Reset, which keeps a copy of the store, clears it and opens the
 // hub afresh; a copy that cannot be made leaves everything as it was and says so.
 GameObject& ResetConfirm(GameObject& canvas) {
-  auto& dialog = Dialog(canvas, "ResetProgressConfirm", {860, 660});
-  auto& card = *dialog.FindChild("Card");
+  GameObject* window = nullptr;
+  auto& card = panel_kit::ModalCard(canvas, "ResetProgressConfirm", kConfirmHeight, window);
+  GameObject& dialog = *window;
   Label(card, "Title", At({0.5f, 1}, {0, -60}, {780, 90}), "Reset progress?", 64,
         palette::TextDark, true);
   auto& body = Label(card, "Body", At({0.5f, 1}, {0, -170}, {760, 220}),
@@ -100,8 +93,9 @@ GameObject& ResetConfirm(GameObject& canvas) {
 }  // namespace
 
 void BuildSettingsPanel(GameObject& canvas, Button& open) {
-  auto& panel = Dialog(canvas, "Settings", kCardSize);
-  auto& card = *panel.FindChild("Card");
+  GameObject* window = nullptr;
+  auto& card = panel_kit::ModalCard(canvas, "Settings", kCardHeight, window);
+  GameObject& panel = *window;
   Label(card, "Title", At({0.5f, 1}, {0, -50}, {700, 100}), "Settings", 68, palette::TextDark,
         true);
   Ref<GameObject> panelRef(panel);
