@@ -171,6 +171,10 @@ key tab
 frames 1
 key tab
 frames 1
+expect-active ShowResetProgress/FocusRing
+key tab
+frames 1
+expect-active ShowSettings/FocusRing
 key tab
 frames 1
 expect-active HideSettings/FocusRing
