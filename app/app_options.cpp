@@ -53,9 +53,8 @@ void Describe(CLI::App& cli, AppOptions& o, RawValues& raw) {
   cli.add_option("--frames", o.frames, "stop after N frames")->type_name("N");
   cli.add_option("--screenshot", o.screenshot, "write the last frame as a PNG when the app ends")
       ->type_name("FILE");
-  auto* script =
-      cli.add_option("--script", o.script, "run an automation script (see README)")
-          ->type_name("FILE");
+  auto* script = cli.add_option("--script", o.script, "run an automation script (see README)")
+                     ->type_name("FILE");
   cli.add_option("--record", o.record,
                  "write what you do in the window as a script that replays it")
       ->type_name("FILE");
@@ -66,7 +65,9 @@ void Describe(CLI::App& cli, AppOptions& o, RawValues& raw) {
   cli.add_option("--scene", o.scene, "start in scene N (default 0)")
       ->type_name("N")
       ->check(CLI::Range(0, 9999));
-  cli.add_option("--size", raw.size, "window or offscreen size in pixels (default: offscreen 540x960, a window as large as the screen allows)")
+  cli.add_option("--size", raw.size,
+                 "window or offscreen size in pixels (default: offscreen 540x960, a window as "
+                 "large as the screen allows)")
       ->type_name("WxH");
   cli.add_flag("--software", o.software, "draw the window with the software renderer");
   cli.add_flag("--physics-debug", o.physicsDebug,

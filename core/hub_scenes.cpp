@@ -262,9 +262,9 @@ void Rules(GameObject& canvas, MainCanvas& rules) {
       "Pick six numbers and confirm them.\n\n"
       "The draw comes eight hours later. The more of your numbers are drawn, the more tickets "
       "you win.");
-  auto& hideLottoRules = TextButton(*rules.LottoRules->gameObject().FindChild("Card"),
-                                    "HideLottoRules", At({0.5f, 0}, {0, 50}, {520, 120}), "Got it",
-                                    palette::Action);
+  auto& hideLottoRules =
+      TextButton(*rules.LottoRules->gameObject().FindChild("Card"), "HideLottoRules",
+                 At({0.5f, 0}, {0, 50}, {520, 120}), "Got it", palette::Action);
   Bind(hideLottoRules, rules, &MainCanvas::HideLottoRules);
   HubBack::ClosesOnBack(hideLottoRules);
 }
@@ -276,8 +276,8 @@ void LeaveConfirm(GameObject& canvas, HubBack& back) {
   dialog.AddComponent<Image>().SetColor(palette::Night.WithAlpha(0.7f));
   auto& card =
       Panel(dialog, "Card", At({0.5f, 0.5f}, {0, 0}, {860, 520}), palette::Card, 48).gameObject();
-  Label(card, "Title", At({0.5f, 1}, {0, -60}, {780, 90}), "Leave the game?", 64,
-        palette::TextDark, true);
+  Label(card, "Title", At({0.5f, 1}, {0, -60}, {780, 90}), "Leave the game?", 64, palette::TextDark,
+        true);
   Label(card, "Body", At({0.5f, 1}, {0, -170}, {780, 70}), "Your progress is saved.", 46,
         palette::TextDarkMuted);
   auto& stay = TextButton(card, "HideLeaveConfirm", At({0.5f, 0}, {-200, 70}, {340, 130}), "Stay",
@@ -342,8 +342,8 @@ void BuildHubScene(Scene&) {
   BuildFeatures(canvas, featureTiles);
   BuildLevelUpWindow(canvas, true);
   Rules(canvas, rules);
-  BuildSettingsPanel(
-      canvas, *canvas.FindChild("TopUI")->FindChild("ShowSettings")->GetComponent<Button>());
+  BuildSettingsPanel(canvas,
+                     *canvas.FindChild("TopUI")->FindChild("ShowSettings")->GetComponent<Button>());
   LeaveConfirm(canvas, canvas.AddComponent<HubBack>());
 }
 

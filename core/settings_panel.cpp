@@ -42,7 +42,8 @@ constexpr std::array<Row, 5> kRows{{
 
 // The caption and colour of a switch show its state.
 void ShowState(Button& button, bool on) {
-  button.gameObject().GetComponent<Image>()->SetColor(on ? palette::Action : palette::TextDarkMuted);
+  button.gameObject().GetComponent<Image>()->SetColor(on ? palette::Action
+                                                         : palette::TextDarkMuted);
   button.gameObject().FindChild("Caption")->GetComponent<Text>()->SetText(on ? "On" : "Off");
 }
 
@@ -65,8 +66,8 @@ GameObject& ResetConfirm(GameObject& canvas) {
   GameObject* window = nullptr;
   auto& card = panel_kit::ModalCard(canvas, "ResetProgressConfirm", kConfirmHeight, window);
   GameObject& dialog = *window;
-  Label(card, "Title", At({0.5f, 1}, {0, -60}, {780, 90}), "Reset progress?", 64,
-        palette::TextDark, true);
+  Label(card, "Title", At({0.5f, 1}, {0, -60}, {780, 90}), "Reset progress?", 64, palette::TextDark,
+        true);
   auto& body = Label(card, "Body", At({0.5f, 1}, {0, -170}, {760, 220}),
                      "Tickets, money, missions and levels start again. A copy of your progress "
                      "is kept in the data folder.",

@@ -99,7 +99,8 @@ void WindowDisplay::RememberPlace() const {
   SDL_GetWindowPosition(window_, &p.x, &p.y);
   SDL_GetWindowSize(window_, &p.width, &p.height);
   const std::string text = WindowPlaceText(p);
-  files::WriteBytes(PlaceFile(), std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  files::WriteBytes(PlaceFile(),
+                    std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
 WindowDisplay::~WindowDisplay() {

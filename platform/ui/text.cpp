@@ -61,9 +61,8 @@ void Text::Relayout(int pixelSize, int normalPixelSize, float maxWidth, float ma
   L.minSize = minFontSize;
   LayoutAt(pixelSize);
   if (bestFit)
-    Shrink(pixelSize,
-           std::max(int(normalPixelSize * minFontSize / std::max(fontSize, 1.0f)), 4), maxWidth,
-           maxHeight);
+    Shrink(pixelSize, std::max(int(normalPixelSize * minFontSize / std::max(fontSize, 1.0f)), 4),
+           maxWidth, maxHeight);
   else if (pixelSize > normalPixelSize)
     Shrink(pixelSize, normalPixelSize, maxWidth, maxHeight);
   if (ellipsis && !wrap && !richText && L.lines.size() == 1 && L.lines[0].width > maxWidth + 0.5f) {

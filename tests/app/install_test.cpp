@@ -17,10 +17,9 @@ int Shell(const std::string& command, const fs::path& log) {
 
 TEST_F(InstallTest, TheInstalledAppRunsFromAnywhereAndThePackageNamesItsLibraries) {
   const fs::path prefix = dir / "prefix", log = dir / "log.txt";
-  ASSERT_EQ(Shell("cmake --install " + std::string(HUB_BINARY_DIR) + " --prefix " +
-                      prefix.string(),
-                  log),
-            0)
+  ASSERT_EQ(
+      Shell("cmake --install " + std::string(HUB_BINARY_DIR) + " --prefix " + prefix.string(), log),
+      0)
       << test::ReadFile(log);
   for (const char* file :
        {"bin/hub", "bin/hub-desk", "bin/hub-sim", "share/game-hub/last-names",
