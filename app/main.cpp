@@ -80,6 +80,9 @@ int main(int argc, char** argv) {
 
   if (auto failure = app::PrepareRun(*options)) {
     std::cerr << "hub: " << *failure << "\n";
+    // Started from a desktop, the player sees no terminal: the same words in a box.
+    if (!options->headless)
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Game Hub", failure->c_str(), nullptr);
     return 2;
   }
 

@@ -104,6 +104,9 @@ FORWARD(sdl, void, SDL_SetWindowMinimumSize, (SDL_Window * window, int w, int h)
 FORWARD(sdl, int, SDL_GetNumVideoDisplays, (void), ())
 FORWARD(sdl, int, SDL_GetDisplayUsableBounds, (int index, SDL_Rect* rect), (index, rect))
 FORWARD(sdl, SDL_Window*, SDL_GetMouseFocus, (void), ())
+FORWARD(sdl, int, SDL_ShowSimpleMessageBox,
+        (Uint32 flags, const char* title, const char* message, SDL_Window* window),
+        (flags, title, message, window))
 FORWARD(sdl, int, SDL_PollEvent, (SDL_Event * event), (event))
 FORWARD(sdl, void, SDL_StartTextInput, (void), ())
 FORWARD(sdl, void, SDL_StopTextInput, (void), ())
