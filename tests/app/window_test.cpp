@@ -34,7 +34,11 @@ class WindowTest : public test::HubTest {
   }
   // The window's place as the hub last logged it on opening ("WxH at X,Y"), or "".
   std::string OpenedPlace() {
-    EXPECT_EQ(Hub("--scene 1 --frames 5", "SDL_VIDEODRIVER=x11 DISPLAY=" + display), 0) << errors;
+    // Under the sanitizers, the system libraries that X11 video loads keep a little memory.
+    const std::string environment = "SDL_VIDEODRIVER=x11 DISPLAY=" + display +
+                                    " LSAN_OPTIONS=suppressions=" + HUB_SOURCE_DIR +
+                                    "/tests/app/lsan_suppressions.txt";
+    EXPECT_EQ(Hub("--scene 1 --frames 5", environment), 0) << errors;
     std::ifstream in(dir / "data" / "hub.log");
     std::string log{std::istreambuf_iterator<char>(in), {}};
     static const std::regex opened("Window ([0-9]+x[0-9]+ at -?[0-9]+,-?[0-9]+)");
