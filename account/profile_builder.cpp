@@ -2,6 +2,7 @@
 #include "account/profile_builder.h"
 
 #include "account/apple_login.h"
+#include "account/email_address.h"
 #include "account/profile_ui.h"
 #include "core/hub_back.h"
 #include "core/panel_kit.h"
@@ -27,6 +28,7 @@ constexpr float kWithdrawButtonTop = 1430;
 constexpr float kBalanceTop = 170;
 constexpr float kNoteTop = 620;
 constexpr float kEntryTop = 800;
+constexpr float kStatusTop = 1260;
 
 Place Band(float top, float height, float width = kWidth) {
   return {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, {width, height}};
@@ -143,13 +145,15 @@ GameObject& WithdrawWindow(GameObject& profileWindow, ProfileUi& profile) {
   Label(entry, "EmailCaption", Band(0, 80), "Your PayPal e-mail", 46, palette::TextLight, true);
   auto& field = ui::CreateInputField("emailIF", entry, "name@example.com");
   ui::SetRect(field.gameObject(), ui::At({0.5f, 1}, {0, -100}, {kWidth, 130}, {0.5f, 1}));
-  field.characterLimit = 254;
+  field.characterLimit = int(email_address::kMaxLength);
   profile.emailIF = field;
   auto& send = TextButton(entry, "WithdrawButFunc", Band(290, 140, 760), ProfileUi::kSendCaption,
                           palette::Action, 52);
   profile.WithdrawBut = send;
   Bind(send, profile, &ProfileUi::WithdrawButFunc);
   send.gameObject().SetActive(false);
+  profile.WithdrawStatus =
+      Label(window, "WithdrawStatus", Band(kStatusTop, 150, 940), "", 40, palette::TextLight);
   window.SetActive(false);
   return window;
 }
@@ -163,7 +167,7 @@ void BuildProfile(GameObject& canvas, Button& tile) {
   Bind(tile, profile, &ProfileUi::ShowProfileUi);
 
   auto& window = panel_kit::BuildPanel(root, "ProfileUiRt", "Profile", palette::BackdropTop,
-                                  palette::BackdropBottom);
+                                       palette::BackdropBottom);
   window.rectTransform()->anchoredPosition.y = ProfileUi::kHiddenY;
   profile.ProfileUiRt = *window.rectTransform();
   // The sign-in object lives beside the profile, so it starts with the hub, not with the window.

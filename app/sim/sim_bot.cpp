@@ -347,8 +347,9 @@ class WithdrawStep : public Step {
     return true;
   }
   static bool Send(SimBot& bot) {
-    ProfileUi::instance->sendMail = [](const std::string&, const std::string&) {
-      return std::optional<std::string>();
+    ProfileUi::instance->sendRequest = [](const PendingWithdraw&, const std::string&,
+                                          std::function<void(WithdrawOutcome)> done) {
+      done({WithdrawOutcome::Kind::Accepted, ""});
     };
     return bot.Tap("WithdrawButFunc");
   }

@@ -5,7 +5,8 @@
 
 #include <cstdio>
 #include <memory>
-#include <random>
+
+#include "platform/util/codec.h"
 
 namespace platform::log {
 namespace {
@@ -73,13 +74,7 @@ std::shared_ptr<spdlog::logger> RotatingLogger(const std::string& path, size_t m
 
 const std::string& SessionId() {
   // Not the seeded generator: the id must differ between runs that replay the same seed.
-  static const std::string id = [] {
-    std::random_device device;
-    std::uniform_int_distribution<unsigned> digit(0, 15);
-    std::string hex(16, '0');
-    for (char& c : hex) c = "0123456789abcdef"[digit(device)];
-    return hex;
-  }();
+  static const std::string id = codec::RandomHex(8).value_or(std::string(16, '0'));
   return id;
 }
 
