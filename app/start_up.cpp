@@ -25,13 +25,20 @@ using namespace platform;
 
 std::optional<std::string> PrepareRun(const AppOptions& options) {
   if (!options.dataDir.empty()) files::SetDataDir(options.dataDir);
+  // The config file may name the data folder, which holds the log file: read it first and log
+  // its warnings once the log file is open.
+  AppSettings::Warnings configWarnings;
+  AppSettings::SetCurrent(AppSettings::Load(&configWarnings));
+  const AppSettings& settings = AppSettings::Current();
+  // The environment's HUB_DATA_DIR is already over the file's in `settings`.
+  if (auto dir = settings.Get("HUB_DATA_DIR"); options.dataDir.empty() && dir && !dir->empty())
+    files::SetDataDir(*dir);
   if (auto inUse = files::LockDataDir(files::DataDir())) return inUse;
   files::OpenLogFile();
   // The session names this run's lines in the event files.
   log::Info(std::string("Game Hub ") + Version() + ", session " + log::SessionId());
+  for (const std::string& warning : configWarnings) log::Warning(warning);
 
-  AppSettings::SetCurrent(AppSettings::Load());
-  const AppSettings& settings = AppSettings::Current();
   for (auto check : {CheckMoneyKey(settings), CheckAdsAppKey(settings),
                      CheckWithdrawalMail(settings), CheckWithdrawRelay(settings), CheckSurnames()})
     if (check) return check;
