@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <mutex>
 
 #include "platform/util/codec.h"
 
@@ -20,6 +21,7 @@ struct State {
   std::string filePath;
   bool quiet = false;
   std::vector<Capture*> captures;
+  std::mutex mutex;  // servers log from several threads
 };
 State& state() {
   static State s;
@@ -29,6 +31,7 @@ State& state() {
 
 void Write(Level level, std::string_view text) {
   auto& s = state();
+  std::lock_guard lock(s.mutex);
   const char* prefix = level == Level::Warning ? "warning: " : "";
   if (!s.quiet) std::fprintf(stderr, "%s%.*s\n", prefix, int(text.size()), text.data());
   if (s.file)
