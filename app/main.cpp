@@ -114,10 +114,11 @@ int main(int argc, char** argv) {
       return 2;
     }
     engine.scenes().LoadNow(options->scene);
-    engine.Run(options->frames, options->fast);
-    if (!options->screenshot.empty() && !ScreenCapture::CaptureToFile(options->screenshot))
-      code = 1;
-    if ((runner && runner->failed()) || (soak && soak->failed())) code = 1;
+    code = engine.Run(options->frames, options->fast, [&] {
+      if (!options->screenshot.empty() && !ScreenCapture::CaptureToFile(options->screenshot))
+        return 1;
+      return (runner && runner->failed()) || (soak && soak->failed()) ? 1 : 0;
+    });
   }
   SDL_Quit();
   return code;

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
-#include <chrono>
-#include <thread>
 
 #include "platform/object/game_object.h"
-#include "platform/scene/application.h"
 
 namespace platform {
 namespace {
@@ -108,30 +105,6 @@ void Engine::Frame(float realSeconds) {
   lifecycle_.FlushDestroyed();
 
   ForSystems(systems_, [](EngineSystem& s) { s.Draw(); });
-}
-
-void Engine::Run(unsigned long long maxFrames, bool fast) {
-  using Clock = std::chrono::steady_clock;
-  quit_ = false;
-  auto last = Clock::now();
-  float delta = 0;  // the first frame has no length
-  for (unsigned long long n = 0; !quit_ && (maxFrames == 0 || n < maxFrames); ++n) {
-    Frame(delta);
-    if (quit_ || n + 1 == maxFrames) break;  // no wait after the last frame
-    const int fps = time_.targetFrameRate > 0 ? time_.targetFrameRate : 60;
-    const auto budget = std::chrono::duration<double>(1.0 / fps);
-    if (fast) {
-      delta = float(budget.count());
-      continue;
-    }
-    auto next = last + std::chrono::duration_cast<Clock::duration>(budget);
-    if (next > Clock::now()) std::this_thread::sleep_until(next);
-    auto now = Clock::now();
-    delta = std::chrono::duration<float>(now - last).count();
-    last = now;
-  }
-  // Scenes are still loaded, so whatever must be saved on leaving can be.
-  Application::quitEvent().Invoke();
 }
 
 }  // namespace platform

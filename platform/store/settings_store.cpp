@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 
+#include "platform/store/persistence.h"
 #include "platform/util/log.h"
 
 namespace platform {
@@ -129,6 +130,12 @@ int SettingsStore::TryOpen(std::string& error) {
     return rc;
   }
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+#if defined(__EMSCRIPTEN__)
+  // The page's file system has no shared memory for the WAL index: the one connection holds the
+  // file and keeps the index in its own memory (the file format stays the same).
+  sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+#endif
+  sqlite3_commit_hook(db_, [](void*) { persistence::Committed(); return 0; }, nullptr);
   // Check the file before anything writes to it, so a damaged one is moved aside untouched.
   // Garbage files fail at their first read (SQLITE_NOTADB).
   if ((rc = Check(error)) != SQLITE_OK) return rc;

@@ -1,0 +1,187 @@
+// The page's side of the hub, run before the app starts: the data folder in the browser's
+// persistent storage, the settings served beside the page, the options from the address, the
+// page's comings and goings, and the first touch that lets sound play.
+
+// The folder the app keeps its data in ($HOME/.local/share/game-hub in the page's file system).
+const hubDataDir = '/home/web_user/.local/share/game-hub';
+// Options a page address may give (?scene=10&seed=3&fast); a script comes from the page's own
+// server, by a plain relative path.
+const hubAddressOptions = ['scene', 'seed', 'clock', 'frames', 'fast', 'stand-ins', 'physics-debug'];
+
+Module.hubStorage = 'loading';  // then 'kept', or 'refused' (play goes on, nothing is kept)
+Module.hubLog = [];             // every line the app printed, for the failure notice and the tests
+
+function hubNotice(id, text) {
+  const element = document.getElementById(id);
+  if (!element) return;
+  if (text !== undefined) element.textContent = text;
+  element.hidden = false;
+}
+
+function hubHide(id) {
+  const element = document.getElementById(id);
+  if (element) element.hidden = true;
+}
+
+Module.print = function (line) {
+  Module.hubLog.push(line);
+  console.log(line);
+};
+Module.printErr = function (line) {
+  Module.hubLog.push(line);
+  console.error(line);
+};
+
+// The app ended (a finished script, a quit, or a setting that stops it at start).
+Module.onExit = function (code) {
+  window.hubExit = code;
+  hubHide('loading');
+  if (code !== 0) {
+    // The app's messages name settings, never their values.
+    const lines = Module.hubLog.filter(l => /^hub: |: /.test(l)).slice(-3);
+    hubNotice('failure', lines.join('\n') || 'The game stopped (code ' + code + ').');
+  }
+};
+
+Module.hubFirstFrame = function () {
+  hubHide('loading');
+  window.hubFirstFrameMs = performance.now();
+};
+
+// Copies of the data folder to IndexedDB run one at a time; a commit during one asks for another.
+let hubPersistRunning = false;
+let hubPersistAgain = false;
+let hubPersistQueued = false;
+
+function hubPersistNow() {
+  if (Module.hubStorage !== 'kept') return;
+  if (hubPersistRunning) {
+    hubPersistAgain = true;
+    return;
+  }
+  hubPersistRunning = true;
+  FS.syncfs(false, function (error) {
+    hubPersistRunning = false;
+    if (error) console.error('Storage: could not save progress: ' + error);
+    window.hubPersistedAt = performance.now();
+    if (hubPersistAgain) {
+      hubPersistAgain = false;
+      hubPersistNow();
+    }
+  });
+}
+
+// A commit: copied as soon as the frame that made it hands back to the browser.
+Module.hubPersistSoon = function () {
+  if (hubPersistQueued) return;
+  hubPersistQueued = true;
+  setTimeout(function () {
+    hubPersistQueued = false;
+    hubPersistNow();
+  }, 0);
+};
+
+window.hubPersistIdle = function () {
+  return !hubPersistRunning && !hubPersistQueued && !hubPersistAgain;
+};
+
+function hubStorageRefused(why) {
+  Module.hubStorage = 'refused';
+  console.warn('Storage: the browser keeps nothing here (' + why + '); progress will not be saved');
+  hubNotice('storage-notice');
+  setTimeout(function () { hubHide('storage-notice'); }, 6000);
+}
+
+function hubArguments() {
+  const params = new URLSearchParams(location.search);
+  const args = [];
+  for (const name of hubAddressOptions) {
+    if (!params.has(name)) continue;
+    const value = params.get(name);
+    args.push('--' + name);
+    if (value !== '') args.push(value);
+  }
+  return args;
+}
+
+// Fetches `url` into the page's file system at `path`; false when it is not there.
+async function hubFetchFile(url, path) {
+  const response = await fetch(url, { cache: 'no-store' });
+  if (!response.ok) return false;
+  const bytes = new Uint8Array(await response.arrayBuffer());
+  FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+  FS.writeFile(path, bytes);
+  return true;
+}
+
+Module.arguments = hubArguments();
+
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  FS.mkdirTree(hubDataDir);
+  FS.mount(IDBFS, {}, hubDataDir);
+  addRunDependency('hub-storage');
+  let settled = false;
+  const settle = function (error) {
+    if (settled) return;
+    settled = true;
+    if (error) hubStorageRefused(error);
+    else Module.hubStorage = 'kept';
+    removeRunDependency('hub-storage');
+  };
+  try {
+    if (!window.indexedDB) throw 'no IndexedDB';
+    FS.syncfs(true, function (error) { settle(error ? String(error) : null); });
+  } catch (error) {
+    settle(String(error));
+  }
+  if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
+
+  // The deployment's settings: hub.conf beside the page (without one the app says what is missing).
+  addRunDependency('hub-config');
+  hubFetchFile('hub.conf', '/config/hub.conf')
+    .then(function (found) { if (found) ENV.HUB_CONFIG = '/config/hub.conf'; })
+    .catch(function (error) { console.error('Settings: could not fetch hub.conf: ' + error); })
+    .finally(function () { removeRunDependency('hub-config'); });
+
+  const script = new URLSearchParams(location.search).get('script');
+  if (script !== null) {
+    addRunDependency('hub-script');
+    const plain = /^[A-Za-z0-9_][A-Za-z0-9_\/.-]*\.txt$/.test(script) && !script.includes('..');
+    const path = '/scripts/' + script;
+    (plain ? hubFetchFile(script, path) : Promise.resolve(false))
+      .then(function (found) {
+        // A missing script is reported by the app itself ("cannot read script").
+        Module.arguments.push('--script', path);
+        if (!found) console.error('Script: ' + script + ' could not be fetched');
+      })
+      .finally(function () { removeRunDependency('hub-script'); });
+  }
+});
+
+// Hidden or closed: the app goes to the background (and saves), then its folder is copied.
+document.addEventListener('visibilitychange', function () {
+  if (!Module.calledRun || !Module._hub_page_visibility) return;
+  Module._hub_page_visibility(document.hidden ? 0 : 1);
+  if (document.hidden) hubPersistNow();
+});
+window.addEventListener('pagehide', function () {
+  if (!Module.calledRun || !Module._hub_page_visibility) return;
+  Module._hub_page_visibility(0);
+  hubPersistNow();
+});
+
+// The browser's back button is the app's back key: a page of history is kept to catch it.
+history.pushState({ hub: true }, '');
+window.addEventListener('popstate', function () {
+  history.pushState({ hub: true }, '');
+  if (Module.calledRun && Module._hub_page_back) Module._hub_page_back();
+});
+
+// Browsers let sound start only after the player touches the page: resume it on every touch.
+function hubResumeSound() {
+  const sdl = Module.SDL2;
+  if (sdl && sdl.audioContext && sdl.audioContext.state === 'suspended') sdl.audioContext.resume();
+}
+for (const type of ['pointerdown', 'touchend', 'keydown'])
+  window.addEventListener(type, hubResumeSound, { capture: true, passive: true });
