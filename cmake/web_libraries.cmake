@@ -27,7 +27,7 @@ target_include_directories(hub_web_sdl INTERFACE ${HUB_WEB_DEPS}/include/SDL2)
 # Sources the browser build has no use for: the run-time loading of SDL (linked statically here).
 set(HUB_DESKTOP_ONLY_SOURCES platform/util/sdl_libraries.cpp)
 
-# Our code catches exceptions (outside JSON, say): the browser's own exception handling.
 # Routines hand over to each other by tail call (a coroutine resuming the one it awaits).
-add_compile_options(-fwasm-exceptions -mtail-call)
-add_link_options(-fwasm-exceptions)
+# Nothing of ours catches exceptions: the page is built without them (smaller and faster), and a
+# throw ends the page as a crash ends the desktop app.
+add_compile_options(-mtail-call -Wno-deprecated-experimental-coroutine)

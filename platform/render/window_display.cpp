@@ -43,9 +43,14 @@ WindowDisplay::WindowDisplay(const DisplayOptions& options) {
     return;
   }
   videoStarted_ = true;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#if defined(__EMSCRIPTEN__)
+  // The page's canvas fills the browser's window at its device pixels; asking for WebGL now
+  // keeps SDL from remaking the window (and losing the canvas's size) when the renderer starts.
+  flags |= SDL_WINDOW_OPENGL;
+#endif
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.size.width, options.size.height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             options.size.width, options.size.height, flags);
   if (!window_) {
     log::Warning(std::string("Could not open a window: ") + SDL_GetError());
     return;

@@ -27,6 +27,23 @@ int NestingDepth(std::string_view text, int stopAbove) {
   return deepest;
 }
 
+// Builds the value as nlohmann's own parser does, but keeps the first error (a parse error, a
+// number out of range) instead of throwing it: the page's build runs without exceptions.
+class ErrorKeepingBuilder : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+ public:
+  ErrorKeepingBuilder(nlohmann::json& result, std::string& error)
+      : json_sax_dom_parser(result, false), error_(error) {}
+
+  template <class Exception>
+  bool parse_error(std::size_t, const std::string&, const Exception& e) {
+    error_ = e.what();
+    return false;
+  }
+
+ private:
+  std::string& error_;
+};
+
 }  // namespace
 
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& error, int maxDepth) {
@@ -34,12 +51,10 @@ std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& erro
     error = "nested deeper than " + std::to_string(maxDepth) + " levels";
     return std::nullopt;
   }
-  try {
-    return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception& e) {  // parse errors, numbers out of range
-    error = e.what();
-    return std::nullopt;
-  }
+  nlohmann::json value;
+  ErrorKeepingBuilder builder(value, error);
+  if (!nlohmann::json::sax_parse(text, &builder)) return std::nullopt;
+  return value;
 }
 
 }  // namespace platform
