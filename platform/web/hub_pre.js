@@ -1,6 +1,6 @@
 // The page's side of the hub, run before the app starts: the data folder in the browser's
-// persistent storage, the settings served beside the page, the options from the address, the
-// page's comings and goings, and the first touch that lets sound play.
+// persistent storage, the settings served beside the page, the options from the address and the
+// page's comings and goings. (SDL resumes the sound on the player's first touch.)
 
 // The folder the app keeps its data in ($HOME/.local/share/game-hub in the page's file system).
 const hubDataDir = '/home/web_user/.local/share/game-hub';
@@ -177,11 +177,3 @@ window.addEventListener('popstate', function () {
   history.pushState({ hub: true }, '');
   if (Module.calledRun && Module._hub_page_back) Module._hub_page_back();
 });
-
-// Browsers let sound start only after the player touches the page: resume it on every touch.
-function hubResumeSound() {
-  const sdl = Module.SDL2;
-  if (sdl && sdl.audioContext && sdl.audioContext.state === 'suspended') sdl.audioContext.resume();
-}
-for (const type of ['pointerdown', 'touchend', 'keydown'])
-  window.addEventListener(type, hubResumeSound, { capture: true, passive: true });

@@ -1,6 +1,7 @@
 // A static server for the page on 127.0.0.1: build-web/ at the top and, for the browser tests,
-// the automation scripts of tests/app/ under /tests/app/. Run: node serve.js PAGE_DIR PORT
-// (port 0 picks a free one; the chosen address is printed as "serving http://...").
+// the automation scripts of tests/ under /tests/ and files a test serves in their place (a
+// hub.conf of its own, a script with its screenshot path filled in).
+// Run: node serve.js PAGE_DIR PORT (prints "serving http://...").
 'use strict';
 const http = require('http');
 const fs = require('fs');
@@ -31,12 +32,21 @@ function resolve(roots, urlPath) {
   return null;
 }
 
-function start(pageDir, port, { withScripts = true } = {}) {
+// `overrides` maps request paths to the text served for them (changed by the tests as they go).
+function start(pageDir, port, { withScripts = true, overrides = new Map() } = {}) {
   const roots = [];
-  if (withScripts) roots.push(['/tests/app/', path.resolve(__dirname, '..', 'app')]);
+  if (withScripts) roots.push(['/tests/', path.resolve(__dirname, '..')]);
   roots.push(['/', path.resolve(pageDir)]);
   const server = http.createServer((request, response) => {
-    const file = resolve(roots, request.url);
+    const urlPath = request.url.split('?')[0];
+    if (overrides.has(urlPath)) {
+      response.writeHead(200, { 'Content-Type': 'text/plain; charset=utf-8', 'Cache-Control': 'no-cache' });
+      response.end(overrides.get(urlPath));
+      return;
+    }
+    let file = resolve(roots, request.url);
+    // Of the test folders, only the scripts are served.
+    if (file && urlPath.startsWith('/tests/') && path.extname(file) !== '.txt') file = null;
     if (!file || (request.method !== 'GET' && request.method !== 'HEAD')) {
       response.writeHead(404, { 'Content-Type': 'text/plain' });
       response.end('not found');
@@ -51,7 +61,10 @@ function start(pageDir, port, { withScripts = true } = {}) {
   });
   return new Promise((done, fail) => {
     server.once('error', fail);
-    server.listen(port, '127.0.0.1', () => done(server));
+    server.listen(port, '127.0.0.1', () => {
+      server.overrides = overrides;
+      done(server);
+    });
   });
 }
 
