@@ -35,6 +35,14 @@ void PushBackKey(bool down) {
   SDL_PushEvent(&e);
 }
 
+// Runs one frame; then, if it committed to the settings store, the page copies the data folder to
+// the browser's storage before anything else runs.
+void RunFrame(Engine& engine, float seconds) {
+  engine.Frame(seconds);
+  ++loop.frames;
+  EM_ASM({ if (Module.hubCommitted) Module.hubPersist(); });
+}
+
 // One animation frame; `now` runs a frame even before it is due.
 void Tick(bool now) {
   Engine& engine = *loop.engine;
@@ -47,14 +55,12 @@ void Tick(bool now) {
   if (loop.fast) {
     // Frames of 1 / fps each, as many as fit in most of one display frame.
     do {
-      engine.Frame(1.0f / float(fps));
-      ++loop.frames;
+      RunFrame(engine, 1.0f / float(fps));
     } while (!engine.quitRequested() && loop.frames != loop.maxFrames &&
              emscripten_get_now() - start < 12);
   } else {
     if (!now && loop.frames > 0 && !DueAt(start, fps)) return;
-    engine.Frame(loop.frames == 0 ? 0.0f : float((start - loop.lastMs) / 1000.0));
-    ++loop.frames;
+    RunFrame(engine, loop.frames == 0 ? 0.0f : float((start - loop.lastMs) / 1000.0));
   }
   loop.lastMs = start;
   // The page hears of the first frame (its loading notice goes) and, when it listens, of the

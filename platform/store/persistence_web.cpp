@@ -4,7 +4,8 @@
 
 namespace platform::persistence {
 
-// The page's copy runs as soon as this frame returns to the browser (platform/web/hub_pre.js).
-void Committed() { EM_ASM(Module.hubPersistSoon()); }
+// Marks the folder; the frame loop has the page copy it when this frame ends
+// (platform/web/hub_pre.js).
+void Committed() { EM_ASM(Module.hubCommitted = true); }
 
 }  // namespace platform::persistence

@@ -130,11 +130,6 @@ int SettingsStore::TryOpen(std::string& error) {
     return rc;
   }
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-#if defined(__EMSCRIPTEN__)
-  // The page's file system has no shared memory for the WAL index: the one connection holds the
-  // file and keeps the index in its own memory (the file format stays the same).
-  sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
-#endif
   sqlite3_commit_hook(db_, [](void*) { persistence::Committed(); return 0; }, nullptr);
   // Check the file before anything writes to it, so a damaged one is moved aside untouched.
   // Garbage files fail at their first read (SQLITE_NOTADB).
@@ -157,8 +152,15 @@ int SettingsStore::TryOpen(std::string& error) {
     }
   }
   // WAL + NORMAL: a commit is one append to the log without a disk flush, fast and safe against
-  // the process being killed.
-  for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
+  // the process being killed. In the page the file lives in memory and is copied whole to the
+  // browser's storage after each commit: a rollback journal keeps that copy to the database
+  // alone (the same SQLite file; WAL would also want shared memory the page does not have).
+#if defined(__EMSCRIPTEN__)
+  const char* journal = "PRAGMA journal_mode=DELETE";
+#else
+  const char* journal = "PRAGMA journal_mode=WAL";
+#endif
+  for (const char* sql : {journal, "PRAGMA synchronous=NORMAL"}) {
     if ((rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr)) != SQLITE_OK) {
       error = sqlite3_errmsg(db_);
       return rc;

@@ -23,14 +23,14 @@ function hubHide(id) {
   if (element) element.hidden = true;
 }
 
-Module.print = function (line) {
+// The app's output goes to the console, and is kept for the failure notice and the tests.
+function hubOutput(line, toConsole) {
   Module.hubLog.push(line);
-  console.log(line);
-};
-Module.printErr = function (line) {
-  Module.hubLog.push(line);
-  console.error(line);
-};
+  if (line.startsWith('Wallet: ')) window.hubWalletAt = performance.now();
+  toConsole(line);
+}
+Module.print = function (line) { hubOutput(line, console.log); };
+Module.printErr = function (line) { hubOutput(line, console.error); };
 
 // The app ended (a finished script, a quit, or a setting that stops it at start).
 Module.onExit = function (code) {
@@ -48,42 +48,85 @@ Module.hubFirstFrame = function () {
   window.hubFirstFrameMs = performance.now();
 };
 
-// Copies of the data folder to IndexedDB run one at a time; a commit during one asks for another.
-let hubPersistRunning = false;
-let hubPersistAgain = false;
-let hubPersistQueued = false;
+// The data folder is kept in IndexedDB, one record a file. A commit of the settings store marks
+// it; at the end of that frame every kept file is written in one transaction, committed at once,
+// so a tab closed right after still completes it. The log and the analytics stand-ins' JSON lines
+// stay in the page's memory.
+const hubKept = (path) => !/\.(log|jsonl)$/.test(path) && !/-journal$/.test(path);
+let hubDatabase = null;
+let hubStoredPaths = new Set();
 
-function hubPersistNow() {
-  if (Module.hubStorage !== 'kept') return;
-  if (hubPersistRunning) {
-    hubPersistAgain = true;
-    return;
+function hubFiles(dir) {
+  const found = [];
+  for (const name of FS.readdir(dir)) {
+    if (name === '.' || name === '..') continue;
+    const path = dir + '/' + name;
+    const mode = FS.stat(path).mode;
+    if (FS.isDir(mode)) found.push(...hubFiles(path));
+    else if (FS.isFile(mode) && hubKept(path)) found.push(path);
   }
-  hubPersistRunning = true;
-  FS.syncfs(false, function (error) {
-    hubPersistRunning = false;
-    if (error) console.error('Storage: could not save progress: ' + error);
-    window.hubPersistedAt = performance.now();
-    if (hubPersistAgain) {
-      hubPersistAgain = false;
-      hubPersistNow();
-    }
-  });
+  return found;
 }
 
-// A commit: copied as soon as the frame that made it hands back to the browser.
-Module.hubPersistSoon = function () {
-  if (hubPersistQueued) return;
-  hubPersistQueued = true;
-  setTimeout(function () {
-    hubPersistQueued = false;
-    hubPersistNow();
-  }, 0);
-};
+function hubPersist() {
+  Module.hubCommitted = false;
+  if (!hubDatabase) return;
+  try {
+    const transaction = hubDatabase.transaction('files', 'readwrite');
+    const store = transaction.objectStore('files');
+    const present = new Set(hubFiles(hubDataDir));
+    for (const path of present) store.put(FS.readFile(path), path);
+    for (const path of hubStoredPaths) if (!present.has(path)) store.delete(path);
+    hubStoredPaths = present;
+    hubPersistRunning++;
+    transaction.oncomplete = function () {
+      hubPersistRunning--;
+      window.hubPersistedAt = performance.now();
+    };
+    transaction.onabort = transaction.onerror = function () {
+      hubPersistRunning--;
+      console.error('Storage: could not save progress: ' + transaction.error);
+    };
+    if (transaction.commit) transaction.commit();
+  } catch (error) {
+    console.error('Storage: could not save progress: ' + error);
+  }
+}
+let hubPersistRunning = 0;
+Module.hubPersist = hubPersist;
 
 window.hubPersistIdle = function () {
-  return !hubPersistRunning && !hubPersistQueued && !hubPersistAgain;
+  return hubPersistRunning === 0 && !Module.hubCommitted;
 };
+
+// Opens the database and copies its files into the data folder before the app starts.
+function hubLoadStorage(done) {
+  const request = indexedDB.open('game-hub', 1);
+  request.onupgradeneeded = function () { request.result.createObjectStore('files'); };
+  request.onerror = function () { done(String(request.error)); };
+  request.onblocked = function () { done('the storage is held by another page'); };
+  request.onsuccess = function () {
+    const database = request.result;
+    const store = database.transaction('files', 'readonly').objectStore('files');
+    const cursor = store.openCursor();
+    cursor.onerror = function () { done(String(cursor.error)); };
+    cursor.onsuccess = function () {
+      const entry = cursor.result;
+      if (entry) {
+        const path = String(entry.key);
+        if (path.startsWith(hubDataDir + '/')) {
+          FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+          FS.writeFile(path, new Uint8Array(entry.value));
+          hubStoredPaths.add(path);
+        }
+        entry.continue();
+        return;
+      }
+      hubDatabase = database;
+      done(null);
+    };
+  };
+}
 
 function hubStorageRefused(why) {
   Module.hubStorage = 'refused';
@@ -119,7 +162,6 @@ Module.arguments = hubArguments();
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   FS.mkdirTree(hubDataDir);
-  FS.mount(IDBFS, {}, hubDataDir);
   addRunDependency('hub-storage');
   let settled = false;
   const settle = function (error) {
@@ -131,7 +173,7 @@ Module.preRun.push(function () {
   };
   try {
     if (!window.indexedDB) throw 'no IndexedDB';
-    FS.syncfs(true, function (error) { settle(error ? String(error) : null); });
+    hubLoadStorage(settle);
   } catch (error) {
     settle(String(error));
   }
@@ -163,12 +205,12 @@ Module.preRun.push(function () {
 document.addEventListener('visibilitychange', function () {
   if (!Module.calledRun || !Module._hub_page_visibility) return;
   Module._hub_page_visibility(document.hidden ? 0 : 1);
-  if (document.hidden) hubPersistNow();
+  if (document.hidden) hubPersist();
 });
 window.addEventListener('pagehide', function () {
   if (!Module.calledRun || !Module._hub_page_visibility) return;
   Module._hub_page_visibility(0);
-  hubPersistNow();
+  hubPersist();
 });
 
 // The browser's back button is the app's back key: a page of history is kept to catch it.

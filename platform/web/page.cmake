@@ -4,7 +4,7 @@ set(HUB_FONTS /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
               /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 set(page_options
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
-  -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXIT_RUNTIME=0
+  -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=1
   -sEXPORTED_RUNTIME_METHODS=callMain
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/platform/web/hub_library.js"
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=hub_sound_needs

@@ -52,12 +52,16 @@ async function open(browser, base, query, viewport = desktopSize) {
   return page;
 }
 
+// Waits until `test` holds in the page; fails at once when the page's app ended before.
 async function waitFor(page, test, limitMs, what) {
   try {
-    await page.waitForFunction(test, { timeout: limitMs, polling: 50 });
+    await page.waitForFunction(`(${test})() || window.hubExit !== undefined`, { timeout: limitMs, polling: 50 });
   } catch (e) {
     throw new Error(`${what}: not within ${limitMs / 1000} s\n${page.lines.slice(-15).join('\n')}`);
   }
+  if (!(await page.evaluate(test)))
+    throw new Error(`${what}: the page ended first (exit code ${await page.evaluate(() => window.hubExit)})\n` +
+                    page.lines.slice(-15).join('\n'));
 }
 
 // Runs a script in a page to its end; fails with the app's own message when it fails.
@@ -65,16 +69,21 @@ async function play(browser, base, query, viewport) {
   const page = await open(browser, base, query, viewport);
   await waitFor(page, () => window.hubExit !== undefined, kScriptLimitMs, query);
   const code = await page.evaluate(() => window.hubExit);
-  await waitFor(page, () => window.hubPersistIdle(), 10000, 'saving');
+  await page.waitForFunction(() => window.hubPersistIdle(), { timeout: 10000, polling: 50 });
   if (code !== 0) throw new Error(`${query}: exit code ${code}\n${page.lines.slice(-15).join('\n')}`);
   return page;
+}
+
+// Closes a page that may have closed itself.
+async function close(page) {
+  await page.close().catch(() => {});
 }
 
 // Waits for the page's script to end and closes the page; fails unless it passed.
 async function finished(page, what) {
   await waitFor(page, () => window.hubExit !== undefined, kScriptLimitMs, what);
   const code = await page.evaluate(() => window.hubExit);
-  await page.close();
+  await close(page);
   if (code !== 0) throw new Error(`${what}: exit code ${code}\n${page.lines.slice(-10).join('\n')}`);
 }
 
@@ -94,9 +103,8 @@ function filled(server, name) {
 const smokeTests = {
   // The hub, a mission to its result (the tickets it pays), and a reload that shows them.
   async 'a mission pays and a reload keeps the tickets'({ browser, base }) {
-    const page = await play(browser, base, script('tests/web/scripts/mission.txt', 'stand-ins&fast&seed=1'));
-    await page.close();
-    (await play(browser, base, script('tests/web/scripts/kept.txt', 'fast'))).close();
+    await close(await play(browser, base, script('tests/web/scripts/mission.txt', 'stand-ins&fast&seed=1')));
+    await close(await play(browser, base, script('tests/web/scripts/kept.txt', 'fast')));
   },
 };
 
@@ -107,21 +115,21 @@ const suiteTests = {
   async 'a tab closed right after a payout keeps it'({ browser, base }) {
     const page = await open(browser, base, script('tests/web/scripts/mission_then_idle.txt', 'stand-ins&fast&seed=1'));
     await waitFor(page, () => Module.hubLog.includes('Wallet: tickets 20'), kScriptLimitMs, 'the payout');
-    await page.close({ runBeforeUnload: false });
-    (await play(browser, base, script('tests/web/scripts/kept.txt', 'fast'))).close();
+    await close(page);
+    await close(await play(browser, base, script('tests/web/scripts/kept.txt', 'fast')));
   },
 
   // The browser closed and started again on the same profile.
   async 'a browser restart keeps the tickets'({ base, profile }) {
     const first = await launch(profile);
     try {
-      (await play(first, base, script('tests/web/scripts/mission.txt', 'stand-ins&fast&seed=1'))).close();
+      await close(await play(first, base, script('tests/web/scripts/mission.txt', 'stand-ins&fast&seed=1')));
     } finally {
       await first.close();
     }
     const second = await launch(profile);
     try {
-      (await play(second, base, script('tests/web/scripts/kept.txt', 'fast'))).close();
+      await close(await play(second, base, script('tests/web/scripts/kept.txt', 'fast')));
     } finally {
       await second.close();
     }
@@ -131,16 +139,16 @@ const suiteTests = {
   async 'Doda Dur to its result, a revive and the game-over bar'({ browser, base, server }) {
     server.overrides.set('/hub.conf', devConfig + 'HUB_ADS_VIDEO_SECONDS = 1\nHUB_ADS_INTERSTITIAL_SECONDS = 1\n');
     try {
-      (await play(browser, base, script(filled(server, 'dodadur_revive.txt'), 'scene=2&seed=1&fast'))).close();
+      await close(await play(browser, base, script(filled(server, 'dodadur_revive.txt'), 'scene=2&seed=1&fast')));
     } finally {
       server.overrides.delete('/hub.conf');
     }
   },
   async 'Dadivu Zer from the hub'({ browser, base, server }) {
-    (await play(browser, base, script(filled(server, 'dadivuzer_script.txt'), 'fast'))).close();
+    await close(await play(browser, base, script(filled(server, 'dadivuzer_script.txt'), 'fast')));
   },
   async 'the spin wheel turns and pays'({ browser, base }) {
-    (await play(browser, base, script('tests/web/scripts/spin_wheel.txt', 'fast'))).close();
+    await close(await play(browser, base, script('tests/web/scripts/spin_wheel.txt', 'fast')));
   },
 
   // A failing script reports where and what, as on the desktop.
@@ -149,7 +157,7 @@ const suiteTests = {
     await waitFor(page, () => window.hubExit !== undefined, kScriptLimitMs, 'the failure');
     const code = await page.evaluate(() => window.hubExit);
     const notice = await page.$eval('#failure', (e) => (e.hidden ? '' : e.textContent));
-    await page.close();
+    await close(page);
     if (code !== 1) throw new Error('exit code ' + code);
     if (!notice.includes('failing.txt:2: expect-text: TicketsText: expected "7", found "0"'))
       throw new Error('the notice says: ' + notice);
@@ -164,7 +172,7 @@ const suiteTests = {
       await waitFor(page, () => window.hubExit !== undefined, 30000, 'the settings check');
       const notice = await page.$eval('#failure', (e) => e.textContent);
       const everything = page.lines.join('\n') + notice;
-      await page.close();
+      await close(page);
       if (!notice.includes('HUB_MONEY_KEY')) throw new Error('the notice says: ' + notice);
       if (everything.includes(secret)) throw new Error('the key was shown');
     } finally {
@@ -205,23 +213,27 @@ const suiteTests = {
       const reference = path.join(__dirname, 'reference', name);
       if (process.env.HUB_WEB_UPDATE_REFERENCES || !fs.existsSync(reference)) fs.copyFileSync(shot, reference);
       const verdict = await comparePictures(page, shot, reference);
-      await page.close();
+      await close(page);
       if (!verdict.ok) throw new Error(`${name}: ${verdict.why} (this run's picture: ${shot})`);
       fs.rmSync(shot);
     }
   },
 };
 
+// Each test plays in a browser context of its own: its own storage, as a new player.
 async function runTests(tests, context) {
   let failed = 0;
   for (const [name, test] of Object.entries(tests)) {
     const started = Date.now();
+    const own = await context.browser.createBrowserContext();
     try {
-      await test(context);
+      await test({ ...context, browser: own });
       console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
     } catch (e) {
       failed++;
       console.log(`FAIL ${name}\n${String(e.stack || e).split('\n').map((l) => '     ' + l).join('\n')}`);
+    } finally {
+      await own.close().catch(() => {});
     }
   }
   console.log(`${Object.keys(tests).length - failed} passed, ${failed} failed`);
@@ -324,6 +336,8 @@ async function main() {
     fs.rmSync(profiles, { recursive: true, force: true });
   }
 }
+
+process.on('unhandledRejection', (e) => console.error('browser run: ' + (e && e.stack || e)));
 
 main().then((code) => process.exit(code), (e) => {
   console.error(e);
