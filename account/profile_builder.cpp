@@ -2,15 +2,15 @@
 #include "account/profile_builder.h"
 
 #include "account/apple_login.h"
+#include "account/email_address.h"
 #include "account/profile_ui.h"
-#include "core/ui_kit.h"
+#include "core/panel_kit.h"
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
 #include "platform/ui/ui_factory.h"
-#include "rewards/hub_panel.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 
 namespace {
 
@@ -27,12 +27,13 @@ constexpr float kWithdrawButtonTop = 1430;
 constexpr float kBalanceTop = 170;
 constexpr float kNoteTop = 620;
 constexpr float kEntryTop = 800;
+constexpr float kStatusTop = 1260;
 
 Place Band(float top, float height, float width = kWidth) {
   return {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, {width, height}};
 }
 
-using hub_panel::Bind;
+using panel_kit::Bind;
 
 // A row of the stats card: a caption on the left and the value label on the right.
 Text& StatRow(GameObject& card, const std::string& caption, const std::string& valueName, int row,
@@ -62,7 +63,7 @@ void TileBadge(ProfileUi& profile, Button& tile) {
 }
 
 void ProfileWindow(GameObject& window, ProfileUi& profile, AppleLogin& apple) {
-  Bind(hub_panel::CloseButton(window, "HideProfileUi"), profile, &ProfileUi::HideProfileUi);
+  Bind(panel_kit::CloseButton(window, "HideProfileUi"), profile, &ProfileUi::HideProfileUi);
 
   auto& frame =
       Icon(window, "ProfileImgFrame", Band(kPictureTop - 12, kPictureSize + 24, kPictureSize + 24),
@@ -141,14 +142,16 @@ GameObject& WithdrawWindow(GameObject& profileWindow, ProfileUi& profile) {
   profile.EnterYourEmail = entry;
   Label(entry, "EmailCaption", Band(0, 80), "Your PayPal e-mail", 46, palette::TextLight, true);
   auto& field = ui::CreateInputField("emailIF", entry, "name@example.com");
-  ui::Place(field.gameObject(), {0.5f, 1}, {0, -100}, {kWidth, 130}, {0.5f, 1});
-  field.characterLimit = 254;
+  ui::SetRect(field.gameObject(), ui::At({0.5f, 1}, {0, -100}, {kWidth, 130}, {0.5f, 1}));
+  field.characterLimit = int(email_address::kMaxLength);
   profile.emailIF = field;
   auto& send = TextButton(entry, "WithdrawButFunc", Band(290, 140, 760), ProfileUi::kSendCaption,
                           palette::Action, 52);
   profile.WithdrawBut = send;
   Bind(send, profile, &ProfileUi::WithdrawButFunc);
   send.gameObject().SetActive(false);
+  profile.WithdrawStatus =
+      Label(window, "WithdrawStatus", Band(kStatusTop, 150, 940), "", 40, palette::TextLight);
   window.SetActive(false);
   return window;
 }
@@ -161,8 +164,8 @@ void BuildProfile(GameObject& canvas, Button& tile) {
   TileBadge(profile, tile);
   Bind(tile, profile, &ProfileUi::ShowProfileUi);
 
-  auto& window = hub_panel::Build(root, "ProfileUiRt", "Profile", palette::BackdropTop,
-                                  palette::BackdropBottom);
+  auto& window = panel_kit::BuildPanel(root, "ProfileUiRt", "Profile", palette::BackdropTop,
+                                       palette::BackdropBottom);
   window.rectTransform()->anchoredPosition.y = ProfileUi::kHiddenY;
   profile.ProfileUiRt = *window.rectTransform();
   // The sign-in object lives beside the profile, so it starts with the hub, not with the window.

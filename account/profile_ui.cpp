@@ -1,10 +1,8 @@
 #include "account/profile_ui.h"
 
 #include <filesystem>
-#include <locale>
-#include <regex>
 
-#include "account/withdraw_request.h"
+#include "account/withdraw_relay.h"
 #include "account/withdrawal_mail.h"
 #include "core/main_manager.h"
 #include "platform/files/png.h"
@@ -25,38 +23,42 @@ Ref<ProfileUi> ProfileUi::instance;
 
 namespace {
 
-const bool staticsRegistered = OnAppRestart([] { ProfileUi::instance = nullptr; });
+// True while a request is out; shared by profile objects, as a send outlives its scene.
+bool requestOut = false;
+
+const bool staticsRegistered = OnAppRestart([] {
+  ProfileUi::instance = nullptr;
+  requestOut = false;
+});
 
 constexpr float kSlideSpeed = 4;  // 1 / seconds of a slide
 
 std::string Dollars(float value) { return "$" + FormatGeneral(value); }
 
-const std::regex& EmailRegex() {
-  // The classic locale keeps \w to ASCII letters, digits and the underscore on every device.
-  static const std::regex pattern = [] {
-    std::regex r;
-    r.imbue(std::locale::classic());
-    r.assign(ProfileUi::MatchEmailPattern, std::regex::ECMAScript);
-    return r;
-  }();
-  return pattern;
+// The relay when it is configured, else the mail, else none. Bad settings stopped the start.
+WithdrawSender SenderFromSettings(const AppSettings& settings) {
+  std::string error;
+  if (auto relay = WithdrawRelay::FromSettings(settings, error))
+    return [relay = *relay](const PendingWithdraw& request, const std::string& playerEmail,
+                            std::function<void(WithdrawOutcome)> done) {
+      relay.Send(request, playerEmail, std::move(done));
+    };
+  if (auto mail = WithdrawalMail::FromSettings(settings, error))
+    return [mail = *mail](const PendingWithdraw& request, const std::string& playerEmail,
+                          std::function<void(WithdrawOutcome)> done) {
+      mail.Send(request, playerEmail, std::move(done));
+    };
+  return {};
 }
 
 }  // namespace
 
-bool ProfileUi::IsEmail(std::string_view email) {
-  if (email.empty()) return false;
-  return std::regex_match(email.begin(), email.end(), EmailRegex());
-}
+bool ProfileUi::IsEmail(std::string_view email) { return email_address::IsValid(email); }
 
 void ProfileUi::Awake() {
   instance = Ref<ProfileUi>(*this);
   NeededLevelStars = LevelUpWindow::NeededLevelStars;
-  std::string error;
-  if (auto mail = WithdrawalMail::FromSettings(AppSettings::Current(), error))
-    sendMail = [mail = *mail](const std::string& subject, const std::string& body) {
-      return mail.Send(subject, body);
-    };
+  sendRequest = SenderFromSettings(AppSettings::Current());
 }
 
 void ProfileUi::OnDestroy() {
@@ -69,6 +71,9 @@ void ProfileUi::Start() {
   std::error_code error;
   if (std::filesystem::exists(files::DataDir().string() + kPictureFile, error))
     StartCoroutine(LoadProfilePic());
+  // A request left pending by a failed send or a kill goes out again with its id.
+  if (sendRequest)
+    if (auto pending = PendingWithdraw::Load()) Send(*pending);
 }
 
 Routine ProfileUi::LoadProfilePic() {
@@ -86,12 +91,17 @@ Routine ProfileUi::LoadProfilePic() {
 
 void ProfileUi::Update() {
   if (!isWithdrawMenu || !WithdrawBut || !emailIF) return;
-  bool valid = IsEmail(emailIF->text());
-  if (WithdrawBut->gameObject().activeSelf() != valid) WithdrawBut->gameObject().SetActive(valid);
-  if (sending_) return;
-  SetSendCaption(sendMail ? kSendCaption : kNotConfiguredCaption);
+  // Checked when the text changes, not every frame.
+  if (emailIF->text() != checkedText_) {
+    checkedText_ = emailIF->text();
+    checkedValid_ = IsEmail(checkedText_);
+  }
+  if (WithdrawBut->gameObject().activeSelf() != checkedValid_)
+    WithdrawBut->gameObject().SetActive(checkedValid_);
+  WithdrawBut->SetInteractable(!requestOut);
+  SetSendCaption(requestOut ? kSendingCaption : sendRequest ? kSendCaption : kNotConfiguredCaption);
   if (auto* face = WithdrawBut->GetComponent<Image>())
-    face->SetColor(sendMail ? palette::Action : palette::Disabled);
+    face->SetColor(sendRequest ? palette::Action : palette::Disabled);
 }
 
 void ProfileUi::UpdateProfileUi() {
@@ -115,6 +125,9 @@ void ProfileUi::UpdateWithdrawWindow() {
   const float balance = MainManager::Money();
   if (WithdrawBalance) WithdrawBalance->SetText(Dollars(balance));
   if (EnterYourEmail) EnterYourEmail->SetActive(balance >= kMinimumWithdrawal);
+  // A pending request goes out to the address it was made for.
+  if (auto pending = PendingWithdraw::Load(); pending && emailIF && emailIF->text().empty())
+    emailIF->SetText(pending->address);
 }
 
 Routine ProfileUi::MoveMenu(float ToY) {
@@ -171,37 +184,80 @@ void ProfileUi::HideWithdrawUi() {
 }
 
 void ProfileUi::WithdrawButFunc() {
-  const float balance = MainManager::Money();
-  if (sending_ || balance < kMinimumWithdrawal || !emailIF || !IsEmail(emailIF->text())) return;
-  if (!sendMail) {
-    log::Warning("Withdraw request not sent: withdrawals are not configured (HUB_SMTP_HOST...)");
+  if (requestOut) return;
+  auto pending = PendingWithdraw::Load();
+  if (!pending &&
+      (MainManager::Money() < kMinimumWithdrawal || !emailIF || !IsEmail(emailIF->text())))
+    return;
+  if (!sendRequest) {
+    log::Warning(
+        "Withdraw request not sent: withdrawals are not configured (HUB_PAYOUT_RELAY or "
+        "HUB_SMTP_HOST...)");
     return;
   }
-  std::string playerEmail = Prefs::GetString("PlayerEmail", "null");
-  std::string moneyText = Prefs::GetString(MainManager::kMoneyKey, "null");
-  StartCoroutine(
-      SendRequest(withdraw_request::Body(emailIF->text(), balance, playerEmail, moneyText)));
+  if (!pending) pending = PendingWithdraw::Begin(emailIF->text());
+  if (!pending) {
+    log::Warning("Withdraw request not sent: the system's random source failed");
+    return;
+  }
+  Send(*pending);
 }
 
-Routine ProfileUi::SendRequest(std::string body) {
-  sending_ = true;
+void ProfileUi::Send(const PendingWithdraw& request) {
+  if (requestOut) return;
+  requestOut = true;
+  StopCoroutine(retry_);
   SetSendCaption(kSendingCaption);
-  if (WithdrawBut) WithdrawBut->SetInteractable(false);
-  // The frame showing "Sending…" is drawn before the send blocks the loop.
-  co_await NextFrame();
-  auto failure = sendMail(withdraw_request::kSubject, body);
-  sending_ = false;
-  if (WithdrawBut) WithdrawBut->SetInteractable(true);
-  SetSendCaption(kSendCaption);
-  if (failure) {
-    // The balance and the typed address stay, so the player can try again.
-    log::Warning("Withdraw request not sent: " + *failure);
-    co_return;
+  if (WithdrawStatus) WithdrawStatus->SetText("");
+  sendRequest(request, Prefs::GetString("PlayerEmail", "null"),
+              [request](WithdrawOutcome outcome) { Settle(request, outcome); });
+}
+
+void ProfileUi::Settle(const PendingWithdraw& request, const WithdrawOutcome& outcome) {
+  requestOut = false;
+  // The store is settled whether or not the window still lives; only the request sent.
+  auto stored = PendingWithdraw::Load();
+  const bool current = stored && stored->id == request.id;
+  switch (outcome.kind) {
+    case WithdrawOutcome::Kind::Accepted:
+      if (current) request.Accept();
+      log::Info("Sent");
+      break;
+    case WithdrawOutcome::Kind::Refused:
+      if (current) PendingWithdraw::Clear();
+      log::Warning("Withdraw request refused: " + outcome.reason);
+      break;
+    case WithdrawOutcome::Kind::Failed:
+      log::Warning("Withdraw request not sent: " + outcome.reason);
+      break;
   }
-  MainManager::SetMoney(0);
+  if (instance) instance->ShowOutcome(outcome);
+}
+
+void ProfileUi::ShowOutcome(const WithdrawOutcome& outcome) {
+  SetSendCaption(kSendCaption);
+  std::string status;
+  switch (outcome.kind) {
+    case WithdrawOutcome::Kind::Accepted:
+      status = kSentStatus;
+      if (emailIF) emailIF->SetText("");
+      break;
+    case WithdrawOutcome::Kind::Refused:
+      status = kRefusedStatus + outcome.reason;
+      break;
+    case WithdrawOutcome::Kind::Failed:
+      // The balance and the typed address stay; the same request goes out again.
+      status = kRetryStatus;
+      retry_ = StartCoroutine(RetryLater());
+      break;
+  }
+  if (WithdrawStatus) WithdrawStatus->SetText(status);
   UpdateWithdrawWindow();
-  if (emailIF) emailIF->SetText("");
-  log::Info("Sent");
+}
+
+Routine ProfileUi::RetryLater() {
+  co_await WaitRealSeconds(kRetrySeconds);
+  if (auto pending = PendingWithdraw::Load()) Send(*pending);
 }
 
 void ProfileUi::SetSendCaption(const char* caption) {

@@ -1,14 +1,17 @@
 #pragma once
 // The profile window (name, picture, tickets, balance, multiplier, level and stars) and the
-// withdraw window, through which a player with at least $10 sends a cash-out request by e-mail:
-// the balance becomes 0 only once the mail server has accepted the mail. One object lives in the
-// hub; its two windows slide in and out.
+// withdraw window, through which a player with at least $10 sends a cash-out request, to the
+// payout relay or by e-mail. The request is stored as pending before it goes out and resent with
+// the same id until it is accepted (then its balance leaves the wallet) or refused; the send runs
+// off the frame loop. One object lives in the hub; its two windows slide in and out.
 #include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "account/email_address.h"
+#include "account/pending_withdraw.h"
 #include "platform/object/behaviour.h"
 #include "platform/object/game_object.h"
 #include "platform/object/rect_transform.h"
@@ -32,17 +35,18 @@ class ProfileUi : public platform::Behaviour {
   static constexpr float kMinimumWithdrawal = 10;
   // The profile picture, in the data folder.
   static constexpr const char* kPictureFile = "/ProfilePic.png";
-  // Matched against the whole typed address; \w is an ASCII letter, digit or underscore.
-  static constexpr const char* MatchEmailPattern =
-      R"(^(([\w-]+\.)+[\w-]+|([a-zA-Z]{1}|[\w-]{2,}))@((([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])\.([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])\.([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])\.([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])){1}|([a-zA-Z]+[\w-]+\.)+[a-zA-Z]{2,4})$)";
+  // Matched against the whole typed address (see email_address::IsValid).
+  static constexpr const char* MatchEmailPattern = email_address::kPattern;
   // The captions of WithdrawBut.
   static constexpr const char* kSendCaption = "Send request";
   static constexpr const char* kSendingCaption = "Sending…";
   static constexpr const char* kNotConfiguredCaption = "Withdrawals are not configured";
-
-  // Sends the request mail (subject, body): nullopt once the server accepted it, else the reason.
-  using MailSender =
-      std::function<std::optional<std::string>(const std::string&, const std::string&)>;
+  // WithdrawStatus after a send; a refusal is followed by the relay's reason.
+  static constexpr const char* kSentStatus = "Request sent. Your payout is on its way.";
+  static constexpr const char* kRetryStatus = "Not sent yet. We will try again shortly.";
+  static constexpr const char* kRefusedStatus = "Request refused: ";
+  // Real seconds before a failed send is tried again while the app runs.
+  static constexpr float kRetrySeconds = 30;
 
   // Layout values.
   platform::Ref<platform::Image> TopUiProfileImg;  // the player's picture on the hub's tile
@@ -57,22 +61,23 @@ class ProfileUi : public platform::Behaviour {
   platform::Ref<platform::Button> WithdrawBut;  // its caption is its child "Caption"
   platform::Ref<platform::GameObject> EnterYourEmail;
   platform::Ref<platform::InputField> emailIF;
+  platform::Ref<platform::Text> WithdrawStatus;  // what became of the last send
 
   // Stars needed to leave each level.
   std::array<int, 30> NeededLevelStars{};
   // True while the withdraw window is shown.
   bool isWithdrawMenu = false;
-  // How requests go out; set from the withdrawal mail settings when the object wakes, empty when
-  // they are missing (the send button then says so).
-  MailSender sendMail;
+  // How requests go out; set when the object wakes from the relay settings, else the mail
+  // settings, empty when neither is set (the send button then says so).
+  WithdrawSender sendRequest;
 
   // Bound to buttons: slide the windows in and out.
   void ShowProfileUi();
   void HideProfileUi();
   void ShowWithdrawUi();
   void HideWithdrawUi();
-  // Bound to WithdrawBut: sends the request when the balance and the address allow it. The
-  // button shows "Sending…" for a frame before the send blocks.
+  // Bound to WithdrawBut: sends the pending request again, or stores and sends a new one when
+  // the balance and the address allow it. The button shows "Sending…" until the outcome.
   void WithdrawButFunc();
   // Rewrites the profile's labels and the stars slider from the wallet and the stored level.
   void UpdateProfileUi();
@@ -97,9 +102,15 @@ class ProfileUi : public platform::Behaviour {
   // `shown`.
   platform::Routine Slide(platform::Ref<platform::RectTransform> window, bool alongX, float to,
                           float shown);
-  platform::Routine SendRequest(std::string body);
+  // Sends `request` unless a send is in flight; its outcome comes back to Settle.
+  void Send(const PendingWithdraw& request);
+  // Applies an outcome to the store (whichever profile object lives by then) and the window.
+  static void Settle(const PendingWithdraw& request, const WithdrawOutcome& outcome);
+  void ShowOutcome(const WithdrawOutcome& outcome);
+  platform::Routine RetryLater();
   void SetSendCaption(const char* caption);
 
-  platform::RoutineHandle menuSlide_{}, withdrawSlide_{};
-  bool sending_ = false;
+  platform::RoutineHandle menuSlide_{}, withdrawSlide_{}, retry_{};
+  std::string checkedText_;  // the typed text last checked, and whether it was an address
+  bool checkedValid_ = false;
 };

@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "account/profile_ui.h"
+#include "account/email_address.h"
+#include "account/withdraw_request.h"
 #include "platform/util/files.h"
 #include "platform/util/format.h"
 
@@ -50,8 +51,9 @@ std::optional<WithdrawalMail> WithdrawalMail::FromSettings(const AppSettings& se
   mail.mailbox = *settings.Get("HUB_PAYOUT_MAILBOX");
   for (auto [key, address] :
        {std::pair{"HUB_SMTP_USER", &mail.user}, std::pair{"HUB_PAYOUT_MAILBOX", &mail.mailbox}})
-    if (!ProfileUi::IsEmail(*address)) {
-      error = std::string(key) + " must be an e-mail address";
+    if (address->size() > email_address::kMaxLength || !email_address::IsValid(*address)) {
+      error = std::string(key) + " must be an e-mail address of at most " +
+              std::to_string(email_address::kMaxLength) + " characters";
       return std::nullopt;
     }
   if (auto bad = settings.CheckPrintableAscii("HUB_SMTP_PASSWORD", kPasswordLength)) {
@@ -67,12 +69,23 @@ std::optional<WithdrawalMail> WithdrawalMail::FromSettings(const AppSettings& se
   return mail;
 }
 
-std::optional<std::string> WithdrawalMail::Send(const std::string& subject,
-                                                const std::string& body) const {
+void WithdrawalMail::Send(const PendingWithdraw& request, const std::string& playerEmail,
+                          std::function<void(WithdrawOutcome)> done) const {
   platform::SmtpClient client(host, port);
   client.SetCredential(user, password);
   client.SetExtraCaFile(caFile);
-  return client.Send({user, mailbox, subject, body});
+  platform::MailMessage message{.from = user,
+                                .to = mailbox,
+                                .subject = withdraw_request::kSubject,
+                                .body = withdraw_request::Body(request.address, request.Balance(),
+                                                               playerEmail, request.moneyText),
+                                .messageId = request.MessageId()};
+  client.Send(std::move(message), [done = std::move(done)](std::optional<std::string> failure) {
+    // A mail server gives no lasting refusal we could tell from a passing one: every failure
+    // is tried again with the same id.
+    done(failure ? WithdrawOutcome{WithdrawOutcome::Kind::Failed, *failure}
+                 : WithdrawOutcome{WithdrawOutcome::Kind::Accepted, ""});
+  });
 }
 
 std::optional<std::string> CheckWithdrawalMail(const AppSettings& settings) {

@@ -6,12 +6,13 @@
 //   HUB_SMTP_PORT       its submission port (587)
 //   HUB_SMTP_USER       the sender account, an e-mail address
 //   HUB_SMTP_PASSWORD   its password, 16 printable ASCII characters (a secret: never logged)
-//   HUB_PAYOUT_MAILBOX  where the requests go
+//   HUB_PAYOUT_MAILBOX  where the requests go, an e-mail address
 //   HUB_SMTP_CA_FILE    optional: a PEM file of one more certificate authority to trust
 // With none of them set, withdrawals are off; a partial or malformed set stops the app at start.
 #include <optional>
 #include <string>
 
+#include "account/pending_withdraw.h"
 #include "platform/services/smtp_client.h"
 #include "platform/util/app_settings.h"
 
@@ -31,10 +32,11 @@ struct WithdrawalMail {
   static std::optional<WithdrawalMail> FromSettings(const platform::AppSettings& settings,
                                                     std::string& error);
 
-  // Sends `subject` and `body` from the sender account to the payout mailbox over SMTP with
-  // STARTTLS; blocks until the server accepted the mail or the send failed (nullopt on success,
-  // else the reason, without the password).
-  std::optional<std::string> Send(const std::string& subject, const std::string& body) const;
+  // Mails `request` (the six-line body, its id in Message-ID) from the sender account to the
+  // payout mailbox over SMTP with STARTTLS, off the frame loop; `done` gets Accepted once the
+  // server took the mail, else Failed with the reason (never the password).
+  void Send(const PendingWithdraw& request, const std::string& playerEmail,
+            std::function<void(WithdrawOutcome)> done) const;
 };
 
 // nullopt when the mail settings are complete or absent, else the message to stop the app with.

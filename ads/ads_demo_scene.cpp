@@ -30,25 +30,25 @@ void BuildAdsDemoScene(Scene&) {
   GameObject& root = canvas.gameObject();
   Image& back = ui::CreateImage(
       "Backdrop", root, art::VerticalGradient(palette::BackdropTop, palette::BackdropBottom));
-  ui::Fill(back.gameObject());
+  ui::SetRect(back.gameObject(), ui::Fill());
 
   Image& card = ui::CreatePanel("Card", root);
-  ui::Place(card.gameObject(), {0.5f, 0.5f}, {0, 100}, {900, 1000});
+  ui::SetRect(card.gameObject(), ui::At({0.5f, 0.5f}, {0, 100}, {900, 1000}, {0.5f, 0.5f}));
   Text& title = ui::CreateLabel("Title", card.gameObject(), "Ad gate", 64, palette::TextDark,
                                 FontStyle::Bold);
-  ui::Place(title.gameObject(), {0.5f, 1}, {0, -90}, {800, 100});
+  ui::SetRect(title.gameObject(), ui::At({0.5f, 1}, {0, -90}, {800, 100}, {0.5f, 0.5f}));
 
   Text& caption = ui::CreateLabel("RewardCaption", card.gameObject(), "Rewards paid", 44,
                                   palette::TextDarkMuted);
-  ui::Place(caption.gameObject(), {0.5f, 1}, {0, -220}, {800, 70});
+  ui::SetRect(caption.gameObject(), ui::At({0.5f, 1}, {0, -220}, {800, 70}, {0.5f, 0.5f}));
   Text& count =
       ui::CreateLabel("RewardCount", card.gameObject(), "0", 120, palette::Ticket, FontStyle::Bold);
-  ui::Place(count.gameObject(), {0.5f, 1}, {0, -350}, {800, 160});
+  ui::SetRect(count.gameObject(), ui::At({0.5f, 1}, {0, -350}, {800, 160}, {0.5f, 0.5f}));
   auto& counter = count.gameObject().AddComponent<RewardCounter>();
   counter.label = count;
 
   Button& offer = ui::CreateButton("ShowRewardedAd", card.gameObject(), "Watch video: +1");
-  ui::Place(offer.gameObject(), {0.5f, 0}, {0, 380}, {700, 140});
+  ui::SetRect(offer.gameObject(), ui::At({0.5f, 0}, {0, 380}, {700, 140}, {0.5f, 0.5f}));
   Ref<RewardCounter> counterRef = counter;
   offer.onClick.Add([counterRef] {
     if (!AdsManager::instance) return;
@@ -61,7 +61,7 @@ void BuildAdsDemoScene(Scene&) {
 
   Button& result = ui::CreateButton("RequestIntersectional", card.gameObject(),
                                     "Result screen: paced ad", palette::Secondary);
-  ui::Place(result.gameObject(), {0.5f, 0}, {0, 180}, {700, 140});
+  ui::SetRect(result.gameObject(), ui::At({0.5f, 0}, {0, 180}, {700, 140}, {0.5f, 0.5f}));
   result.onClick.Add([] {
     if (AdsManager::instance) AdsManager::instance->RequestIntersectional();
   });

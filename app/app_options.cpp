@@ -1,9 +1,25 @@
 #include "app_options.h"
 
+#include <CLI/CLI.hpp>
 #include <charconv>
+
+#include "platform/util/version.h"
 
 namespace app {
 namespace {
+
+// What --help tells besides the options: the settings read (names only) and the files written.
+constexpr const char* kFooter =
+    "Settings (environment, or `key = value` lines in the config file; the environment wins):\n"
+    "  HUB_DATA_DIR, HUB_CONFIG, HUB_MONEY_KEY, HUB_ADS_APP_KEY, HUB_ADS_LOAD_SECONDS,\n"
+    "  HUB_ADS_FILL_RATE, HUB_ADS_SHOW_FAILURE_RATE, HUB_ADS_INTERSTITIAL_SECONDS,\n"
+    "  HUB_ADS_VIDEO_SECONDS, HUB_ADS_BANNER_FAILS, HUB_STORE_LINK, HUB_APP_ID, HUB_SMTP_HOST,\n"
+    "  HUB_SMTP_PORT, HUB_SMTP_USER, HUB_SMTP_PASSWORD, HUB_PAYOUT_MAILBOX, HUB_SMTP_CA_FILE,\n"
+    "  HUB_SIGN_IN, HUB_REMOTE_CONFIG, HUB_REMOTE_CONFIG_SECONDS\n"
+    "Files: the data folder is --data-dir, else $HUB_DATA_DIR, else $XDG_DATA_HOME/game-hub,\n"
+    "  else ~/.local/share/game-hub; it holds settings.db (the player's progress), hub.log (the\n"
+    "  log), analytics.jsonl and social.jsonl (events) and hub.conf (the config file unless\n"
+    "  HUB_CONFIG names another).\n";
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -18,73 +34,75 @@ bool ParseSize(const std::string& text, platform::PixelSize& out) {
          out.width > 0 && out.height > 0 && out.width <= 8192 && out.height <= 8192;
 }
 
+// The values of the options that need a check or a default after parsing.
+struct RawValues {
+  unsigned long long seed = 0, monkey = 0;
+  std::string size;
+};
+
+// The hub's command line, bound to `o` and `raw`.
+void Describe(CLI::App& cli, AppOptions& o, RawValues& raw) {
+  cli.set_help_flag("-h,--help", "print this text and exit");
+  cli.set_version_flag("--version", platform::Version(), "print the version and exit");
+  cli.add_option("--data-dir", o.dataDir, "persistent data folder")->type_name("DIR");
+  cli.add_option("--clock", o.clock, "start time, ISO UTC (2024-05-01T12:00:00Z)")
+      ->type_name("TIME");
+  cli.add_option("--seed", raw.seed, "engine random seed")->type_name("N");
+  cli.add_flag("--headless", o.headless, "no window and no sound device");
+  cli.add_flag("--fast", o.fast, "run frames as fast as possible (each counts 1/60 s)");
+  cli.add_option("--frames", o.frames, "stop after N frames")->type_name("N");
+  cli.add_option("--screenshot", o.screenshot, "write the last frame as a PNG when the app ends")
+      ->type_name("FILE");
+  auto* script =
+      cli.add_option("--script", o.script, "run an automation script (see README)")
+          ->type_name("FILE");
+  cli.add_option("--record", o.record,
+                 "write what you do in the window as a script that replays it")
+      ->type_name("FILE");
+  cli.add_option("--monkey", raw.monkey,
+                 "soak run: a seeded random player for --frames frames (default 100000)")
+      ->type_name("SEED")
+      ->excludes(script);
+  cli.add_option("--scene", o.scene, "start in scene N (default 0)")
+      ->type_name("N")
+      ->check(CLI::Range(0, 9999));
+  cli.add_option("--size", raw.size, "window or offscreen size in pixels (default 540x960)")
+      ->type_name("WxH");
+  cli.add_flag("--software", o.software, "draw the window with the software renderer");
+  cli.add_flag("--physics-debug", o.physicsDebug,
+               "draw the outlines of the colliders over every scene");
+  cli.add_flag("--stand-ins", o.standIns,
+               "the mission games (scenes 2 to 6) are point-per-tap stand-ins");
+  cli.footer(kFooter);
+  // Unknown options are reported by us, in one line.
+  cli.allow_extras();
+}
+
 }  // namespace
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
   AppOptions o;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) {
-        error = a + " needs a value";
-        return false;
-      }
-      out = args[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--fast") {
-      o.fast = true;
-    } else if (a == "--software") {
-      o.software = true;
-    } else if (a == "--physics-debug") {
-      o.physicsDebug = true;
-    } else if (a == "--stand-ins") {
-      o.standIns = true;
-    } else if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--data-dir") {
-      if (!value(o.dataDir)) return std::nullopt;
-    } else if (a == "--clock") {
-      if (!value(o.clock)) return std::nullopt;
-    } else if (a == "--screenshot") {
-      if (!value(o.screenshot)) return std::nullopt;
-    } else if (a == "--script") {
-      if (!value(o.script)) return std::nullopt;
-    } else if (a == "--record") {
-      if (!value(o.record)) return std::nullopt;
-    } else if (a == "--seed") {
-      unsigned long long seed = 0;
-      if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, seed))
-        return error = "--seed needs a whole number, not " + v, std::nullopt;
-      o.seed = seed;
-    } else if (a == "--monkey") {
-      unsigned long long seed = 0;
-      if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, seed))
-        return error = "--monkey needs a whole number, not " + v, std::nullopt;
-      o.monkey = seed;
-    } else if (a == "--frames") {
-      if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, o.frames))
-        return error = "--frames needs a count, not " + v, std::nullopt;
-    } else if (a == "--scene") {
-      if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, o.scene) || o.scene < 0)
-        return error = "--scene needs a build index, not " + v, std::nullopt;
-    } else if (a == "--size") {
-      if (!value(v)) return std::nullopt;
-      if (!ParseSize(v, o.size)) return error = "--size needs WIDTHxHEIGHT, not " + v, std::nullopt;
-    } else {
-      error = "unknown option " + a;
-      return std::nullopt;
-    }
+  RawValues raw;
+  CLI::App cli("The game hub: arcade mini-games in a reward economy.", "hub");
+  Describe(cli, o, raw);
+  std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them backwards
+  try {
+    cli.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    o.help = true;
+    return o;
+  } catch (const CLI::CallForVersion&) {
+    o.version = true;
+    return o;
+  } catch (const CLI::ParseError& e) {
+    error = e.what();
+    return std::nullopt;
   }
-  if (o.monkey && !o.script.empty())
-    return error = "--monkey and --script exclude each other", std::nullopt;
+  if (!cli.remaining().empty()) return error = "unknown option " + cli.remaining()[0], std::nullopt;
+  if (cli.count("--seed")) o.seed = raw.seed;
+  if (cli.count("--monkey")) o.monkey = raw.monkey;
+  if (!raw.size.empty() && !ParseSize(raw.size, o.size))
+    return error = "--size needs WIDTHxHEIGHT, not " + raw.size, std::nullopt;
   if (o.monkey) {
     // A soak run replays exactly: the same seed for every draw and a fixed start time.
     if (!o.seed) o.seed = o.monkey;
@@ -95,25 +113,11 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
 }
 
 std::string Usage() {
-  return "usage: hub [options]\n"
-         "  --data-dir DIR      persistent data folder\n"
-         "  --clock TIME        start time, ISO UTC (2024-05-01T12:00:00Z)\n"
-         "  --seed N            engine random seed\n"
-         "  --headless          no window and no sound device\n"
-         "  --fast              run frames as fast as possible (each counts 1/60 s)\n"
-         "  --frames N          stop after N frames\n"
-         "  --screenshot FILE   write the last frame as a PNG when the app ends\n"
-         "  --script FILE       run an automation script (see README)\n"
-         "  --record FILE       write what you do in the window as a script that replays it\n"
-         "  --monkey SEED       soak run: a seeded random player taps, drags, holds and presses\n"
-         "                      back for --frames frames (default 100000); a wallet that goes\n"
-         "                      negative or NaN, or a leaked object, stops it with a replay "
-         "script\n"
-         "  --scene N           start in scene N (default 0)\n"
-         "  --size WxH          window or offscreen size in pixels (default 540x960)\n"
-         "  --software          draw the window with the software renderer\n"
-         "  --physics-debug     draw the outlines of the colliders over every scene\n"
-         "  --stand-ins         the mission games (scenes 2 to 6) are point-per-tap stand-ins\n";
+  AppOptions o;
+  RawValues raw;
+  CLI::App cli("The game hub: arcade mini-games in a reward economy.", "hub");
+  Describe(cli, o, raw);
+  return cli.help();
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 #pragma once
-// The hub's command line. Unknown options and bad values are errors (the caller prints the
-// usage); nothing is read from the current directory.
+// The hub's command line (CLI11). Unknown options and bad values are errors (the caller prints
+// them with the hint to use --help); nothing is read from the current directory.
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,11 +30,13 @@ struct AppOptions {
   bool physicsDebug = false;           // --physics-debug: collider outlines over every scene
   bool standIns =
       false;          // --stand-ins: the mission games' scenes are their point-per-tap stand-ins
-  bool help = false;  // --help
+  bool help = false;     // --help: print Usage() and exit
+  bool version = false;  // --version: print the version and exit
 };
 
 // Parses argv[1..]; on error returns nothing and sets `error`.
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
+// The --help text: every option, the settings read and where data and logs go.
 std::string Usage();
 
 }  // namespace app

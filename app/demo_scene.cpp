@@ -222,31 +222,31 @@ GameObject& BuildBurst() {
 
 void BuildTopBar(GameObject& canvas) {
   Image& bar = ui::CreateImage("TopBar", canvas, nullptr, palette::Bar);
-  ui::SetRect(bar.gameObject(), {0, 1}, {1, 1}, {0, 0}, {0, 150}, {0.5f, 1});
+  ui::SetRect(bar.gameObject(), {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 150}});
   bar.raycastTarget = true;
 
   auto counter = [&](const char* name, PictureRef icon, const char* value, float x, Vec2 iconSize) {
     Image& pill = ui::CreatePanel(std::string(name) + "Pill", bar.gameObject(),
                                   Color::Black().WithAlpha(0.28f), 36, false);
-    ui::Place(pill.gameObject(), {0.5f, 0.5f}, {x, 0}, {300, 84});
+    ui::SetRect(pill.gameObject(), ui::At({0.5f, 0.5f}, {x, 0}, {300, 84}, {0.5f, 0.5f}));
     Image& logo = ui::CreateImage("Logo", pill.gameObject(), std::move(icon));
-    ui::Place(logo.gameObject(), {0, 0.5f}, {52, 0}, iconSize);
+    ui::SetRect(logo.gameObject(), ui::At({0, 0.5f}, {52, 0}, iconSize, {0.5f, 0.5f}));
     Text& t = ui::CreateLabel(name, pill.gameObject(), value, 46, palette::TextLight,
                               FontStyle::Bold, TextAnchor::MiddleLeft);
-    ui::SetRect(t.gameObject(), {0, 0}, {1, 1}, {50, 0}, {-120, 0});
+    ui::SetRect(t.gameObject(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-120, 0}});
   };
   counter("MoneyText", art::CoinIcon(), "$12.50", -330, {74, 74});
   counter("TicketsText", art::TicketIcon(), "1250", 330, {96, 68});
 
   Text& title =
       ui::CreateLabel("Title", bar.gameObject(), "GAME HUB", 50, palette::Gold, FontStyle::Bold);
-  ui::Place(title.gameObject(), {0.5f, 0.5f}, {0, 0}, {320, 80});
+  ui::SetRect(title.gameObject(), ui::At({0.5f, 0.5f}, {0, 0}, {320, 80}, {0.5f, 0.5f}));
   title.wrap = false;
 }
 
 Image& Row(const char* name, GameObject& card, float top, float height) {
   Image& row = ui::CreateImage(name, card, nullptr, Color::Clear());
-  ui::SetRect(row.gameObject(), {0, 1}, {1, 1}, {0, -top}, {-80, height}, {0.5f, 1});
+  ui::SetRect(row.gameObject(), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-80, height}});
   return row;
 }
 
@@ -254,12 +254,12 @@ void BuildControls(GameObject& card, ParticleSystem& burst) {
   // Row 1: a button that counts taps, with a star that pops through an animator.
   Image& r1 = Row("TapRow", card, 48, 130);
   GameObject& starObj = ui::CreateImage("TapStar", r1.gameObject(), art::StarIcon()).gameObject();
-  ui::Place(starObj, {0, 0.5f}, {55, 0}, {100, 100});
+  ui::SetRect(starObj, ui::At({0, 0.5f}, {55, 0}, {100, 100}, {0.5f, 0.5f}));
   Text& count = ui::CreateLabel("TapCount", r1.gameObject(), "Taps: 0", 54, palette::TextDark,
                                 FontStyle::Bold, TextAnchor::MiddleLeft);
-  ui::SetRect(count.gameObject(), {0, 0}, {0.6f, 1}, {60, 0}, {-120, 0});
+  ui::SetRect(count.gameObject(), {{0, 0}, {0.6f, 1}, {0.5f, 0.5f}, {60, 0}, {-120, 0}});
   Button& tap = ui::CreateButton("TapButton", r1.gameObject(), "Tap me");
-  ui::Place(tap.gameObject(), {1, 0.5f}, {-190, 0}, {380, 124});
+  ui::SetRect(tap.gameObject(), ui::At({1, 0.5f}, {-190, 0}, {380, 124}, {0.5f, 0.5f}));
 
   Animator& anim = starObj.AddComponent<Animator>();
   Transform* star = &starObj.transform();
@@ -292,10 +292,10 @@ void BuildControls(GameObject& card, ParticleSystem& burst) {
   Image& r2 = Row("SliderRow", card, 210, 100);
   Text& value = ui::CreateLabel("SliderValue", r2.gameObject(), "Volume 50%", 42,
                                 palette::TextDarkMuted, FontStyle::Normal, TextAnchor::MiddleLeft);
-  ui::SetRect(value.gameObject(), {0, 0}, {0.38f, 1}, {0, 0}, {0, 0}, {0, 0.5f});
+  ui::SetRect(value.gameObject(), {{0, 0}, {0.38f, 1}, {0, 0.5f}, {0, 0}, {0, 0}});
   value.rectTransform().anchoredPosition = {0, 0};
   Slider& slider = ui::CreateSlider("VolumeSlider", r2.gameObject());
-  ui::SetRect(slider.gameObject(), {0.4f, 0.5f}, {1, 0.5f}, {-20, 0}, {-60, 64});
+  ui::SetRect(slider.gameObject(), {{0.4f, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-20, 0}, {-60, 64}});
   slider.SetValueWithoutNotify(0.5f);
   slider.onValueChanged.Add([&value](float v) {
     value.SetText("Volume " + std::to_string(int(std::lround(v * 100))) + "%");
@@ -304,11 +304,11 @@ void BuildControls(GameObject& card, ParticleSystem& burst) {
   // Row 3: a text field that greets.
   Image& r3 = Row("NameRow", card, 340, 110);
   InputField& field = ui::CreateInputField("NameField", r3.gameObject(), "Type your name");
-  ui::SetRect(field.gameObject(), {0, 0}, {0.58f, 1}, {0, 0}, {0, 0}, {0, 0.5f});
+  ui::SetRect(field.gameObject(), {{0, 0}, {0.58f, 1}, {0, 0.5f}, {0, 0}, {0, 0}});
   field.characterLimit = 16;
   Text& greeting = ui::CreateLabel("Greeting", r3.gameObject(), "Hello, player!", 42,
                                    palette::TextDark, FontStyle::Bold, TextAnchor::MiddleRight);
-  ui::SetRect(greeting.gameObject(), {0.6f, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0.5f});
+  ui::SetRect(greeting.gameObject(), {{0.6f, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0}});
   greeting.bestFit = true;
   field.onValueChanged.Add([&greeting](const std::string& name) {
     greeting.SetText(name.empty() ? "Hello, player!" : "Hello, " + name + "!");
@@ -318,24 +318,24 @@ void BuildControls(GameObject& card, ParticleSystem& burst) {
   Image& r4 = Row("ProgressRow", card, 480, 100);
   Image& ringBack =
       ui::CreateImage("TimerBack", r4.gameObject(), art::Ring(128, 16), palette::Track);
-  ui::Place(ringBack.gameObject(), {0, 0.5f}, {50, 0}, {96, 96});
+  ui::SetRect(ringBack.gameObject(), ui::At({0, 0.5f}, {50, 0}, {96, 96}, {0.5f, 0.5f}));
   Image& ring =
       ui::CreateImage("Timer", ringBack.gameObject(), art::Ring(128, 16), palette::Ticket);
-  ui::Fill(ring.gameObject());
+  ui::SetRect(ring.gameObject(), ui::Fill());
   ring.type = Image::Type::Filled;
   ring.fillMethod = FillMethod::Radial360;
   ring.fillOrigin = int(FillOrigin::RadialTop);
   Image& track = ui::CreatePanel("ProgressTrack", r4.gameObject(), palette::Track, 20, false);
-  ui::SetRect(track.gameObject(), {0, 0}, {1, 0}, {60, 12}, {-120, 30}, {0.5f, 0});
+  ui::SetRect(track.gameObject(), {{0, 0}, {1, 0}, {0.5f, 0}, {60, 12}, {-120, 30}});
   Image& bar =
       ui::CreateImage("Progress", track.gameObject(),
                       art::HorizontalGradient(palette::Action, palette::Gem), Color::White());
-  ui::Fill(bar.gameObject());
+  ui::SetRect(bar.gameObject(), ui::Fill());
   bar.type = Image::Type::Filled;
   Text& progress =
       ui::CreateLabel("ProgressLabel", r4.gameObject(), "Progress 0%", 36, palette::TextDarkMuted,
                       FontStyle::Normal, TextAnchor::UpperLeft);
-  ui::SetRect(progress.gameObject(), {0, 0}, {1, 1}, {120, -4}, {-120, -8});
+  ui::SetRect(progress.gameObject(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {120, -4}, {-120, -8}});
   auto& countdown = r4.gameObject().AddComponent<Countdown>();
   countdown.ring = &ring;
   countdown.bar = &bar;
@@ -346,10 +346,10 @@ void BuildLeaderboard(GameObject& card) {
   Text& heading = ui::CreateLabel("LeaderboardTitle", card,
                                   "<b>Weekly leaderboard</b>  <color=#7A72A6>scroll me</color>", 40,
                                   palette::TextDark, FontStyle::Normal, TextAnchor::MiddleLeft);
-  ui::SetRect(heading.gameObject(), {0, 1}, {1, 1}, {0, -610}, {-80, 60}, {0.5f, 1});
+  ui::SetRect(heading.gameObject(), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -610}, {-80, 60}});
 
   ScrollRect& list = ui::CreateScrollList("Leaderboard", card);
-  ui::SetRect(list.gameObject(), {0, 0}, {1, 1}, {0, 30}, {-80, -720}, {0.5f, 0});
+  ui::SetRect(list.gameObject(), {{0, 0}, {1, 1}, {0.5f, 0}, {0, 30}, {-80, -720}});
   list.gameObject().rectTransform()->anchoredPosition = {0, 30};
   list.gameObject().rectTransform()->pivot = {0.5f, 0};
   GameObject& content = list.content->gameObject();
@@ -364,25 +364,24 @@ void BuildLeaderboard(GameObject& card) {
     Image& row = ui::CreatePanel("Row[" + std::to_string(i) + "]", content,
                                  i % 2 ? Color::White() : palette::CardAlt, 24, false);
     row.raycastTarget = false;
-    ui::SetRect(row.gameObject(), {0, 1}, {1, 1}, {0, -i * rowHeight}, {0, rowHeight - 8},
-                {0.5f, 1});
+    ui::SetRect(row.gameObject(), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -i * rowHeight}, {0, rowHeight - 8}});
     Color badge = i == 0   ? palette::Gold
                   : i == 1 ? palette::Disabled
                   : i == 2 ? palette::Ticket
                            : palette::Track;
     Image& rank = ui::CreateImage("Rank", row.gameObject(), art::Circle(96), badge);
-    ui::Place(rank.gameObject(), {0, 0.5f}, {52, 0}, {64, 64});
+    ui::SetRect(rank.gameObject(), ui::At({0, 0.5f}, {52, 0}, {64, 64}, {0.5f, 0.5f}));
     Text& num = ui::CreateLabel("Text", rank.gameObject(), std::to_string(i + 1), 32,
                                 i < 3 ? palette::TextLight : palette::TextDark, FontStyle::Bold);
-    ui::Fill(num.gameObject());
+    ui::SetRect(num.gameObject(), ui::Fill());
     Text& who = ui::CreateLabel("Name", row.gameObject(), names[i], 40, palette::TextDark,
                                 FontStyle::Normal, TextAnchor::MiddleLeft);
-    ui::SetRect(who.gameObject(), {0, 0}, {1, 1}, {110, 0}, {-360, 0}, {0, 0.5f});
+    ui::SetRect(who.gameObject(), {{0, 0}, {1, 1}, {0, 0.5f}, {110, 0}, {-360, 0}});
     Image& icon = ui::CreateImage("Icon", row.gameObject(), art::TicketIcon());
-    ui::Place(icon.gameObject(), {1, 0.5f}, {-50, 0}, {60, 42});
+    ui::SetRect(icon.gameObject(), ui::At({1, 0.5f}, {-50, 0}, {60, 42}, {0.5f, 0.5f}));
     Text& score = ui::CreateLabel("Score", row.gameObject(), std::to_string(9800 - i * 415), 40,
                                   palette::TextDark, FontStyle::Bold, TextAnchor::MiddleRight);
-    ui::SetRect(score.gameObject(), {1, 0}, {1, 1}, {-95, 0}, {240, 0}, {1, 0.5f});
+    ui::SetRect(score.gameObject(), {{1, 0}, {1, 1}, {1, 0.5f}, {-95, 0}, {240, 0}});
   }
 }
 
@@ -398,10 +397,10 @@ void BuildDemoScene(Scene&) {
   auto tips = TextResources::LoadLines("demo-tips");
   Text& tip = ui::CreateLabel("Tip", canvas.gameObject(), tips.empty() ? "Welcome!" : tips.front(),
                               36, palette::TextLightMuted);
-  ui::SetRect(tip.gameObject(), {0, 1}, {1, 1}, {0, -165}, {-80, 56}, {0.5f, 1});
+  ui::SetRect(tip.gameObject(), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -165}, {-80, 56}});
 
   Image& card = ui::CreatePanel("Card", canvas.gameObject());
-  ui::SetRect(card.gameObject(), {0, 0}, {1, 0}, {0, 40}, {-80, 1020}, {0.5f, 0});
+  ui::SetRect(card.gameObject(), {{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 1020}});
   BuildControls(card.gameObject(), burst);
   BuildLeaderboard(card.gameObject());
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Build index 0 for now: one screen that shows each facility of the runtime (widgets, input,
+// Tool scene 100: one screen that shows each facility of the runtime (widgets, input,
 // sprites, a lit 3D box, particles, a trail, a line, an animator, a text resource).
 #include "platform/scene/scene.h"
 

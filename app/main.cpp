@@ -5,7 +5,6 @@
 #include <random>
 
 #include "app_options.h"
-#include "games/placeholder/placeholder_game.h"
 #include "monkey.h"
 #include "platform/files/screen_capture.h"
 #include "platform/input/input_system.h"
@@ -14,6 +13,7 @@
 #include "platform/util/clock.h"
 #include "platform/util/files.h"
 #include "platform/util/log.h"
+#include "platform/util/version.h"
 #include "scene_registry.h"
 #include "script_recorder.h"
 #include "script_runner.h"
@@ -43,11 +43,15 @@ int main(int argc, char** argv) {
   std::string error;
   auto options = app::ParseOptions({argv + 1, argv + argc}, error);
   if (!options) {
-    std::cerr << "hub: " << error << "\n" << app::Usage();
+    std::cerr << "hub: " << error << "\nRun 'hub --help' for the options.\n";
     return 2;
   }
   if (options->help) {
     std::cout << app::Usage();
+    return 0;
+  }
+  if (options->version) {
+    std::cout << "hub " << Version() << "\n";
     return 0;
   }
 
@@ -106,9 +110,9 @@ int main(int argc, char** argv) {
       std::cerr << "hub: no window could be opened; run with --headless\n";
       return 1;
     }
-    app::RegisterScenes(engine.scenes());
     // Tests of the features around the games play the mission games' stand-ins.
-    if (options->standIns) placeholder::RegisterMissionScenes(engine.scenes());
+    app::RegisterScenes(engine.scenes(),
+                        options->standIns ? app::MissionGames::StandIns : app::MissionGames::Real);
     if (!engine.scenes().IsRegistered(options->scene)) {
       std::cerr << "hub: there is no scene " << options->scene << "\n";
       return 2;

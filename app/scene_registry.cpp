@@ -29,19 +29,28 @@
 
 namespace app {
 
-void RegisterScenes(platform::SceneManager& scenes) {
-  competitions::RegisterCompetitionFeatures();  // hub tiles and tournament screens
-  RegisterHubFeature("SpinWheelButton", BuildHubSpinWheel);
-  RegisterHubFeature("LottoButton", BuildHubLotto);
-  RegisterHubFeature("ProfileButton", BuildProfile);
-  RegisterHubScenes(scenes);                   // 0 start-up, 1 hub
-  placeholder::RegisterMissionScenes(scenes);  // 2..6 the five mission games
-  // The mission games built so far replace their stand-ins.
+namespace {
+
+void RegisterMissionGames(platform::SceneManager& scenes) {
   DodaDur::RegisterDodaDurScene(scenes);          // 2
   DaruzIvozoz::RegisterDaruzIvozozScene(scenes);  // 3
   VeduvuZazo::RegisterVeduvuZazoScene(scenes);    // 4
   WoodBlock::RegisterWoodBlockScene(scenes);      // 5
   BoardDrift::RegisterBoardDriftScene(scenes);    // 6
+}
+
+}  // namespace
+
+void RegisterScenes(platform::SceneManager& scenes, MissionGames missions) {
+  competitions::RegisterCompetitionFeatures();  // hub tiles and tournament screens
+  RegisterHubFeature("SpinWheelButton", BuildHubSpinWheel);
+  RegisterHubFeature("LottoButton", BuildHubLotto);
+  RegisterHubFeature("ProfileButton", BuildProfile);
+  RegisterHubScenes(scenes);  // 0 start-up, 1 hub
+  if (missions == MissionGames::StandIns)
+    placeholder::RegisterMissionScenes(scenes);  // 2..6 as point-per-tap stand-ins
+  else
+    RegisterMissionGames(scenes);  // 2..6
   // Mini-games from 7 on, one scene each.
   dadivuzer::RegisterDadivuZerScene(scenes);        // 7
   RegisterBallJumpScene(scenes);                    // 8

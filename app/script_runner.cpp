@@ -3,9 +3,11 @@
 #include <cmath>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "platform/files/screen_capture.h"
 #include "platform/input/input_system.h"
+#include "platform/scene/application.h"
 #include "platform/object/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/scene/find.h"
@@ -47,16 +49,30 @@ constexpr Shape kShapes[] = {{"tap", 1, 99, false},
                              {"drag", 5, 5, true},
                              {"scroll-to", 1, 99, false},
                              {"key", 1, 1, false},
+                             {"focus", 1, 1, false},
                              {"wait", 1, 1, true},
                              {"frames", 1, 1, true},
                              {"clock", 1, 1, false},
                              {"expect-text", 1, 999, false},
+                             {"await-text", 1, 999, false},
                              {"expect-active", 1, 99, false},
                              {"expect-inactive", 1, 99, false},
                              {"expect-tappable", 1, 99, false},
                              {"expect-all-tappable", 0, 99, false},
                              {"screenshot", 1, 1, false},
                              {"quit", 0, 0, false}};
+
+constexpr auto kMaxAwait = std::chrono::minutes(1);
+
+// The text a label or text field named `name` shows; nullopt with `why` when there is none.
+std::optional<std::string> ShownText(const std::string& name, std::string& why) {
+  GameObject* o = FindObject(name);
+  if (!o) return why = "no active object named " + name, std::nullopt;
+  if (auto* f = o->GetComponent<InputField>()) return f->text();
+  if (auto* t = o->GetComponent<Text>()) return t->text();
+  if (auto* t = o->GetComponentInChildren<Text>()) return t->text();
+  return why = name + " shows no text", std::nullopt;
+}
 
 std::string Trim(const std::string& s) {
   size_t a = s.find_first_not_of(" \t\r"), b = s.find_last_not_of(" \t\r");
@@ -140,6 +156,8 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
       return fail("frames: " + c.args[0] + " is more than " + std::to_string(int(kMaxFrames)) +
                   " frames");
     if (c.verb == "key" && c.args[0] != "back") return fail("key: only 'back' is known");
+    if (c.verb == "focus" && c.args[0] != "lost" && c.args[0] != "back")
+      return fail("focus: 'lost' or 'back', not " + c.args[0]);
     if (c.verb == "clock" && !DateTime::ParseIso(c.args[0]))
       return fail("clock: " + c.args[0] + " is not an ISO UTC time such as 2026-03-05T12:04:30Z");
     out.push_back(std::move(c));
@@ -180,6 +198,20 @@ void ScriptRunner::PollInput() {
       Inject(InputEvent::KeyUp(Key::Back));
       phase_ = Phase::Frames, framesLeft_ = 1;
       return;
+    case Phase::AwaitText: {
+      std::string why;
+      if (ShownText(awaited_->args[0], why) != awaited_->rest) {
+        if (std::chrono::steady_clock::now() < awaitUntil_) {
+          // Unpaced (--fast) frames would only spin while the answer is on its way.
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          return;
+        }
+        std::string shown = ShownText(awaited_->args[0], why).value_or(why);
+        return Fail(*awaited_, awaited_->args[0] + ": still " + Quoted(shown) +
+                                   " after a minute, not " + Quoted(awaited_->rest));
+      }
+      break;
+    }
     case Phase::Drag: {
       dragElapsed_ += Time::unscaledDeltaTime();
       float t = dragSeconds_ > 0 ? std::min(dragElapsed_ / dragSeconds_, 1.0f) : 1.0f;
@@ -267,7 +299,14 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     phase_ = Phase::KeyRelease;
     return false;
   }
+  if (v == "focus") {
+    // As the window manager would say it: the frames after stand still until focus comes back.
+    Application::SetFocused(c.args[0] == "back");
+    return true;
+  }
   if (v == "wait") {
+    if (!Application::InFront())
+      return Fail(c, "no time passes while the app is out of focus: wait with frames"), false;
     phase_ = Phase::Seconds;
     secondsLeft_ = number(0);
     return false;
@@ -277,17 +316,16 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     Clock::Set(*DateTime::ParseIso(c.args[0]));
     return true;
   }
+  if (v == "await-text") {
+    phase_ = Phase::AwaitText;
+    awaited_ = &c;
+    awaitUntil_ = std::chrono::steady_clock::now() + kMaxAwait;
+    return false;
+  }
   if (v == "expect-text") {
-    GameObject* o = FindObject(c.args[0]);
-    if (!o) return Fail(c, "no active object named " + c.args[0]), false;
-    std::optional<std::string> shown;
-    if (auto* f = o->GetComponent<InputField>())
-      shown = f->text();
-    else if (auto* t = o->GetComponent<Text>())
-      shown = t->text();
-    else if (auto* t = o->GetComponentInChildren<Text>())
-      shown = t->text();
-    if (!shown) return Fail(c, c.args[0] + " shows no text"), false;
+    std::string why;
+    std::optional<std::string> shown = ShownText(c.args[0], why);
+    if (!shown) return Fail(c, why), false;
     if (*shown != c.rest)
       return Fail(c, c.args[0] + ": expected " + Quoted(c.rest) + ", found " + Quoted(*shown)),
              false;

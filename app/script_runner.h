@@ -14,6 +14,8 @@
 //   frames N                 let N frames run
 //   clock TIME               the wall clock stands at TIME (ISO UTC) from now on
 //   expect-text NAME TEXT    the label (or text field) NAME shows exactly TEXT (rest of the line)
+//   await-text NAME TEXT     frames run until NAME shows exactly TEXT, for at most a minute of
+//                            real time (an answer from the network, which --fast cannot hurry)
 //   expect-active NAME       an active object NAME exists
 //   expect-inactive NAME     no active object NAME exists
 //   expect-tappable NAME     NAME is a usable control and a tap at its centre reaches it
@@ -24,6 +26,7 @@
 //   quit                     end the app (so does the end of the script)
 // Blank lines and lines starting with '#' are skipped. A failed command prints its line and what
 // was found to stderr, ends the app and makes the exit code 1.
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,7 +60,7 @@ class ScriptRunner : public platform::EngineSystem {
   bool finished() const { return next_ >= commands_.size() && phase_ == Phase::Ready; }
 
  private:
-  enum class Phase { Ready, Frames, Seconds, Release, KeyRelease, Drag };
+  enum class Phase { Ready, Frames, Seconds, Release, KeyRelease, Drag, AwaitText };
   // Runs the next command; false when the script must wait for later frames.
   bool Run(const ScriptCommand& c);
   void Fail(const ScriptCommand& c, const std::string& what);
@@ -72,6 +75,8 @@ class ScriptRunner : public platform::EngineSystem {
   platform::Vec2 pointer_;
   platform::Vec2 dragFrom_, dragTo_;
   float dragSeconds_ = 0, dragElapsed_ = 0;
+  const ScriptCommand* awaited_ = nullptr;  // the await-text command running
+  std::chrono::steady_clock::time_point awaitUntil_;
   bool failed_ = false;
 };
 

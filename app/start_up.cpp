@@ -1,5 +1,6 @@
 #include "start_up.h"
 
+#include "account/withdraw_relay.h"
 #include "account/withdrawal_mail.h"
 #include "ads/ads_app_key.h"
 #include "core/main_manager.h"
@@ -26,7 +27,7 @@ std::optional<std::string> PrepareRun(const AppOptions& options) {
   AppSettings::SetCurrent(AppSettings::Load());
   const AppSettings& settings = AppSettings::Current();
   for (auto check : {CheckMoneyKey(settings), CheckAdsAppKey(settings),
-                     CheckWithdrawalMail(settings), CheckSurnames()})
+                     CheckWithdrawalMail(settings), CheckWithdrawRelay(settings), CheckSurnames()})
     if (check) return check;
 
   if (!options.clock.empty()) {

@@ -66,7 +66,7 @@ void BuildBusyScene(std::vector<Text*>& labels, bool rotatingSprites) {
     Text& t = ui::CreateLabel("Label", canvas.gameObject(),
                               "Player " + std::to_string(i) + "  " + std::to_string(1000 + i * 37),
                               36, palette::TextLight);
-    ui::Place(t.gameObject(), {0, 1}, {200 + (i % 3) * 340.0f, -80 - (i / 3) * 90.0f}, {320, 60});
+    ui::SetRect(t.gameObject(), ui::At({0, 1}, {200 + (i % 3) * 340.0f, -80 - (i / 3) * 90.0f}, {320, 60}, {0.5f, 0.5f}));
     labels.push_back(&t);
   }
 }

@@ -1,43 +1,50 @@
-// The economy simulator's pace: a small run of every kind of player (two of each for two days,
-// tournaments and all) on the hub's own code, in simulated player-days per minute of one core
-// ("player_days_per_min", target: 1,000).
+// The economy simulator's pace: a small run of every kind of player (tournaments and all) on
+// the hub's own code, in simulated player-days per minute ("player_days_per_min"): on one core
+// (target: 8,000), and in J processes at once (target: 0.8 x J times the one core's pace, up to
+// the cores there are).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "app/sim/jobs.h"
 #include "app/sim/simulator.h"
 #include "platform/util/clock.h"
 #include "platform/util/log.h"
 
 namespace {
 
-void BM_HubSimPlayerDays(benchmark::State& state) {
+void RunPlayerDays(benchmark::State& state, int players, int jobs) {
   setenv("HUB_MONEY_KEY", "DEV-ONLY-money-key-not-for-prod!", 1);
   setenv("HUB_ADS_APP_KEY", "deadbeef0", 1);
   platform::log::SetQuiet(true);
-  sim::SimOptions options;
-  options.players = 6;
-  options.days = 2;
-  options.seed = 1;
-  options.kinds = sim::KnownKinds();
-  options.workDir = sim::DefaultWorkDir().concat("-bench");
+  sim::RunSettings settings;
+  settings.players = players;
+  settings.days = 2;
+  settings.seed = 1;
+  settings.kinds = sim::KnownKinds();
   const auto began = std::chrono::steady_clock::now();
   for (auto _ : state) {
     std::string error;
-    sim::SimReport report = sim::RunSimulation(options, error);
+    sim::SimRun run =
+        jobs > 1 ? sim::RunInJobs(settings, jobs, sim::DefaultWorkDir(), {}, error)
+                 : sim::RunSimulation(settings, sim::DefaultWorkDir(), {}, error);
     if (!error.empty()) state.SkipWithError(error.c_str());
-    benchmark::DoNotOptimize(report);
+    benchmark::DoNotOptimize(run);
   }
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
-  std::filesystem::remove_all(options.workDir);
-  const double playerDays = double(options.players) * options.days * double(state.iterations());
+  const double playerDays = double(settings.players) * settings.days * double(state.iterations());
   state.counters["player_days_per_min"] = playerDays * 60 / took.count();
   platform::log::SetQuiet(false);
   platform::Clock::UseSystem();  // the runs set the wall clock; later benchmarks read the real one
 }
+
+void BM_HubSimPlayerDays(benchmark::State& state) { RunPlayerDays(state, 6, 1); }
 BENCHMARK(BM_HubSimPlayerDays)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// Four processes, four times the players: the pace four cores give.
+void BM_HubSimJobs(benchmark::State& state) { RunPlayerDays(state, 24, int(state.range(0))); }
+BENCHMARK(BM_HubSimJobs)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

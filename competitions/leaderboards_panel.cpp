@@ -3,13 +3,14 @@
 
 #include "competitions/competition_features.h"
 #include "competitions/leader_board.h"
-#include "competitions/panel_kit.h"
+#include "core/panel_kit.h"
 #include "core/top_ui.h"
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
+using namespace panel_kit;
 
 namespace competitions {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "competitions/competition_features.h"
 #include "competitions/leaderboard_profile.h"
-#include "competitions/panel_kit.h"
+#include "core/panel_kit.h"
 #include "competitions/tournaments_manager.h"
 #include "competitions/users_config.h"
 #include "core/main_manager.h"
@@ -18,7 +18,8 @@
 #include "platform/ui/ui_factory.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
+using namespace panel_kit;
 
 namespace competitions {
 namespace {

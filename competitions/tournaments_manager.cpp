@@ -5,7 +5,7 @@
 
 #include "ads/ads_manager.h"
 #include "competitions/leaderboard_profile.h"
-#include "competitions/panel_kit.h"
+#include "core/panel_kit.h"
 #include "competitions/place_text.h"
 #include "core/main_manager.h"
 #include "core/scroll_rect_extensions.h"
@@ -24,6 +24,7 @@
 #include "rewards/level_up_window.h"
 
 using namespace platform;
+using namespace panel_kit;
 
 Ref<TournamentsManager> TournamentsManager::instance;
 std::array<int, TournamentsManager::kSlots> TournamentsManager::curTournamentGames{};
@@ -373,7 +374,7 @@ void TournamentsManager::EnableScrolling() {
 void TournamentsManager::ShowTournamentResults() {
   if (TournamnetResultsWindow) {
     TournamnetResultsWindow->SetActive(true);
-    competitions::RaiseOverPanels(*TournamnetResultsWindow);
+    panel_kit::RaiseOverPanels(*TournamnetResultsWindow);
   }
   TotalWin = 0;
   TotalStars = 0;
@@ -474,11 +475,11 @@ void TournamentsManager::ShowRvDoubleMoney() {
 
 void TournamentsManager::ClaimResult() {
   // One payment per claim, however often the button is tapped.
-  if (claiming_ || !competitions::CanFlyTickets()) return;
+  if (claiming_ || !panel_kit::CanFlyTickets()) return;
   claiming_ = true;
   Ref<TournamentsManager> self(this);
   const float amount = float(int(MainManager::CurSumRewardMult() * float(TotalWin)));
-  competitions::FlyTicketsToTopBar(ResultsSumReward, transform(), amount, [self] {
+  panel_kit::FlyTicketsToTopBar(ResultsSumReward, transform(), amount, [self] {
     if (!self) return;
     MainManager::SetTickets(MainManager::Tickets() +
                             int(MainManager::CurSumRewardMult() * float(self->TotalWin)));

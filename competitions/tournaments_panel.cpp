@@ -1,13 +1,14 @@
 // The hub's tournaments: a slid panel with the three slots of the window, and the results window
 // that opens when a window the player scored in has ended.
 #include "competitions/competition_features.h"
-#include "competitions/panel_kit.h"
+#include "core/panel_kit.h"
 #include "competitions/tournaments_manager.h"
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
+using namespace panel_kit;
 
 namespace competitions {
 namespace {

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "ads/ads_manager.h"
-#include "competitions/panel_kit.h"
+#include "core/panel_kit.h"
 #include "competitions/place_text.h"
 #include "core/main_manager.h"
 #include "platform/files/png.h"
@@ -16,6 +16,7 @@
 #include "platform/util/random.h"
 
 using namespace platform;
+using namespace panel_kit;
 
 namespace {
 
@@ -136,7 +137,7 @@ void WeeklyCompetition::RestoreReward() {
 
 void WeeklyCompetition::ShowCompetitors() {
   Show(WeeklyCompetitionReward, true);
-  if (WeeklyCompetitionReward) competitions::RaiseOverPanels(*WeeklyCompetitionReward);
+  if (WeeklyCompetitionReward) panel_kit::RaiseOverPanels(*WeeklyCompetitionReward);
   for (int i = 0; i < 3 && i < int(ProfilePicsImages.size()); ++i) {
     if (ProfilePicsImages[i] && !ProfilePics.empty())
       ProfilePicsImages[i]->sprite = ProfilePics[Random::Range(0, int(ProfilePics.size()))];
@@ -182,11 +183,11 @@ void WeeklyCompetition::ShowRvDoubleMoney() {
 
 void WeeklyCompetition::ClaimResult() {
   // One payment per claim, however often the button is tapped.
-  if (claiming_ || !competitions::CanFlyTickets()) return;
+  if (claiming_ || !panel_kit::CanFlyTickets()) return;
   claiming_ = true;
   MainManager::SetTickets(0);  // tickets won since the window opened belong to the old week too
   Ref<WeeklyCompetition> self(this);
-  competitions::FlyTicketsToTopBar(Reward, transform(), float(RewardTicketCount), [self] {
+  panel_kit::FlyTicketsToTopBar(Reward, transform(), float(RewardTicketCount), [self] {
     if (!self) return;
     // Taken out of the store before it is paid: a reward is never paid twice.
     for (const char* key : {kCollectedKey, kPlaceKey, kRewardKey}) Prefs::DeleteKey(key);
@@ -197,6 +198,6 @@ void WeeklyCompetition::ClaimResult() {
   });
 }
 
-void WeeklyCompetition::ShowWindow() { competitions::SlideIn(WeeklyCompetitionWindow); }
+void WeeklyCompetition::ShowWindow() { panel_kit::SlideIn(WeeklyCompetitionWindow); }
 
-void WeeklyCompetition::HideWindow() { competitions::SlideOut(WeeklyCompetitionWindow); }
+void WeeklyCompetition::HideWindow() { panel_kit::SlideOut(WeeklyCompetitionWindow); }

@@ -1,14 +1,15 @@
 // The hub's weekly competition: the progress and countdown on the tile, the slid window that
 // explains the goal, and the reward window of a week that reached it.
 #include "competitions/competition_features.h"
-#include "competitions/panel_kit.h"
+#include "core/panel_kit.h"
 #include "competitions/users_config.h"
 #include "competitions/weekly_competition.h"
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
+using namespace panel_kit;
 
 namespace competitions {
 namespace {

@@ -1,9 +1,10 @@
 #pragma once
 // The hub's feature tiles ("Spin wheel", "Lotto", "Tournaments", ...) are opened by features that
 // live above core (rewards/, competitions/, account/). The app registers one builder per tile
-// before the hub is built; the hub then builds the tile without its "SOON" badge and, once the
-// rest of the hub stands (above the game lists, below the level-up window), hands the builder
-// the hub canvas and the tile's button, so the feature adds its panels and binds the tile.
+// before the hub is built; the hub then builds the tiles of the registered features (in the order
+// of its feature list in core/hub_scenes.cpp) and, once the rest of the hub stands (above the game
+// lists, below the level-up window), hands each builder the hub canvas and its tile's button, so
+// the feature adds its panels and binds the tile.
 #include <functional>
 #include <string>
 

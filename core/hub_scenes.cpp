@@ -14,20 +14,19 @@
 #include "core/main_manager.h"
 #include "core/reward_anim_templates.h"
 #include "core/top_bar_builder.h"
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
 #include "platform/scene/engine.h"
-#include "platform/tween/tween_runner.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/scroll_rect.h"
 #include "rewards/level_up_window_builder.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 
 namespace {
 
@@ -117,10 +116,15 @@ void GameCard(GameObject& list, GamesUI& games, int i, const GameLook& look) {
   Label(play.gameObject(), "Caption", Fill(), "PLAY", 44, palette::TextLight, true);
 }
 
-// A feature tile. A feature that is not in this build looks like its final button, with a "SOON"
-// badge and a bounce on tap; a built one is bound later by its own builder (core/hub_features.h).
-Button& FeatureTile(GameObject& canvas, const Feature& f, int column, int row) {
-  const float width = (kContentWidth - 2 * kTileGap) / 3;
+// The feature tiles share two rows: three columns for up to six features, more columns (narrower
+// tiles) beyond that, so a new feature needs only its line in the list below.
+constexpr int kFeatureRows = 2;
+
+int FeatureColumns(int count) { return std::max(3, (count + kFeatureRows - 1) / kFeatureRows); }
+
+Button& FeatureTile(GameObject& canvas, const Feature& f, int slot, int columns) {
+  const float width = (kContentWidth - float(columns - 1) * kTileGap) / float(columns);
+  const int column = slot % columns, row = slot / columns;
   float x = -kContentWidth / 2 + width / 2 + float(column) * (width + kTileGap);
   float top = kFeaturesTop + 80 + float(row) * (kTileHeight + kTileGap);
   auto& button =
@@ -130,25 +134,11 @@ Button& FeatureTile(GameObject& canvas, const Feature& f, int column, int row) {
   Icon(tile, "Icon", At({0.5f, 1}, {0, -16}, {84, 84}), f.icon);
   Label(tile, "Caption", At({0.5f, 0}, {0, 12}, {width - 24, 52}), f.caption, 36,
         palette::TextLight, true);
-  if (FindHubFeature(f.name)) return button;
-  auto& badge = Panel(tile, "SoonBadge", At({1, 1}, {-10, -10}, {104, 44}), palette::Gold, 22);
-  badge.raycastTarget = false;
-  Label(badge.gameObject(), "Caption", Fill(), "SOON", 26, palette::TextDark, true);
-  Ref<Transform> target(tile.transform());
-  button.onClick.Add([target] {
-    PlayClick();
-    if (!target) return;
-    // A little bounce tells the tap arrived although the feature is not open yet.
-    auto& tweens = Engine::Current().Get<TweenRunner>();
-    tweens.Kill(*target);
-    target->SetLocalScale(Vec3::One() * 0.92f);
-    tweens.ScaleTo(*target, 1.0f, 0.3f).SetEase(Ease::OutBack);
-  });
   return button;
 }
 
-// The feature tiles; returns the tiles of the features in this build, to be bound once the
-// rest of the hub stands.
+// The hub's features in the order of their tiles. A feature's tile is built when its builder is
+// registered (core/hub_features.h); its place in the list is its place on the screen.
 std::vector<std::pair<std::string, Ref<Button>>> Features(GameObject& canvas) {
   SectionTitle(canvas, "FeaturesTitle", kFeaturesTop, "Rewards & events");
   const std::array<Feature, 6> features{{
@@ -159,11 +149,11 @@ std::vector<std::pair<std::string, Ref<Button>>> Features(GameObject& canvas) {
       {"WeeklyCompetitionButton", "Weekly", art::GemIcon(), palette::GoldDark},
       {"ProfileButton", "Profile", art::Circle(128), palette::BackdropTop},
   }};
+  const int columns = FeatureColumns(int(features.size()));
   std::vector<std::pair<std::string, Ref<Button>>> built;
-  for (int i = 0; i < int(features.size()); ++i) {
-    Button& tile = FeatureTile(canvas, features[i], i % 3, i / 3);
-    if (FindHubFeature(features[i].name)) built.emplace_back(features[i].name, Ref<Button>(tile));
-  }
+  for (int i = 0; i < int(features.size()); ++i)
+    if (FindHubFeature(features[i].name))
+      built.emplace_back(features[i].name, Ref<Button>(FeatureTile(canvas, features[i], i, columns)));
   return built;
 }
 
@@ -173,22 +163,17 @@ void BuildFeatures(GameObject& canvas,
   for (const auto& [name, tile] : tiles) (*FindHubFeature(name))(canvas, *tile);
 }
 
-// Games beyond the five missions: every scene registered from 7 to 99 (games land one by one, so
-// gaps are fine; tool scenes such as demos sit above); a "coming soon" card until there are some.
+// Games beyond the five missions: every scene registered from 7 to 99 (gaps are fine; tool scenes
+// such as demos sit above), in a row that scrolls sideways once they no longer fit.
 void MoreGames(GameObject& canvas, GamesUI& games) {
-  SectionTitle(canvas, "MoreGamesTitle", kMoreGamesTop, "More games");
-  const float top = kMoreGamesTop + 80;
   const auto& scenes = Engine::Current().scenes();
   std::vector<int> registered;
   for (int i = kFirstMoreGamesScene; i <= kLastMoreGamesScene; ++i)
     if (scenes.IsRegistered(i)) registered.push_back(i);
   const int count = int(registered.size());
-  if (count <= 0) {
-    auto& card = Panel(canvas, "MoreGamesSoon", Band(top, 130), palette::Bar, 40);
-    Label(card.gameObject(), "Caption", At({0.5f, 0.5f}, {0, 0}, {900, 100}),
-          "New games are coming soon", 42, palette::TextLightMuted, true);
-    return;
-  }
+  if (count == 0) return;
+  SectionTitle(canvas, "MoreGamesTitle", kMoreGamesTop, "More games");
+  const float top = kMoreGamesTop + 80;
   // Tiles share the row while they keep a readable width; beyond that the row scrolls
   // sideways, and the cut tile at its edge shows there is more.
   const float width =

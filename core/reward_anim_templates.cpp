@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/tickets_receiving_anim.h"
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "platform/object/game_object.h"
 #include "platform/render/art.h"
 #include "platform/util/log.h"
@@ -33,8 +33,8 @@ Template FlyingAnimTemplate(const FlyingAnimLayout& layout, std::string_view sce
                     root.rectTransform()->sizeDelta = {layout.iconSize, layout.iconSize};
                     auto& anim = root.AddComponent<TicketsReceivingAnim>();
                     for (int k = 0; k < layout.iconCount; ++k) {
-                      auto& icon = ui_kit::Icon(root, "Tickets[" + std::to_string(k) + "]",
-                                                ui_kit::At({0.5f, 0.5f}, SprayOffset(k),
+                      auto& icon = platform::ui::Icon(root, "Tickets[" + std::to_string(k) + "]",
+                                                platform::ui::At({0.5f, 0.5f}, SprayOffset(k),
                                                            {layout.iconSize, layout.iconSize}),
                                                 layout.icon);
                       anim.Tickets.push_back(&icon.transform());

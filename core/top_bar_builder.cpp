@@ -1,11 +1,11 @@
 #include "core/top_bar_builder.h"
 
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "rewards/level_up_window_builder.h"
 
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/art.h"
@@ -8,7 +8,7 @@
 #include "platform/scene/engine.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "platform/util/log.h"
 #include "platform/util/random.h"
 #include "platform/util/static_reset.h"
-#include "rewards/hub_panel.h"
+#include "core/panel_kit.h"
 
 using namespace platform;
 
@@ -402,5 +402,5 @@ void LottoUi::ShowLottoUi() { Slide(kShownY); }
 void LottoUi::HideLottoUi() { Slide(kHiddenY); }
 
 void LottoUi::Slide(float y, std::function<void()> done) {
-  if (LottoUiRt) hub_panel::Slide(*LottoUiRt, y, std::move(done));
+  if (LottoUiRt) panel_kit::Slide(*LottoUiRt, y, std::move(done));
 }

@@ -15,7 +15,7 @@
 #include "platform/render/picture.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "rewards/hub_panel.h"
+#include "core/panel_kit.h"
 
 // How a board button or a number slot looks: its picture and tint.
 struct NumberLook {
@@ -42,8 +42,8 @@ class LottoUi : public platform::Behaviour {
   // Four matches are drawn only while the balance is at most this.
   static constexpr float kFourMatchMoneyCap = 0.69f;
   // Anchored y of the panel in view and out of view.
-  static constexpr float kShownY = hub_panel::kShownY;
-  static constexpr float kHiddenY = hub_panel::kHiddenY;
+  static constexpr float kShownY = panel_kit::kShownY;
+  static constexpr float kHiddenY = panel_kit::kHiddenY;
 
   using Numbers = std::array<int, kSlots>;
 

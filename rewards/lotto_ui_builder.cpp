@@ -2,19 +2,19 @@
 #include "rewards/lotto_ui_builder.h"
 
 #include "core/main_canvas.h"
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tween_runner.h"
-#include "rewards/hub_panel.h"
+#include "core/panel_kit.h"
 
 using namespace platform;
-using namespace ui_kit;
-using hub_panel::Bind;
-using hub_panel::PlayClick;
+using namespace platform::ui;
+using panel_kit::Bind;
+using panel_kit::PlayClick;
 
 namespace {
 
@@ -218,8 +218,8 @@ LottoUi& BuildLottoUi(GameObject& canvas, Button& tile) {
   lotto.PickedLuckyNumberSprite = SlotLucky();
 
   auto& panel =
-      hub_panel::Build(holder, "LottoUiRt", "LOTTO", palette::BackdropTop, palette::Night);
-  Bind(hub_panel::CloseButton(panel, "HideLottoUi"), lotto, &LottoUi::HideLottoUi);
+      panel_kit::BuildPanel(holder, "LottoUiRt", "LOTTO", palette::BackdropTop, palette::Night);
+  Bind(panel_kit::CloseButton(panel, "HideLottoUi"), lotto, &LottoUi::HideLottoUi);
   auto& rules = TextButton(panel, "ShowLottoRules", At({0, 1}, {40, -40}, {110, 110}), "?",
                            palette::Secondary, 56);
   Ref<MainCanvas> mainCanvas(canvas.GetComponent<MainCanvas>());

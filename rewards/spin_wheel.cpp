@@ -13,7 +13,7 @@
 #include "platform/util/log.h"
 #include "platform/util/random.h"
 #include "platform/util/static_reset.h"
-#include "rewards/hub_panel.h"
+#include "core/panel_kit.h"
 
 using namespace platform;
 
@@ -208,9 +208,9 @@ void SpinWheel::ShowRvGetSpins() {
 }
 
 void SpinWheel::ShowSpinWheel() {
-  if (SpinWheelRT) hub_panel::Slide(*SpinWheelRT, kShownY);
+  if (SpinWheelRT) panel_kit::Slide(*SpinWheelRT, kShownY);
 }
 
 void SpinWheel::HideSpinWheel() {
-  if (SpinWheelRT) hub_panel::Slide(*SpinWheelRT, kHiddenY);
+  if (SpinWheelRT) panel_kit::Slide(*SpinWheelRT, kHiddenY);
 }

@@ -10,7 +10,7 @@
 #include "platform/object/game_object.h"
 #include "platform/object/rect_transform.h"
 #include "platform/ui/text.h"
-#include "rewards/hub_panel.h"
+#include "core/panel_kit.h"
 
 // One segment of the wheel, in the order of the disc's children.
 struct SpinWheelSegment {
@@ -28,8 +28,8 @@ class SpinWheel : public platform::Behaviour {
   static constexpr const char* kFreeSpinsKey = "FreeSpins";
   static constexpr const char* kSpinCountKey = "SpinCount";
   // Anchored y of the panel in view and out of view.
-  static constexpr float kShownY = hub_panel::kShownY;
-  static constexpr float kHiddenY = hub_panel::kHiddenY;
+  static constexpr float kShownY = panel_kit::kShownY;
+  static constexpr float kHiddenY = panel_kit::kHiddenY;
   // Seconds of the turn with its full turns, then of the settling turn onto the segment's middle.
   static constexpr float kTurnSeconds = 1.33f;
   static constexpr float kSettleSeconds = 0.33f;

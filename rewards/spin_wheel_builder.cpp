@@ -4,19 +4,19 @@
 #include <array>
 #include <cmath>
 
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
 #include "platform/scene/engine.h"
 #include "platform/util/format.h"
-#include "rewards/hub_panel.h"
+#include "core/panel_kit.h"
 
 using namespace platform;
-using namespace ui_kit;
-using hub_panel::Bind;
-using hub_panel::PlayClick;
+using namespace platform::ui;
+using panel_kit::Bind;
+using panel_kit::PlayClick;
 
 namespace {
 
@@ -140,9 +140,9 @@ SpinWheel& BuildSpinWheel(GameObject& canvas, Button& tile,
   auto& wheel = holder.AddComponent<SpinWheel>();
   wheel.SegmentsData = segments;
 
-  auto& panel = hub_panel::Build(holder, "SpinWheelRT", "SPIN & WIN", palette::BackdropBottom,
+  auto& panel = panel_kit::BuildPanel(holder, "SpinWheelRT", "SPIN & WIN", palette::BackdropBottom,
                                  palette::Night);
-  Bind(hub_panel::CloseButton(panel, "HideSpinWheel"), wheel, &SpinWheel::HideSpinWheel);
+  Bind(panel_kit::CloseButton(panel, "HideSpinWheel"), wheel, &SpinWheel::HideSpinWheel);
   Wheel(panel, wheel, segments);
 
   auto& spin = TextButton(panel, "SpinBut", At({0.5f, 0}, {0, kButtonY}, {620, 180}), "SPIN!",

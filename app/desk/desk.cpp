@@ -1,10 +1,13 @@
 #include "desk.h"
 
+#include <CLI/CLI.hpp>
+
 #include "account/withdraw_request.h"
 #include "core/main_manager.h"
 #include "platform/util/app_settings.h"
 #include "platform/util/files.h"
 #include "platform/util/format.h"
+#include "platform/util/version.h"
 
 using namespace platform;
 
@@ -13,19 +16,16 @@ namespace {
 
 constexpr size_t kMaxMailBytes = 1 << 20;
 
-constexpr const char* kHelp =
-    "Usage: hub-desk COMMAND\n"
-    "\n"
-    "The payout desk's tool. It reads the money key from HUB_MONEY_KEY (environment, or the\n"
-    "config file in HUB_CONFIG or <data dir>/hub.conf), as the app does, and never prints it.\n"
-    "\n"
-    "  money decode TEXT   print the balance that a money text holds\n"
-    "  money encode VALUE  print a money text holding the balance VALUE (such as 12.5)\n"
-    "  request FILE        read a withdrawal request mail (the raw message as received) and print\n"
-    "                      the payout address, the balance written in the mail, the balance its\n"
-    "                      money text holds, and whether the two agree; exits with 1 when they\n"
-    "                      do not or the money text cannot be read\n"
-    "  --help              this text\n";
+constexpr const char* kDescription =
+    "The payout desk's tool: reads and writes money texts and checks withdrawal requests.\n"
+    "Commands: money decode TEXT, money encode VALUE, request FILE.";
+constexpr const char* kFooter =
+    "Settings: HUB_MONEY_KEY (environment, or the config file in HUB_CONFIG or\n"
+    "  <data dir>/hub.conf, the data folder being $HUB_DATA_DIR or ~/.local/share/game-hub), as\n"
+    "  the app reads it; it is never printed. hub-desk writes no files and no log.\n";
+// One line for a wrong command line, before the hint to use --help.
+constexpr const char* kUsageLine =
+    "Usage: hub-desk money decode TEXT | money encode VALUE | request FILE\n";
 
 int Decode(const std::string& text, std::ostream& out, std::ostream& err) {
   auto balance = MainManager::BalanceOf(text);
@@ -79,14 +79,41 @@ int CheckRequest(const std::string& file, std::ostream& out, std::ostream& err) 
 }  // namespace
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
-    out << kHelp;
+  CLI::App cli(kDescription, "hub-desk");
+  cli.set_help_flag("-h,--help", "print this text and exit");
+  cli.set_version_flag("--version", platform::Version(), "print the version and exit");
+  cli.footer(kFooter);
+  cli.require_subcommand(1);
+  cli.allow_extras();  // unknown arguments are reported by us, first
+  std::string value, file;
+  CLI::App* money = cli.add_subcommand("money", "money texts of the app's money key");
+  money->require_subcommand(1);
+  CLI::App* decode = money->add_subcommand("decode", "print the balance that a money text holds");
+  decode->add_option("TEXT", value, "the money text")->required()->type_name("");
+  CLI::App* encode =
+      money->add_subcommand("encode", "print a money text holding the balance VALUE (12.5)");
+  encode->add_option("VALUE", value, "the balance")->required()->type_name("");
+  CLI::App* request = cli.add_subcommand(
+      "request",
+      "print a withdrawal request's payout address, its two balances and whether they agree\n"
+      "  (exit code 1 when they do not or the money text cannot be read)");
+  request->add_option("FILE", file, "the mail as received")->required()->type_name("");
+
+  std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them backwards
+  try {
+    cli.parse(reversed);
+    if (!cli.remaining(true).empty()) throw CLI::ExtrasError(cli.remaining(true));
+  } catch (const CLI::CallForHelp&) {
+    out << cli.help("", CLI::AppFormatMode::All);
     return kOk;
-  }
-  bool money = args.size() == 3 && args[0] == "money";
-  bool request = args.size() == 2 && args[0] == "request";
-  if (!(money && (args[1] == "decode" || args[1] == "encode")) && !request) {
-    err << kHelp;
+  } catch (const CLI::CallForVersion&) {
+    out << "hub-desk " << platform::Version() << "\n";
+    return kOk;
+  } catch (const CLI::ParseError& e) {
+    // What the player typed wrong first, rather than what is missing after it.
+    std::vector<std::string> unknown = cli.remaining(true);
+    err << "hub-desk: " << (unknown.empty() ? e.what() : "unknown argument " + unknown[0]) << "\n"
+        << kUsageLine << "Run 'hub-desk --help' for more.\n";
     return kUsage;
   }
   AppSettings::SetCurrent(AppSettings::Load());
@@ -94,8 +121,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     err << "hub-desk: " << *bad << "\n";
     return kUsage;
   }
-  if (request) return CheckRequest(args[1], out, err);
-  return args[1] == "decode" ? Decode(args[2], out, err) : Encode(args[2], out, err);
+  if (request->parsed()) return CheckRequest(file, out, err);
+  return decode->parsed() ? Decode(value, out, err) : Encode(value, out, err);
 }
 
 }  // namespace desk

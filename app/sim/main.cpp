@@ -1,90 +1,55 @@
 // hub-sim: the economy simulator. Simulated players play the hub headless on its own code for
-// a number of days; the figures per player-day and kind go to the terminal, and on request to a
-// CSV file and a PNG chart of the money balance over the days.
+// a number of days; the figures per player-day and kind (tickets, money, ad revenue, payouts,
+// margin) go to the terminal, and on request to a CSV file and PNG charts. `hub-sim merge`
+// puts the CSV files of a run's shards together.
 #include <SDL.h>
 #include <unistd.h>
 
-#include <filesystem>
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/sim/charts.h"
+#include "app/sim/jobs.h"
+#include "app/sim/report.h"
 #include "app/sim/simulator.h"
 #include "platform/util/log.h"
+#include "platform/util/version.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: hub-sim --players N --days D --seed S [--kinds casual,daily,grinder]\n"
-    "               [--csv FILE] [--chart FILE] [--work-dir DIR]\n"
-    "  runs N simulated players (taking the kinds in turn) for D days on the hub's own code\n";
+constexpr const char* kAbout =
+    "The economy simulator: simulated players (taking the kinds in turn) play the hub headless on "
+    "its own code, day by day, and the run reports per player-day and kind the tickets and money "
+    "earned by source, the ads watched, the ad revenue they bring at the given prices, the money "
+    "accrued to the players, the withdrawals they request (from $10, as the profile allows) and "
+    "the margin. The same settings give the same figures byte for byte.";
 
-struct Options {
-  sim::SimOptions sim;
-  std::string csv, chart;
-};
+constexpr const char* kFooter = R"(
+Kinds: casual (1 app start a day, 2 missions, wins 45%, no videos, no tournaments), daily (3
+starts, 2 missions, 60%, videos, 1 tournament a start), grinder (6 starts, 4 missions, 75%,
+videos, 2 tournaments).
 
-bool ParseCount(const std::string& text, long long low, long long high, long long& out) {
-  try {
-    size_t used = 0;
-    out = std::stoll(text, &used);
-    return used == text.size() && out >= low && out <= high;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
+Ad prices are assumptions unless you give yours: eCPM in dollars per thousand impressions; the
+banner counts one impression per refresh while the app runs.
 
-bool ParseKinds(const std::string& text, std::vector<sim::PlayerKind>& out) {
-  std::stringstream list(text);
-  for (std::string name; std::getline(list, name, ',');) {
-    bool found = false;
-    for (const auto& kind : sim::KnownKinds())
-      if (kind.name == name) out.push_back(kind), found = true;
-    if (!found) return false;
-  }
-  return !out.empty();
-}
+Across cores and machines: --jobs J runs J processes here; --shard K/N runs only the players
+K, K+N, K+2N... (K from 0), with the same figures they have in the whole run, so N machines (a
+batch scheduler's array job) each run one shard with --csv, and
+  hub-sim merge shard-*.csv --csv run.csv
+writes exactly the whole run's CSV file and prints its report.
 
-std::optional<Options> Parse(const std::vector<std::string>& args, std::string& error) {
-  Options o;
-  o.sim.workDir = sim::DefaultWorkDir();
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (i + 1 >= args.size()) return error = a + " wants a value", std::nullopt;
-    const std::string& v = args[++i];
-    long long n = 0;
-    if (a == "--players" && ParseCount(v, 1, 1'000'000, n))
-      o.sim.players = int(n);
-    else if (a == "--days" && ParseCount(v, 1, 3650, n))
-      o.sim.days = int(n);
-    else if (a == "--seed" && ParseCount(v, 0, (1ll << 62), n))
-      o.sim.seed = uint64_t(n);
-    else if (a == "--kinds" && ParseKinds(v, o.sim.kinds))
-      continue;
-    else if (a == "--csv")
-      o.csv = v;
-    else if (a == "--chart")
-      o.chart = v;
-    else if (a == "--work-dir")
-      o.sim.workDir = v;
-    else
-      return error = "bad option " + a + " " + v, std::nullopt;
-  }
-  if (o.sim.kinds.empty()) o.sim.kinds = sim::KnownKinds();
-  return o;
-}
-
-// A bar on the terminal's error stream, redrawn in place.
-void ShowProgress(int done, int total) {
-  constexpr int kWidth = 40;
-  int filled = total ? kWidth * done / total : kWidth;
-  std::cerr << "\r[" << std::string(size_t(filled), '#')
-            << std::string(size_t(kWidth - filled), ' ') << "] " << done << "/" << total
-            << " player-days" << (done == total ? "\n" : "") << std::flush;
-}
+Needs HUB_MONEY_KEY and HUB_ADS_APP_KEY as the hub does (scripts/sim sets development ones). The
+players' data folders go in a fresh folder inside --work-dir (default /dev/shm, else the
+temporary folder), which is removed at the end, or when the run is stopped (Ctrl-C, SIGTERM);
+nothing else there is touched.
+A progress bar shows on a terminal; elsewhere a line every ten seconds (standard error).)";
 
 bool WriteText(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
@@ -92,36 +57,196 @@ bool WriteText(const std::string& path, const std::string& text) {
   return bool(out);
 }
 
-}  // namespace
+std::string ReadText(const std::string& path, bool& ok) {
+  std::ifstream in(path, std::ios::binary);
+  std::string text{std::istreambuf_iterator<char>(in), {}};
+  ok = bool(in) || in.eof();
+  return text;
+}
 
-int main(int argc, char** argv) {
-  std::string error;
-  auto options = Parse({argv + 1, argv + argc}, error);
-  if (!options) {
-    std::cerr << "hub-sim: " << error << "\n" << kUsage;
-    return 2;
+// Shows how far a run is: a bar redrawn in place on a terminal, else a line every ten seconds.
+class Progress {
+ public:
+  explicit Progress(int total) : total_(total), terminal_(isatty(STDERR_FILENO)) {}
+  void Step() {
+    ++done_;
+    const auto now = std::chrono::steady_clock::now();
+    if (done_ < total_ && now - shown_ < (terminal_ ? kBarEvery : kLineEvery)) return;
+    shown_ = now;
+    const double minutes = std::chrono::duration<double>(now - began_).count() / 60;
+    const double pace = minutes > 0 ? done_ / minutes : 0;
+    char line[160];
+    std::snprintf(line, sizeof line, "%d/%d player-days, %.0f a minute, %.1f min left", done_,
+                  total_, pace, pace > 0 ? (total_ - done_) / pace : 0);
+    if (!terminal_) {
+      std::cerr << "hub-sim: " << line << "\n" << std::flush;
+      return;
+    }
+    constexpr int kWidth = 30;
+    const int filled = total_ ? kWidth * done_ / total_ : kWidth;
+    std::cerr << "\r[" << std::string(size_t(filled), '#')
+              << std::string(size_t(kWidth - filled), ' ') << "] " << line << "   "
+              << (done_ == total_ ? "\n" : "") << std::flush;
   }
-  platform::log::SetQuiet(true);
-  if (isatty(STDERR_FILENO)) options->sim.progress = ShowProgress;
-  sim::SimReport report = sim::RunSimulation(options->sim, error);
-  std::filesystem::remove_all(options->sim.workDir);
-  if (!error.empty()) {
-    std::cerr << "hub-sim: " << error << "\n";
-    return 1;
-  }
+
+ private:
+  static constexpr std::chrono::milliseconds kBarEvery{200}, kLineEvery{10'000};
+  int total_, done_ = 0;
+  bool terminal_;
+  std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now(), shown_ = began_;
+};
+
+struct Outputs {
+  std::string csv, chart, moneyChart;
+};
+
+void AddOutputs(CLI::App& app, Outputs& out) {
+  app.add_option("--csv", out.csv, "write the figures, the settings and every player's record");
+  app.add_option("--chart", out.chart, "draw the balance by day (median, 10th-90th band) as PNG");
+  app.add_option("--money-chart", out.moneyChart,
+                 "draw revenue against money accrued and withdrawn to date as PNG");
+}
+
+// Prints the run's report and writes what was asked for; the exit code.
+int Finish(const sim::SimRun& run, const Outputs& out) {
+  const sim::Report report = sim::Summarize(run);
   if (report.startsCutOff)
     std::cerr << "hub-sim: warning: " << report.startsCutOff
               << " app starts were cut off before their player was done\n";
   std::cout << sim::ReportTable(report);
   int code = 0;
-  if (!options->csv.empty() && !WriteText(options->csv, sim::ReportCsv(report))) {
-    std::cerr << "hub-sim: cannot write " << options->csv << "\n";
+  auto fail = [&](const std::string& path) {
+    std::cerr << "hub-sim: cannot write " << path << "\n";
     code = 1;
+  };
+  if (!out.csv.empty() && !WriteText(out.csv, sim::ReportCsv(run))) fail(out.csv);
+  if (!out.chart.empty() && !sim::SaveBalanceChart(report, out.chart)) fail(out.chart);
+  if (!out.moneyChart.empty() && !sim::SaveMoneyChart(report, out.moneyChart))
+    fail(out.moneyChart);
+  return code;
+}
+
+int Merge(const std::vector<std::string>& files, const Outputs& out) {
+  std::vector<sim::SimRun> shards;
+  for (const std::string& file : files) {
+    bool ok = false;
+    std::string text = ReadText(file, ok), error;
+    auto run = ok ? sim::ParseCsv(text, error) : std::nullopt;
+    if (!run) {
+      std::cerr << "hub-sim: " << file << ": " << (ok ? error : "cannot read it") << "\n";
+      return 1;
+    }
+    shards.push_back(std::move(*run));
   }
-  if (!options->chart.empty() && !sim::SaveBalanceChart(report, options->chart)) {
-    std::cerr << "hub-sim: cannot write " << options->chart << "\n";
-    code = 1;
+  std::string error;
+  auto whole = sim::Merge(std::move(shards), error);
+  if (!whole) {
+    std::cerr << "hub-sim: " << error << "\n";
+    return 1;
   }
+  return Finish(*whole, out);
+}
+
+std::string CheckKinds(const std::string& text) {
+  std::stringstream list(text);
+  int count = 0;
+  for (std::string name; std::getline(list, name, ','); ++count)
+    if (!sim::FindKind(name)) return "unknown kind: " + name;
+  return count ? "" : "no kinds";
+}
+
+std::string CheckShard(const std::string& text) {
+  int index = 0, count = 0;
+  char end = 0;
+  if (std::sscanf(text.c_str(), "%d/%d%c", &index, &count, &end) != 2 || count < 1 || index < 0 ||
+      index >= count)
+    return "a shard is K/N with 0 <= K < N";
+  return "";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  sim::RunSettings settings;
+  std::string kinds = "casual,daily,grinder", shard = "0/1";
+  std::string workDir = sim::DefaultWorkDir().string();
+  int jobs = 1;
+  Outputs out, mergeOut;
+  std::vector<std::string> mergeFiles;
+
+  CLI::App app{kAbout, "hub-sim"};
+  app.footer(kFooter);
+  app.set_version_flag("--version", std::string("hub-sim ") + platform::Version());
+  app.add_option("--players", settings.players, "simulated players")
+      ->check(CLI::Range(1, 1'000'000))
+      ->capture_default_str();
+  app.add_option("--days", settings.days, "days each plays")
+      ->check(CLI::Range(1, 3650))
+      ->capture_default_str();
+  app.add_option("--seed", settings.seed, "the run's seed")->capture_default_str();
+  app.add_option("--kinds", kinds, "the kinds of player, taken in turn")
+      ->check(CLI::Validator(CheckKinds, "KIND,..."))
+      ->capture_default_str();
+  AddOutputs(app, out);
+  app.add_option("--work-dir", workDir, "where the run makes its scratch folder")
+      ->capture_default_str();
+  app.add_option("--shard", shard, "run only shard K of N (K from 0)")
+      ->check(CLI::Validator(CheckShard, "K/N"))
+      ->capture_default_str();
+  app.add_option("--jobs", jobs, "processes to run at once on this machine")
+      ->check(CLI::Range(1, 1024))
+      ->capture_default_str();
+  app.add_option("--ecpm-interstitial", settings.prices.interstitial,
+                 "$ per 1000 interstitials (assumed)")
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
+  app.add_option("--ecpm-rewarded", settings.prices.rewarded,
+                 "$ per 1000 rewarded videos (assumed)")
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
+  app.add_option("--ecpm-banner", settings.prices.banner, "$ per 1000 banner impressions (assumed)")
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
+  app.add_option("--banner-refresh", settings.prices.bannerRefreshSeconds,
+                 "seconds a banner ad shows before the next (assumed)")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  CLI::App* merge = app.add_subcommand(
+      "merge", "put the CSV files of all of a run's shards together into the whole run's");
+  merge->add_option("files", mergeFiles, "the shards' CSV files")
+      ->required()
+      ->check(CLI::ExistingFile);
+  AddOutputs(*merge, mergeOut);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& e) {
+    return app.exit(e);  // --help, --version
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "hub-sim: " << e.what() << "\nRun with --help for the options.\n";
+    return 2;
+  }
+
+  platform::log::SetQuiet(true);
+  if (*merge) return Merge(mergeFiles, mergeOut);
+  std::stringstream kindList(kinds);
+  for (std::string name; std::getline(kindList, name, ',');)
+    settings.kinds.push_back(*sim::FindKind(name));
+  std::sscanf(shard.c_str(), "%d/%d", &settings.shard.index, &settings.shard.count);
+
+  // Ctrl-C or a scheduler's stop: the run ends after its player-day and removes its folder.
+  for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { sim::RequestStop(); });
+  int total = 0;
+  for (int p = 0; p < settings.players; ++p) total += settings.shard.Has(p) ? settings.days : 0;
+  Progress progress(total);
+  std::string error;
+  sim::SimRun run =
+      jobs > 1 ? sim::RunInJobs(settings, jobs, workDir, [&] { progress.Step(); }, error)
+               : sim::RunSimulation(settings, workDir, [&] { progress.Step(); }, error);
+  if (!error.empty()) {
+    std::cerr << "hub-sim: " << error << "\n";
+    return 1;
+  }
+  const int code = Finish(run, out);
   SDL_Quit();
   return code;
 }

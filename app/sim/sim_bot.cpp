@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "competitions/tournaments_manager.h"
 #include "core/main_manager.h"
@@ -10,7 +11,9 @@
 #include "platform/scene/find.h"
 #include "platform/services/ad_mediation.h"
 #include "platform/store/prefs.h"
+#include "account/profile_ui.h"
 #include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
 #include "rewards/spin_wheel.h"
 
 using namespace platform;
@@ -299,6 +302,70 @@ class LottoStep : public PanelStep {
   VideoOffer video_;
 };
 
+// A withdrawal, as soon as the balance reaches the profile's minimum: the profile, its withdraw
+// window, an address, the send button, and back. The request goes to a stand-in for the mail
+// server that accepts it, so the wallet changes as the app's own send changes it.
+class WithdrawStep : public Step {
+ public:
+  bool Act(SimBot& bot) override {
+    if (done_ || bot.activeScene() != 1 || !ProfileUi::instance) return false;
+    if (stage_ == Stage::Idle && bot.money() < ProfileUi::kMinimumWithdrawal) return false;
+    switch (stage_) {
+      case Stage::Idle:
+        if (!bot.Tap("ProfileButton")) return false;
+        stage_ = Stage::Profile;
+        break;
+      case Stage::Profile:
+        if (!bot.Tap("ShowWithdrawUi")) return Close(bot);
+        stage_ = Stage::Window;
+        break;
+      case Stage::Window:
+        if (!TypeAddress()) return Close(bot);
+        stage_ = Stage::Typed;
+        break;
+      case Stage::Typed:
+        if (!Send(bot)) return Close(bot);
+        stage_ = Stage::Sent;
+        bot.WaitSeconds(kPayment);
+        return true;
+      case Stage::Sent:
+        return Close(bot);
+    }
+    bot.WaitSeconds(kGlance * 2);
+    return true;
+  }
+  std::string source() const override { return kWithdrawalSource; }
+
+ private:
+  enum class Stage { Idle, Profile, Window, Typed, Sent };
+  // The send button shows once the window has checked the address.
+  static bool TypeAddress() {
+    GameObject* field = FindObject("emailIF");
+    InputField* input = field ? field->GetComponent<InputField>() : nullptr;
+    if (!input) return false;
+    input->SetText("player@example.com");
+    return true;
+  }
+  static bool Send(SimBot& bot) {
+    ProfileUi::instance->sendRequest = [](const PendingWithdraw&, const std::string&,
+                                          std::function<void(WithdrawOutcome)> done) {
+      done({WithdrawOutcome::Kind::Accepted, ""});
+    };
+    return bot.Tap("WithdrawButFunc");
+  }
+  // Back to the hub; one request a start.
+  bool Close(SimBot& bot) {
+    bot.Tap("HideWithdrawUi");
+    bot.Tap("HideProfileUi");
+    stage_ = Stage::Idle;
+    done_ = true;
+    bot.WaitSeconds(kGlance * 2);
+    return true;
+  }
+  Stage stage_ = Stage::Idle;
+  bool done_ = false;
+};
+
 // The hub's mission tiles: the next mission game, until the start's missions are played.
 class HubTilesStep : public Step {
  public:
@@ -360,7 +427,11 @@ void SimBot::CountWallet() {
   double money = currentMoney_;
   if (lastTickets_ >= 0) {
     if (tickets != lastTickets_) earnings_.tickets[source_] += tickets - lastTickets_;
-    if (money != lastMoney_) earnings_.money[source_] += money - lastMoney_;
+    if (money < lastMoney_ && source_ == kWithdrawalSource) {
+      earnings_.withdrawn += lastMoney_ - money;
+      ++earnings_.withdrawals;
+    } else if (money != lastMoney_)
+      earnings_.money[source_] += money - lastMoney_;
   }
   lastTickets_ = tickets;
   lastMoney_ = money;
@@ -414,6 +485,7 @@ void AddStandardSteps(SimBot& bot) {
   bot.AddStep(std::make_unique<CompetitionResultsStep>());
   bot.AddStep(std::make_unique<SpinWheelStep>());
   bot.AddStep(std::make_unique<LottoStep>());
+  bot.AddStep(std::make_unique<WithdrawStep>());
   bot.AddStep(std::make_unique<TournamentStep>());
   bot.AddStep(std::make_unique<HubTilesStep>());
 }

@@ -23,13 +23,19 @@ struct PlayerKind {
   int tournamentsPerStart = 0;  // tournaments entered in each start
 };
 
-// What one start earned, by source.
+// What one start earned, by source, and what its player withdrew.
 struct Earnings {
   std::map<std::string, long long> tickets;
   std::map<std::string, double> money;
   int interstitials = 0;
   int videos = 0;
+  double withdrawn = 0;  // dollars taken out of the wallet by accepted withdrawal requests
+  int withdrawals = 0;
 };
+
+// What the wallet's changes after a withdrawal request are counted as: money taken out, not
+// earned.
+inline constexpr const char* kWithdrawalSource = "withdrawal";
 
 class SimBot;
 
@@ -68,6 +74,8 @@ class SimBot : public platform::EngineSystem {
   bool Active(const std::string& name) const;
   int activeScene() const;
   const PlayerKind& kind() const { return kind_; }
+  // The wallet's balance as of this frame.
+  double money() const { return currentMoney_; }
   platform::SeededRandom& random() { return random_; }
   // Taps the video offer `button` when the kind watches videos and the offer is still open;
   // true when it tapped.
@@ -107,8 +115,8 @@ class SimBot : public platform::EngineSystem {
 };
 
 // The steps every kind takes, in order: ads, the level-up window, the mission session, the
-// competitions' results, the spin wheel, the lotto, the tournaments, then the hub's mission
-// tiles.
+// competitions' results, the spin wheel, the lotto, a withdrawal once the balance allows it, the
+// tournaments, then the hub's mission tiles.
 void AddStandardSteps(SimBot& bot);
 
 }  // namespace sim

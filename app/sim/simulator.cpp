@@ -1,27 +1,22 @@
 #include "app/sim/simulator.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <set>
-#include <sstream>
+#include <stdlib.h>
+
+#include <csignal>
+#include <system_error>
 
 #include "app/scene_registry.h"
 #include "app/start_up.h"
 #include "competitions/tournaments_manager.h"
 #include "core/main_manager.h"
-#include "games/placeholder/placeholder_game.h"
-#include "platform/files/png.h"
 #include "platform/input/input_system.h"
 #include "platform/render/graphics.h"
-#include "platform/render/palette.h"
-#include "platform/render/picture.h"
-#include "platform/render/picture_text.h"
 #include "platform/scene/application.h"
+#include "platform/services/analytics_service.h"
+#include "platform/services/social_sdk.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/event_system.h"
 #include "platform/util/clock.h"
-#include "platform/util/format.h"
 #include "platform/util/log.h"
 #include "platform/util/static_reset.h"
 #include "rewards/level_up_window.h"
@@ -48,9 +43,9 @@ uint64_t StartSeed(uint64_t seed, int player, int day, int start) {
 
 // The frames of one start, each as long as the bot asks, the wall clock moving with them (so
 // tournament windows open and close), until the bot is done or `limit` seconds have passed;
-// false in that case.
-bool RunFrames(Engine& engine, SimBot& bot, DateTime clock, double limit) {
-  double elapsed = 0;
+// false in that case. `elapsed` is the app's running time.
+bool RunFrames(Engine& engine, SimBot& bot, DateTime clock, double limit, double& elapsed) {
+  elapsed = 0;
   float frame = 0;  // the first frame has no length
   while (!engine.quitRequested() && elapsed < limit) {
     elapsed += frame;
@@ -64,9 +59,11 @@ bool RunFrames(Engine& engine, SimBot& bot, DateTime clock, double limit) {
   return done;
 }
 
-// One start of the app for one player: the hub's own set-up, then the bot until it is done.
-bool RunStart(const PlayerKind& kind, const std::filesystem::path& dataDir, DateTime clock,
-              uint64_t seed, Earnings& earned, int& cutOff, std::string& error) {
+}  // namespace
+
+bool PlayStart(const PlayerKind& kind, const std::filesystem::path& dataDir, DateTime clock,
+               uint64_t seed, Earnings& earned, double& appSeconds, int& cutOff,
+               std::string& error) {
   ResetAppStatics();
   app::AppOptions options;
   options.dataDir = dataDir.string();
@@ -82,6 +79,11 @@ bool RunStart(const PlayerKind& kind, const std::filesystem::path& dataDir, Date
   Clock::Set(clock);
   Engine engine;
   app::ConfigureEngine(engine, options);
+  // The player's folder goes when the run is over: the log and the analytics and social event
+  // files would be written for nobody (the events stay in memory, as the app keeps them).
+  log::SetFile("");
+  engine.Get<AnalyticsService>().SetOutputFile("");
+  engine.Get<SocialSdk>().SetOutputFile("");
   // Nothing in the hub or the mission stand-ins steps with physics or FixedUpdate, so a fixed
   // step as long as a waiting frame changes nothing but the count of empty steps, and no
   // physics can spiral in a long frame (the engine cuts frames at 1/3 s for that).
@@ -92,23 +94,69 @@ bool RunStart(const PlayerKind& kind, const std::filesystem::path& dataDir, Date
   engine.Get<InputSystem>();
   engine.Get<EventSystem>();
   engine.Get<Graphics>().Open({DisplayMode::None, options.size});
-  app::RegisterScenes(engine.scenes());
-  placeholder::RegisterMissionScenes(engine.scenes());
+  app::RegisterScenes(engine.scenes(), app::MissionGames::StandIns);
   engine.scenes().LoadNow(0);
   const double limit = kSecondsPerMission * (kind.missionsPerStart + 2) +
                        kSecondsPerTournament * kind.tournamentsPerStart;
-  if (!RunFrames(engine, bot, clock, limit)) ++cutOff;
+  if (!RunFrames(engine, bot, clock, limit, appSeconds)) ++cutOff;
   return true;
 }
+
+namespace {
 
 void Add(Earnings& into, const Earnings& e) {
   for (auto& [source, n] : e.tickets) into.tickets[source] += n;
   for (auto& [source, m] : e.money) into.money[source] += m;
   into.interstitials += e.interstitials;
   into.videos += e.videos;
+  into.withdrawn += e.withdrawn;
+  into.withdrawals += e.withdrawals;
 }
 
+double MoneyOf(const Earnings& e) {
+  double sum = 0;
+  for (auto& [source, m] : e.money) sum += m;
+  return sum;
+}
+
+// One player's days, in a data folder of their own.
+bool RunPlayer(const RunSettings& settings, int player, const std::filesystem::path& dataDir,
+               const std::function<void()>& progress, PlayerRecord& record, std::string& error) {
+  const PlayerKind& kind = settings.KindOf(player);
+  const DateTime firstDay = *DateTime::ParseIso(kFirstDay);
+  record.player = player;
+  for (int d = 0; d < settings.days; ++d) {
+    PlayerDay day;
+    for (int s = 0; s < kind.startsPerDay; ++s) {
+      DateTime at = firstDay.AddDays(d).AddHours(kWakingHours * s / kind.startsPerDay);
+      Earnings earned;
+      double appSeconds = 0;
+      if (!PlayStart(kind, dataDir, at, StartSeed(settings.seed, player, d, s), earned, appSeconds,
+                    record.startsCutOff, error))
+        return false;
+      Add(record.earned, earned);
+      day.accrued += MoneyOf(earned);
+      day.withdrawn += earned.withdrawn;
+      day.interstitials += earned.interstitials;
+      day.videos += earned.videos;
+      day.appSeconds += appSeconds;
+    }
+    day.balance = MainManager::Money();
+    record.days.push_back(day);
+    if (progress) progress();
+    if (StopRequested()) return error = "interrupted", false;
+  }
+  record.level = LevelUpWindow::CurrentLevel();
+  Prefs::UseMemoryStore();  // lets go of the folder
+  return true;
+}
+
+volatile std::sig_atomic_t stopRequested = 0;
+
 }  // namespace
+
+void RequestStop() { stopRequested = 1; }
+bool StopRequested() { return stopRequested != 0; }
 
 const std::vector<PlayerKind>& KnownKinds() {
   static const std::vector<PlayerKind> kinds{
@@ -119,236 +167,42 @@ const std::vector<PlayerKind>& KnownKinds() {
   return kinds;
 }
 
+const PlayerKind* FindKind(const std::string& name) {
+  for (const PlayerKind& kind : KnownKinds())
+    if (kind.name == name) return &kind;
+  return nullptr;
+}
+
 std::filesystem::path DefaultWorkDir() {
   std::error_code ec;
   const bool inMemory = std::filesystem::is_directory("/dev/shm", ec);
-  return (inMemory ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path()) /
-         "hub-sim";
+  return inMemory ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
 }
 
-SimReport RunSimulation(const SimOptions& options, std::string& error) {
-  SimReport report;
-  report.days = options.days;
-  for (const PlayerKind& kind : options.kinds) {
-    KindFigures f;
-    f.kind = kind;
-    f.balance.assign(size_t(options.days), 0);
-    report.kinds.push_back(f);
+SimRun RunSimulation(const RunSettings& settings, const std::filesystem::path& workDir,
+                     const std::function<void()>& progress, std::string& error) {
+  SimRun run{settings, {}};
+  if (settings.kinds.empty()) return run;
+  std::error_code ec;
+  std::filesystem::create_directories(workDir, ec);
+  // A folder of this run's own, so runs side by side never share a player's folder and
+  // removing it removes only what the run made.
+  std::string scratch = (workDir / "hub-sim-XXXXXX").string();
+  if (!mkdtemp(scratch.data())) {
+    error = "cannot make a scratch folder in " + workDir.string();
+    return run;
   }
-  if (report.kinds.empty()) return report;
-  const DateTime firstDay = *DateTime::ParseIso(kFirstDay);
-  int done = 0;
-  for (int p = 0; p < options.players; ++p) {
-    KindFigures& figures = report.kinds[size_t(p) % report.kinds.size()];
-    const PlayerKind& kind = figures.kind;
-    const auto dataDir = options.workDir / ("player-" + std::to_string(p));
-    std::filesystem::remove_all(dataDir);
-    ++figures.players;
-    int reachedOn = 0;
-    for (int d = 0; d < options.days; ++d) {
-      for (int s = 0; s < kind.startsPerDay; ++s) {
-        DateTime at = firstDay.AddDays(d).AddHours(kWakingHours * s / kind.startsPerDay);
-        Earnings earned;
-        if (!RunStart(kind, dataDir, at, StartSeed(options.seed, p, d, s), earned,
-                      report.startsCutOff, error))
-          return report;
-        Add(figures.earned, earned);
-      }
-      double balance = MainManager::Money();
-      figures.balance[size_t(d)] += balance;
-      if (!reachedOn && balance >= kWithdrawalThreshold) reachedOn = d + 1;
-      if (options.progress) options.progress(++done, options.players * options.days);
-    }
-    figures.levels += LevelUpWindow::CurrentLevel();
-    if (reachedOn) {
-      ++figures.reachedThreshold;
-      figures.daysToThreshold += reachedOn;
-    }
-    Prefs::UseMemoryStore();  // lets go of the folder
-    std::filesystem::remove_all(dataDir);
+  for (int p = 0; p < settings.players && error.empty(); ++p) {
+    if (!settings.shard.Has(p)) continue;
+    PlayerRecord record;
+    const auto dataDir = std::filesystem::path(scratch) / ("player-" + std::to_string(p));
+    if (RunPlayer(settings, p, dataDir, progress, record, error))
+      run.players.push_back(std::move(record));
+    Prefs::UseMemoryStore();
+    std::filesystem::remove_all(dataDir, ec);
   }
-  for (KindFigures& f : report.kinds)
-    for (double& b : f.balance) b = f.players ? b / f.players : 0;
-  return report;
-}
-
-namespace {
-
-std::set<std::string> SourcesOf(const SimReport& r, bool money) {
-  std::set<std::string> sources;
-  for (const KindFigures& f : r.kinds) {
-    if (money)
-      for (auto& [s, v] : f.earned.money) sources.insert(s);
-    else
-      for (auto& [s, v] : f.earned.tickets) sources.insert(s);
-  }
-  return sources;
-}
-
-std::string Fixed(double v, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, v);
-  return text;
-}
-
-// One row per figure, one column per kind: the figure per player-day unless it says otherwise.
-std::vector<std::vector<std::string>> Rows(const SimReport& r) {
-  std::vector<std::vector<std::string>> rows{{"figure"}};
-  for (const KindFigures& f : r.kinds) rows[0].push_back(f.kind.name);
-  auto row = [&](const std::string& name, auto value) {
-    std::vector<std::string> cells{name};
-    for (const KindFigures& f : r.kinds) cells.push_back(value(f));
-    rows.push_back(cells);
-  };
-  auto perDay = [&](const KindFigures& f, double v) {
-    int playerDays = f.players * r.days;
-    return playerDays ? v / playerDays : 0.0;
-  };
-  for (const std::string& s : SourcesOf(r, false))
-    row("tickets from " + s, [&](const KindFigures& f) {
-      auto it = f.earned.tickets.find(s);
-      return Fixed(perDay(f, it == f.earned.tickets.end() ? 0 : double(it->second)), 1);
-    });
-  for (const std::string& s : SourcesOf(r, true))
-    row("money from " + s, [&](const KindFigures& f) {
-      auto it = f.earned.money.find(s);
-      return Fixed(perDay(f, it == f.earned.money.end() ? 0 : it->second), 4);
-    });
-  row("interstitials",
-      [&](const KindFigures& f) { return Fixed(perDay(f, f.earned.interstitials), 2); });
-  row("rewarded videos",
-      [&](const KindFigures& f) { return Fixed(perDay(f, f.earned.videos), 2); });
-  row("level reached (mean)",
-      [&](const KindFigures& f) { return Fixed(f.players ? double(f.levels) / f.players : 0, 2); });
-  row("balance at the end (mean)",
-      [&](const KindFigures& f) { return Fixed(f.balance.empty() ? 0 : f.balance.back(), 2); });
-  row("share reaching $10", [&](const KindFigures& f) {
-    return Fixed(f.players ? 100.0 * f.reachedThreshold / f.players : 0, 1) + "%";
-  });
-  row("days to $10 (mean, of those)", [&](const KindFigures& f) {
-    return f.reachedThreshold ? Fixed(double(f.daysToThreshold) / f.reachedThreshold, 1)
-                              : std::string("-");
-  });
-  return rows;
-}
-
-}  // namespace
-
-std::string ReportTable(const SimReport& report) {
-  auto rows = Rows(report);
-  std::vector<size_t> widths(rows[0].size(), 0);
-  for (auto& row : rows)
-    for (size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], row[c].size());
-  std::ostringstream out;
-  out << "per player-day over " << report.days << " days\n";
-  for (auto& row : rows) {
-    for (size_t c = 0; c < row.size(); ++c) {
-      std::string cell = row[c];
-      std::string pad(widths[c] - cell.size(), ' ');
-      out << (c == 0 ? cell + pad : "  " + pad + cell);
-    }
-    out << "\n";
-  }
-  return out.str();
-}
-
-std::string ReportCsv(const SimReport& report) {
-  std::ostringstream out;
-  for (auto& row : Rows(report)) {
-    for (size_t c = 0; c < row.size(); ++c) out << (c ? "," : "") << row[c];
-    out << "\n";
-  }
-  out << "day";
-  for (const KindFigures& f : report.kinds) out << ",balance " << f.kind.name;
-  out << "\n";
-  for (int d = 0; d < report.days; ++d) {
-    out << d + 1;
-    for (const KindFigures& f : report.kinds) out << "," << Fixed(f.balance[size_t(d)], 4);
-    out << "\n";
-  }
-  return out.str();
-}
-
-namespace {
-
-// A step of 1, 2 or 5 times a power of ten that cuts `range` into at most `most` parts.
-double LabelStep(double range, int most) {
-  double step = 1;
-  for (int i = 0; range / step > most; ++i) step *= i % 3 == 1 ? 2.5 : 2;
-  return step;
-}
-
-}  // namespace
-
-bool SaveBalanceChart(const SimReport& report, const std::string& path) {
-  constexpr int kWidth = 900, kHeight = 500;
-  constexpr int kLeft = 64, kRight = 24, kTop = 48, kBottom = 48, kLabel = 13;
-  Picture chart(kWidth, kHeight, "Balance chart");
-  auto fill = [&](int x0, int y0, int x1, int y1, Color c) {
-    for (int y = std::max(y0, 0); y <= std::min(y1, kHeight - 1); ++y)
-      for (int x = std::max(x0, 0); x <= std::min(x1, kWidth - 1); ++x) chart.SetPixel(x, y, c);
-  };
-  auto text = [&](int x, int y, const std::string& line) {
-    PaintText(chart, x, y, FontStyle::Normal, kLabel, line, palette::TextDark);
-  };
-  fill(0, 0, kWidth - 1, kHeight - 1, palette::Card);
-  double top = kWithdrawalThreshold * 1.2;
-  for (const KindFigures& f : report.kinds)
-    for (double b : f.balance) top = std::max(top, b * 1.1);
-  const int right = kWidth - kRight, bottom = kHeight - kBottom;
-  const int plotW = right - kLeft, plotH = bottom - kTop;
-  auto xOf = [&](int day) {
-    return kLeft + (report.days > 1 ? plotW * day / (report.days - 1) : plotW / 2);
-  };
-  auto yOf = [&](double money) { return bottom - int(plotH * money / top); };
-  PaintText(chart, kLeft, 14, FontStyle::Bold, 18, "Money balance by day, mean per player",
-            palette::TextDark);
-  // A faint line and a label per dollar step, the withdrawal threshold in gold, the axes.
-  const double dollarStep = LabelStep(top, 8);
-  for (double dollar = dollarStep; dollar < top; dollar += dollarStep) {
-    fill(kLeft, yOf(dollar), right, yOf(dollar), palette::Track);
-    text(8, yOf(dollar) - kLabel / 2 - 2, "$" + FormatGeneral(float(dollar)));
-  }
-  const int threshold = yOf(kWithdrawalThreshold);
-  fill(kLeft, threshold - 1, right, threshold + 1, palette::Gold);
-  text(kLeft + 6, threshold - kLabel - 6,
-       "$" + FormatGeneral(float(kWithdrawalThreshold)) + " withdrawal");
-  fill(kLeft - 2, kTop, kLeft, bottom, palette::TextDark);
-  fill(kLeft, bottom, right, bottom + 2, palette::TextDark);
-  // A tick per day, a day number where they fit.
-  const int dayStep = int(LabelStep(report.days, 15));
-  for (int d = 0; d < report.days; ++d) {
-    fill(xOf(d), bottom, xOf(d) + 1, bottom + 8, palette::TextDark);
-    if (d == 0 || (d + 1) % dayStep == 0) text(xOf(d) - 4, bottom + 10, std::to_string(d + 1));
-  }
-  text(right - 30, bottom + 26, "day");
-  const Color colors[] = {palette::Action, palette::Secondary, palette::Danger, palette::Gem};
-  for (size_t k = 0; k < report.kinds.size(); ++k) {
-    const Color c = colors[k % std::size(colors)];
-    const auto& balance = report.kinds[k].balance;
-    for (int d = 0; d < report.days; ++d) {
-      int x = xOf(d), y = yOf(balance[size_t(d)]);
-      fill(x - 4, y - 4, x + 4, y + 4, c);
-      if (d == 0) continue;
-      int px = xOf(d - 1), py = yOf(balance[size_t(d - 1)]);
-      int steps = std::max(std::abs(x - px), std::abs(y - py));
-      for (int i = 0; i <= steps; ++i) {
-        int lx = px + (x - px) * i / std::max(steps, 1),
-            ly = py + (y - py) * i / std::max(steps, 1);
-        fill(lx - 1, ly - 1, lx + 1, ly + 1, c);
-      }
-    }
-    // The legend, right of the title, in the order of the table's columns.
-    const int lx = right - 100 * int(report.kinds.size() - k);
-    fill(lx, 18, lx + 14, 32, c);
-    text(lx + 20, 18, report.kinds[k].kind.name);
-  }
-  RgbImage image{kWidth, kHeight, {}};
-  image.rgb.reserve(size_t(kWidth) * kHeight * 3);
-  const auto& bytes = chart.bytes();
-  for (size_t i = 0; i < bytes.size(); i += 4)
-    image.rgb.insert(image.rgb.end(), &bytes[i], &bytes[i + 3]);
-  return Png::Save(image, path);
+  std::filesystem::remove_all(scratch, ec);
+  return run;
 }
 
 }  // namespace sim

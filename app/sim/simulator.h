@@ -1,60 +1,95 @@
 #pragma once
-// Runs simulated players on the hub's own code, headless, day by day, and sums what they earn.
-// Every player has a data folder of their own, so the state a start leaves is what the next
-// start finds, as on a phone.
+// Runs simulated players on the hub's own code, headless, day by day, and records what each
+// one earned, watched and withdrew. Every player has a data folder of their own, so the state a
+// start leaves is what the next start finds, as on a phone; a player's figures depend only on
+// the seed and the player's number, so any share of the players can run anywhere.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "app/sim/sim_bot.h"
+#include "platform/util/date_time.h"
 
 namespace sim {
 
 // The kinds the simulator knows, by name: "casual", "daily", "grinder".
 const std::vector<PlayerKind>& KnownKinds();
+// The known kind of that name; nullptr when there is none.
+const PlayerKind* FindKind(const std::string& name);
 
-struct SimOptions {
+// The share of the players one process runs: those whose number leaves `index` over `count`
+// (players 0, N, 2N... in shard 0 of N). Shard 0 of 1 is the whole run.
+struct Shard {
+  int index = 0, count = 1;
+  bool Has(int player) const { return player % count == index; }
+  std::string ToString() const { return std::to_string(index) + "/" + std::to_string(count); }
+};
+
+// What the operator is paid for the ads, in dollars per thousand impressions, and how often the
+// bottom banner shows a new ad while the app runs.
+struct AdPrices {
+  double interstitial = 10, rewarded = 15, banner = 0.5;
+  double bannerRefreshSeconds = 30;
+};
+
+// What a run is: the figures depend on these alone.
+struct RunSettings {
   int players = 10;
   int days = 7;
   uint64_t seed = 1;
-  std::vector<PlayerKind> kinds;                      // players take the kinds in turn
-  std::filesystem::path workDir;                      // the players' data folders go here
-  std::function<void(int done, int total)> progress;  // after each player-day
+  std::vector<PlayerKind> kinds;  // players take the kinds in turn
+  Shard shard;
+  AdPrices prices;
+  const PlayerKind& KindOf(int player) const { return kinds[size_t(player) % kinds.size()]; }
 };
 
-// What one kind of player earned, summed over its players and days.
-struct KindFigures {
-  PlayerKind kind;
-  int players = 0;
-  Earnings earned;
-  long long levels = 0;           // sum of the levels reached at the end
-  std::vector<double> balance;    // mean money balance at the end of each day
-  int reachedThreshold = 0;       // players whose balance reached the withdrawal threshold
-  long long daysToThreshold = 0;  // summed over those players (day 1 = the first day)
+// One player's day.
+struct PlayerDay {
+  double balance = 0;      // the money balance at the end of the day
+  double accrued = 0;      // money paid into the wallet that day, whatever the source
+  double withdrawn = 0;    // money taken out by accepted withdrawal requests
+  int interstitials = 0, videos = 0;
+  double appSeconds = 0;   // the app's running time (the banner shows all along)
 };
 
-struct SimReport {
-  int days = 0;
-  std::vector<KindFigures> kinds;
-  int startsCutOff = 0;  // starts whose bot was not done in time (a stuck screen)
+// One player's whole run.
+struct PlayerRecord {
+  int player = 0;
+  Earnings earned;  // summed over the run
+  int level = 0;    // reached at the end
+  int startsCutOff = 0;
+  std::vector<PlayerDay> days;
 };
 
-// The money balance from which a player may ask for a withdrawal.
-inline constexpr double kWithdrawalThreshold = 10.0;
+// A run's settings and the records of the players it ran, in the order of their numbers.
+struct SimRun {
+  RunSettings settings;
+  std::vector<PlayerRecord> players;
+};
 
-// Where the players' folders go unless told: scratch, so in memory where the system has a
+// One app start of a player of `kind` whose data folder is `dataDir`, at `clock`: the hub's own
+// start-up, then the bot until it is done (else `cutOff` counts one more). What the start earned
+// and withdrew is added to `earned`; false with the reason in `error` when the app cannot start.
+bool PlayStart(const PlayerKind& kind, const std::filesystem::path& dataDir,
+               platform::DateTime clock, uint64_t seed, Earnings& earned, double& appSeconds,
+               int& cutOff, std::string& error);
+
+// Asks a run to stop after the player-day under way (safe in a signal handler): it then removes
+// its scratch folder and fails with "interrupted".
+void RequestStop();
+bool StopRequested();
+
+// The folder the run's scratch folder is made in unless told: in memory where the system has a
 // folder for that (/dev/shm), else the temporary folder.
 std::filesystem::path DefaultWorkDir();
 
-// Runs the simulation; the error (a failed start) lands in `error` and stops it.
-SimReport RunSimulation(const SimOptions& options, std::string& error);
-
-// The report per player-day and kind: a table for the terminal, and CSV.
-std::string ReportTable(const SimReport& report);
-std::string ReportCsv(const SimReport& report);
-// A PNG chart of the mean money balance over the days, one line per kind.
-bool SaveBalanceChart(const SimReport& report, const std::string& path);
+// Runs the players of `settings.shard`. Their data folders go in a fresh folder made inside
+// `workDir` (made too when missing), removed at the end; nothing else there is touched.
+// `progress` is called after each player-day. The error (a failed start, no scratch folder)
+// lands in `error` and stops the run.
+SimRun RunSimulation(const RunSettings& settings, const std::filesystem::path& workDir,
+                     const std::function<void()>& progress, std::string& error);
 
 }  // namespace sim

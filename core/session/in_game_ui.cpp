@@ -12,6 +12,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/object/template.h"
+#include "platform/scene/application.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/time.h"
 #include "platform/store/prefs.h"
@@ -53,6 +54,24 @@ void PlaySound(const char* name) {
 }  // namespace
 
 void InGameUi::Awake() { instance = this; }
+
+void InGameUi::OnEnable() {
+  focusId_ = Application::focusEvent().Add([this](bool focused) {
+    if (!focused) PauseRunningAttempt();
+  });
+  pauseId_ = Application::pauseEvent().Add([this](bool paused) {
+    if (paused) PauseRunningAttempt();
+  });
+}
+
+void InGameUi::OnDisable() {
+  Application::focusEvent().Remove(focusId_);
+  Application::pauseEvent().Remove(pauseId_);
+}
+
+void InGameUi::PauseRunningAttempt() {
+  if (TopUiPauseBut && TopUiPauseBut->gameObject().activeInHierarchy()) ShowContinueUi();
+}
 
 bool InGameUi::InTournamentGame() const {
   return _tournamentsManager.inTournamentGame && _tournamentsManager.inTournamentGame();
@@ -125,8 +144,8 @@ void InGameUi::Update() {
   // The back key does what the strip's shown button does.
   if (TopUiCloseBut && TopUiCloseBut->gameObject().activeInHierarchy())
     BackToMenu();
-  else if (TopUiPauseBut && TopUiPauseBut->gameObject().activeInHierarchy())
-    ShowContinueUi();
+  else
+    PauseRunningAttempt();
 }
 
 void InGameUi::ShowWinUi() {

@@ -95,10 +95,15 @@ class InGameUi : public platform::Behaviour {
 
  protected:
   void Awake() override;
+  // Out of sight (focus lost, minimised, in the background), a running attempt pauses.
+  void OnEnable() override;
+  void OnDisable() override;
   // The back key: what the strip's close or pause button would do.
   void Update() override;
 
  private:
+  // What the strip's pause button does, when it is shown (an attempt is running).
+  void PauseRunningAttempt();
   bool InTournamentGame() const;
   GamesManager& games() const;
   void HideStripButtons();
@@ -123,4 +128,5 @@ class InGameUi : public platform::Behaviour {
   bool counting_ = false;
   // From the collect tap until the tickets are paid: leaving now would lose the reward.
   bool collecting_ = false;
+  platform::ListenerId focusId_ = 0, pauseId_ = 0;
 };

@@ -9,7 +9,7 @@
 #include "core/session/session_features.h"
 #include "core/session/session_screens.h"
 #include "core/top_bar_builder.h"
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
 #include "platform/services/ad_overlay.h"
@@ -18,7 +18,7 @@
 #include "rewards/level_up_window_builder.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 
 std::vector<std::string> CheckSessionLayout(const std::string& sceneName,
                                             const SessionLayout& layout) {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/art.h"
@@ -10,7 +10,7 @@
 #include "platform/scene/engine.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "core/session/games_manager.h"
 #include "core/session/session_frame.h"
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "games/boarddrift/background_music.h"
 #include "games/boarddrift/board_drift_art.h"
 #include "games/boarddrift/boat.h"
@@ -55,7 +55,7 @@
 #include "platform/ui/rect_mask.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 
 namespace BoardDrift {
 
@@ -63,7 +63,14 @@ namespace {
 
 // --- layout values -------------------------------------------------------------------------
 
-const SessionLayout kSession{"BoardDrift", "Board Drift", {6, 10, 15, 20}, false, 10, 40};
+const SessionLayout kSession{
+    .gameName = "BoardDrift",
+    .title = "Board Drift",
+    .neededScores = {6, 10, 15, 20},
+    .SaveScoreAfterSceneReload = false,
+    .MinMaxTournamentScore = 10,
+    .MaxMaxTournamentScore = 40,
+};
 
 // Half the visible height in world units: about three road widths across a phone.
 constexpr float kCameraSize = 6.5f;
@@ -405,15 +412,12 @@ Boat& BuildBoard() {
   drift.coneAngle = 40;
   boat._particleDrift = drift;
   auto& death = Effect(o, "_particleDeath", false, kBoard + 1);
-  death.duration = 0.6f;
-  death.rateOverTime = 0;
-  death.bursts = {{0, 40}};
+  death.MakeOneShotBurst(40, 0.6f);
   death.startSpeed = {2, 5};
   death.startLifetime = {0.4f, 0.8f};
   death.startSize = {0.1f, 0.25f};
   death.startColor = palette::Heart;
   death.startColorAlt = palette::Gold;
-  death.shape = ParticleSystem::Shape::Sphere;
   death.picture = art::Circle(32);
   boat._particleDeath = death;
 

@@ -2,13 +2,13 @@
 
 #include "core/main_manager.h"
 #include "core/session/session_frame.h"
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "games/placeholder/tap_target.h"
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 
 namespace placeholder {
 
@@ -71,11 +71,12 @@ void BuildPlaceholderScene(Scene& scene, const std::string& gameName, const std:
 
 namespace {
 
-void RegisterAt(SceneManager& scenes, int firstScene) {
+// Scene names are unique: a stand-in's says what it stands in for, and where (`suffix`).
+void RegisterAt(SceneManager& scenes, int firstScene, const std::string& suffix) {
   for (int i = 0; i < 5; ++i) {
     std::string name = MainManager::miniGameIndexes[i];
     std::string title = MainManager::miniGameNames[i];
-    scenes.Register(firstScene + i, name, [name, title](Scene& scene) {
+    scenes.Register(firstScene + i, title + suffix, [name, title](Scene& scene) {
       BuildPlaceholderScene(scene, name, title, kNeededScores);
     });
   }
@@ -84,9 +85,9 @@ void RegisterAt(SceneManager& scenes, int firstScene) {
 }  // namespace
 
 void RegisterMissionScenes(SceneManager& scenes) {
-  RegisterAt(scenes, MainManager::miniGameScenes[0]);
+  RegisterAt(scenes, MainManager::miniGameScenes[0], " stand-in");
 }
 
-void RegisterStandInScenes(SceneManager& scenes) { RegisterAt(scenes, kFirstStandInScene); }
+void RegisterStandInScenes(SceneManager& scenes) { RegisterAt(scenes, kFirstStandInScene, " tool stand-in"); }
 
 }  // namespace placeholder

@@ -1,6 +1,6 @@
 #include "games/templates/consent_scene.h"
 
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "games/templates/level_loader.h"
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
@@ -10,7 +10,7 @@
 #include "platform/ui/image.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 
 namespace templates {
 

@@ -6,7 +6,7 @@
 #include "platform/render/art.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 
 namespace templates {
 

@@ -3,7 +3,7 @@
 // animation, elements that fade in on real time, centred cards and bars above the ad banner.
 #include <string>
 
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "games/templates/menu_animation.h"
 #include "games/templates/tween_ui.h"
 #include "platform/object/ref.h"
@@ -27,11 +27,11 @@ void FadeInElement(platform::GameObject& element, MenuAnimation& animation);
 // dims what lies behind it.
 template <class T>
 T& MenuObject(platform::GameObject& manager, const std::string& name, bool modal) {
-  auto& o = ui_kit::Node(manager, name, ui_kit::Fill());
+  auto& o = platform::ui::Node(manager, name, platform::ui::Fill());
   o.AddComponent<platform::Canvas>();
   o.AddComponent<MenuAnimation>();
   if (modal)
-    ui_kit::Node(o, "Dimmer", ui_kit::Fill())
+    platform::ui::Node(o, "Dimmer", platform::ui::Fill())
         .AddComponent<platform::Image>()
         .SetColor(platform::palette::Night.WithAlpha(0.75f));
   return o.AddComponent<T>();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/session/session_frame.h"
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "games/trivia/entry_animation.h"
 #include "games/trivia/game_score_manager.h"
 #include "games/trivia/generic_tween.h"
@@ -19,7 +19,7 @@
 #include "platform/ui/canvas_group.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 
 namespace Quiz {
 
@@ -29,7 +29,14 @@ namespace {
 
 // A point per right answer and the first wrong one ends the run; the lifelines carry a player
 // a few questions further, so the later missions ask for a long streak.
-const SessionLayout kSession{"Trivia", "Trivia Quiz", {3, 5, 7, 10}, false, 3, 9};
+const SessionLayout kSession{
+    .gameName = "Trivia",
+    .title = "Trivia Quiz",
+    .neededScores = {3, 5, 7, 10},
+    .SaveScoreAfterSceneReload = false,
+    .MinMaxTournamentScore = 3,
+    .MaxMaxTournamentScore = 9,
+};
 
 // --- content -----------------------------------------------------------------------------
 

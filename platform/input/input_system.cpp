@@ -116,12 +116,16 @@ void InputSystem::ApplyDevice(const SDL_Event& e) {
       break;
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_DIDENTERFOREGROUND:
-      Application::pauseEvent().Invoke(e.type == SDL_APP_WILLENTERBACKGROUND);
+      Application::SetPaused(e.type == SDL_APP_WILLENTERBACKGROUND);
       break;
     case SDL_WINDOWEVENT:
+      // A minimised or hidden window is out of the player's sight even where the window manager
+      // leaves it the focus.
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-          e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-        Application::focusEvent().Invoke(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+          e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+        Application::SetFocused(false);
+      else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+        Application::SetFocused(true);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {

@@ -34,7 +34,7 @@ void Behaviour::SetEnabled(bool on) {
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().activeInHierarchy(); }
 
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {
-  // Like the engines the games come from: an inactive object cannot start routines.
+  // An inactive object cannot start routines: they would run for something out of play.
   if (!gameObject().activeInHierarchy() || destroying()) return {};
   return scheduler().Start(*this, std::move(routine));
 }

@@ -10,7 +10,7 @@
 //   active; OnDisable  when it stops being enabled and active (also before OnDestroy); OnDestroy
 //   once, at the end of the frame in which it or its object was destroyed.
 // Timed routines and delayed calls belong to the behaviour: they stop when it is destroyed or
-// its object is deactivated (as in the engines the games were written for).
+// its object is deactivated, so nothing of a behaviour runs on while it is out of play.
 #include <cstddef>
 #include <cstdint>
 #include <functional>

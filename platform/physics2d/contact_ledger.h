@@ -110,7 +110,8 @@ class ContactLedger {
     return {t.idA, t.idB, t.trigger};
   }
   // Most steps of a settled scene report the very touches of the last step in the very same
-  // order (the engines keep their contact lists): then nothing begins or ends, and no pair waits.
+  // order (Box2D and Bullet keep their contact lists): then nothing begins or ends, and no pair
+  // waits.
   bool SameAsLastStep(const std::vector<Touch>& touches) {
     bool same = !anyMissed_ && touches.size() == lastTouches_.size();
     for (size_t i = 0; same && i < touches.size(); ++i) same = Seen(touches[i]) == lastTouches_[i];

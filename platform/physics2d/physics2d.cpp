@@ -16,7 +16,7 @@
 
 namespace platform {
 namespace {
-// The iteration counts of the engines the games were tuned on.
+// The solver's iteration counts the games' bodies and joints are tuned on.
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr float kAxisSnap = 1e-4f;

@@ -6,7 +6,7 @@
 // steps; moving bodies write their poses into their transforms (x, y and the angle about z);
 // then the contacts that began or ended are delivered on the main thread.
 //
-// Contacts follow the engines the games were written for: solid pairs report collisions when
+// Which pairs report: solid pairs report collisions when
 // at least one body is dynamic; triggers report overlaps with anything that has a body, and a
 // kinematic body meets static and kinematic triggers too. Each begin and end is delivered
 // once per pair, to every behaviour of both objects (and of the body's object when a collider

@@ -1,7 +1,7 @@
 #pragma once
-// Hands a physics callback to the behaviours of an object, the way the engines the games were
-// written for do: every behaviour of the object hears it, enabled or not, unless the object is
-// inactive or the behaviour is being destroyed. The list is taken first and each entry checked
+// Hands a physics callback to the behaviours of an object: every behaviour of the object hears it,
+// enabled or not (a disabled behaviour still keeps track of what touches it), unless the object
+// is inactive or the behaviour is being destroyed. The list is taken first and each entry checked
 // again right before its call, because an earlier callback may deactivate or destroy things.
 #include <vector>
 

@@ -6,7 +6,7 @@
 // built); the world steps; dynamic bodies write their poses into their transforms; then the
 // contacts that began or ended are delivered on the main thread.
 //
-// Contacts follow the engines the games were written for: solid pairs report collisions when
+// Which pairs report: solid pairs report collisions when
 // at least one body is dynamic; triggers report overlaps with anything that has a body (a
 // kinematic body meets static triggers too). Each begin and end is delivered once per pair, to
 // every behaviour of both objects (and of the body's object when a collider sits on a child).

@@ -47,6 +47,17 @@ class ParticleSystem : public Renderer {
   bool worldSpace = true;  // false: particles move with the transform
   PictureRef picture;      // default: a soft glow
 
+  // The one-shot burst of deaths, crashes and sparkles: `count` particles at once from `shape`,
+  // once, no emission over time, the cycle lasting `seconds`. Speeds, sizes, colours and whether it
+  // plays on awake stay the caller's.
+  void MakeOneShotBurst(int count, float seconds, Shape from = Shape::Sphere) {
+    loop = false;
+    duration = seconds;
+    rateOverTime = 0;
+    bursts = {{0, count}};
+    shape = from;
+  }
+
   void Play();
   // Stops emitting; live particles finish unless `clear`.
   void Stop(bool clear = false);

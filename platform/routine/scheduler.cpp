@@ -25,7 +25,8 @@ RoutineHandle Scheduler::Start(Behaviour& owner, Routine routine, bool isInvoke)
   e.previousOfOwner = owner.routines_;
   if (owner.routines_) owner.routines_->nextOfOwner = &e;
   owner.routines_ = &e;
-  // Runs at once up to its first wait, like the engines the games were written for.
+  // Runs at once up to its first wait, so what a routine does before waiting happens in the
+  // caller's frame.
   Resume(slots_[index]);
   return e.stopped && e.root.done() ? RoutineHandle{} : RoutineHandle{e.id};
 }

@@ -1,6 +1,19 @@
 #include "platform/scene/application.h"
 
+#include "platform/util/static_reset.h"
+
 namespace platform::Application {
+namespace {
+
+bool paused = false;
+bool focused = true;
+
+const bool staticsRegistered = OnAppRestart([] {
+  paused = false;
+  focused = true;
+});
+
+}  // namespace
 
 Event<bool>& pauseEvent() {
   static Event<bool> event;
@@ -16,5 +29,19 @@ Event<>& quitEvent() {
   static Event<> event;
   return event;
 }
+
+void SetPaused(bool value) {
+  if (value == paused) return;
+  paused = value;
+  pauseEvent().Invoke(value);
+}
+
+void SetFocused(bool value) {
+  if (value == focused) return;
+  focused = value;
+  focusEvent().Invoke(value);
+}
+
+bool InFront() { return focused && !paused; }
 
 }  // namespace platform::Application

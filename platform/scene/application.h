@@ -1,6 +1,7 @@
 #pragma once
-// The app's own comings and goings, for state that must be saved before the player leaves:
-// going to the background and back, losing and regaining the window's focus, and quitting.
+// The app's own comings and goings, for state that must be saved before the player leaves and
+// play that must stop while nobody watches: going to the background and back, losing and
+// regaining the window's focus (the window minimised or hidden counts as a loss), and quitting.
 // Behaviours subscribe while active and unsubscribe when inactive; events arrive on the main
 // thread, during a frame's input or right after the last frame.
 #include "platform/util/event.h"
@@ -14,5 +15,13 @@ Event<bool>& focusEvent();
 // Raised once when the frame loop ends (window closed, Quit, the last of --frames), while every
 // scene is still loaded.
 Event<>& quitEvent();
+
+// What the window, the system or a script says happened: the state is kept and the event raised
+// (only on a change). Every source of these goes through here, so InFront() stays true.
+void SetPaused(bool paused);
+void SetFocused(bool focused);
+// Whether the app is in front (not in the background and focused). While it is not, the frame
+// loop stands still: frames take no time, nothing is drawn, and it wakes ten times a second.
+bool InFront();
 
 }  // namespace platform::Application

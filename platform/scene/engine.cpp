@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/object/game_object.h"
+#include "platform/scene/application.h"
 
 namespace platform {
 namespace {
@@ -78,7 +79,7 @@ void Engine::RunFixedSteps() {
 //  6. tweens       scaled and real-time;
 //  7. end of frame routines waiting for it, then pending scene loads, then deferred destruction
 //                  (last, because anything before may still expect a destroyed object to exist);
-//  8. draw.
+//  8. draw (only while the app is in front, see Application::InFront).
 // Every pass iterates over a snapshot: what is made during a pass first runs in the next frame.
 void Engine::Frame(float realSeconds) {
   AdvanceClocks(realSeconds);
@@ -104,7 +105,7 @@ void Engine::Frame(float realSeconds) {
   scenes_.ProcessPendingLoads(time_.frameCount);
   lifecycle_.FlushDestroyed();
 
-  ForSystems(systems_, [](EngineSystem& s) { s.Draw(); });
+  if (Application::InFront()) ForSystems(systems_, [](EngineSystem& s) { s.Draw(); });
 }
 
 }  // namespace platform

@@ -37,10 +37,11 @@ class Engine {
   // Runs one frame that lasted `realSeconds` of real time.
   void Frame(float realSeconds);
   // Runs frames until Quit() or `maxFrames` (0 = no limit). Paced to the target frame rate unless
-  // `fast`, in which case every frame counts as 1 / target rate and none waits. After the quit
-  // event, `finish` (if any) gives the run's exit code, which Run returns. In the browser the
-  // page's animation frames drive the loop: Run returns at once to the browser, never to its
-  // caller, and the page ends with that exit code.
+  // `fast`, in which case every frame counts as 1 / target rate and none waits. While the app is
+  // not in front (Application::InFront) frames take no time and draw nothing, ten a second.
+  // After the quit event, `finish` (if any) gives the run's exit code, which Run returns. In the
+  // browser the page's animation frames drive the loop: Run returns at once to the browser,
+  // never to its caller, and the page ends with that exit code.
   int Run(unsigned long long maxFrames = 0, bool fast = false, std::function<int()> finish = {});
   void Quit() { quit_ = true; }
   bool quitRequested() const { return quit_; }

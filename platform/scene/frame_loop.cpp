@@ -6,6 +6,13 @@
 #include "platform/scene/engine.h"
 
 namespace platform {
+namespace {
+
+// Frames a second while the app is out of sight (Application::InFront): enough to notice the way
+// back at once, few enough to take under 1% of a core.
+constexpr int kBackgroundFrameRate = 10;
+
+}  // namespace
 
 int Engine::Run(unsigned long long maxFrames, bool fast, std::function<int()> finish) {
   using Clock = std::chrono::steady_clock;
@@ -13,9 +20,12 @@ int Engine::Run(unsigned long long maxFrames, bool fast, std::function<int()> fi
   auto last = Clock::now();
   float delta = 0;  // the first frame has no length
   for (unsigned long long n = 0; !quit_ && (maxFrames == 0 || n < maxFrames); ++n) {
-    Frame(delta);
+    Frame(Application::InFront() ? delta : 0);
     if (quit_ || n + 1 == maxFrames) break;  // no wait after the last frame
-    const int fps = time_.targetFrameRate > 0 ? time_.targetFrameRate : 60;
+    // Out of sight the loop only listens for the way back, taking next to nothing of a core.
+    const int fps = !Application::InFront()      ? kBackgroundFrameRate
+                    : time_.targetFrameRate > 0 ? time_.targetFrameRate
+                                                : 60;
     const auto budget = std::chrono::duration<double>(1.0 / fps);
     if (fast) {
       delta = float(budget.count());

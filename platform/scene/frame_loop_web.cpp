@@ -60,7 +60,9 @@ void Tick(bool now) {
              emscripten_get_now() - start < 12);
   } else {
     if (!now && loop.frames > 0 && !DueAt(start, fps)) return;
-    RunFrame(engine, loop.frames == 0 ? 0.0f : float((start - loop.lastMs) / 1000.0));
+    // Out of sight (hidden, or back from it) frames take no time.
+    const float seconds = loop.frames == 0 || !Application::InFront() ? 0.0f : float((start - loop.lastMs) / 1000.0);
+    RunFrame(engine, seconds);
   }
   loop.lastMs = start;
   // The page hears of the first frame (its loading notice goes) and, when it listens, of the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/object/game_object.h"
@@ -18,7 +19,16 @@ SceneManager::SceneManager(Lifecycle& lifecycle)
 SceneManager::~SceneManager() = default;
 
 void SceneManager::Register(int buildIndex, std::string name, SceneBuilder builder) {
-  if (buildIndex >= int(builders_.size())) builders_.resize(buildIndex + 1);
+  const std::string what = "scene " + std::to_string(buildIndex) + " \"" + name + "\"";
+  if (buildIndex < 0 || !builder) throw std::logic_error("cannot register " + what);
+  if (IsRegistered(buildIndex))
+    throw std::logic_error("cannot register " + what + ": scene " + std::to_string(buildIndex) +
+                           " is \"" + builders_[buildIndex].name + "\" already");
+  for (int i = 0; i < sceneCount(); ++i)
+    if (IsRegistered(i) && builders_[i].name == name)
+      throw std::logic_error("cannot register " + what + ": scene " + std::to_string(i) +
+                             " has that name already");
+  if (buildIndex >= sceneCount()) builders_.resize(buildIndex + 1);
   builders_[buildIndex] = {std::move(name), std::move(builder)};
 }
 

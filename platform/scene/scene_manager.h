@@ -29,7 +29,9 @@ class SceneManager {
   explicit SceneManager(Lifecycle& lifecycle);
   ~SceneManager();
 
-  // Registers the builder of a build index (indices are dense from 0).
+  // Registers the builder of a build index (gaps are fine). A used index, a name that another
+  // scene has, a negative index or an empty builder is a mistake in the app's scene list: it
+  // throws std::logic_error naming both scenes, so the app stops at start instead of hiding one.
   void Register(int buildIndex, std::string name, SceneBuilder builder);
   int sceneCount() const { return int(builders_.size()); }
   // Whether a builder is registered at this index (indices may have gaps).

@@ -34,40 +34,40 @@ void AdOverlay::Build() {
   // Full-screen ad: a dimmed backdrop that takes every touch, and a card that is the ad.
   Image& screen = ui::CreateImage("AdScreen", root, nullptr, Color(0, 0, 0, 0.86f));
   screen.raycastTarget = true;
-  ui::Fill(screen.gameObject());
+  ui::SetRect(screen.gameObject(), ui::Fill());
   fullScreen_ = screen.gameObject();
 
   Image& card = ui::CreatePanel("AdBody", screen.gameObject(), palette::Card, 40);
-  ui::Place(card.gameObject(), {0.5f, 0.5f}, {0, 60}, {900, 1300});
+  ui::SetRect(card.gameObject(), ui::At({0.5f, 0.5f}, {0, 60}, {900, 1300}, {0.5f, 0.5f}));
   auto& click = card.gameObject().AddComponent<Button>();
   click.onClick.Add([this] { ads_->ClickAd(); });
 
   Image& art = ui::CreateImage("AdArt", card.gameObject(),
                                art::VerticalGradient(palette::Secondary, palette::BackdropTop));
-  ui::SetRect(art.gameObject(), {0, 0.35f}, {1, 1}, {0, -24}, {-48, -24}, {0.5f, 1});
+  ui::SetRect(art.gameObject(), {{0, 0.35f}, {1, 1}, {0.5f, 1}, {0, -24}, {-48, -24}});
 
   Text& badge = ui::CreateLabel("AdBadge", art.gameObject(), "TEST AD", 64, palette::TextLight,
                                 FontStyle::Bold);
-  ui::Place(badge.gameObject(), {0.5f, 0.6f}, {0, 0}, {800, 120});
+  ui::SetRect(badge.gameObject(), ui::At({0.5f, 0.6f}, {0, 0}, {800, 120}, {0.5f, 0.5f}));
   title_ =
       ui::CreateLabel("AdTitle", card.gameObject(), "", 52, palette::TextDark, FontStyle::Bold);
-  ui::Place(title_->gameObject(), {0.5f, 0.3f}, {0, 0}, {820, 90});
+  ui::SetRect(title_->gameObject(), ui::At({0.5f, 0.3f}, {0, 0}, {820, 90}, {0.5f, 0.5f}));
   countdown_ = ui::CreateLabel("AdCountdown", card.gameObject(), "", 44, palette::TextDarkMuted);
-  ui::Place(countdown_->gameObject(), {0.5f, 0.2f}, {0, 0}, {820, 80});
+  ui::SetRect(countdown_->gameObject(), ui::At({0.5f, 0.2f}, {0, 0}, {820, 80}, {0.5f, 0.5f}));
 
   close_ = ui::CreateButton("AdClose", screen.gameObject(), "Close", palette::Danger);
-  ui::Place(close_->gameObject(), {0.5f, 0}, {0, 190}, {620, 140});
+  ui::SetRect(close_->gameObject(), ui::At({0.5f, 0}, {0, 190}, {620, 140}, {0.5f, 0.5f}));
   closeLabel_ = close_->gameObject().FindChild("Text")->GetComponent<Text>();
   close_->onClick.Add([this] { ads_->Close(); });
 
   // Banner: a strip at the bottom edge.
   Image& banner = ui::CreatePanel("AdBanner", root, palette::Card, 12, false);
-  ui::Place(banner.gameObject(), {0.5f, 0}, {0, kBannerSize.y / 2}, kBannerSize);
+  ui::SetRect(banner.gameObject(), ui::At({0.5f, 0}, {0, kBannerSize.y / 2}, kBannerSize, {0.5f, 0.5f}));
   auto& bannerClick = banner.gameObject().AddComponent<Button>();
   bannerClick.onClick.Add([this] { ads_->ClickBanner(); });
   Text& bannerText = ui::CreateLabel("AdBannerText", banner.gameObject(),
                                      "<b>TEST AD</b>  Banner 320 x 50", 40, palette::TextDark);
-  ui::Fill(bannerText.gameObject());
+  ui::SetRect(bannerText.gameObject(), ui::Fill());
   banner_ = banner.gameObject();
   // A full-screen ad covers the banner.
   screen.gameObject().SetAsLastSibling();

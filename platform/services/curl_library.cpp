@@ -12,7 +12,7 @@ using shared_library::Bind;
 
 bool Load(CurlLibrary& c) {
   void* library = shared_library::OpenFirst(
-      {"libcurl.so.4", "libcurl.4.dylib", "libcurl-x64.dll", "libcurl.dll"}, "Mail: libcurl");
+      {"libcurl.so.4", "libcurl.4.dylib", "libcurl-x64.dll", "libcurl.dll"}, "Network: libcurl");
   if (!library) return false;
   bool ok = Bind(library, "curl_easy_init", c.easy_init) &&
             Bind(library, "curl_easy_cleanup", c.easy_cleanup) &&
@@ -23,7 +23,7 @@ bool Load(CurlLibrary& c) {
             Bind(library, "curl_slist_append", c.slist_append) &&
             Bind(library, "curl_slist_free_all", c.slist_free_all);
   if (!ok) {
-    log::Warning(std::string("Mail: libcurl lacks a function (") + SDL_GetError() + ")");
+    log::Warning(std::string("Network: libcurl lacks a function (") + SDL_GetError() + ")");
     SDL_UnloadObject(library);
   }
   return ok;

@@ -1,6 +1,7 @@
 #pragma once
-// libcurl, loaded when the first mail is sent rather than at start: with the libraries it pulls
-// in (LDAP, Kerberos, SSH, HTTP/2...) it took longer to map than the whole rest of a start.
+// libcurl, loaded when the first mail or HTTP request goes out rather than at start: with the
+// libraries it pulls in (LDAP, Kerberos, SSH, HTTP/2...) it took longer to map than the whole rest
+// of a start.
 #include <curl/curl.h>
 
 namespace platform {

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <memory>
 
-#include "platform/services/curl_library.h"
+#include "platform/services/curl_exchange.h"
+#include "platform/services/off_frame.h"
 #include "platform/util/clock.h"
-#include "platform/util/files.h"
 
 namespace platform {
 namespace {
@@ -67,27 +66,6 @@ size_t ReadUpload(char* buffer, size_t size, size_t count, void* user) {
   return n;
 }
 
-struct CurlDeleter {
-  void operator()(CURL* curl) const { CurlLibrary::Get()->easy_cleanup(curl); }
-};
-struct ListDeleter {
-  void operator()(curl_slist* list) const { CurlLibrary::Get()->slist_free_all(list); }
-};
-
-// The system's certificate authorities (the file libcurl was built to use) plus the extra file.
-std::optional<std::string> TrustedAuthorities(CURL* curl, const std::string& extraFile) {
-  std::string pem;
-  char* systemFile = nullptr;
-  if (CurlLibrary::Get()->easy_getinfo(curl, CURLINFO_CAINFO, &systemFile) == CURLE_OK &&
-      systemFile)
-    if (auto bytes = files::ReadBytes(systemFile)) pem.assign(bytes->begin(), bytes->end());
-  auto extra = files::ReadBytes(extraFile);
-  if (!extra) return std::nullopt;
-  pem += "\n";
-  pem.append(extra->begin(), extra->end());
-  return pem;
-}
-
 }  // namespace
 
 SmtpClient::SmtpClient(std::string host, int port) : host_(std::move(host)), port_(port) {}
@@ -104,61 +82,58 @@ void SmtpClient::SetTimeout(long seconds) { timeoutSeconds_ = seconds; }
 std::optional<std::string> SmtpClient::WireText(const MailMessage& message, DateTime now) {
   if (!IsSafeAddress(message.from) || !IsSafeAddress(message.to) || HasLineBreak(message.subject))
     return std::nullopt;
-  return "Date: " + MailDate(now) + "\r\nFrom: <" + message.from + ">\r\nTo: <" + message.to +
-         ">\r\nSubject: " + message.subject +
+  if (!message.messageId.empty() && !IsSafeAddress(message.messageId)) return std::nullopt;
+  std::string messageId =
+      message.messageId.empty() ? "" : "\r\nMessage-ID: <" + message.messageId + ">";
+  return "Date: " + MailDate(now) + "\r\nFrom: <" + message.from + ">\r\nTo: <" + message.to + ">" +
+         messageId + "\r\nSubject: " + message.subject +
          "\r\nMIME-Version: 1.0\r\nContent-Type: text/plain; charset=utf-8\r\n"
          "Content-Transfer-Encoding: 8bit\r\n\r\n" +
          WithCrlf(message.body) + "\r\n";
 }
 
-std::optional<std::string> SmtpClient::Send(const MailMessage& message) const {
+void SmtpClient::Send(MailMessage message, Done done) const {
+  OffFrame::Run<std::optional<std::string>>(
+      [client = *this, message = std::move(message)](std::stop_token stop) {
+        return client.Deliver(message, stop);
+      },
+      std::move(done));
+}
+
+std::optional<std::string> SmtpClient::Deliver(const MailMessage& message,
+                                               std::stop_token stop) const {
   auto wire = WireText(message, Clock::UtcNow());
-  if (!wire) return "an address or the subject is not safe to send";
-  const CurlLibrary* lib = CurlLibrary::Get();
-  if (!lib) return "the mail client library is missing";
-  std::unique_ptr<CURL, CurlDeleter> curl(lib->easy_init());
-  if (!curl) return "the mail client could not start";
-  CURL* c = curl.get();
+  if (!wire) return "an address or a header is not safe to send";
+  CurlExchange exchange(std::move(stop), timeoutSeconds_);
+  if (auto failure = exchange.startFailure()) return failure;
+  const CurlLibrary& lib = exchange.lib();
+  CURL* c = exchange.handle();
+  if (!exchange.TrustExtraAuthority(extraCaFile_))
+    return "the extra certificate authority file cannot be read";
 
   std::string url = "smtp://" + host_ + ":" + std::to_string(port_);
   std::string from = "<" + message.from + ">";
-  std::unique_ptr<curl_slist, ListDeleter> recipients(
-      lib->slist_append(nullptr, ("<" + message.to + ">").c_str()));
+  curl_slist* recipients = lib.slist_append(nullptr, ("<" + message.to + ">").c_str());
   std::string password(password_.reveal());
   Upload upload{*wire};
-  char error[CURL_ERROR_SIZE] = "";
 
-  lib->easy_setopt(c, CURLOPT_URL, url.c_str());
-  lib->easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp");
+  lib.easy_setopt(c, CURLOPT_URL, url.c_str());
+  lib.easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp");
   // STARTTLS or nothing: a server that does not offer it fails the send.
-  lib->easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-  lib->easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-  lib->easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-  std::string authorities;
-  if (!extraCaFile_.empty()) {
-    auto pem = TrustedAuthorities(c, extraCaFile_);
-    if (!pem) return "the extra certificate authority file cannot be read";
-    authorities = std::move(*pem);
-    curl_blob blob{authorities.data(), authorities.size(), CURL_BLOB_NOCOPY};
-    lib->easy_setopt(c, CURLOPT_CAINFO_BLOB, &blob);
-  }
-  lib->easy_setopt(c, CURLOPT_USERNAME, user_.c_str());
-  lib->easy_setopt(c, CURLOPT_PASSWORD, password.c_str());
-  lib->easy_setopt(c, CURLOPT_MAIL_FROM, from.c_str());
-  lib->easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
-  lib->easy_setopt(c, CURLOPT_UPLOAD, 1L);
-  lib->easy_setopt(c, CURLOPT_READFUNCTION, ReadUpload);
-  lib->easy_setopt(c, CURLOPT_READDATA, &upload);
-  lib->easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(wire->size()));
-  lib->easy_setopt(c, CURLOPT_TIMEOUT, timeoutSeconds_);
-  lib->easy_setopt(c, CURLOPT_CONNECTTIMEOUT, timeoutSeconds_);
-  lib->easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  lib->easy_setopt(c, CURLOPT_ERRORBUFFER, error);
+  lib.easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+  lib.easy_setopt(c, CURLOPT_USERNAME, user_.c_str());
+  lib.easy_setopt(c, CURLOPT_PASSWORD, password.c_str());
+  lib.easy_setopt(c, CURLOPT_MAIL_FROM, from.c_str());
+  lib.easy_setopt(c, CURLOPT_MAIL_RCPT, recipients);
+  lib.easy_setopt(c, CURLOPT_UPLOAD, 1L);
+  lib.easy_setopt(c, CURLOPT_READFUNCTION, ReadUpload);
+  lib.easy_setopt(c, CURLOPT_READDATA, &upload);
+  lib.easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(wire->size()));
 
-  CURLcode result = lib->easy_perform(c);
+  auto failure = exchange.Perform();
   std::fill(password.begin(), password.end(), '\0');
-  if (result == CURLE_OK) return std::nullopt;
-  return std::string(lib->easy_strerror(result)) + (error[0] ? std::string(": ") + error : "");
+  lib.slist_free_all(recipients);
+  return failure;
 }
 
 }  // namespace platform

@@ -1,11 +1,15 @@
 #pragma once
-// A blocking SMTP client on libcurl for plain-text mails. The connection always upgrades with
-// STARTTLS and never falls back to plain text; the server's certificate and host name are
-// verified against the system's authorities plus an optional extra one. Line endings are sent as
-// CRLF, and the envelope and headers come only from the message's own fields, so nothing inside
-// the body can add a header or a recipient.
+// An SMTP client on libcurl for plain-text mails, sent off the frame loop (see OffFrame). The
+// connection always upgrades with STARTTLS and never falls back to plain text; the server's
+// certificate and host name are verified against the system's authorities plus an optional extra
+// one. Line endings are sent as CRLF, and the envelope and headers come only from the message's own
+// fields, so nothing inside the body can add a header or a recipient.
+#include <functional>
 #include <optional>
 #include <string>
+#if !defined(__EMSCRIPTEN__)
+#include <stop_token>  // the page has no mail client (nor, in its library, stop tokens)
+#endif
 
 #include "platform/util/date_time.h"
 #include "platform/util/secret.h"
@@ -17,11 +21,17 @@ struct MailMessage {
   std::string to;    // the one recipient
   std::string subject;
   std::string body;  // plain text; "\n" line feeds
+  // The "Message-ID" header's value without its angle brackets ("withdraw-ID@game-hub"), which
+  // lets the receiver recognise a resent mail; "" for none.
+  std::string messageId;
 };
 
 class SmtpClient {
  public:
-  // Default seconds before a send gives up (connecting, the TLS handshake and the dialogue).
+  // nullopt once the server accepted the mail, else the reason (it never holds the password).
+  using Done = std::function<void(std::optional<std::string>)>;
+  // Default seconds before a send gives up (connecting, the TLS handshake, the dialogue and
+  // closing the connection).
   static constexpr long kDefaultTimeoutSeconds = 20;
 
   // A client for `host` at `port` (587 is the submission port).
@@ -34,16 +44,20 @@ class SmtpClient {
   // Seconds the whole send may take.
   void SetTimeout(long seconds);
 
-  // Sends `message` and blocks until the server accepted it or the send failed. nullopt on
-  // success, else the reason (it never holds the password).
-  std::optional<std::string> Send(const MailMessage& message) const;
+  // Sends `message` on a worker thread; `done` gets the outcome on the frame loop at the start of
+  // a later frame.
+  void Send(MailMessage message, Done done) const;
 
   // The message as it goes on the wire: headers and body with CRLF line endings. nullopt when an
-  // address or the subject holds a line break or an address holds a character that could open
-  // another header or recipient.
+  // address, the subject or the message id holds a line break or an address or the message id
+  // holds a character that could open another header or recipient.
   static std::optional<std::string> WireText(const MailMessage& message, DateTime now);
 
  private:
+#if !defined(__EMSCRIPTEN__)
+  std::optional<std::string> Deliver(const MailMessage& message, std::stop_token stop) const;
+#endif
+
   std::string host_;
   int port_;
   std::string user_;

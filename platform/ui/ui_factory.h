@@ -1,8 +1,9 @@
 #pragma once
-// Ready-made widgets in the app's look (palette, DejaVu, rounded cards), so every screen built
-// in code matches. Each returns its main component; place it with SetRect. Child objects get
-// fixed names ("Text", "Viewport", "Content", "Fill", "Handle", "Placeholder") so tests and the
-// automation script can reach them by path.
+// The widget kit: ready-made widgets in the app's look (palette, DejaVu, rounded cards), so every
+// screen built in code matches. A `Place` says where a rectangle goes (At, Fill or spelt out);
+// Node, Panel, Icon, Label and TextButton make a placed widget under a parent; the Create...
+// functions make widgets with fixed child names ("Text", "Viewport", "Content", "Fill", "Handle",
+// "Placeholder") that tests and the automation script reach by path, placed with SetRect.
 #include <string>
 
 #include "platform/math/color.h"
@@ -19,14 +20,38 @@
 
 namespace platform::ui {
 
-// Sets a rectangle: anchors, then the pivot's offset from them and the size beyond them.
-RectTransform& SetRect(GameObject& o, Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition,
-                       Vec2 sizeDelta, Vec2 pivot = {0.5f, 0.5f});
-// A rectangle of `size` whose pivot sits `position` away from one anchor point of the parent.
-RectTransform& Place(GameObject& o, Vec2 anchor, Vec2 position, Vec2 size,
-                     Vec2 pivot = {0.5f, 0.5f});
-// Covers the parent, `inset` design units in from every edge.
-RectTransform& Fill(GameObject& o, float inset = 0);
+// Where a rectangle goes: anchors, pivot, the pivot's offset from the anchors and the size beyond
+// them (design units).
+struct Place {
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 position;
+  Vec2 size{100, 100};
+};
+
+// A point anchor at `anchor`, `position` from it, of `size`; the pivot is the anchor unless given.
+Place At(Vec2 anchor, Vec2 position, Vec2 size);
+Place At(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot);
+// Stretched over the parent, `inset` design units in from every edge.
+Place Fill(float inset = 0);
+// Places an object's rectangle.
+RectTransform& SetRect(GameObject& o, const Place& place);
+
+// A UI object placed by `place`.
+GameObject& Node(GameObject& parent, const std::string& name, const Place& place);
+// A rounded panel of `color` (corner radius in design units).
+Image& Panel(GameObject& parent, const std::string& name, const Place& place, Color color,
+             int radius = 32);
+// A picture keeping its aspect; passes the pointer through.
+Image& Icon(GameObject& parent, const std::string& name, const Place& place, PictureRef picture);
+// A label that passes the pointer through, shrinking to fit down to half its size.
+Text& Label(GameObject& parent, const std::string& name, const Place& place,
+            const std::string& text, float fontSize, Color color, bool bold = false,
+            TextAnchor alignment = TextAnchor::MiddleCenter);
+// A rounded button with a centred bold caption child "Caption" (none when `caption` is empty).
+Button& TextButton(GameObject& parent, const std::string& name, const Place& place,
+                   const std::string& caption, Color color, float fontSize = 48);
 
 // A root canvas (an object at the root of the active scene).
 Canvas& CreateCanvas(const std::string& name, int sortingOrder = 0);

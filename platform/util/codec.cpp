@@ -59,6 +59,18 @@ std::optional<Bytes> AesDecrypt(std::span<const uint8_t> key, std::span<const ui
   return plain;
 }
 
+std::optional<std::string> RandomHex(size_t bytes) {
+  Bytes random(bytes);
+  if (RAND_bytes(random.data(), int(random.size())) != 1) return std::nullopt;
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (uint8_t b : random) {
+    hex += kDigits[b >> 4];
+    hex += kDigits[b & 15];
+  }
+  return hex;
+}
+
 std::string Base64Encode(std::span<const uint8_t> bytes) {
   std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');  // + the terminator EVP writes
   const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(),

@@ -21,6 +21,10 @@ std::optional<Bytes> AesEncrypt(std::span<const uint8_t> key, std::span<const ui
 // 0 or above 16 (the usual sign of a wrong key).
 std::optional<Bytes> AesDecrypt(std::span<const uint8_t> key, std::span<const uint8_t> cipher);
 
+// `bytes` bytes from the system's random source as lowercase hexadecimal (two characters a
+// byte), for ids no one can guess; nullopt when the source fails.
+std::optional<std::string> RandomHex(size_t bytes);
+
 // Standard Base64 (RFC 4648 alphabet, "=" fill, no line breaks).
 std::string Base64Encode(std::span<const uint8_t> bytes);
 // Strict reverse: nullopt for characters outside the alphabet, spaces, a length that is not a

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "account/pending_withdraw.h"
 #include "account/withdraw_request.h"
 #include "core/main_manager.h"
 #include "platform/files/png.h"
@@ -49,6 +50,21 @@ TEST(ProfileUiEmail, MatchesTheWholeAddressByThePattern) {
   EXPECT_EQ(std::string(ProfileUi::MatchEmailPattern).size(), 245u);
 }
 
+// Texts that made a backtracking matcher take seconds to minutes: each is answered (false)
+// without hanging. bench/ measures the time.
+TEST(ProfileUiEmail, TheWorstTypedTextsAreAnsweredAtOnce) {
+  std::string labels;
+  for (int i = 0; i < 27; ++i) labels += "aaaaaaaa.";
+  const std::string cases[] = {
+      "jo@" + labels.substr(0, 9 * 9) + "a!",
+      "jo@" + labels.substr(0, 10 * 9) + "a!",
+      ("jo@" + labels).substr(0, 252) + "a!",
+      std::string(80000, 'a') + "@" + std::string(80000, 'a') + "!",
+  };
+  for (const auto& text : cases) EXPECT_FALSE(ProfileUi::IsEmail(text)) << text.size();
+  EXPECT_TRUE(ProfileUi::IsEmail("jo@" + labels.substr(0, 9 * 9) + "com"));
+}
+
 TEST(ProfileUiBody, HoldsTheSixLinesWithoutATrailingLineFeed) {
   EXPECT_EQ(withdraw_request::Body("jo@example.com", 12.5f, "null", "QUJD"),
             "Paypal email: jo@example.com\nMoney: $12.5\n \nFB email: null\n \n"
@@ -57,95 +73,189 @@ TEST(ProfileUiBody, HoldsTheSixLinesWithoutATrailingLineFeed) {
 
 class ProfileUiTest : public test::ProfileTest {
  protected:
+  struct Sent {
+    PendingWithdraw request;
+    std::string playerEmail;
+  };
   // Opens the withdraw window with `balance` and the typed `address`, sending through a
-  // recorder that answers with `failure`.
+  // recorder; Answer() then hands an outcome back.
   ProfileUi& WithdrawWindow(float balance, const std::string& address) {
     MainManager::SetMoney(balance);
     ProfileUi& profile = OpenHub();
-    profile.sendMail = [this](const std::string& subject, const std::string& body) {
-      sent.push_back(subject + "|" + body);
-      return failure;
-    };
+    Record(profile);
     profile.ShowProfileUi();
     profile.ShowWithdrawUi();
     profile.emailIF->SetText(address);
     Frames(20);
     return profile;
   }
+  void Record(ProfileUi& profile) {
+    profile.sendRequest = [this](const PendingWithdraw& request, const std::string& playerEmail,
+                                 std::function<void(WithdrawOutcome)> done) {
+      sent.push_back({request, playerEmail});
+      answers.push_back(std::move(done));
+    };
+  }
+  // Answers the oldest unanswered send with `kind`, then runs a frame.
+  void Answer(WithdrawOutcome::Kind kind, const std::string& reason = "") {
+    ASSERT_FALSE(answers.empty()) << "no send to answer";
+    auto done = std::move(answers.front());
+    answers.erase(answers.begin());
+    done({kind, reason});
+    Frames(1);
+  }
   std::string Caption(ProfileUi& profile) {
     return profile.WithdrawBut->gameObject().FindChild("Caption")->GetComponent<Text>()->text();
   }
 
-  std::vector<std::string> sent;
-  std::optional<std::string> failure;
+  std::vector<Sent> sent;
+  std::vector<std::function<void(WithdrawOutcome)>> answers;
 };
 
 TEST_F(ProfileUiTest, TheEntryAreaOpensFromABalanceOfTenAndTheSendNeedsIt) {
   for (float balance : {9.99f, 10.0f}) {
     sent.clear();
+    answers.clear();
     ProfileUi& profile = WithdrawWindow(balance, "jo@example.com");
     bool enough = balance >= 10;
     EXPECT_EQ(profile.EnterYourEmail->activeSelf(), enough) << balance;
     profile.WithdrawButFunc();
     Frames(2);
-    EXPECT_EQ(sent.size(), enough ? 1u : 0u) << balance;
+    ASSERT_EQ(sent.size(), enough ? 1u : 0u) << balance;
+    if (enough) Answer(WithdrawOutcome::Kind::Accepted);
     EXPECT_FLOAT_EQ(MainManager::Money(), enough ? 0.0f : balance);
   }
 }
 
 TEST_F(ProfileUiTest, TheSendButtonShowsOnlyForAValidAddress) {
-  ProfileUi& profile = WithdrawWindow(20, "jo@e.com");
-  EXPECT_FALSE(profile.WithdrawBut->gameObject().activeSelf());
-  profile.WithdrawButFunc();
-  profile.emailIF->SetText("jo@example.com");
-  Frames(1);
-  EXPECT_TRUE(profile.WithdrawBut->gameObject().activeSelf());
-  EXPECT_TRUE(sent.empty());
+  std::string worst = "jo@";  // the slowest text for a backtracking matcher, typed in full
+  while (worst.size() < 252) worst += "aaaaaaaa.";
+  worst = worst.substr(0, 252) + "a!";
+  for (const std::string& invalid : {std::string("jo@e.com"), worst}) {
+    ProfileUi& profile = WithdrawWindow(20, invalid);
+    EXPECT_FALSE(profile.WithdrawBut->gameObject().activeSelf()) << invalid;
+    profile.WithdrawButFunc();
+    profile.emailIF->SetText("jo@example.com");
+    Frames(1);
+    EXPECT_TRUE(profile.WithdrawBut->gameObject().activeSelf());
+    EXPECT_TRUE(sent.empty());
+  }
 }
 
-TEST_F(ProfileUiTest, AnAcceptedRequestSendsTheBodyThenEmptiesTheBalance) {
+TEST_F(ProfileUiTest, ARequestIsStoredBeforeItGoesOutAndEmptiesTheBalanceOnceAccepted) {
   Prefs::SetString("PlayerEmail", "ada@example.com");
   ProfileUi& profile = WithdrawWindow(12.5f, "jo@example.com");
   std::string moneyText = Prefs::GetString(MainManager::kMoneyKey);
   log::Capture log;
   profile.WithdrawButFunc();
-  // The frame that draws "Sending…" comes before the send.
-  EXPECT_EQ(Caption(profile), ProfileUi::kSendingCaption);
-  EXPECT_TRUE(sent.empty());
-  EXPECT_FLOAT_EQ(MainManager::Money(), 12.5f);
-  Frames(1);
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0], "Withdraw request|" + withdraw_request::Body("jo@example.com", 12.5f,
-                                                                  "ada@example.com", moneyText));
+  const PendingWithdraw& request = sent[0].request;
+  EXPECT_EQ(request.id.size(), 32u);
+  EXPECT_EQ(request.id.find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_EQ(request.address, "jo@example.com");
+  EXPECT_EQ(request.balance, "12.5");
+  EXPECT_EQ(request.moneyText, moneyText);
+  EXPECT_EQ(sent[0].playerEmail, "ada@example.com");
+  auto stored = PendingWithdraw::Load();
+  ASSERT_TRUE(stored) << "stored before the outcome";
+  EXPECT_EQ(stored->id, request.id);
+
+  // In flight: the frames go on, the button says so and takes no second tap.
+  Frames(5);
+  EXPECT_EQ(Caption(profile), ProfileUi::kSendingCaption);
+  EXPECT_FALSE(profile.WithdrawBut->interactable());
+  profile.WithdrawButFunc();
+  EXPECT_EQ(sent.size(), 1u);
+  EXPECT_FLOAT_EQ(MainManager::Money(), 12.5f);
+
+  Answer(WithdrawOutcome::Kind::Accepted);
   EXPECT_FLOAT_EQ(MainManager::Money(), 0);
+  EXPECT_FALSE(PendingWithdraw::Load());
+  EXPECT_FALSE(Prefs::HasKey(PendingWithdraw::kIdKey));
   EXPECT_EQ(TextOf("MoneyText").text(), "$0");
   EXPECT_EQ(profile.WithdrawBalance->text(), "$0");
   EXPECT_FALSE(profile.EnterYourEmail->activeSelf());
   EXPECT_EQ(profile.emailIF->text(), "");
+  EXPECT_EQ(profile.WithdrawStatus->text(), ProfileUi::kSentStatus);
+  EXPECT_EQ(Caption(profile), ProfileUi::kSendCaption);
   EXPECT_EQ(log.Count("Sent"), 1);
 }
 
-TEST_F(ProfileUiTest, AFailedSendKeepsTheBalanceAndTheAddressAndWarnsOnce) {
-  failure = "Login denied";
+TEST_F(ProfileUiTest, AcceptingSubtractsTheRequestedBalanceAndKeepsWhatWasEarnedMeanwhile) {
+  ProfileUi& profile = WithdrawWindow(12.5f, "jo@example.com");
+  profile.WithdrawButFunc();
+  MainManager::SetMoney(15);  // a game paid while the request was out
+  Answer(WithdrawOutcome::Kind::Accepted);
+  EXPECT_FLOAT_EQ(MainManager::Money(), 2.5f);
+  EXPECT_FALSE(PendingWithdraw::Load());
+}
+
+TEST_F(ProfileUiTest, AFailedSendKeepsTheRequestAndResendsTheSameId) {
   ProfileUi& profile = WithdrawWindow(12.5f, "jo@example.com");
   log::Capture log;
   profile.WithdrawButFunc();
-  Frames(2);
-  EXPECT_EQ(sent.size(), 1u);
+  Answer(WithdrawOutcome::Kind::Failed, "Login denied");
   EXPECT_FLOAT_EQ(MainManager::Money(), 12.5f);
   EXPECT_EQ(profile.emailIF->text(), "jo@example.com");
   EXPECT_TRUE(profile.EnterYourEmail->activeSelf());
   EXPECT_EQ(Caption(profile), ProfileUi::kSendCaption);
   EXPECT_TRUE(profile.WithdrawBut->interactable());
+  EXPECT_EQ(profile.WithdrawStatus->text(), ProfileUi::kRetryStatus);
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(log.lines()[0].level, log::Level::Warning);
+  EXPECT_TRUE(log.Contains("Login denied"));
   EXPECT_FALSE(log.Contains("Sent"));
+
+  // A tap sends the same request, even with another address typed meanwhile.
+  profile.emailIF->SetText("other@example.com");
+  Frames(1);
+  profile.WithdrawButFunc();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1].request.id, sent[0].request.id);
+  EXPECT_EQ(sent[1].request.address, "jo@example.com");
+  Answer(WithdrawOutcome::Kind::Failed, "timed out");
+
+  // Left alone, it goes out again by itself.
+  Frames(int(ProfileUi::kRetrySeconds * 60) + 10);
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(sent[2].request.id, sent[0].request.id);
+  Answer(WithdrawOutcome::Kind::Accepted);
+  EXPECT_FLOAT_EQ(MainManager::Money(), 0);
 }
 
-TEST_F(ProfileUiTest, WithoutMailSettingsTheButtonSaysWithdrawalsAreNotConfigured) {
+TEST_F(ProfileUiTest, ARestartResendsThePendingRequest) {
+  WithdrawWindow(12.5f, "jo@example.com").WithdrawButFunc();
+  Answer(WithdrawOutcome::Kind::Failed, "no network");
+  const std::string id = sent[0].request.id;
+
+  // The next start (here: the hub built again) sends it with no tap.
+  engine.scenes().LoadNow(1);
+  Record(*ProfileUi::instance);  // before its Start
+  Frames(2);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1].request.id, id);
+  Answer(WithdrawOutcome::Kind::Accepted);
+  EXPECT_FLOAT_EQ(MainManager::Money(), 0);
+}
+
+TEST_F(ProfileUiTest, ARefusedRequestIsClearedWithItsReasonShownAndTheBalanceKept) {
+  ProfileUi& profile = WithdrawWindow(12.5f, "jo@example.com");
+  profile.WithdrawButFunc();
+  Answer(WithdrawOutcome::Kind::Refused, "money text does not match the balance");
+  EXPECT_FLOAT_EQ(MainManager::Money(), 12.5f);
+  EXPECT_FALSE(PendingWithdraw::Load());
+  EXPECT_EQ(profile.WithdrawStatus->text(),
+            std::string(ProfileUi::kRefusedStatus) + "money text does not match the balance");
+  // The next tap is a new request.
+  profile.WithdrawButFunc();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_NE(sent[1].request.id, sent[0].request.id);
+}
+
+TEST_F(ProfileUiTest, WithoutWithdrawalSettingsTheButtonSaysWithdrawalsAreNotConfigured) {
   MainManager::SetMoney(12.5f);
   ProfileUi& profile = OpenHub();
-  ASSERT_FALSE(profile.sendMail);
+  ASSERT_FALSE(profile.sendRequest);
   profile.ShowWithdrawUi();
   profile.emailIF->SetText("jo@example.com");
   Frames(1);
@@ -155,6 +265,7 @@ TEST_F(ProfileUiTest, WithoutMailSettingsTheButtonSaysWithdrawalsAreNotConfigure
   Frames(2);
   EXPECT_EQ(log.Count("not configured"), 1);
   EXPECT_FLOAT_EQ(MainManager::Money(), 12.5f);
+  EXPECT_FALSE(PendingWithdraw::Load());
 }
 
 TEST_F(ProfileUiTest, TheProfileShowsTheWalletLevelAndStars) {

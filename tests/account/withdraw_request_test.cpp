@@ -66,11 +66,14 @@ TEST(WithdrawalMailSettings, OffWhenUnsetCompleteWhenValidElseNamesTheBadSetting
   ASSERT_TRUE(mail) << error;
   EXPECT_EQ(mail->port, 587);
 
+  // A valid address, but longer than any mail path carries.
+  static const std::string longMailbox = std::string(250, 'a') + "@example.com";
   const std::pair<std::pair<const char*, const char*>, const char*> bad[] = {
       {{"HUB_SMTP_PASSWORD", "short"}, "HUB_SMTP_PASSWORD"},
       {{"HUB_SMTP_PORT", "70000"}, "HUB_SMTP_PORT"},
       {{"HUB_SMTP_HOST", "smtp.example.com/x"}, "HUB_SMTP_HOST"},
       {{"HUB_PAYOUT_MAILBOX", "payout"}, "HUB_PAYOUT_MAILBOX"},
+      {{"HUB_PAYOUT_MAILBOX", longMailbox.c_str()}, "HUB_PAYOUT_MAILBOX"},
       {{"HUB_SMTP_USER", ""}, "HUB_SMTP_USER"},
       {{"HUB_SMTP_CA_FILE", "/no/such/ca.pem"}, "HUB_SMTP_CA_FILE"},
   };

@@ -2,7 +2,6 @@
 // problems are drawn at random, so the test reads each one off the screen (a deliberately failed
 // expectation reports what the label shows), works out its answer and replays the same seeded
 // run with that answer tapped.
-#include <regex>
 
 #include "app/hub_runner.h"
 #include "games/arcade/calculator/problem_arithmetic.h"
@@ -24,9 +23,12 @@ class CalculatorPlayTest : public test::HubTest {
   // The problem on screen at the end of `script`, or "" when it cannot be read.
   std::string ProblemAfter(const std::string& script) {
     if (Run(script + "expect-text ProblemText ?\n") != 1) return "";
-    std::smatch m;
-    static const std::regex found("ProblemText: expected \"\\?\", found \"([^\"]*)\"");
-    return std::regex_search(errors, m, found) ? m[1].str() : "";
+    const std::string found = "ProblemText: expected \"?\", found \"";
+    size_t start = errors.find(found);
+    if (start == std::string::npos) return "";
+    start += found.size();
+    size_t end = errors.find('"', start);
+    return end == std::string::npos ? "" : errors.substr(start, end - start);
   }
   // The answer of the problem on screen at the end of `script`; 0 when there is none.
   int AnswerAfter(const std::string& script) {
@@ -77,6 +79,31 @@ expect-active StartUi
 )"),
             0)
       << errors;
+}
+
+// Switching to another window mid-attempt pauses it as the strip's pause does; nothing runs out
+// meanwhile, and back in front the attempt goes on from where it was.
+TEST_F(CalculatorPlayTest, AFocusLossPausesTheAttemptUntilThePlayerContinues) {
+  std::string script = Opening();
+  int answer = AnswerAfter(script);
+  ASSERT_NE(answer, 0);
+  EXPECT_EQ(Run(script + R"(
+focus lost
+frames 900
+focus back
+frames 2
+expect-active ContinueUi
+expect-inactive LoseUi
+wait 10
+expect-inactive LoseUi
+tap HideContinueUi
+frames 2
+expect-inactive ContinueUi
+)" + TapAnswer(answer) + "expect-text TopUiPoints 1\nexpect-inactive LoseUi\n"),
+            0)
+      << errors;
+  EXPECT_EQ(Run(script + "focus lost\nwait 1\n"), 1);
+  EXPECT_NE(errors.find("out of focus"), std::string::npos) << errors;
 }
 
 }  // namespace

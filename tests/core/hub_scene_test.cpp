@@ -50,7 +50,7 @@ TEST_F(HubSceneTest, FreshStartShowsAnEmptyWalletAndTheFiveMissionGames) {
     EXPECT_NE(FindObject("ChangeScene(" + std::to_string(i + 2) + ")"), nullptr);
   }
   EXPECT_EQ(MainManager::instance->miniGameIcons.size(), 5u);
-  EXPECT_NE(FindObject("MoreGamesSoon"), nullptr);
+  EXPECT_FALSE(FindObject("MoreGames"));  // no games from 7 on in this build
   EXPECT_FALSE(FindObject("Rules"));  // out of view and inactive
   EXPECT_TRUE(TopUI::instance->MoneyTextIcon && TopUI::instance->TicketsTextIcon);
 }
@@ -76,10 +76,10 @@ TEST_F(HubSceneTest, AFeatureInTheBuildBindsItsTileOverTheListsAndUnderTheLevelU
     GameObject::CreateUI("LottoUi", &canvas);
     tile.onClick.Add([&] { opened = true; });
   });
+  engine.scenes().Register(7, "Game", [](Scene&) {});
   StartApp();
   RegisterHubFeature("LottoButton", nullptr);
-  EXPECT_FALSE(FindObject("LottoButton/SoonBadge"));
-  EXPECT_TRUE(FindObject("SpinWheelButton/SoonBadge"));
+  EXPECT_FALSE(FindObject("SpinWheelButton"));  // not in this build: no tile
   FindObject("LottoButton")->GetComponent<Button>()->onClick.Invoke();
   EXPECT_TRUE(opened);
   const auto& order = FindObject("HubCanvas")->children();
@@ -96,7 +96,8 @@ TEST_F(HubSceneTest, MoreGamesKeepReadableTilesAndScrollSidewaysWhenMany) {
   for (int count : {2, 11}) {
     SCOPED_TRACE(count);
     for (int i = 0; i < count; ++i)
-      engine.scenes().Register(7 + i, "Game " + std::to_string(i), [](Scene&) {});
+      if (!engine.scenes().IsRegistered(7 + i))
+        engine.scenes().Register(7 + i, "Game " + std::to_string(i), [](Scene&) {});
     StartApp();
     auto* scroll = FindObject("MoreGames")->GetComponent<ScrollRect>();
     ASSERT_NE(scroll, nullptr);

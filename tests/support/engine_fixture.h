@@ -9,13 +9,16 @@
 
 namespace test {
 
+// The fixture's empty scene sits far above the app's scenes, so a test can register any of those.
+inline constexpr int kEmptyScene = 199;
+
 class EngineTest : public ::testing::Test {
  protected:
   EngineTest() {
     platform::log::SetQuiet(true);
     platform::ResetAppStatics();
-    engine.scenes().Register(0, "Empty", [](platform::Scene&) {});
-    engine.scenes().LoadNow(0);
+    engine.scenes().Register(kEmptyScene, "Empty", [](platform::Scene&) {});
+    engine.scenes().LoadNow(kEmptyScene);
   }
   // Runs `n` frames of `seconds` each.
   void Frames(int n, float seconds = 1.0f / 60) {

@@ -44,7 +44,7 @@ void ApplePen_Player::Throw() {
   GameObject& pen = Instantiate(penTemplate, positionPen->position(), Quat::Identity());
   if (auto* body = pen.GetComponent<Rigidbody2D>()) {
     body->SetBodyType(RigidbodyType2D::Dynamic);
-    // Strength times frame time, so the throw speed follows the frame rate as it always has.
+    // Strength times the frame's time: the throw speed is tuned on a 60 Hz frame.
     Vec3 up = transform().up() * (float(speedPen) * Time::deltaTime());
     body->SetVelocity({up.x, up.y});
   }

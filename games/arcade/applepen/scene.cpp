@@ -30,7 +30,14 @@ namespace {
 
 // A point a fruit; each hit makes the sweep a little quicker, so the later missions ask for
 // steady aim at speed.
-const SessionLayout kSession{"ApplePen", "Apple Pen", {5, 10, 15, 20}, false, 4, 24};
+const SessionLayout kSession{
+    .gameName = "ApplePen",
+    .title = "Apple Pen",
+    .neededScores = {5, 10, 15, 20},
+    .SaveScoreAfterSceneReload = false,
+    .MinMaxTournamentScore = 4,
+    .MaxMaxTournamentScore = 24,
+};
 
 // --- world layout (units) ----------------------------------------------------------------
 

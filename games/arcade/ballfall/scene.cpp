@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/session/session_frame.h"
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "games/arcade/ballfall/ball.h"
 #include "games/arcade/ballfall/camera_follow_ball_fall.h"
 #include "games/arcade/ballfall/obstacle.h"
@@ -27,7 +27,7 @@
 #include "platform/tween/tween_runner.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 
 namespace BallFall {
 namespace {
@@ -35,7 +35,14 @@ namespace {
 // --- session -------------------------------------------------------------------------------
 
 // A point a ring, about one a second when nothing is in the way.
-const SessionLayout kSession{"BallFall", "Ball Fall", {5, 10, 16, 24}, false, 5, 30};
+const SessionLayout kSession{
+    .gameName = "BallFall",
+    .title = "Ball Fall",
+    .neededScores = {5, 10, 16, 24},
+    .SaveScoreAfterSceneReload = false,
+    .MinMaxTournamentScore = 5,
+    .MaxMaxTournamentScore = 30,
+};
 
 // --- world (units) -------------------------------------------------------------------------
 
@@ -304,16 +311,12 @@ Template DeathBurst() {
   return {"DeathPsGO", [](GameObject* parent) -> GameObject& {
             GameObject& o = GameObject::Create("DeathPsGO", parent);
             auto& burst = o.AddComponent<ParticleSystem>();
-            burst.loop = false;
-            burst.duration = 1;
-            burst.rateOverTime = 0;
-            burst.bursts = {{0, 36}};
+            burst.MakeOneShotBurst(36, 1);
             burst.startLifetime = {0.4f, 0.9f};
             burst.startSpeed = {3, 7};
             burst.startSize = {0.15f, 0.35f};
             burst.startColor = kBallColor;
             burst.startColorAlt = kObstacleColor;
-            burst.shape = ParticleSystem::Shape::Sphere;
             burst.gravityModifier = 1;
             return o;
           }};

@@ -21,7 +21,14 @@ namespace {
 
 // --- layout values -------------------------------------------------------------------------
 
-const SessionLayout kSession{"BallJump", "Ball Jump", {4, 8, 12, 16}, false, 3, 14};
+const SessionLayout kSession{
+    .gameName = "BallJump",
+    .title = "Ball Jump",
+    .neededScores = {4, 8, 12, 16},
+    .SaveScoreAfterSceneReload = false,
+    .MinMaxTournamentScore = 3,
+    .MaxMaxTournamentScore = 14,
+};
 
 // Half the visible height in world units; the field is about 5.6 units wide on a phone.
 constexpr float kCameraSize = 5;
@@ -108,16 +115,12 @@ ParticleSystem& BuildLoseBurst(GameObject& ball) {
   GameObject& o = GameObject::Create("BallPsLose", &ball);
   auto& burst = o.AddComponent<ParticleSystem>();
   burst.playOnAwake = false;
-  burst.loop = false;
-  burst.duration = 0.6f;
-  burst.rateOverTime = 0;
-  burst.bursts = {{0, 40}};
+  burst.MakeOneShotBurst(40, 0.6f);
   burst.startSpeed = {2, 6};
   burst.startLifetime = {0.4f, 0.9f};
   burst.startSize = {0.12f, 0.3f};
   burst.endSize = 0.3f;
   burst.gravityModifier = 0.4f;
-  burst.shape = ParticleSystem::Shape::Sphere;
   burst.picture = art::Circle(32);
   burst.sortingOrder = kBall + 1;
   return burst;

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "core/session/session_frame.h"
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "games/arcade/calculator/calculator_game.h"
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 
 namespace {
 
@@ -19,7 +19,14 @@ namespace {
 
 // Every problem takes up to three seconds and the hard list starts at the ninth, so the later
 // missions ask for a run deep into the hard problems. No levels: a retry starts afresh.
-const SessionLayout kSession{"Calculator", "Calculator", {5, 8, 12, 16}, false, 4, 14};
+const SessionLayout kSession{
+    .gameName = "Calculator",
+    .title = "Calculator",
+    .neededScores = {5, 8, 12, 16},
+    .SaveScoreAfterSceneReload = false,
+    .MinMaxTournamentScore = 4,
+    .MaxMaxTournamentScore = 14,
+};
 
 // --- Content -----------------------------------------------------------------------------
 

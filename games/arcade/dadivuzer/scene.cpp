@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/session/session_frame.h"
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "games/arcade/dadivuzer/dadivu_zer.h"
 #include "games/arcade/dadivuzer/dadivu_zer_circle.h"
 #include "games/arcade/dadivuzer/dadivu_zer_knife.h"
@@ -21,7 +21,7 @@
 #include "platform/scene/engine.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 using dadivuzer_art::WheelPattern;
 
 namespace dadivuzer {
@@ -34,7 +34,14 @@ namespace {
 // for two, three and four wheels (5 + 6 + 6 + 7 knives).
 SessionLayout Session() {
   // The next wheel loads as a continuing reload that keeps the score.
-  return {"DadivuZer", "Dadivu Zer", {50, 110, 170, 240}, true, 40, 160};
+  return {
+      .gameName = "DadivuZer",
+      .title = "Dadivu Zer",
+      .neededScores = {50, 110, 170, 240},
+      .SaveScoreAfterSceneReload = true,
+      .MinMaxTournamentScore = 40,
+      .MaxMaxTournamentScore = 160,
+  };
 }
 
 // --- world layout (units) ----------------------------------------------------------------

@@ -68,7 +68,7 @@ void DododEva_Ball::EndAttempt() {
 void DododEva_Ball::OnTriggerEnter(Collider3D& other) {
   if (!other.gameObject().CompareTag(DododEva_Manager::kBlockTag)) return;
   Engine::Current().Get<Haptics>().Play(HapticPattern::LightImpact);
-  // Onto the tile row exactly (halves to the even row, as the rounding of the engines did).
+  // Onto the tile row exactly (a ball halfway between two rows goes to the even one).
   const float row = DododEva_Manager::kRowStep;
   zPos = row * std::nearbyint(transform().position().z / row);
   yT = 0;

@@ -30,7 +30,14 @@ namespace {
 // --- session -------------------------------------------------------------------------------
 
 // A point a hop; the rhythm quickens with every landing, so fifty in a row takes a steady hand.
-const SessionLayout kSession{"DododEva", "Dodod Eva", {10, 20, 35, 50}, false, 10, 60};
+const SessionLayout kSession{
+    .gameName = "DododEva",
+    .title = "Dodod Eva",
+    .neededScores = {10, 20, 35, 50},
+    .SaveScoreAfterSceneReload = false,
+    .MinMaxTournamentScore = 10,
+    .MaxMaxTournamentScore = 60,
+};
 
 // --- world (units) -------------------------------------------------------------------------
 

@@ -26,7 +26,14 @@ namespace {
 // --- the session --------------------------------------------------------------------------
 
 // A point a star: one waits at every gate, on the side its hazards leave free.
-const SessionLayout kSession{"GravitySpace", "Gravity Space", {5, 10, 15, 20}, false, 3, 25};
+const SessionLayout kSession{
+    .gameName = "GravitySpace",
+    .title = "Gravity Space",
+    .neededScores = {5, 10, 15, 20},
+    .SaveScoreAfterSceneReload = false,
+    .MinMaxTournamentScore = 3,
+    .MaxMaxTournamentScore = 25,
+};
 
 // --- world layout (units) ----------------------------------------------------------------
 
@@ -138,17 +145,13 @@ GameObject& BuildGate(int index, GravitySpace_Course& course) {
 ParticleSystem& BuildCrashBurst() {
   auto& burst = GameObject::Create("CrashPS").AddComponent<ParticleSystem>();
   burst.playOnAwake = false;
-  burst.loop = false;
-  burst.duration = 0.6f;
-  burst.rateOverTime = 0;
-  burst.bursts = {{0, 40}};
+  burst.MakeOneShotBurst(40, 0.6f);
   burst.startSpeed = {1.5f, 5};
   burst.startLifetime = {0.4f, 1.0f};
   burst.startSize = {0.1f, 0.25f};
   burst.startColor = Color::Hex(0xFFFFFF);
   burst.startColorAlt = Color::Hex(0xFFB300);
   burst.endSize = 0.3f;
-  burst.shape = ParticleSystem::Shape::Sphere;
   burst.picture = art::Circle(32);
   burst.sortingOrder = kBurst;
   return burst;

@@ -30,7 +30,14 @@ namespace {
 // --- the session --------------------------------------------------------------------------
 
 // A point a hoop; the missions ask for 3, 6, 10 and 15 clean dunks in one run.
-const SessionLayout kSession{"HopDunk", "Hop Dunk", {3, 6, 10, 15}, false, 2, 14};
+const SessionLayout kSession{
+    .gameName = "HopDunk",
+    .title = "Hop Dunk",
+    .neededScores = {3, 6, 10, 15},
+    .SaveScoreAfterSceneReload = false,
+    .MinMaxTournamentScore = 2,
+    .MaxMaxTournamentScore = 14,
+};
 
 // --- world layout (units) ----------------------------------------------------------------
 
@@ -252,10 +259,7 @@ Camera& BuildCamera() {
 ParticleSystem& BuildDeathBurst(GameObject& ball) {
   auto& burst = Child(ball, "DeathPS", {}).AddComponent<ParticleSystem>();
   burst.playOnAwake = false;
-  burst.loop = false;
-  burst.duration = 0.6f;
-  burst.rateOverTime = 0;
-  burst.bursts = {{0, 36}};
+  burst.MakeOneShotBurst(36, 0.6f);
   burst.startSpeed = {1.5f, 5};
   burst.startLifetime = {0.4f, 0.9f};
   burst.startSize = {0.1f, 0.26f};
@@ -263,7 +267,6 @@ ParticleSystem& BuildDeathBurst(GameObject& ball) {
   burst.startColorAlt = Color::Hex(0xFFEB3B);
   burst.endSize = 0.3f;
   burst.gravityModifier = 0.5f;
-  burst.shape = ParticleSystem::Shape::Sphere;
   burst.picture = art::Circle(32);
   burst.sortingOrder = kBurst;
   return burst;

@@ -29,7 +29,14 @@ namespace {
 // --- session -------------------------------------------------------------------------------
 
 // About one diamond a second at full speed, so the last mission asks for half a minute.
-const SessionLayout kSession{"RidEvu", "RidEvu", {5, 12, 20, 30}, false, 10, 40};
+const SessionLayout kSession{
+    .gameName = "RidEvu",
+    .title = "RidEvu",
+    .neededScores = {5, 12, 20, 30},
+    .SaveScoreAfterSceneReload = false,
+    .MinMaxTournamentScore = 10,
+    .MaxMaxTournamentScore = 40,
+};
 
 // --- world (units) -------------------------------------------------------------------------
 
@@ -131,16 +138,12 @@ GameObject& BuildDiamond(GameObject* parent) {
 GameObject& BuildSparkle(GameObject* parent) {
   GameObject& o = GameObject::Create("particle", parent);
   auto& burst = o.AddComponent<ParticleSystem>();
-  burst.loop = false;
-  burst.duration = 0.6f;
-  burst.rateOverTime = 0;
-  burst.bursts = {{0, 18}};
+  burst.MakeOneShotBurst(18, 0.6f);
   burst.startLifetime = {0.35f, 0.6f};
   burst.startSpeed = {2, 4};
   burst.startSize = {0.12f, 0.22f};
   burst.startColor = kSparkle;
   burst.startColorAlt = kDiamondColor;
-  burst.shape = ParticleSystem::Shape::Sphere;
   burst.gravityModifier = 0.4f;
   burst.sortingOrder = kEffects;
   return o;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/session/session_frame.h"
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "games/arcade/stick/background_scaling.h"
 #include "games/arcade/stick/on_click.h"
 #include "games/arcade/stick/player_controller.h"
@@ -20,7 +20,7 @@
 #include "platform/render/sprite_renderer.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 
 namespace Stick {
 namespace {
@@ -29,7 +29,14 @@ namespace {
 
 // Each crossing is a point and gaps widen as platforms narrow, so ten in a row takes a steady
 // hand.
-const SessionLayout kSession{"StickGame", "Stick Bridge", {3, 6, 10, 15}, false, 4, 16};
+const SessionLayout kSession{
+    .gameName = "StickGame",
+    .title = "Stick Bridge",
+    .neededScores = {3, 6, 10, 15},
+    .SaveScoreAfterSceneReload = false,
+    .MinMaxTournamentScore = 4,
+    .MaxMaxTournamentScore = 16,
+};
 
 // --- World (units; the camera shows 10 units of height) -----------------------------------
 

@@ -5,7 +5,7 @@
 
 #include "core/session/in_game_ui.h"
 #include "core/session/session_frame.h"
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "games/arcade/woodblock/grid.h"
 #include "games/arcade/woodblock/in_game_script.h"
 #include "games/arcade/woodblock/lost_script.h"
@@ -19,7 +19,7 @@
 #include "platform/render/palette.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 
 namespace WoodBlock {
 namespace {
@@ -28,7 +28,14 @@ namespace {
 
 // A placement scores 1 to 9 blocks and lines add 10 and up, so a careful game passes 200; the
 // later missions ask for a long game.
-const SessionLayout kSession{"WoodBlock", "Wood Block", {50, 100, 180, 280}, false, 100, 400};
+const SessionLayout kSession{
+    .gameName = "WoodBlock",
+    .title = "Wood Block",
+    .neededScores = {50, 100, 180, 280},
+    .SaveScoreAfterSceneReload = false,
+    .MinMaxTournamentScore = 100,
+    .MaxMaxTournamentScore = 400,
+};
 
 // --- Look --------------------------------------------------------------------------------
 

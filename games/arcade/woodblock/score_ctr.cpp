@@ -1,13 +1,13 @@
 #include "games/arcade/woodblock/score_ctr.h"
 
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "platform/render/palette.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tween_runner.h"
 #include "platform/ui/canvas_group.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 
 namespace WoodBlock {
 

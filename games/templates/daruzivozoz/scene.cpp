@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/session/session_frame.h"
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "games/templates/daruzivozoz/camera_follow.h"
 #include "games/templates/daruzivozoz/credit_menu.h"
 #include "games/templates/daruzivozoz/end_screen_menu.h"
@@ -35,7 +35,7 @@
 #include "platform/scene/engine.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 using templates::kBannerHeight;
 using templates::kStripHeight;
 using templates::MenuBar;
@@ -49,7 +49,14 @@ namespace {
 // --- the session ---------------------------------------------------------------------------
 
 // A point a star; tournaments ask for 5 to 40 stars.
-const SessionLayout kSession{"DaruzIvozoz", "Daruz Ivozoz", {5, 10, 15, 20}, false, 5, 40};
+const SessionLayout kSession{
+    .gameName = "DaruzIvozoz",
+    .title = "Daruz Ivozoz",
+    .neededScores = {5, 10, 15, 20},
+    .SaveScoreAfterSceneReload = false,
+    .MinMaxTournamentScore = 5,
+    .MaxMaxTournamentScore = 40,
+};
 
 // --- the world (units; up is +y) -----------------------------------------------------------
 
@@ -80,17 +87,13 @@ Template Burst(const std::string& name, int count, Color color, Color alt) {
   return {name, [=](GameObject* parent) -> GameObject& {
             auto& o = GameObject::Create(name, parent);
             auto& fx = o.AddComponent<ParticleSystem>();
-            fx.loop = false;
-            fx.duration = 0.5f;
-            fx.rateOverTime = 0;
-            fx.bursts = {{0, count}};
+            fx.MakeOneShotBurst(count, 0.5f, ParticleSystem::Shape::Circle);
             fx.startSpeed = {1.5f, 4.5f};
             fx.startLifetime = {0.35f, 0.8f};
             fx.startSize = {0.08f, 0.2f};
             fx.endSize = 0.2f;
             fx.startColor = color;
             fx.startColorAlt = alt;
-            fx.shape = ParticleSystem::Shape::Circle;
             fx.picture = art::Circle(32);
             fx.sortingOrder = content::kBall + 1;
             return o;

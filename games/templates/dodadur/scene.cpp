@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/session/session_frame.h"
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "games/templates/dodadur/camera_follow.h"
 #include "games/templates/dodadur/credit_menu.h"
 #include "games/templates/dodadur/exit_menu.h"
@@ -37,10 +37,9 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/slider.h"
-#include "platform/ui/ui_factory.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 
 namespace DodaDur {
 
@@ -49,7 +48,14 @@ namespace {
 // --- the session ---------------------------------------------------------------------------
 
 // One point a landing; tournaments ask for 10 to 60 landings.
-const SessionLayout kSession{"DodaDur", "Doda Dur", {10, 20, 30, 45}, false, 10, 60};
+const SessionLayout kSession{
+    .gameName = "DodaDur",
+    .title = "Doda Dur",
+    .neededScores = {10, 20, 30, 45},
+    .SaveScoreAfterSceneReload = false,
+    .MinMaxTournamentScore = 10,
+    .MaxMaxTournamentScore = 60,
+};
 
 // --- the world (units; the track runs along +z) --------------------------------------------
 
@@ -96,16 +102,12 @@ ParticleSystem& SplatEffect(GameObject& parent) {
   auto& o = GameObject::Create("_splatFx", &parent);
   auto& fx = o.AddComponent<ParticleSystem>();
   fx.playOnAwake = false;
-  fx.loop = false;
-  fx.duration = 0.4f;
-  fx.rateOverTime = 0;
-  fx.bursts = {{0, 24}};
+  fx.MakeOneShotBurst(24, 0.4f, ParticleSystem::Shape::Cone);
   fx.startSpeed = {2, 5};
   fx.startLifetime = {0.3f, 0.6f};
   fx.startSize = {0.15f, 0.35f};
   fx.endSize = 0.2f;
   fx.gravityModifier = 1.5f;
-  fx.shape = ParticleSystem::Shape::Cone;
   fx.coneAngle = 70;
   fx.picture = art::Circle(32);
   fx.sortingOrder = 2;
@@ -234,8 +236,7 @@ void BuildSound() {
 
 Slider& BuildSlider(GameObject& playArea) {
   auto& slider = ui::CreateSlider("_uiSlider", playArea, palette::Gem);
-  ui::Place(slider.gameObject(), {0.5f, 0}, {0, 110},
-            {860, 90});  // the play area ends at the banner
+  ui::SetRect(slider.gameObject(), ui::At({0.5f, 0}, {0, 110}, {860, 90}, {0.5f, 0.5f}));  // the play area ends at the banner
   slider.minValue = -kSliderReach;
   slider.maxValue = kSliderReach;
   slider.SetValue(0);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/session/session_frame.h"
-#include "core/ui_kit.h"
+#include "platform/ui/ui_factory.h"
 #include "games/templates/menu_builder.h"
 #include "games/templates/timer.h"
 #include "games/templates/veduvuzazo/camera_follow.h"
@@ -41,7 +41,7 @@
 #include "platform/ui/canvas_group.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 using templates::kBannerHeight;
 using templates::kStripHeight;
 using templates::MenuBar;
@@ -54,7 +54,14 @@ namespace {
 // --- the session ---------------------------------------------------------------------------
 
 // A point a goal, more for swishes in a row; tournaments ask for 8 to 60 points.
-const SessionLayout kSession{"VeduvuZazo", "Veduvu Zazo", {6, 12, 20, 30}, false, 8, 60};
+const SessionLayout kSession{
+    .gameName = "VeduvuZazo",
+    .title = "Veduvu Zazo",
+    .neededScores = {6, 12, 20, 30},
+    .SaveScoreAfterSceneReload = false,
+    .MinMaxTournamentScore = 8,
+    .MaxMaxTournamentScore = 60,
+};
 
 // --- the world (units; forward is +x, up is +y) --------------------------------------------
 

@@ -105,11 +105,11 @@ TEST_F(GamesManagerTest, LoadFromTheHubIsAFreshStartEvenWithSaveScore) {
 
 TEST_F(GamesManagerTest, LayoutErrorsNameTheSceneAndFieldAndBuildNothing) {
   EXPECT_TRUE(CheckSessionLayout("DodaDur", layout).empty());
-  auto empty = CheckSessionLayout("WoodBlock", {"WoodBlock", "", {}});
+  auto empty = CheckSessionLayout("WoodBlock", {.gameName = "WoodBlock"});
   ASSERT_EQ(empty.size(), 1u);
   EXPECT_NE(empty[0].find("Scene 'WoodBlock'"), std::string::npos);
   EXPECT_NE(empty[0].find("GamesManager.neededScores is empty"), std::string::npos);
-  auto zero = CheckSessionLayout("BoardDrift", {"BoardDrift", "", {10, 0, 30}});
+  auto zero = CheckSessionLayout("BoardDrift", {.gameName = "BoardDrift", .neededScores = {10, 0, 30}});
   ASSERT_EQ(zero.size(), 1u);
   EXPECT_NE(zero[0].find("GamesManager.neededScores[1] is 0"), std::string::npos);
 

@@ -30,8 +30,6 @@ class SessionTest : public HubTest {
     ads.interstitialSeconds = 1;
     engine.Get<platform::AdMediation>().SetSettings(ads);
     engine.scenes().Register(1, "Hub", [](platform::Scene&) {});
-    engine.scenes().Register(kGameScene, "DodaDur",
-                             [this](platform::Scene& s) { BuildSessionFrame(s, layout); });
     main = &MakeManager();
     main->TicketsAnim = TicketsAnimTemplate("Test");
     main->MoneyAnim = MoneyAnimTemplate("Test");
@@ -42,6 +40,7 @@ class SessionTest : public HubTest {
   // frame.
   void LoadGame(int scene = kGameScene) {
     MainManager::PrevScene = 1;
+    RegisterDefaultGame(scene);
     engine.scenes().LoadNow(scene);
     Frames(1);
   }
@@ -49,6 +48,7 @@ class SessionTest : public HubTest {
   // play too and runs a frame.
   void OpenFromHub(int scene, bool play = false) {
     MainManager::PrevScene = 1;
+    RegisterDefaultGame(scene);
     engine.scenes().LoadNow(scene);
     Frames(1);
     if (!play) return;
@@ -100,7 +100,15 @@ class SessionTest : public HubTest {
     Frames(1);
   }
 
-  SessionLayout layout{"DodaDur", "Doda Dur", {10, 25, 50, 80}};
+  SessionLayout layout{.gameName = "DodaDur", .title = "Doda Dur", .neededScores = {10, 25, 50, 80}};
+
+  // A fixture of a real game registers its scene at kGameScene; the others play a bare session
+  // with `layout` there.
+  void RegisterDefaultGame(int scene) {
+    if (scene != kGameScene || engine.scenes().IsRegistered(kGameScene)) return;
+    engine.scenes().Register(kGameScene, "DodaDur",
+                             [this](platform::Scene& s) { BuildSessionFrame(s, layout); });
+  }
   MainManager* main = nullptr;
 };
 

@@ -54,7 +54,7 @@ TEST_F(PngTest, BadFilesGiveNothingAndALogLine) {
 
 TEST_F(PngTest, ScreenCaptureWorksWithoutADisplay) {
   Canvas& canvas = ui::CreateCanvas("Ui");
-  ui::Fill(ui::CreateImage("Bg", canvas.gameObject(), nullptr, Color::Hex(0x336699)).gameObject());
+  ui::SetRect(ui::CreateImage("Bg", canvas.gameObject(), nullptr, Color::Hex(0x336699)).gameObject(), ui::Fill());
   Frames(1);
   std::string path = ScreenCapture::CaptureToFolder((dir / "cache").string());
   ASSERT_EQ(path, (dir / "cache" / "sharedImage.png").string());

@@ -143,7 +143,7 @@ TEST_F(DrawingTest, WidgetsDrawOverTheWorldWithGroupAlphaAndFill) {
   Sprite(Color::Hex(0xFF0000), {0, 0, 0});
   Canvas& canvas = ui::CreateCanvas("Ui");
   Image& img = ui::CreateImage("Half", canvas.gameObject(), nullptr, Color::Hex(0x00FF00));
-  ui::Fill(img.gameObject());
+  ui::SetRect(img.gameObject(), ui::Fill());
   img.type = Image::Type::Filled;
   img.SetFillAmount(0.5f);
   Draw();
@@ -162,7 +162,7 @@ TEST_F(DrawingTest, WidgetsDrawOverTheWorldWithGroupAlphaAndFill) {
 TEST_F(DrawingTest, LabelsPutTextInTheirRectangle) {
   Canvas& canvas = ui::CreateCanvas("Ui");
   Text& t = ui::CreateLabel("Label", canvas.gameObject(), "WWW", 400, Color::White());
-  ui::SetRect(t.gameObject(), {0, 0.5f}, {1, 1}, {}, {});
+  ui::SetRect(t.gameObject(), {{0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {}, {}});
   Draw();
   int bright = 0;
   for (int y = 0; y < 200; ++y)
@@ -179,7 +179,7 @@ namespace {
 TEST_F(DrawingTest, RotatedWidgetsDrawRotated) {
   Canvas& canvas = ui::CreateCanvas("Canvas");
   Image& bar = ui::CreateImage("Bar", canvas.gameObject(), nullptr, Color::Hex(0xFF0000));
-  ui::Place(bar.gameObject(), {0.5f, 0.5f}, {0, 0}, {800, 100});  // 74 x 9 pixels here
+  ui::SetRect(bar.gameObject(), ui::At({0.5f, 0.5f}, {0, 0}, {800, 100}, {0.5f, 0.5f}));  // 74 x 9 pixels here
   Draw();
   EXPECT_RGB(At(20, 100), 255, 0, 0);
   EXPECT_RGB(At(50, 130), 0, 0, 0);

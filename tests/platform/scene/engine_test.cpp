@@ -53,7 +53,7 @@ TEST_F(EngineTest, QuitEventFollowsTheLastFrameWithTheSceneLoaded) {
   auto id = platform::Application::quitEvent().Add([&] {
     ++calls;
     framesAtQuit = engine.time().frameCount;
-    sceneLoaded = engine.scenes().activeIndex() == 0;
+    sceneLoaded = engine.scenes().activeIndex() == test::kEmptyScene;
   });
   engine.Run(3, true);
   platform::Application::quitEvent().Remove(id);

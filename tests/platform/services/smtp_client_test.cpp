@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
+#include "tests/support/engine_fixture.h"
+#include "tests/support/silent_server.h"
+
 using namespace platform;
 
 namespace {
@@ -25,6 +31,17 @@ TEST(SmtpClientWire, HeadersThenTheBodyWithCrlfLineEndings) {
             "one\r\ntwo\r\nthree\r\nfour\r\n");
 }
 
+TEST(SmtpClientWire, AMessageIdGoesInItsHeaderAndLeavesTheBodyAlone) {
+  MailMessage message{"a@b.cd", "p@b.cd", "Withdraw request", "one\ntwo"};
+  message.messageId = "withdraw-0123456789abcdef0123456789abcdef@game-hub";
+  auto wire = SmtpClient::WireText(message, kNow);
+  ASSERT_TRUE(wire);
+  size_t bodyStart = wire->find("\r\n\r\n");
+  size_t header = wire->find("\r\nMessage-ID: <" + message.messageId + ">\r\n");
+  EXPECT_LT(header, bodyStart) << *wire;
+  EXPECT_EQ(wire->substr(bodyStart + 4), "one\r\ntwo\r\n");
+}
+
 TEST(SmtpClientWire, ABodyLineThatLooksLikeAHeaderStaysInTheBody) {
   auto wire = SmtpClient::WireText({"a@b.cd", "p@b.cd", "s", "x\nBcc: thief@evil.example\n"}, kNow);
   ASSERT_TRUE(wire);
@@ -41,18 +58,59 @@ TEST(SmtpClientWire, RefusesAddressesAndSubjectsThatCouldAddHeadersOrRecipients)
       {"a@b.cd", "p@b.cd", "s\r", ""},
       {"", "p@b.cd", "s", ""},
       {"a@b.cd", "no-at-sign", "s", ""},
+      {"a@b.cd", "p@b.cd", "s", "", "id@x>\r\nBcc: x@y.zz"},
+      {"a@b.cd", "p@b.cd", "s", "", "id x@y"},
   };
   for (const auto& m : bad)
     EXPECT_FALSE(SmtpClient::WireText(m, kNow)) << m.from << m.to << m.subject;
 }
 
-TEST(SmtpClientSend, AnUnreachableServerFailsWithAReason) {
+class SmtpClientSend : public test::EngineTest {
+ protected:
+  // Sends and steps frames until the outcome arrives (a minute at most, so a hang fails).
+  std::optional<std::string> SendAndWait(const SmtpClient& client) {
+    bool done = false;
+    std::optional<std::string> outcome;
+    client.Send({"desk@example.com", "payout@example.com", "s", "b"},
+                [&](std::optional<std::string> failure) {
+                  done = true;
+                  outcome = std::move(failure);
+                });
+    EXPECT_FALSE(done) << "the outcome arrives on a later frame";
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+         !done && std::chrono::steady_clock::now() < until;) {
+      Frames(1);
+      ++framesWhileSending;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(done) << "the send ended";
+    return outcome;
+  }
+  int framesWhileSending = 0;
+};
+
+TEST_F(SmtpClientSend, AnUnreachableServerFailsWithAReason) {
   SmtpClient client("127.0.0.1", 1);
   client.SetCredential("desk@example.com", Secret("0123456789abcdef"));
   client.SetTimeout(5);
-  auto failure = client.Send({"desk@example.com", "payout@example.com", "s", "b"});
+  auto failure = SendAndWait(client);
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->find("0123456789abcdef"), std::string::npos);
+}
+
+// Servers that stall before their greeting or after it: the send gives up after its timeout,
+// closing included (a stalled server never answers the goodbye), and the frames go on meanwhile.
+TEST_F(SmtpClientSend, AServerThatStallsEndsTheSendWithinItsTimeout) {
+  for (const char* greeting : {"", "220 mail.example.com ESMTP\r\n"}) {
+    test::SilentServer server(greeting);
+    SmtpClient client("127.0.0.1", server.port());
+    client.SetCredential("desk@example.com", Secret("0123456789abcdef"));
+    client.SetTimeout(1);
+    framesWhileSending = 0;
+    auto failure = SendAndWait(client);
+    EXPECT_TRUE(failure) << greeting;
+    EXPECT_GT(framesWhileSending, 1) << greeting;
+  }
 }
 
 }  // namespace

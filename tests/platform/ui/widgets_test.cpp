@@ -13,7 +13,7 @@ using test::UiTest;
 class ButtonTest : public UiTest {
  protected:
   ButtonTest() : button(ui::CreateButton("Play", canvas, "Play")) {
-    ui::Place(button.gameObject(), {0.5f, 0.5f}, {0, 200}, {400, 120});
+    ui::SetRect(button.gameObject(), ui::At({0.5f, 0.5f}, {0, 200}, {400, 120}, {0.5f, 0.5f}));
     button.onClick.Add([this] { ++clicks; });
   }
   Button& button;
@@ -64,7 +64,7 @@ TEST_F(ButtonTest, RemovedListenersAreNotCalled) {
 
 TEST_F(ButtonTest, CanvasGroupSwitchesInputOffForItsTree) {
   GameObject& panel = GameObject::CreateUI("Panel", &canvas);
-  ui::Fill(panel);
+  ui::SetRect(panel, ui::Fill());
   button.gameObject().SetParent(&panel, false);
   auto& group = panel.AddComponent<CanvasGroup>();
   group.interactable = false;
@@ -77,7 +77,7 @@ TEST_F(ButtonTest, CanvasGroupSwitchesInputOffForItsTree) {
 
 TEST_F(ButtonTest, TopmostTargetTakesThePressUnlessItsGroupLetsItThrough) {
   Image& cover = ui::CreatePanel("Cover", canvas);  // drawn after the button: on top
-  ui::Fill(cover.gameObject());
+  ui::SetRect(cover.gameObject(), ui::Fill());
   Click(Centre(button.gameObject()));
   EXPECT_EQ(clicks, 0);
   cover.gameObject().AddComponent<CanvasGroup>().blocksRaycasts = false;
@@ -90,7 +90,7 @@ TEST_F(ButtonTest, TopmostTargetTakesThePressUnlessItsGroupLetsItThrough) {
 
 TEST_F(ButtonTest, WidgetScaledToNothingTakesNoPress) {
   Button& shrunk = ui::CreateButton("Shrunk", canvas, "Gone");  // drawn after: on top if hit
-  ui::Place(shrunk.gameObject(), {0.5f, 0.5f}, {0, -200}, {400, 120});
+  ui::SetRect(shrunk.gameObject(), ui::At({0.5f, 0.5f}, {0, -200}, {400, 120}, {0.5f, 0.5f}));
   int shrunkClicks = 0;
   shrunk.onClick.Add([&] { ++shrunkClicks; });
   Vec2 where = Centre(shrunk.gameObject());
@@ -124,21 +124,21 @@ TEST_F(ButtonTest, PointerOverUiQuery) {
 TEST_F(ButtonTest, TapCheckNamesWhatACoveredControlLosesItsTapTo) {
   auto& events = engine.Get<EventSystem>();
   Button& other = ui::CreateButton("Other", canvas, "Other");
-  ui::Place(other.gameObject(), {0.5f, 0.5f}, {0, -200}, {400, 120});
+  ui::SetRect(other.gameObject(), ui::At({0.5f, 0.5f}, {0, -200}, {400, 120}, {0.5f, 0.5f}));
   Button& offScreen = ui::CreateButton("Hidden", canvas, "Hidden");
-  ui::Place(offScreen.gameObject(), {0.5f, 0.5f}, {0, -1500}, {400, 120});
+  ui::SetRect(offScreen.gameObject(), ui::At({0.5f, 0.5f}, {0, -1500}, {400, 120}, {0.5f, 0.5f}));
   EXPECT_EQ(events.VisibleControls(), (std::vector<Selectable*>{&button, &other}));
   EXPECT_FALSE(events.WhyNotTappable(button));
 
   Image& backdrop = ui::CreatePanel("Backdrop", canvas);  // drawn last: over both buttons
-  ui::Fill(backdrop.gameObject());
+  ui::SetRect(backdrop.gameObject(), ui::Fill());
   auto why = events.WhyNotTappable(button);
   ASSERT_TRUE(why);
   EXPECT_NE(why->find("on Ui/Play lands on Ui/Backdrop, which takes no taps"), std::string::npos)
       << *why;
   // A control drawn over another takes its tap: the check names the winner.
   other.gameObject().SetParent(&backdrop.gameObject(), false);
-  ui::Place(other.gameObject(), {0.5f, 0.5f}, {0, 200}, {400, 120});
+  ui::SetRect(other.gameObject(), ui::At({0.5f, 0.5f}, {0, 200}, {400, 120}, {0.5f, 0.5f}));
   why = events.WhyNotTappable(button);
   ASSERT_TRUE(why);
   EXPECT_NE(why->find("reaches Ui/Backdrop/Other instead"), std::string::npos) << *why;
@@ -236,10 +236,10 @@ TEST_F(FieldTest, PressElsewhereEndsTheEditAndNumbersFilter) {
 class ScrollTest : public UiTest {
  protected:
   ScrollTest() : list(ui::CreateScrollList("List", canvas)) {
-    ui::Place(list.gameObject(), {0.5f, 0.5f}, {0, 0}, {600, 600});
+    ui::SetRect(list.gameObject(), ui::At({0.5f, 0.5f}, {0, 0}, {600, 600}, {0.5f, 0.5f}));
     list.content->sizeDelta = {0, 1500};
     row = &ui::CreateButton("Row", list.content->gameObject(), "Row").gameObject();
-    ui::SetRect(*row, {0, 1}, {1, 1}, {0, -50}, {0, 100}, {0.5f, 1});
+    ui::SetRect(*row, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -50}, {0, 100}});
     row->GetComponent<Button>()->onClick.Add([this] { ++rowClicks; });
     list.inertia = false;
   }
@@ -292,7 +292,7 @@ TEST_F(ScrollTest, ScrollIntoViewCentresARowAsFarAsTheContentGoes) {
   } rows[] = {{800, 550}, {1300, 900}, {0, 0}};
   for (const auto& r : rows) {
     auto& other = ui::CreateButton("Other", list.content->gameObject(), "Other").gameObject();
-    ui::SetRect(other, {0, 1}, {1, 1}, {0, -r.rowTop}, {0, 100}, {0.5f, 1});
+    ui::SetRect(other, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -r.rowTop}, {0, 100}});
     list.ScrollIntoView(*other.rectTransform());
     EXPECT_NEAR(list.content->anchoredPosition.y, r.contentY, 1e-2f) << r.rowTop;
     EXPECT_EQ(list.velocity(), Vec2{});

@@ -97,7 +97,7 @@ TEST_F(PoolTest, FreeAllDisposeAndDisposeAll) {
 TEST_F(PoolTest, APoolWhoseSceneWentStartsOverInTheNextScene) {
   GameObject& first = PoolManager::Get(Tile());
   Ref<GameObject> old = first;
-  engine.scenes().LoadNow(0);
+  engine.scenes().LoadNow(test::kEmptyScene);
   ASSERT_FALSE(old);
   GameObject& copy = PoolManager::Get(Tile());
   EXPECT_EQ(PoolManager::poolOf(Tile()).size(), 1u);
@@ -153,7 +153,7 @@ TEST_F(SingletonTest, KeepsTheComponentUntilItIsDestroyedThenFindsTheNextScenesO
   EXPECT_EQ(Solo::instance(), &first);
   GameObject::Create("Other").AddComponent<Solo>();
   EXPECT_EQ(Solo::instance(), &first);
-  engine.scenes().LoadNow(0);
+  engine.scenes().LoadNow(test::kEmptyScene);
   Solo& next = GameObject::Create("Solo").AddComponent<Solo>();
   EXPECT_EQ(Solo::instance(), &next);
 }

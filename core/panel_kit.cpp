@@ -1,17 +1,20 @@
-#include "competitions/panel_kit.h"
+#include "core/panel_kit.h"
 
 #include "core/main_manager.h"
 #include "core/tickets_receiving_anim.h"
 #include "core/top_ui.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
 #include "platform/scene/engine.h"
-#include "rewards/hub_panel.h"
+#include "platform/tween/tween_runner.h"
+#include "platform/ui/image.h"
 
 using namespace platform;
-using namespace ui_kit;
+using namespace platform::ui;
 
-namespace competitions {
+namespace panel_kit {
 
 Place Region(float top, float bottom) {
   return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (bottom - top) / 2}, {0, -(top + bottom)}};
@@ -19,7 +22,7 @@ Place Region(float top, float bottom) {
 
 void OnTap(Button& button, std::function<void()> action) {
   button.onClick.Add([action = std::move(action)] {
-    hub_panel::PlayClick();
+    PlayClick();
     action();
   });
 }
@@ -27,18 +30,18 @@ void OnTap(Button& button, std::function<void()> action) {
 GameObject& SlidePanel(GameObject& canvas, const std::string& name, const std::string& title,
                        const std::string& closeName) {
   GameObject& panel =
-      hub_panel::Build(canvas, name, title, palette::BackdropTop, palette::BackdropBottom);
+      BuildPanel(canvas, name, title, palette::BackdropTop, palette::BackdropBottom);
   Ref<RectTransform> rect(*panel.rectTransform());
-  OnTap(hub_panel::CloseButton(panel, closeName), [rect] { SlideOut(rect); });
+  OnTap(CloseButton(panel, closeName), [rect] { SlideOut(rect); });
   return panel;
 }
 
 void SlideIn(const Ref<RectTransform>& panel) {
-  if (panel) hub_panel::Slide(*panel, hub_panel::kShownY);
+  if (panel) Slide(*panel, kShownY);
 }
 
 void SlideOut(const Ref<RectTransform>& panel) {
-  if (panel) hub_panel::Slide(*panel, hub_panel::kHiddenY);
+  if (panel) Slide(*panel, kHiddenY);
 }
 
 GameObject& ModalCard(GameObject& canvas, const std::string& name, float height,
@@ -122,4 +125,36 @@ Text& TicketAmount(GameObject& parent, const std::string& name, const Place& pla
                fontSize, palette::TicketDark, true, TextAnchor::MiddleLeft);
 }
 
-}  // namespace competitions
+GameObject& BuildPanel(GameObject& holder, const std::string& name, const std::string& title,
+                       Color top, Color bottom) {
+  // Pivot at the bottom edge: anchored y 0 puts the panel's bottom on the canvas's.
+  auto& panel = Node(holder, name, {{0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, -kHubTopBand}});
+  panel.AddComponent<Image>().sprite = art::VerticalGradient(top, bottom);
+  Label(panel, "Title", At({0.5f, 1}, {0, -50}, {760, 100}), title, 84, palette::Gold, true);
+  panel.rectTransform()->anchoredPosition.y = kHiddenY;
+  panel.SetActive(false);
+  return panel;
+}
+
+Button& CloseButton(GameObject& panel, const std::string& name) {
+  return TextButton(panel, name, At({1, 1}, {-40, -40}, {110, 110}), "\u2715", palette::Bar, 56);
+}
+
+void Slide(RectTransform& panel, float y, std::function<void()> done) {
+  auto& tweens = Engine::Current().Get<TweenRunner>();
+  tweens.Kill(panel, true);
+  GameObject& go = panel.gameObject();
+  go.SetActive(true);
+  // Out of view the panel is switched off, so it costs nothing and catches no taps.
+  bool hide = y == kHiddenY;
+  tweens.AnchorTo(panel, Axis::Y, y, kSlideSeconds)
+      .SetEase(Ease::InOutQuad)
+      .OnComplete([ref = Ref<GameObject>(go), hide, done = std::move(done)] {
+        if (hide && ref) ref->SetActive(false);
+        if (done) done();
+      });
+}
+
+void PlayClick() { AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip("click"), {}); }
+
+}  // namespace panel_kit
