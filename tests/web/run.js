@@ -253,20 +253,17 @@ function percentile(values, p) {
 }
 
 // Work per animation frame while `query` plays (the page reports each frame's time).
-async function frameTimes(browser, base, query, seconds) {
+async function frameTimes(browser, base, query, seconds, skip = 30) {
   const page = await browser.newPage();
   await page.setViewport({ width: 430, height: 932, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-  await page.evaluateOnNewDocument(() => {
-    window.hubFrames = [];
-    window.Module = window.Module || {};
-  });
+  await page.evaluateOnNewDocument(() => { window.hubFrames = []; });
   await page.goto(base + query, { waitUntil: 'load' });
   await page.waitForFunction(() => window.Module && Module.calledRun, { timeout: 60000 });
   await page.evaluate(() => { Module.hubOnFrame = (ms) => window.hubFrames.push(ms); });
   await new Promise((r) => setTimeout(r, seconds * 1000));
   const frames = await page.evaluate(() => window.hubFrames);
   await page.close();
-  return frames.slice(30);  // past the scene's first frames
+  return frames.slice(skip);  // past the scene's first frames
 }
 
 async function runBench({ browser, base, pageDir }) {
@@ -286,7 +283,7 @@ async function runBench({ browser, base, pageDir }) {
   }
   console.log(`navigation to the hub's first frame: median ${median(starts).toFixed(0)} ms of 7 (target 1500)`);
 
-  const scene = await frameTimes(browser, base, script('tests/web/scripts/open_mission.txt', 'stand-ins'), 4);
+  const scene = await frameTimes(browser, base, script('tests/web/scripts/open_mission.txt'), 6, 10);
   console.log(`longest frame while a mission scene opens: ${Math.max(...scene).toFixed(1)} ms (target 100)`);
 
   const plays = {
@@ -297,7 +294,7 @@ async function runBench({ browser, base, pageDir }) {
     'Daruz Ivozoz': '?scene=3',
   };
   for (const [name, query] of Object.entries(plays)) {
-    const frames = await frameTimes(browser, base, query, 5);
+    const frames = await frameTimes(browser, base, query, 8, 60);
     const slow = frames.filter((ms) => ms > 1000 / 60).length;
     console.log(`${name} frame: median ${median(frames).toFixed(2)} ms, 95th ${percentile(frames, 0.95).toFixed(2)} ms, ` +
                 `${slow} of ${frames.length} over a 60th (target 4 ms)`);
