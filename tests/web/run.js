@@ -296,7 +296,7 @@ async function runBench({ browser, base, pageDir }) {
   for (const [name, query] of Object.entries(plays)) {
     const frames = await frameTimes(browser, base, query, 8, 60);
     const slow = frames.filter((ms) => ms > 1000 / 60).length;
-    console.log(`${name} frame: median ${median(frames).toFixed(2)} ms, 95th ${percentile(frames, 0.95).toFixed(2)} ms, ` +
+    console.log(`${name} frame (its first screen, animating): median ${median(frames).toFixed(2)} ms, 95th ${percentile(frames, 0.95).toFixed(2)} ms, ` +
                 `${slow} of ${frames.length} over a 60th (target 4 ms)`);
   }
   return true;
