@@ -34,6 +34,9 @@ class SmtpClient {
   // closing the connection).
   static constexpr long kDefaultTimeoutSeconds = 20;
 
+  // Whether this build can send mail at all (a page cannot open a mail server's connection).
+  static bool Available();
+
   // A client for `host` at `port` (587 is the submission port).
   SmtpClient(std::string host, int port);
 

@@ -5,6 +5,8 @@
 
 namespace platform {
 
+bool SmtpClient::Available() { return false; }
+
 SmtpClient::SmtpClient(std::string host, int port) : host_(std::move(host)), port_(port) {}
 
 void SmtpClient::SetCredential(std::string user, Secret password) {
