@@ -163,6 +163,24 @@ const suiteTests = {
       throw new Error('the notice says: ' + notice);
   },
 
+  // A browser that keeps nothing (private modes, storage refused): the hub plays on and the page
+  // says once that progress will not be saved.
+  async 'refused storage: play goes on, and the page says so'({ browser, base }) {
+    const page = await browser.newPage();
+    const lines = [];
+    page.on('console', (m) => lines.push(m.text()));
+    page.lines = lines;
+    await page.evaluateOnNewDocument(() => {
+      Object.defineProperty(window, 'indexedDB', { get() { throw new Error('storage refused'); } });
+    });
+    await page.setViewport(desktopSize);
+    await page.goto(base + script('tests/web/scripts/mission.txt', 'stand-ins&fast&seed=1'));
+    await waitFor(page, () => !document.getElementById('storage-notice').hidden, 30000, 'the notice');
+    await finished(page, 'the mission');
+    const warnings = lines.filter((l) => l.includes('progress will not be saved'));
+    if (warnings.length !== 1) throw new Error('warned ' + warnings.length + ' times');
+  },
+
   // Settings come from hub.conf beside the page, checked as on the desktop; no secret shows.
   async 'a bad money key stops the page with a message that hides it'({ browser, base, server }) {
     const secret = 'short-secret-key';
