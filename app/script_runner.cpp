@@ -188,7 +188,7 @@ void ScriptRunner::PollInput() {
       break;
     case Phase::Seconds:
       secondsLeft_ -= Time::timeScale() > 0 ? Time::deltaTime() : Time::unscaledDeltaTime();
-      if (secondsLeft_ > 1e-6f) return;
+      if (secondsLeft_ > 1e-6) return;
       break;
     case Phase::Release:
       Inject(InputEvent::PointerUp(pointer_));

@@ -71,7 +71,7 @@ class ScriptRunner : public platform::EngineSystem {
   size_t next_ = 0;
   Phase phase_ = Phase::Ready;
   int framesLeft_ = 0;
-  float secondsLeft_ = 0;
+  double secondsLeft_ = 0;  // a float loses whole seconds counting down an hour of frames
   platform::Vec2 pointer_;
   platform::Vec2 dragFrom_, dragTo_;
   float dragSeconds_ = 0, dragElapsed_ = 0;

@@ -15,6 +15,7 @@
 #include "platform/util/clock.h"
 #include "platform/util/date_time.h"
 #include "platform/util/files.h"
+#include "platform/util/log.h"
 #include "platform/util/random.h"
 
 namespace app {
@@ -22,10 +23,17 @@ using namespace platform;
 
 std::optional<std::string> PrepareRun(const AppOptions& options) {
   if (!options.dataDir.empty()) files::SetDataDir(options.dataDir);
-  files::OpenLogFile();
-
-  AppSettings::SetCurrent(AppSettings::Load());
+  // The config file may name the data folder, which holds the log file: read it first and log
+  // its warnings once the log file is open.
+  AppSettings::Warnings configWarnings;
+  AppSettings::SetCurrent(AppSettings::Load(&configWarnings));
   const AppSettings& settings = AppSettings::Current();
+  // The environment's HUB_DATA_DIR is already over the file's in `settings`.
+  if (auto dir = settings.Get("HUB_DATA_DIR"); options.dataDir.empty() && dir && !dir->empty())
+    files::SetDataDir(*dir);
+  files::OpenLogFile();
+  for (const std::string& warning : configWarnings) log::Warning(warning);
+
   for (auto check : {CheckMoneyKey(settings), CheckAdsAppKey(settings),
                      CheckWithdrawalMail(settings), CheckWithdrawRelay(settings), CheckSurnames()})
     if (check) return check;

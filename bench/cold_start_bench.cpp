@@ -1,7 +1,9 @@
 // Start of the app from exec to exit after its first frame, headless (target: 25 ms) and in a
 // 540 x 960 window (target: 250 ms; the real video driver when DISPLAY is set, for example under
 // Xvfb, else SDL's dummy driver), with the peak memory of the process ("peak_MB", targets: 20 MB
-// headless, 100 MB windowed).
+// headless, 100 MB windowed). Also each game's scene opened in a fresh process, headless: start,
+// load and its first frame (target: 15 ms), as a player meets it the first time; and the very
+// first start, which makes the store (target: twice a later start).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -116,5 +118,29 @@ BENCHMARK(BM_ColdStartOneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 
 void BM_ColdStartWindowed(benchmark::State& state) { ColdStart(state, {}); }
 BENCHMARK(BM_ColdStartWindowed)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// The very first start: the store is made and its first values written.
+void BM_ColdStartFirstTime(benchmark::State& state) {
+  const fs::path data = fs::temp_directory_path() / "hub_first_start_bench";
+  const std::vector<std::string> args{"--headless", "--frames", "1", "--data-dir", data.string()};
+  long peakKb = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove_all(data);
+    state.ResumeTiming();
+    if (!starter.Run(args, peakKb)) state.SkipWithError("hub failed");
+  }
+  fs::remove_all(data);
+}
+BENCHMARK(BM_ColdStartFirstTime)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+void BM_ColdStartInScene(benchmark::State& state) {
+  ColdStart(state, {"--headless", "--scene", std::to_string(state.range(0))});
+}
+BENCHMARK(BM_ColdStartInScene)
+    ->DenseRange(2, 17)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 
 }  // namespace

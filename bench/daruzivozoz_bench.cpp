@@ -43,6 +43,8 @@ void BM_DaruzIvozozFrameDuringPlay(benchmark::State& state) {
   state.counters["height"] = player.GetPosition().y;
   state.counters["deaths"] = float(deaths);
 }
-BENCHMARK(BM_DaruzIvozozFrameDuringPlay)->Unit(benchmark::kMicrosecond);
+// A fixed stretch of play (50 s): what a frame does depends on how far play got, so a count of
+// frames chosen by speed would measure a faster build over another stretch.
+BENCHMARK(BM_DaruzIvozozFrameDuringPlay)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace

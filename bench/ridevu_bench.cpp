@@ -112,7 +112,9 @@ void BM_RidEvuFrameDuringPlay(benchmark::State& state) {
   state.counters["games"] = float(games);
   state.counters["falls"] = float(falls);
 }
-BENCHMARK(BM_RidEvuFrameDuringPlay)->Unit(benchmark::kMicrosecond);
+// A fixed stretch of play (50 s): what a frame does depends on how far play got, so a count of
+// frames chosen by speed would measure a faster build over another stretch.
+BENCHMARK(BM_RidEvuFrameDuringPlay)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 void BM_RidEvuFrameAfterMinutes(benchmark::State& state) {
   bench::PrepareApp();

@@ -51,6 +51,31 @@ void BM_StoreReadInt(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreReadInt);
 
+// Opening a played store (30 values), as every start does: the checks, the rows read into the
+// cache and the copy kept as the last good one.
+void BM_StoreOpenPlayed(benchmark::State& state) {
+  TempStore t;
+  for (int i = 0; i < 30; ++i) t.store->SetInt("GameKey" + std::to_string(i), i);
+  t.store.reset();
+  for (auto _ : state) SettingsStore opened(t.dir / SettingsStore::kFileName);
+}
+BENCHMARK(BM_StoreOpenPlayed)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The first start's open: a new file, its identity written and checkpointed into it.
+void BM_StoreOpenFirst(benchmark::State& state) {
+  TempStore t;
+  t.store.reset();
+  const fs::path file = t.dir / SettingsStore::kFileName;
+  for (auto _ : state) {
+    { SettingsStore opened(file); }
+    state.PauseTiming();
+    for (const char* suffix : {"", "-wal", "-shm", ".last-good"})
+      fs::remove(file.string() + suffix);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StoreOpenFirst)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 void BM_StoreReadString(benchmark::State& state) {
   TempStore t;
   t.store->SetString("MoneyStr", "XB0NYi9BUTlA+KXMOMDGpw==");

@@ -41,6 +41,8 @@ void BM_VeduvuZazoFrameDuringPlay(benchmark::State& state) {
   state.counters["hoops"] = float(FindObjectOfType<VeduvuZazo::RimGenerator>()->rimSpawnIndex());
   state.counters["score"] = float(FindObjectOfType<VeduvuZazo::ScoreController>()->Score());
 }
-BENCHMARK(BM_VeduvuZazoFrameDuringPlay)->Unit(benchmark::kMicrosecond);
+// A fixed stretch of play (50 s): what a frame does depends on how far play got, so a count of
+// frames chosen by speed would measure a faster build over another stretch.
+BENCHMARK(BM_VeduvuZazoFrameDuringPlay)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace

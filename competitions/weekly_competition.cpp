@@ -106,12 +106,16 @@ void WeeklyCompetition::ShowWeeklyCompetitionReward() {
   const int tickets = MainManager::Tickets();
   const int place = PlaceOf(tickets, Random::Range(70000, 90000));
   RewardTicketCount = RewardOf(place);
-  // Stored before the tally is cleared: however the app ends from here, the reward is paid once.
-  Prefs::SetInt(kCollectedKey, tickets);
-  Prefs::SetInt(kPlaceKey, place);
-  Prefs::SetInt(kRewardKey, RewardTicketCount);
+  // The reward is stored as the tally is cleared and the week moves on, in one transaction:
+  // however the app ends, the week is judged once and its reward stays owed until claimed.
+  Prefs::Atomically([&] {
+    Prefs::SetInt(kCollectedKey, tickets);
+    Prefs::SetInt(kPlaceKey, place);
+    Prefs::SetInt(kRewardKey, RewardTicketCount);
+    Prefs::SetInt(kWeekKey, WeekNumber(AppNow()));
+    MainManager::SetTickets(0);
+  });
   ShowReward(tickets, place);
-  MainManager::SetTickets(0);
 }
 
 void WeeklyCompetition::RestoreReward() {
@@ -189,9 +193,10 @@ void WeeklyCompetition::ClaimResult() {
   Ref<WeeklyCompetition> self(this);
   panel_kit::FlyTicketsToTopBar(Reward, transform(), float(RewardTicketCount), [self] {
     if (!self) return;
-    // Taken out of the store before it is paid: a reward is never paid twice.
-    for (const char* key : {kCollectedKey, kPlaceKey, kRewardKey}) Prefs::DeleteKey(key);
-    MainManager::SetTickets(MainManager::Tickets() + self->RewardTicketCount);
+    // Taken out of the store as it is paid, in one transaction: paid once, and never lost.
+    MainManager::AddTickets(self->RewardTicketCount, [] {
+      for (const char* key : {kCollectedKey, kPlaceKey, kRewardKey}) Prefs::DeleteKey(key);
+    });
     Show(self->WeeklyCompetitionReward, false);
     self->RewardTicketCount = 0;
     self->claiming_ = false;

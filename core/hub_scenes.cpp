@@ -12,6 +12,7 @@
 #include "core/init.h"
 #include "core/main_canvas.h"
 #include "core/main_manager.h"
+#include "core/panel_kit.h"
 #include "core/reward_anim_templates.h"
 #include "core/top_bar_builder.h"
 #include "platform/ui/ui_factory.h"
@@ -20,9 +21,11 @@
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
 #include "platform/scene/engine.h"
+#include "platform/store/prefs.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/scroll_rect.h"
+#include "platform/util/static_reset.h"
 #include "rewards/level_up_window_builder.h"
 
 using namespace platform;
@@ -236,6 +239,32 @@ void Bind(Button& button, MainCanvas& canvas, void (MainCanvas::*operation)()) {
   });
 }
 
+// Whether the player has dismissed the store's notice in this run of the app.
+bool storeNoticeSeen = false;
+const bool kStoreNoticeReset = OnAppRestart([] { storeNoticeSeen = false; });
+
+// Over the hub until the player taps OK, once a run: what opening the store had to do with a
+// damaged or foreign file, and where the old file is kept.
+void StoreNotice(GameObject& canvas) {
+  const std::string& notice = Prefs::store().notice();
+  if (notice.empty() || storeNoticeSeen) return;
+  GameObject* window = nullptr;
+  GameObject& card = panel_kit::ModalCard(canvas, "StoreNotice", 680, window);
+  Label(card, "Title", At({0.5f, 1}, {0, -50}, {820, 90}), "Your progress", 64, palette::TextDark,
+        true);
+  auto& body = Label(card, "Body", At({0.5f, 1}, {0, -170}, {800, 300}), notice, 44,
+                     palette::TextDarkMuted, false, TextAnchor::UpperLeft);
+  body.lineSpacing = 1.25f;
+  Ref<GameObject> target(*window);
+  TextButton(card, "HideStoreNotice", At({0.5f, 0}, {0, 50}, {520, 120}), "OK", palette::Action)
+      .onClick.Add([target] {
+        PlayClick();
+        storeNoticeSeen = true;
+        if (target) target->SetActive(false);
+      });
+  window->SetActive(true);
+}
+
 void Rules(GameObject& canvas, MainCanvas& rules) {
   rules.Rules = RulesPanel(
       canvas, "Rules", "How to play",
@@ -312,6 +341,7 @@ void BuildHubScene(Scene&) {
   BuildFeatures(canvas, featureTiles);
   BuildLevelUpWindow(canvas, true);
   Rules(canvas, rules);
+  StoreNotice(canvas);
 }
 
 void RegisterHubScenes(SceneManager& scenes) {

@@ -181,16 +181,24 @@ void MainManager::AddTickets(int amount, const std::function<void()>& alongside)
 }
 
 void MainManager::SetTickets(int value) {
+  if (value < 0) {
+    log::Warning("Tickets: refused to store a negative count " + std::to_string(value) +
+                 "; storing 0");
+    value = 0;
+  }
   Prefs::SetInt(kTicketsKey, value);
   TicketsStored(value);
 }
 
 void MainManager::TicketsStored(int value) {
-  // Written once the store holds the value: the log is the wallet's audit trail.
-  log::Info("Wallet: tickets " + std::to_string(value));
-  if (TopUI::instance && TopUI::instance->TicketsText)
-    TopUI::instance->TicketsText->SetText(std::to_string(Tickets()));
-  OnTicketsChange.Invoke();
+  // Written once the store holds the value (inside a transaction, once it commits): the log is
+  // the wallet's audit trail.
+  Prefs::AfterCommit([value] {
+    log::Info("Wallet: tickets " + std::to_string(value));
+    if (TopUI::instance && TopUI::instance->TicketsText)
+      TopUI::instance->TicketsText->SetText(std::to_string(Tickets()));
+    OnTicketsChange.Invoke();
+  });
 }
 
 float MainManager::Money() { return ReadMoney(); }
@@ -277,12 +285,10 @@ float MainManager::GetRewardCloseTime() const {
     log::Warning("Lotto: the stored draw moment \"RewardTime\" is not a date; none is counted");
     return 0;
   }
-  return float((*draw - GameStartDateTime).totalSeconds()) - Time::time();
+  return float((*draw - AppNow()).totalSeconds());
 }
 
-Routine MainManager::CheckTimeData() {
-  co_await NextFrame();
-  GameStartDateTime = StartClockNow();
+void MainManager::RollOverDay() {
   std::string prevText = Prefs::GetString(kPrevLoginKey);
   if (!prevText.empty()) {
     auto prev = ReadPackedDateTime(prevText);
@@ -296,6 +302,11 @@ Routine MainManager::CheckTimeData() {
   Prefs::SetString(kPrevLoginKey, PackedUtc(GameStartDateTime));
 }
 
+Routine MainManager::CheckTimeData() {
+  co_await NextFrame();
+  GameStartDateTime = StartClockNow();
+}
+
 void MainManager::Awake() {
   Application::SetTargetFrameRate(60);
   if (instance && instance.get() != this) {
@@ -303,6 +314,10 @@ void MainManager::Awake() {
     return;
   }
   instance = this;
+  // The day rolls over before the hub's panels read the missions and spins: the manager wakes
+  // first in the hub's build, so its first frame already shows the new day.
+  GameStartDateTime = StartClockNow();
+  RollOverDay();
   StartCoroutine(CheckTimeData());
   LoadSurnames();
   DontDestroyOnLoad(gameObject());

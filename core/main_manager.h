@@ -58,7 +58,8 @@ class MainManager : public platform::Behaviour {
   MainManager();
 
   // Tickets under "Tickets" (default 0; a negative stored count reads as 0 with a warning).
-  // Writing logs "Wallet: tickets N" once stored, refreshes the top bar, raises OnTicketsChange.
+  // Writing logs "Wallet: tickets N" once stored, refreshes the top bar, raises OnTicketsChange;
+  // a negative count is stored as 0, with a warning.
   static int Tickets();
   static void SetTickets(int value);
   // Pays (or, negative, takes) tickets; the sum stops at 0 and at INT_MAX instead of wrapping.
@@ -107,7 +108,11 @@ class MainManager : public platform::Behaviour {
   // Seconds from app time now to the stored draw moment (negative once passed); 0 when none.
   float GetRewardCloseTime() const;
 
-  // The day rollover, once per start (started by the surviving manager).
+  // The day rollover, once per start, when the surviving manager wakes: on the first start of
+  // the next calendar day (app clock) "FreeSpins" is 2 and the missions are 0 again; the start
+  // clock is stored under "PrevLoginTime".
+  void RollOverDay();
+  // One frame after the surviving manager wakes: the start clock is taken again.
   platform::Routine CheckTimeData();
 
   // The app clock now: GameStartDateTime plus the game clock.

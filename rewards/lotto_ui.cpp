@@ -122,7 +122,12 @@ void LottoUi::PayUnclaimedPrize() {
 
 void LottoUi::Update() {
   if (TimeToClose <= 0) return;
-  TimeToClose -= Time::deltaTime();
+  // Taken from the stored draw moment every frame: a float counted down by each frame's time
+  // loses a frame's worth of rounding per frame this close to 28800 s and ran minutes fast.
+  if (MainManager::instance)
+    TimeToClose = MainManager::instance->GetRewardCloseTime();
+  else
+    TimeToClose -= Time::deltaTime();
   std::string text = TimerText(TimeToClose);
   if (TimerTextMenuBut) TimerTextMenuBut->SetText(text);
   if (TimerTextPickedScreen) TimerTextPickedScreen->SetText(text);

@@ -20,13 +20,7 @@ using namespace platform;
 Ref<SpinWheel> SpinWheel::instance;
 
 namespace {
-// The last bad count warned about, so a damaged value is reported once, not on every read.
-std::optional<int> warnedFreeSpins;
-
-const bool kStaticsReset = OnAppRestart([] {
-  SpinWheel::instance = nullptr;
-  warnedFreeSpins.reset();
-});
+const bool kStaticsReset = OnAppRestart([] { SpinWheel::instance = nullptr; });
 
 constexpr int kMinSegments = 3;  // the second spin ever pays segment 2
 constexpr float kSegmentDegrees = 36;
@@ -36,16 +30,7 @@ void PlaySound(const char* clip) {
 }
 }  // namespace
 
-int SpinWheel::FreeSpins() {
-  int stored = Prefs::GetInt(kFreeSpinsKey, 2);
-  if (stored >= 0) return stored;
-  if (warnedFreeSpins != stored) {
-    warnedFreeSpins = stored;
-    log::Warning("Spin wheel: \"FreeSpins\" holds " + std::to_string(stored) +
-                 ", below 0; counting the default 2 free spins");
-  }
-  return 2;
-}
+int SpinWheel::FreeSpins() { return Prefs::GetInt(kFreeSpinsKey, 2); }
 
 void SpinWheel::SetFreeSpins(int value) {
   Prefs::SetInt(kFreeSpinsKey, value);
@@ -181,14 +166,19 @@ void SpinWheel::FlyReward() {
 void SpinWheel::ReceiveSpinReward() {
   spinning_ = false;
   if (SpinBut) SpinBut->SetActive(true);
-  SetFreeSpins(FreeSpins() - 1);
   const SpinWheelSegment& segment = SegmentsData[segmentToWin];
-  if (segment.Type == "Tickets")
-    MainManager::SetTickets(MainManager::Tickets() + int(segment.Reward));
-  else if (segment.Type == "Money")
-    MainManager::SetMoney(MainManager::Money() + segment.Reward);
-  else if (segment.Type == "Booster")
-    MainManager::BoosterTime += kBoosterSeconds;
+  // The spin used and its prize are stored in one transaction: a kill between them would
+  // otherwise keep the used spin and lose the prize.
+  const auto useSpin = [this] { SetFreeSpins(FreeSpins() - 1); };
+  if (segment.Type == "Tickets") {
+    MainManager::AddTickets(int(segment.Reward), useSpin);
+  } else {
+    Prefs::Atomically([&] {
+      useSpin();
+      if (segment.Type == "Money") MainManager::SetMoney(MainManager::Money() + segment.Reward);
+    });
+    if (segment.Type == "Booster") MainManager::BoosterTime += kBoosterSeconds;
+  }
   PlaySound("coin");
 }
 

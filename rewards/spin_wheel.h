@@ -53,7 +53,8 @@ class SpinWheel : public platform::Behaviour {
   // The segment of the current or last spin.
   int segmentToWin = 0;
 
-  // Free spins under "FreeSpins" (default 2; a stored count below 0 reads as 2, with a warning).
+  // Free spins under "FreeSpins" as stored (default 2; a count below 0 is shown as it is, and
+  // the wheel offers the video instead of a spin).
   // Writing stores the count and refreshes the labels.
   static int FreeSpins();
   void SetFreeSpins(int value);

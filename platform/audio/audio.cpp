@@ -18,13 +18,17 @@ Audio::~Audio() { output_.Close(); }
 
 namespace {
 
-// The built-in clips depend on nothing but the code, so each is synthesised once per process
-// and kept to its end: an app restarted in the same process (tests, the simulator's starts)
-// does not make them again.
+// The built-in clips depend on nothing but the code, so each is kept once per process to its
+// end: an app restarted in the same process (tests, the simulator's starts) does not make them
+// again. Their samples are synthesised when a device first plays them (tens of milliseconds
+// for the music), so opening a scene or playing without sound costs none of it.
 const AudioClip& BuiltInClip(const synth::Recipe& recipe) {
   static std::map<std::string, std::unique_ptr<AudioClip>> made;
   auto& slot = made[recipe.name];
-  if (!slot) slot = std::make_unique<AudioClip>(recipe.make());
+  if (!slot) {
+    const int64_t frames = std::llround(recipe.seconds * AudioClip::kSampleRate);
+    slot = std::make_unique<AudioClip>(recipe.name, recipe.channels, frames, recipe.make);
+  }
   return *slot;
 }
 

@@ -304,9 +304,10 @@ AudioClip Music() {
 
 const std::vector<Recipe>& Recipes() {
   static const std::vector<Recipe> recipes = {
-      {"click", Click},     {"pop", Pop},         {"coin", Coin}, {"whoosh", Whoosh},
-      {"success", Success}, {"failure", Failure}, {"jump", Jump}, {"hit", Hit},
-      {"tick", Tick},       {"music", Music},
+      {"click", 1, 0.03, Click},  {"pop", 1, 0.09, Pop},        {"coin", 1, 0.43, Coin},
+      {"whoosh", 1, 0.4, Whoosh}, {"success", 1, 0.9, Success}, {"failure", 1, 0.65, Failure},
+      {"jump", 1, 0.18, Jump},    {"hit", 1, 0.16, Hit},        {"tick", 1, 0.05, Tick},
+      {"music", 2, 8.0, Music},
   };
   return recipes;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Sounds made in code (the app ships no recorded sounds): short effects shaped by envelopes, and
 // a music loop. Each call synthesises afresh and takes a few milliseconds (the music loop tens);
-// use Audio::Clip, which makes each clip once and keeps it.
+// use Audio::Clip, which makes each clip once, when it is first heard, and keeps it.
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
@@ -22,6 +22,8 @@ Music();  // 8 s stereo loop (four bars at 120 beats a minute); the end flows in
 
 struct Recipe {
   const char* name;
+  int channels;
+  double seconds;  // the clip's length
   AudioClip (*make)();
 };
 // Every built-in clip, by the name it carries: "click", "pop", "coin", "whoosh", "success",

@@ -10,7 +10,10 @@
 namespace platform {
 namespace {
 Lifecycle& lifecycle() { return Engine::Current().lifecycle(); }
+thread_local uint64_t reparentCount = 0;
 }  // namespace
+
+uint64_t GameObject::ReparentCount() { return reparentCount; }
 
 GameObject::GameObject(std::string name, Scene& scene, Kind kind)
     : name_(std::move(name)), scene_(&scene) {
@@ -90,6 +93,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   } else {
     scene_->roots_.push_back(std::move(self));
   }
+  ++reparentCount;
+  transform_->MarkChanged();
   lifecycle().MovedWhileDestroyed(*this);
   if (worldPositionStays) {
     transform_->SetPosition(pos);

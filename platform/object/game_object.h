@@ -79,6 +79,9 @@ class GameObject {
   // Moves this object under `parent` (root of its scene when null). With worldPositionStays the
   // world position, rotation and scale are kept.
   void SetParent(GameObject* parent, bool worldPositionStays = true);
+  // Counts the changes of parent of every object on this thread: something found by a walk up
+  // the tree (a body above a collider) holds while the count stands.
+  static uint64_t ReparentCount();
   int siblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling() { SetSiblingIndex(int(1u << 30)); }

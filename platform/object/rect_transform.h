@@ -18,6 +18,7 @@ struct Rect {
 
 class RectTransform : public Transform {
  public:
+  RectTransform() { anchored_ = true; }
   // Anchors in 0..1 of the parent's rectangle; equal min and max pin a point.
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};

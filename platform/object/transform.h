@@ -1,6 +1,10 @@
 #pragma once
 // Position, rotation and scale of an object relative to its parent. Rotation is a quaternion;
-// the Euler accessors work in degrees.
+// the Euler accessors work in degrees. Every change of the local values (and of the parent) is
+// marked, so a system that keeps something made from a world pose can tell cheaply whether it
+// is still right.
+#include <cstdint>
+
 #include "platform/math/quat.h"
 #include "platform/math/vec.h"
 #include "platform/object/component.h"
@@ -13,16 +17,28 @@ class Transform : public Component {
  public:
   // Local values (relative to the parent).
   virtual Vec3 localPosition() const { return localPosition_; }
-  virtual void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  virtual void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    MarkChanged();
+  }
   Quat localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); }
+  void SetLocalRotation(Quat q) {
+    localRotation_ = q.Normalized();
+    MarkChanged();
+  }
   // For a caller that holds a unit rotation already (the 2D physics write-back, for every body
   // every step): stored as given, without the divisions of normalizing it again.
-  void SetUnitLocalRotation(Quat unit) { localRotation_ = unit; }
+  void SetUnitLocalRotation(Quat unit) {
+    localRotation_ = unit;
+    MarkChanged();
+  }
   Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::Euler(degrees); }
+  void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    MarkChanged();
+  }
 
   // World values.
   Vec3 position() const;
@@ -47,7 +63,21 @@ class Transform : public Component {
   // The parent's transform, or nullptr for a root object.
   Transform* parent() const;
 
+  // The change marks: `ChangeStamp()` is now; `ChangedSince(stamp)` tells whether this transform
+  // or one above it changed (or was moved to another parent) after that; with `upTo`, only the
+  // transforms below that one count. A chain with an anchored rectangle in it counts as
+  // changed: its place follows its parent's size.
+  static uint64_t ChangeStamp();
+  bool ChangedSince(uint64_t stamp, const Transform* upTo = nullptr) const;
+
+ protected:
+  // Marks a change of the local values (SetLocalPosition overrides call it too).
+  void MarkChanged();
+  bool anchored_ = false;  // a RectTransform, placed from its parent's rectangle
+
  private:
+  friend class GameObject;  // marks a change of parent
+  uint64_t changed_ = 0;
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_ = Vec3::One();

@@ -86,13 +86,35 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
   return nullptr;
 }
 
+Rigidbody2D* Collider2D::NearestBody() {
+  uint64_t reparents = GameObject::ReparentCount();
+  if (nearestBodyKnown_ && reparents == nearestBodyReparents_ &&
+      physics_.bodiesMadeOrDeleted_ == nearestBodyBodies_ &&
+      !(nearestBody_ && nearestBody_->destroying()))
+    return nearestBody_;
+  nearestBody_ = attachedRigidbody();
+  nearestBodyKnown_ = true;
+  nearestBodyReparents_ = reparents;
+  nearestBodyBodies_ = physics_.bodiesMadeOrDeleted_;
+  return nearestBody_;
+}
+
 void Collider2D::Refresh() {
   if (!enabled_ || destroying() || !gameObject().activeInHierarchy()) {
     DropFixtures();
     ReleaseOwnStatic();
     return;
   }
+  // The common case first: built on the body of its own object, with the same settings and scale.
   if (UnchangedOnOwnBody()) return;
+  // Nothing the shapes were placed from changed: no setting, no body, no transform from the
+  // collider's object up to the root.
+  if (built_ && version_ == placement_.version && !transform().ChangedSince(placedAt_) &&
+      NearestBody() == placement_.rb)
+    return;
+  bool unchanged = UnchangedBelowBody();
+  placedAt_ = Transform::ChangeStamp();
+  if (unchanged) return;
   Placement p = CurrentPlacement();
   if (built_ && Matches(p)) return;
   Build(p);
@@ -101,10 +123,7 @@ void Collider2D::Refresh() {
 Collider2D::Placement Collider2D::CurrentPlacement() {
   Placement p;
   p.version = version_;
-  // A live body on the collider's own object is the nearest one: no search up the tree.
-  bool ownBody = built_ && placement_.rb && !placement_.rb->destroying() &&
-                 &placement_.rb->gameObject() == &gameObject();
-  p.rb = ownBody ? placement_.rb : attachedRigidbody();
+  p.rb = NearestBody();
   Vec3 scale = transform().lossyScale();
   if (!p.rb) {
     p.body = OwnStaticBody();
@@ -136,6 +155,22 @@ bool Collider2D::UnchangedOnOwnBody() const {
   const Transform& t = object.transform();
   Vec3 scale = object.parent() ? t.lossyScale() : t.localScale();
   return scale.xy() == placement_.frame.scale();
+}
+
+bool Collider2D::UnchangedBelowBody() {
+  const Placement& p = placement_;
+  if (!built_ || !p.rb || p.onOwnObject || version_ != p.version || NearestBody() != p.rb)
+    return false;
+  const Transform& body = p.rb->transform();
+  if (transform().ChangedSince(placedAt_, &body)) return false;
+  // The body and what carries it turn about z only, and what carries it scales evenly: then the
+  // body's moves and turns leave the collider's place in it as it was.
+  for (const Transform* t = &body; t; t = t->parent()) {
+    const Quat turn = t->localRotation();
+    const Vec3 scale = t->localScale();
+    if (turn.x != 0 || turn.y != 0 || (t != &body && scale.x != scale.y)) return false;
+  }
+  return transform().lossyScale().xy() == p.frame.scale();
 }
 
 bool Collider2D::Matches(const Placement& p) const {

@@ -62,9 +62,15 @@ class Collider2D : public Component {
   };
   // Before a step or query: build, rebuild, move or drop the engine shapes.
   void Refresh();
+  // attachedRigidbody(), kept until an object changes parent or a body is made or deleted.
+  Rigidbody2D* NearestBody();
   // The common case, told without working out a placement: built on the body of its own
   // object, with the same settings and scale.
   bool UnchangedOnOwnBody() const;
+  // The same for a collider below its body's object: its place in the body stays while nothing
+  // between the two changed and the scale stays, when the body may only move and turn about z
+  // (and what carries it scales evenly).
+  bool UnchangedBelowBody();
   Placement CurrentPlacement();
   bool Matches(const Placement& p) const;
   void Build(const Placement& p);
@@ -82,7 +88,12 @@ class Collider2D : public Component {
   unsigned version_ = 0;
 
   bool built_ = false;
-  Placement placement_;  // what the fixtures were built for
+  Placement placement_;    // what the fixtures were built for
+  uint64_t placedAt_ = 0;  // the transforms' change stamp when the placement was last checked
+  Rigidbody2D* nearestBody_ = nullptr;
+  bool nearestBodyKnown_ = false;
+  uint64_t nearestBodyReparents_ = 0;  // GameObject::ReparentCount() when it was found
+  uint64_t nearestBodyBodies_ = 0;     // Physics2D's count of bodies made and deleted then
   std::vector<b2Fixture*> fixtures_;
   b2Body* ownStatic_ = nullptr;  // carries the collider when no Rigidbody2D does
   Vec3 staticPosition_;          // the transform's world pose when the static body was placed

@@ -84,26 +84,21 @@ class WakeQuery : public b2QueryCallback {
   }
 };
 
-// Finds the static and kinematic triggers a kinematic body overlaps (the engine itself only
-// pairs bodies when one of them is dynamic).
-class KinematicTriggerQuery : public b2QueryCallback {
+// Finds the fixtures of static and kinematic bodies that may touch a kinematic body's fixtures
+// (the engine itself only pairs bodies when one of them is dynamic): one search for the whole
+// body, whose fixtures are then tested against each find.
+class KinematicNeighbourQuery : public b2QueryCallback {
  public:
-  explicit KinematicTriggerQuery(b2Fixture* own) : own_(own) {}
+  explicit KinematicNeighbourQuery(b2Body* own) : own_(own) {}
   bool ReportFixture(b2Fixture* other) override {
-    b2Body* a = own_->GetBody();
     b2Body* b = other->GetBody();
-    if (b == a || b->GetType() == b2_dynamicBody) return true;
-    if (!own_->IsSensor() && !other->IsSensor()) return true;
-    // Two kinematic bodies find each other twice; the ledger merges the two reports.
-    if (b2TestOverlap(own_->GetShape(), 0, other->GetShape(), 0, a->GetTransform(),
-                      b->GetTransform()))
-      found.push_back(other);
+    if (b != own_ && b->GetType() != b2_dynamicBody) found.push_back(other);
     return true;
   }
   std::vector<b2Fixture*> found;
 
  private:
-  b2Fixture* own_;
+  b2Body* own_;
 };
 
 }  // namespace
@@ -184,11 +179,22 @@ std::vector<Physics2D::Ledger::Touch> Physics2D::KinematicTriggerTouches(
     const std::vector<b2Body*>& kinematic) {
   std::vector<Ledger::Touch> out;
   for (b2Body* body : kinematic) {
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
-      KinematicTriggerQuery query(f);
-      world_->QueryAABB(&query, f->GetAABB(0));
+    b2Fixture* first = body->GetFixtureList();
+    if (!first) continue;
+    b2AABB around = first->GetAABB(0);
+    for (b2Fixture* f = first->GetNext(); f; f = f->GetNext()) around.Combine(f->GetAABB(0));
+    KinematicNeighbourQuery query(body);
+    world_->QueryAABB(&query, around);
+    if (query.found.empty()) continue;
+    for (b2Fixture* f = first; f; f = f->GetNext()) {
       Collider2D* a = ColliderOf(f);
       for (b2Fixture* other : query.found) {
+        if (!f->IsSensor() && !other->IsSensor()) continue;
+        // Two kinematic bodies find each other twice; the ledger merges the two reports.
+        if (!b2TestOverlap(f->GetAABB(0), other->GetAABB(0)) ||
+            !b2TestOverlap(f->GetShape(), 0, other->GetShape(), 0, body->GetTransform(),
+                           other->GetBody()->GetTransform()))
+          continue;
         Collider2D* b = ColliderOf(other);
         out.push_back(Ledger::Ordered(a->id_, a, b->id_, b, true));
       }
@@ -211,14 +217,14 @@ void Physics2D::Deliver(const std::vector<Ledger::Event>& events) {
   // `sign` turns a direction from a to b into one towards `self`.
   auto side = [&](const Ledger::Event& e, Collider2D& self, Collider2D& other, float sign) {
     Message m{&self, &other, nullptr, e.begin, e.trigger, {}};
-    Rigidbody2D* ownBody = self.attachedRigidbody();
+    Rigidbody2D* ownBody = self.NearestBody();
     if (ownBody && &ownBody->gameObject() != &self.gameObject())
       m.bodyObject = &ownBody->gameObject();
     if (!e.trigger) {
       Collision2D& c = m.collision;
       c.collider = &other;
       c.otherCollider = &self;
-      c.rigidbody = other.attachedRigidbody();
+      c.rigidbody = other.NearestBody();
       c.gameObject = &other.gameObject();
       for (const ContactSample& sample : e.contacts) {
         b2WorldManifold manifold;

@@ -110,6 +110,7 @@ class Physics2D : public EngineSystem {
   std::vector<Collider2D*> colliders_;
   std::vector<DistanceJoint2D*> joints_;
   uint64_t nextColliderId_ = 1;
+  uint64_t bodiesMadeOrDeleted_ = 0;  // colliders keep the body they found until it changes
 };
 
 }  // namespace platform

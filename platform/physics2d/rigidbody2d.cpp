@@ -38,11 +38,13 @@ std::pair<Vec3, Quat> WorldPlacement(const GameObject& object) {
 
 Rigidbody2D::Rigidbody2D() : physics_(Engine::Current().Get<Physics2D>()) {
   physics_.bodies_.push_back(this);
+  ++physics_.bodiesMadeOrDeleted_;
 }
 
 Rigidbody2D::~Rigidbody2D() {
   ReleaseBody();
   std::erase(physics_.bodies_, this);
+  ++physics_.bodiesMadeOrDeleted_;
 }
 
 b2Body* Rigidbody2D::MakeBody() const {

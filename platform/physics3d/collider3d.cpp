@@ -58,9 +58,28 @@ Collider3D::ShapePose Collider3D::WorldShapePose() const {
   return {transform().position() + rotation * Vec3::Scale(center_, scale), rotation, scale};
 }
 
+Rigidbody* Collider3D::NearestBody() {
+  uint64_t reparents = GameObject::ReparentCount();
+  if (nearestBodyKnown_ && reparents == nearestBodyReparents_ &&
+      physics_.bodiesMadeOrDeleted_ == nearestBodyBodies_ &&
+      !(nearestBody_ && nearestBody_->destroying()))
+    return nearestBody_;
+  nearestBody_ = attachedRigidbody();
+  nearestBodyKnown_ = true;
+  nearestBodyReparents_ = reparents;
+  nearestBodyBodies_ = physics_.bodiesMadeOrDeleted_;
+  return nearestBody_;
+}
+
 void Collider3D::Refresh() {
   if (!enabled_ || destroying() || !gameObject().activeInHierarchy()) return Release();
-  Rigidbody* rb = attachedRigidbody();
+  Rigidbody* rb = NearestBody();
+  // Nothing the shape was placed from changed: no setting, no body, no transform from the
+  // collider's object up to the root.
+  if (mode_ != Mode::None && rb == rb_ && version_ == builtVersion_ &&
+      !transform().ChangedSince(placedAt_))
+    return;
+  placedAt_ = Transform::ChangeStamp();
   Mode mode = rb && !isTrigger_ ? Mode::Child : Mode::Own;
   int group = mode == Mode::Child ? 0
               : isTrigger_        ? (rb ? kBodyTrigger : kStaticTrigger)

@@ -67,6 +67,8 @@ class Collider3D : public Component {
   ShapePose WorldShapePose() const;
   // Before a step or query: build, rebuild, move or drop the engine shape.
   void Refresh();
+  // attachedRigidbody(), kept until an object changes parent or a body is made or deleted.
+  Rigidbody* NearestBody();
   void Build(Mode mode, Rigidbody* rb, int group, Vec3 scale);
   void MoveOwnObject(const ShapePose& pose);
   void Release();
@@ -91,6 +93,11 @@ class Collider3D : public Component {
   std::unique_ptr<btCollisionObject> object_;  // when an object of its own
   Vec3 ownPosition_;
   Quat ownRotation_;
+  uint64_t placedAt_ = 0;  // the transforms' change stamp when the placement was last checked
+  Rigidbody* nearestBody_ = nullptr;
+  bool nearestBodyKnown_ = false;
+  uint64_t nearestBodyReparents_ = 0;  // GameObject::ReparentCount() when it was found
+  uint64_t nearestBodyBodies_ = 0;     // Physics3D's count of bodies made and deleted then
 };
 
 }  // namespace platform

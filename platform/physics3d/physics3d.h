@@ -108,6 +108,7 @@ class Physics3D : public EngineSystem {
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   std::vector<Rigidbody*> bodies_;
   std::vector<Collider3D*> colliders_;
+  uint64_t bodiesMadeOrDeleted_ = 0;  // colliders keep the body they found until it changes
   Ledger ledger_;
   uint64_t nextId_ = 1;
 };

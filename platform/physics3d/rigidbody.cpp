@@ -16,11 +16,13 @@ Rigidbody::Rigidbody()
       id_(physics_.NextId()),
       empty_(std::make_unique<btEmptyShape>()) {
   physics_.bodies_.push_back(this);
+  ++physics_.bodiesMadeOrDeleted_;
 }
 
 Rigidbody::~Rigidbody() {
   Release();
   std::erase(physics_.bodies_, this);
+  ++physics_.bodiesMadeOrDeleted_;
 }
 
 btRigidBody* Rigidbody::Body() const {

@@ -291,9 +291,11 @@ PictureRef GemIcon() {
 
 PictureRef Shaded(int width, int height, const std::string& name, Vec2 pivot,
                   const std::function<Color(Vec2)>& shade) {
-  auto pic = std::make_shared<Picture>(width, height, name);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) pic->SetPixel(x, y, shade({x + 0.5f, height - (y + 0.5f)}));
+  auto pic = std::make_shared<Picture>(width, height, name, [shade](Picture& p) {
+    for (int y = 0; y < p.height(); ++y)
+      for (int x = 0; x < p.width(); ++x)
+        p.SetPixel(x, y, shade({x + 0.5f, p.height() - (y + 0.5f)}));
+  });
   pic->pivot = pivot;
   return pic;
 }

@@ -32,8 +32,9 @@ PictureRef HorizontalGradient(Color left, Color right, int width = 256);
 PictureRef Glow(int size = 64);
 
 // A picture painted pixel by pixel for a game's own art: `shade` gets each pixel's centre in
-// pixels from the bottom-left (y up) and returns its straight-alpha colour. Not cached: keep the
-// result (a function-local static) when it is asked for often.
+// pixels from the bottom-left (y up) and returns its straight-alpha colour, when the pixels are
+// first needed (so `shade` must own what it uses). Not cached: keep the result (a function-local
+// static) when it is asked for often.
 PictureRef Shaded(int width, int height, const std::string& name, Vec2 pivot,
                   const std::function<Color(Vec2)>& shade);
 // Coverage of a pixel whose centre lies `distance` pixels outside a shape's edge (< 0 inside),

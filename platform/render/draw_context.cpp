@@ -42,6 +42,8 @@ std::vector<uint32_t> ToArgb(const Picture& p, bool& opaque) {
 
 DrawContext::DrawContext(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  keepsPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 DrawContext::~DrawContext() {
@@ -69,7 +71,11 @@ void DrawContext::EndFrame() {
   if (kept_) {
     ++keptInARow_;
   } else {
-    Replay();
+    SDL_Rect region;
+    if (mayKeep_ && ChangedRegion(region))
+      Replay(&region);
+    else
+      Replay();
     keptInARow_ = 0;
     std::swap(commands_, lastCommands_);
     std::swap(frameVertices_, lastVertices_);
@@ -77,6 +83,8 @@ void DrawContext::EndFrame() {
     lastSize_ = size_;
   }
   texturesChanged_ = false;
+  updatedInPlace_ = false;
+  newTextures_.clear();
   for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
   retired_.clear();
   if (frame_ % 60 == 0) Evict();
@@ -92,19 +100,86 @@ bool DrawContext::RepeatsLastFrame() const {
          sameBytes(frameVertices_, lastVertices_);
 }
 
-void DrawContext::Replay() const {
+bool DrawContext::ChangedRegion(SDL_Rect& region) const {
+  if (!keepsPixels_ || updatedInPlace_ || keptInARow_ >= kMaxKeptFrames || size_ != lastSize_ ||
+      commands_.size() != lastCommands_.size() || frameVertices_.size() != lastVertices_.size() ||
+      frameIndices_ != lastIndices_)
+    return false;
+  float left = 1e30f, top = 1e30f, right = -1e30f, bottom = -1e30f;
+  auto cover = [&](const Vertex& v) {
+    left = std::min(left, v.x);
+    right = std::max(right, v.x);
+    top = std::min(top, v.y);
+    bottom = std::max(bottom, v.y);
+  };
+  for (size_t n = 0; n < commands_.size(); ++n) {
+    Command c = commands_[n];
+    // A new texture (a sized picture whose size animates, say) changes all its command draws.
+    const bool retextured =
+        c.texture != lastCommands_[n].texture || newTextures_.count(c.texture) > 0;
+    c.texture = lastCommands_[n].texture;
+    if (!(c == lastCommands_[n])) return false;
+    if (c.kind != Command::Kind::Geometry) continue;
+    const Vertex* now = &frameVertices_[size_t(c.firstVertex)];
+    const Vertex* was = &lastVertices_[size_t(c.firstVertex)];
+    if (retextured) {
+      for (int i = 0; i < c.vertexCount; ++i) {
+        cover(now[i]);
+        cover(was[i]);
+      }
+      continue;
+    }
+    for (int i = c.firstIndex; i + 2 < c.firstIndex + c.indexCount; i += 3) {
+      const int* corner = &frameIndices_[size_t(i)];
+      bool moved = false;
+      for (int k = 0; k < 3; ++k)
+        moved = moved || std::memcmp(&now[corner[k]], &was[corner[k]], sizeof(Vertex)) != 0;
+      if (!moved) continue;
+      for (int k = 0; k < 3; ++k) {
+        cover(now[corner[k]]);
+        cover(was[corner[k]]);
+      }
+    }
+  }
+  if (left > right) return false;  // nothing moved: redrawn as the regular refresh
+  // A pixel of margin for the rasteriser's rounding and filtering.
+  const int x0 = std::max(0, int(std::floor(left)) - 1);
+  const int y0 = std::max(0, int(std::floor(top)) - 1);
+  const int x1 = std::min(size_.width, int(std::ceil(right)) + 1);
+  const int y1 = std::min(size_.height, int(std::ceil(bottom)) + 1);
+  region = {x0, y0, x1 - x0, y1 - y0};
+  // A large change is drawn whole: clipping every command would save little.
+  return region.w > 0 && region.h > 0 &&
+         int64_t(region.w) * region.h * 4 <= int64_t(size_.width) * size_.height;
+}
+
+void DrawContext::Replay(const SDL_Rect* region) const {
+  bool hidden = false;  // the current clip misses the region: nothing to draw
   for (const Command& c : commands_) {
     switch (c.kind) {
       case Command::Kind::Clear:
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-        SDL_RenderClear(renderer_);
+        if (region) {
+          // Clearing ignores the clip rectangle: fill the region instead.
+          SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+          SDL_RenderFillRect(renderer_, region);
+        } else {
+          SDL_RenderClear(renderer_);
+        }
         break;
       case Command::Kind::Clip: {
         SDL_Rect r{c.clipX, c.clipY, c.clipW, c.clipH};
-        SDL_RenderSetClipRect(renderer_, c.clipped ? &r : nullptr);
+        if (!region) {
+          SDL_RenderSetClipRect(renderer_, c.clipped ? &r : nullptr);
+          break;
+        }
+        SDL_Rect within = *region;
+        hidden = c.clipped && !SDL_IntersectRect(&r, region, &within);
+        if (!hidden) SDL_RenderSetClipRect(renderer_, &within);
         break;
       }
       case Command::Kind::Geometry: {
+        if (hidden) break;
         SDL_BlendMode mode = c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         if (c.texture)
           SDL_SetTextureBlendMode(c.texture, mode);
@@ -117,6 +192,7 @@ void DrawContext::Replay() const {
       }
     }
   }
+  if (region) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void DrawContext::Retire(SDL_Texture* texture) {
@@ -267,6 +343,7 @@ SDL_Texture* DrawContext::TextureOf(const Picture& picture) {
       // Recorded uses earlier in this frame will show the new pixels too; pictures change
       // between frames, not within one.
       texturesChanged_ = true;
+      updatedInPlace_ = true;
       bool opaque;
       SDL_UpdateTexture(it->second.texture, nullptr, ToArgb(picture, opaque).data(),
                         picture.width() * 4);
@@ -290,6 +367,7 @@ SDL_Texture* DrawContext::Upload(const Picture& picture) {
                                      picture.width(), picture.height());
   if (!t) return nullptr;
   texturesChanged_ = true;
+  newTextures_.insert(t);
   bool opaque;
   SDL_UpdateTexture(t, nullptr, ToArgb(picture, opaque).data(), picture.width() * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -374,6 +452,7 @@ const DrawContext::TextImage* DrawContext::Text(FontStyle style, int pixelSize,
   SDL_FreeSurface(s);
   if (!image.texture) return nullptr;
   texturesChanged_ = true;
+  newTextures_.insert(image.texture);
   SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
   return &(texts_[key] = {image, frame_}).image;
 }

@@ -6,7 +6,10 @@
 // A frame is recorded and sent to the renderer at EndFrame. A window frame that would draw
 // exactly what the last one drew (same commands, same vertices, no texture made, changed or
 // dropped) is not drawn again, so a still screen costs almost nothing; it is redrawn at least
-// twice a second all the same, in case the window system lost its pixels.
+// twice a second all the same, in case the window system lost its pixels. With the software
+// renderer, whose picture stays between frames, a frame that only moves some vertices of the
+// last one (a small looping animation) is drawn within the rectangle those vertices covered and
+// cover now.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -22,6 +25,7 @@
 #include "platform/render/screen_rect.h"
 
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace platform {
 
@@ -126,7 +130,11 @@ class DrawContext {
   // Destroys a texture once the recorded frame no longer needs it.
   void Retire(SDL_Texture* texture);
   bool RepeatsLastFrame() const;
-  void Replay() const;
+  // The rectangle (SDL's pixels, y down) outside which this frame draws what the last one drew,
+  // when it is small; false when the whole screen must be drawn.
+  bool ChangedRegion(SDL_Rect& region) const;
+  // Draws the frame: everything, or only within `region`.
+  void Replay(const SDL_Rect* region = nullptr) const;
 
   std::vector<Command> commands_, lastCommands_;
   std::vector<Vertex> frameVertices_, lastVertices_;
@@ -134,8 +142,11 @@ class DrawContext {
   PixelSize lastSize_;
   std::vector<SDL_Texture*> retired_;
   bool mayKeep_ = false;
+  bool keepsPixels_ = false;  // the software renderer: its picture stays between frames
   bool kept_ = false;
   bool texturesChanged_ = true;
+  bool updatedInPlace_ = false;                   // a texture's pixels changed this frame
+  std::unordered_set<SDL_Texture*> newTextures_;  // made this frame
   int keptInARow_ = 0;
 
   SDL_Renderer* renderer_;

@@ -33,5 +33,6 @@ bool HasKey(std::string_view key) { return store().HasKey(key); }
 void DeleteKey(std::string_view key) { store().DeleteKey(key); }
 void DeleteAll() { store().DeleteAll(); }
 void Atomically(const std::function<void()>& writes) { store().Atomically(writes); }
+void AfterCommit(std::function<void()> then) { store().AfterCommit(std::move(then)); }
 
 }  // namespace platform::Prefs

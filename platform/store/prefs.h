@@ -30,5 +30,7 @@ void DeleteKey(std::string_view key);
 void DeleteAll();
 // See SettingsStore::Atomically: the writes of `writes` reach the file together or not at all.
 void Atomically(const std::function<void()>& writes);
+// See SettingsStore::AfterCommit: `then` runs once the writes so far are in the file.
+void AfterCommit(std::function<void()> then);
 
 }  // namespace platform::Prefs

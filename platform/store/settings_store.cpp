@@ -3,8 +3,12 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
 
 #include "platform/store/persistence.h"
 #include "platform/util/log.h"
@@ -12,6 +16,15 @@
 namespace platform {
 namespace fs = std::filesystem;
 namespace {
+
+// WAL on the desktop. In the page the file lives in memory and is copied whole to the browser's
+// storage after each commit: a rollback journal keeps that copy to the database alone (the same
+// SQLite file; WAL would also want shared memory the page does not have).
+#if defined(__EMSCRIPTEN__)
+constexpr const char* kJournalMode = "PRAGMA journal_mode=DELETE";
+#else
+constexpr const char* kJournalMode = "PRAGMA journal_mode=WAL";
+#endif
 
 // One row per key; `type` says how to read `value` (SQLite keeps each value's own type).
 constexpr const char* kSchema =
@@ -40,6 +53,46 @@ bool IsDamaged(int rc) {
 
 std::string Quoted(const fs::path& p) { return "\"" + p.string() + "\""; }
 
+// The file as an SQLite URI with `query`; every byte that could end the path is escaped.
+std::string Uri(const fs::path& file, const char* query) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(file, ec);
+  for (unsigned char c : (ec ? file : absolute).string()) {
+    if (std::isalnum(c) || std::strchr("/-._~", c)) {
+      uri += char(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  return uri + "?" + query;
+}
+
+// 128 random bits as 32 hexadecimal characters.
+std::string NewIdentity() {
+  std::random_device device;
+  std::string id;
+  for (int i = 0; i < 4; ++i) {
+    char part[9];
+    std::snprintf(part, sizeof part, "%08x", unsigned(device()));
+    id += part;
+  }
+  return id;
+}
+
+// The first "<file><suffix><n>" that does not exist; empty when 999 are taken.
+fs::path FreeName(const fs::path& file, const std::string& suffix) {
+  std::error_code ec;
+  for (int n = 1; n < 1000; ++n) {
+    fs::path candidate = file.string() + suffix + std::to_string(n);
+    if (!fs::exists(candidate, ec)) return candidate;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string SettingsStore::TypeName(const Value& v) {
@@ -58,6 +111,11 @@ namespace {}  // namespace
 SettingsStore::SettingsStore() = default;
 
 SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
+  std::error_code ec;
+  // A new file holds nothing to keep a copy of; its identity reaches the file at its first
+  // checkpoint (the clean end of the run at the latest), so the first start stays cheap.
+  const bool existed = fs::file_size(file_, ec) > 0 && !ec;
+  SetAsideForeignLog();
   std::string error;
   int rc = TryOpen(error);
   if (IsDamaged(rc)) {
@@ -69,10 +127,15 @@ SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
       return;
     }
     log::Warning("settings file " + Quoted(file_) + " is damaged (" + error + "); moved it to " +
-                 Quoted(movedTo) + " and starting with defaults");
+                 Quoted(movedTo));
     rc = TryOpen(error);
+    if (rc == SQLITE_OK) Recover(movedTo);
   }
-  if (rc == SQLITE_OK) return;
+  if (rc == SQLITE_OK) {
+    KeepIdentity(existed);
+    if (existed) KeepLastGoodCopy();
+    return;
+  }
   Close();
   if (IsLocked(rc)) {
     log::Warning("settings file " + Quoted(file_) +
@@ -123,6 +186,7 @@ int SettingsStore::TryOpen(std::string& error) {
     error = ec.message();
     return SQLITE_CANTOPEN;
   }
+  const bool fresh = !fs::exists(file_, ec) || fs::file_size(file_, ec) == 0;
   int rc =
       sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
@@ -131,6 +195,14 @@ int SettingsStore::TryOpen(std::string& error) {
   }
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
   sqlite3_commit_hook(db_, [](void*) { persistence::Committed(); return 0; }, nullptr);
+  // A new file holds nothing yet: it is put in its journal mode before its table is made,
+  // without flushes (made in the default journal mode, it was flushed to disk eight times).
+  const std::string freshPragmas = std::string("PRAGMA synchronous=OFF; ") + kJournalMode;
+  if (fresh && (rc = sqlite3_exec(db_, freshPragmas.c_str(), nullptr, nullptr, nullptr)) !=
+                   SQLITE_OK) {
+    error = sqlite3_errmsg(db_);
+    return rc;
+  }
   // Check the file before anything writes to it, so a damaged one is moved aside untouched.
   // Garbage files fail at their first read (SQLITE_NOTADB).
   if ((rc = Check(error)) != SQLITE_OK) return rc;
@@ -152,21 +224,160 @@ int SettingsStore::TryOpen(std::string& error) {
     }
   }
   // WAL + NORMAL: a commit is one append to the log without a disk flush, fast and safe against
-  // the process being killed. In the page the file lives in memory and is copied whole to the
-  // browser's storage after each commit: a rollback journal keeps that copy to the database
-  // alone (the same SQLite file; WAL would also want shared memory the page does not have).
-#if defined(__EMSCRIPTEN__)
-  const char* journal = "PRAGMA journal_mode=DELETE";
-#else
-  const char* journal = "PRAGMA journal_mode=WAL";
-#endif
-  for (const char* sql : {journal, "PRAGMA synchronous=NORMAL"}) {
+  // the process being killed.
+  for (const char* sql : {kJournalMode, "PRAGMA synchronous=NORMAL"}) {
     if ((rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr)) != SQLITE_OK) {
       error = sqlite3_errmsg(db_);
       return rc;
     }
   }
   return Load(error);
+}
+
+void SettingsStore::KeepIdentity(bool checkpoint) {
+  if (HasKey(kIdentityKey)) return;
+  Set(kIdentityKey, NewIdentity());
+  // In the file itself, not only in its log, so that a log from elsewhere cannot carry it.
+  if (checkpoint)
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
+std::optional<std::string> SettingsStore::Snapshot::Identity() const {
+  for (const auto& [key, value] : rows)
+    if (key == kIdentityKey)
+      if (const auto* id = std::get_if<std::string>(&value)) return *id;
+  return std::nullopt;
+}
+
+SettingsStore::Snapshot SettingsStore::Read(const fs::path& file, bool withLog) {
+  // immutable=1 reads the file alone, without its log and without making any file beside it.
+  Snapshot snapshot;
+  sqlite3* db = nullptr;
+  const std::string uri = Uri(file, withLog ? "mode=ro" : "immutable=1");
+  sqlite3_stmt* select = nullptr;
+  int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM settings", -1, &select, nullptr);
+  }
+  if (rc == SQLITE_OK) {
+    snapshot.readable = true;
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+      const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+      const std::string name(key ? key : "", size_t(sqlite3_column_bytes(select, 0)));
+      if (auto value = ReadValue(select)) snapshot.rows.emplace_back(name, std::move(*value));
+    }
+    snapshot.complete = rc == SQLITE_DONE;
+  }
+  snapshot.error = rc;
+  sqlite3_finalize(select);
+  sqlite3_close_v2(db);
+  return snapshot;
+}
+
+void SettingsStore::SetAsideForeignLog() {
+  std::error_code ec;
+  const fs::path log = file_.string() + "-wal";
+  if (!fs::is_regular_file(file_, ec) || fs::file_size(log, ec) == 0 || ec) return;
+  const Snapshot alone = Read(file_, false);
+  if (!alone.readable) return;  // the open judges a damaged file
+  const Snapshot withLog = Read(file_, true);
+  // A log that could not be read at all (in use, a folder that cannot be written) is judged by
+  // the open, as before.
+  if (!withLog.readable && !IsDamaged(withLog.error)) return;
+  const std::optional<std::string> id = alone.Identity();
+  if (id ? withLog.Identity() == id : withLog.readable) return;
+  const fs::path keptAs = FreeName(file_, ".foreign-wal-");
+  if (keptAs.empty() || (fs::rename(log, keptAs, ec), ec)) {
+    log::Warning("settings file " + Quoted(file_) +
+                 ": its write-ahead log belongs to another database and cannot be moved aside");
+    return;
+  }
+  fs::remove(file_.string() + "-shm", ec);
+  log::Warning("settings file " + Quoted(file_) +
+               ": its write-ahead log belongs to another database; moved it to " + Quoted(keptAs) +
+               " unread and opening the store as it was last saved");
+  notice_ = "A file beside your saved progress that did not belong to it was set aside (kept as " +
+            keptAs.filename().string() + "). Your progress is as it was last saved.";
+}
+
+void SettingsStore::Recover(const fs::path& damaged) {
+  const std::string kept = damaged.filename().string();
+  Snapshot found = Read(damaged, true);
+  std::error_code ec;
+  fs::remove(damaged.string() + "-shm", ec);  // left by the read of its log
+  const Snapshot copy = found.complete ? Snapshot{} : Read(file_.string() + ".last-good", false);
+  if (!found.complete && copy.complete && !copy.rows.empty()) {
+    Restore(copy.rows);
+    log::Warning("settings file " + Quoted(file_) + ": restored " +
+                 std::to_string(copy.rows.size()) +
+                 " values from the copy kept at the last start (the damaged file gave " +
+                 std::to_string(found.rows.size()) + " before an unreadable row)");
+    notice_ =
+        "Your saved progress was damaged. It was restored from the copy kept when the "
+        "game last started; the damaged file is kept as " +
+        kept + ".";
+  } else if (!found.rows.empty()) {
+    Restore(found.rows);
+    log::Warning("settings file " + Quoted(file_) + ": recovered " +
+                 std::to_string(found.rows.size()) + " values from the damaged file" +
+                 (found.complete ? "" : ", up to its first unreadable row"));
+    notice_ =
+        "Your saved progress was damaged. Everything that could still be read was "
+        "restored; the damaged file is kept as " +
+        kept + ".";
+  } else {
+    log::Warning("settings file " + Quoted(file_) +
+                 ": nothing could be read from the damaged file; starting with defaults");
+    notice_ =
+        "Your saved progress was damaged and could not be read, so the game starts "
+        "afresh. The damaged file is kept as " +
+        kept + ".";
+  }
+}
+
+void SettingsStore::Restore(const Rows& rows) {
+  Atomically([&] {
+    for (const auto& [key, value] : rows) {
+      if (key == kIdentityKey) continue;  // the fresh file has its own
+      auto it = cache_.find(key);
+      if (it != cache_.end() && it->second != value) {
+        const std::string keptKey = KeptKey(key, it->second);
+        log::Warning("settings file " + Quoted(file_) + ": two rows of \"" + key +
+                     "\"; the later counts, the earlier is kept under \"" + keptKey + "\"");
+        cache_[keptKey] = it->second;
+        Save(keptKey, it->second);
+      }
+      Set(key, value);
+    }
+  });
+}
+
+void SettingsStore::KeepLastGoodCopy() {
+  // Written beside and renamed over the old copy, so a kill never leaves half a copy.
+  const fs::path copy = file_.string() + ".last-good", partial = copy.string() + ".part";
+  std::error_code ec;
+  fs::remove(partial, ec);
+  sqlite3* target = nullptr;
+  bool copied = sqlite3_open_v2(partial.c_str(), &target,
+                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+  if (copied) {
+    // A copy need not survive a power cut (the store itself does): no journal, no flushes.
+    sqlite3_exec(target, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr,
+                 nullptr);
+    sqlite3_backup* backup = sqlite3_backup_init(target, "main", db_, "main");
+    copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    copied = sqlite3_backup_finish(backup) == SQLITE_OK && copied;
+  }
+  sqlite3_close_v2(target);
+  // Removed before the rename: renaming over a file makes ext4 flush the new one to disk first,
+  // which cost more than the whole open.
+  if (copied) fs::remove(copy, ec), fs::rename(partial, copy, ec);
+  if (!copied || ec) {
+    fs::remove(partial, ec);
+    log::Warning("settings file " + Quoted(file_) + ": cannot keep a copy of it at " +
+                 Quoted(copy));
+  }
 }
 
 int SettingsStore::Check(std::string& error) {
@@ -196,8 +407,14 @@ int SettingsStore::Load(std::string& error) {
   int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM settings", -1, &select, nullptr);
   int unreadable = 0;
   int step = SQLITE_DONE;
-  while (rc == SQLITE_OK && (step = sqlite3_step(select)) == SQLITE_ROW)
-    if (!LoadRow(select)) ++unreadable;
+  while (rc == SQLITE_OK && (step = sqlite3_step(select)) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    if (auto value = ReadValue(select))
+      cache_[std::string(key ? key : "", size_t(sqlite3_column_bytes(select, 0)))] =
+          std::move(*value);
+    else
+      ++unreadable;
+  }
   if (rc == SQLITE_OK && step != SQLITE_DONE) rc = step;
   if (rc != SQLITE_OK) error = sqlite3_errmsg(db_);
   sqlite3_finalize(select);
@@ -208,46 +425,33 @@ int SettingsStore::Load(std::string& error) {
   return SQLITE_OK;
 }
 
-bool SettingsStore::LoadRow(sqlite3_stmt* row) {
-  const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-  std::string key(keyText ? keyText : "", size_t(sqlite3_column_bytes(row, 0)));
+std::optional<SettingsStore::Value> SettingsStore::ReadValue(sqlite3_stmt* row) {
   // A value is read by what SQLite holds, whatever its row claims, so a value written by another
   // tool (an int under a text row, say) is kept, reads as its own type and is set aside before
   // anything overwrites it.
   switch (sqlite3_column_type(row, 2)) {
     case SQLITE_INTEGER: {
       const int64_t value = sqlite3_column_int64(row, 2);
-      if (sqlite3_column_int(row, 1) == kFloat)
-        cache_[std::move(key)] = float(value);
-      else if (value >= INT_MIN && value <= INT_MAX)
-        cache_[std::move(key)] = int(value);
-      else
-        cache_[std::move(key)] = std::to_string(value);
-      return true;
+      if (sqlite3_column_int(row, 1) == kFloat) return float(value);
+      if (value >= INT_MIN && value <= INT_MAX) return int(value);
+      return std::to_string(value);
     }
     case SQLITE_FLOAT:
-      cache_[std::move(key)] = float(sqlite3_column_double(row, 2));
-      return true;
+      return float(sqlite3_column_double(row, 2));
     case SQLITE_TEXT:
     case SQLITE_BLOB: {
       const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 2));
-      cache_[std::move(key)] =
-          std::string(bytes ? bytes : "", size_t(sqlite3_column_bytes(row, 2)));
-      return true;
+      return std::string(bytes ? bytes : "", size_t(sqlite3_column_bytes(row, 2)));
     }
     default:  // NULL: SQLite stores a NaN float as NULL
-      if (sqlite3_column_int(row, 1) != kFloat) return false;
-      cache_[std::move(key)] = std::nanf("");
-      return true;
+      if (sqlite3_column_int(row, 1) != kFloat) return std::nullopt;
+      return std::nanf("");
   }
 }
 
 bool SettingsStore::MoveAside(fs::path& movedTo) {
   std::error_code ec;
-  for (int n = 1; n < 1000 && movedTo.empty(); ++n) {
-    fs::path candidate = file_.string() + ".corrupt-" + std::to_string(n);
-    if (!fs::exists(candidate, ec)) movedTo = candidate;
-  }
+  movedTo = FreeName(file_, ".corrupt-");
   if (movedTo.empty()) return false;
   fs::rename(file_, movedTo, ec);
   if (ec) return false;
@@ -321,14 +525,17 @@ void SettingsStore::Set(std::string_view key, Value value) {
   Save(it->first, it->second);
 }
 
-void SettingsStore::KeepAside(const std::string& key, const Value& old,
-                              const std::string& newType) {
-  std::string keptKey;
-  for (int n = 0; keptKey.empty(); ++n) {
+std::string SettingsStore::KeptKey(const std::string& key, const Value& old) const {
+  for (int n = 0;; ++n) {
     std::string candidate = key + ".kept" + (n > 0 ? "." + std::to_string(n) : "");
     auto taken = cache_.find(candidate);
-    if (taken == cache_.end() || taken->second == old) keptKey = candidate;
+    if (taken == cache_.end() || taken->second == old) return candidate;
   }
+}
+
+void SettingsStore::KeepAside(const std::string& key, const Value& old,
+                              const std::string& newType) {
+  const std::string keptKey = KeptKey(key, old);
   log::Warning("setting \"" + key + "\" held " + TypeName(old) + ", not " + newType +
                "; kept it under \"" + keptKey + "\" before writing");
   cache_[keptKey] = old;
@@ -361,8 +568,13 @@ void SettingsStore::DeleteKey(std::string_view key) {
 }
 
 void SettingsStore::DeleteAll() {
+  const auto id = cache_.find(kIdentityKey);
+  const std::optional<Value> identity =
+      id == cache_.end() ? std::nullopt : std::optional<Value>(id->second);
   cache_.clear();
   if (db_) Run(deleteAll_, "all keys");
+  // The store stays itself: its identity tells its own log from another's.
+  if (identity) Set(kIdentityKey, *identity);
 }
 
 void SettingsStore::Atomically(const std::function<void()>& writes) {
@@ -378,6 +590,14 @@ void SettingsStore::Atomically(const std::function<void()>& writes) {
   if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
     log::Warning("settings file " + Quoted(file_) + ": cannot commit (" + sqlite3_errmsg(db_) +
                  "); the values are kept for this run only");
+  for (auto waiting = std::move(afterCommit_); auto& then : waiting) then();
+}
+
+void SettingsStore::AfterCommit(std::function<void()> then) {
+  if (inTransaction_)
+    afterCommit_.push_back(std::move(then));
+  else
+    then();
 }
 
 void SettingsStore::Run(sqlite3_stmt* statement, std::string_view what) {

@@ -7,17 +7,30 @@
 // file, so it survives the process being killed (a power cut may lose the last writes, never
 // the file). Keys are only ever bound as statement parameters.
 //
-// Bad files never stop play: a damaged file is renamed to "<file>.corrupt-<n>" and a fresh one
-// started; a file that cannot be written (a read-only folder) is read and kept in memory; a
-// locked or unusable file leaves the store empty in memory for this run. Each case writes one
-// warning line.
+// Stored progress is never replaced or dropped unseen:
+// - Each open keeps a copy of the store as it opened ("<file>.last-good", SQLite's online
+//   backup; a few pages).
+// - A write-ahead log beside the file that is not the store's own (copied from another
+//   database) is set aside as "<file>.foreign-wal-<n>" before SQLite could replay it. Each store
+//   holds a random identity under kIdentityKey, kept in the file itself, not only in its log:
+//   a log that changes it, or makes the table unreadable, belongs to another database.
+// - A damaged file (garbage, a table that lost its key, damaged pages) is renamed to
+//   "<file>.corrupt-<n>" and a fresh file started with every row that can still be read from
+//   it (of two rows of one key the later counts and the other is kept under "<key>.kept"); when
+//   the rows cannot all be read, with the last good copy instead.
+// - A file that cannot be written (a read-only folder) is read and kept in memory; a locked or
+//   unusable file leaves the store empty in memory for this run.
+// Each case writes a warning line; the cases that set a file aside also leave a sentence for
+// the player in notice(), which the hub shows.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -28,6 +41,9 @@ class SettingsStore {
  public:
   // The store's file name inside the data folder.
   static constexpr const char* kFileName = "settings.db";
+  // The key of the store's random identity (32 hexadecimal characters), written when a file
+  // is first opened and kept by DeleteAll.
+  static constexpr const char* kIdentityKey = "StoreIdentity";
 
   // A store kept in memory only: nothing is saved (tests, tools).
   SettingsStore();
@@ -59,11 +75,17 @@ class SettingsStore {
   // Runs `writes` as one transaction: after a kill at any moment the file holds all of them or
   // none (a reward paid and its claim cleared, say). Nested calls join the outer one.
   void Atomically(const std::function<void()>& writes);
+  // Runs `then` once what has been written is in the file: at once outside a transaction, else
+  // right after the outer Atomically commits (a log line that says a value is stored).
+  void AfterCommit(std::function<void()> then);
 
   // True while writes reach the file; false for a store in memory only.
   bool persistent() const { return db_ != nullptr; }
   // The file asked for; empty for a store made in memory.
   const std::filesystem::path& file() const { return file_; }
+  // For the player, when opening had to set a file aside (what happened and where the old file
+  // is kept); empty otherwise.
+  const std::string& notice() const { return notice_; }
 
  private:
   using Value = std::variant<int, float, std::string>;
@@ -77,9 +99,31 @@ class SettingsStore {
   // quick_check and the table; SQLITE_OK or a failure code as TryOpen.
   int Check(std::string& error);
   int Load(std::string& error);
-  // Puts one row of the table into the cache; false for a row that cannot be read.
-  bool LoadRow(sqlite3_stmt* row);
+  using Rows = std::vector<std::pair<std::string, Value>>;
+  // What a read-only look at a store file found: whether its table could be read, and every
+  // row up to the first that could not (complete when there was none).
+  struct Snapshot {
+    bool readable = false;
+    bool complete = false;
+    int error = 0;  // the SQLite code that ended the read (SQLITE_DONE when complete)
+    Rows rows;
+    std::optional<std::string> Identity() const;
+  };
+  // Reads `file` without changing it: with its write-ahead log replayed, or the file alone.
+  static Snapshot Read(const std::filesystem::path& file, bool withLog);
+  // The value of one row of the table; nullopt for a row that cannot be read.
+  static std::optional<Value> ReadValue(sqlite3_stmt* row);
   bool MoveAside(std::filesystem::path& movedTo);
+  // Writes the identity when the file holds none, and checkpoints it into the file when asked.
+  void KeepIdentity(bool checkpoint);
+  // Renames a write-ahead log that is not this store's own (see above).
+  void SetAsideForeignLog();
+  // Fills the fresh file with the rows of the damaged file moved to `damaged`, or of the last
+  // good copy.
+  void Recover(const std::filesystem::path& damaged);
+  // Stores recovered rows; of two rows of one key the later counts.
+  void Restore(const Rows& rows);
+  void KeepLastGoodCopy();
   // Reads the values of a file that cannot be opened for writing from a temporary copy.
   bool LoadCopy();
   // Closes the file; Close also forgets the values.
@@ -87,6 +131,8 @@ class SettingsStore {
   void CloseFile();
   void Set(std::string_view key, Value value);
   void KeepAside(const std::string& key, const Value& old, const std::string& newType);
+  // "<key>.kept" or the first "<key>.kept.<n>" that is free or already holds `old`.
+  std::string KeptKey(const std::string& key, const Value& old) const;
   void Save(std::string_view key, const Value& value);
   // The value under `key` if it has type T; another type warns once per key.
   template <class T>
@@ -101,8 +147,10 @@ class SettingsStore {
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
   mutable std::set<std::string, std::less<>> warnedKeys_;  // read as the wrong type
+  std::string notice_;
   bool writeFailing_ = false;
-  bool inTransaction_ = false;  // warn once per run of failures, not on every write
+  bool inTransaction_ = false;
+  std::vector<std::function<void()>> afterCommit_;  // waiting for the transaction's end
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/util/files.h"
+#include "platform/util/known_settings.h"
 #include "platform/util/log.h"
 
 extern char** environ;
@@ -21,6 +22,13 @@ std::string_view Trim(std::string_view s) {
 // A config file is a few lines of settings.
 constexpr size_t kMaxConfigBytes = 1 << 20;
 
+void Warn(AppSettings::Warnings* warnings, std::string text) {
+  if (warnings)
+    warnings->push_back(std::move(text));
+  else
+    log::Warning(text);
+}
+
 std::optional<AppSettings>& current() {
   static std::optional<AppSettings> settings;
   return settings;
@@ -28,17 +36,17 @@ std::optional<AppSettings>& current() {
 
 }  // namespace
 
-AppSettings AppSettings::Load() {
+AppSettings AppSettings::Load(Warnings* warnings) {
   const char* chosen = std::getenv("HUB_CONFIG");
   const std::filesystem::path path =
       chosen && *chosen ? std::filesystem::path(chosen) : files::DataDir() / "hub.conf";
   AppSettings settings;
   std::string why;
   if (const auto bytes = files::ReadBytes(path, kMaxConfigBytes, &why)) {
-    settings = Parse(ToText(*bytes), path.string());
+    settings = Parse(ToText(*bytes), path.string(), warnings);
   } else if ((chosen && *chosen) || why != "does not exist") {
     // Only a file asked for by name is expected to exist.
-    log::Warning("cannot read the config file " + path.string() + " (" + why + "); ignoring it");
+    Warn(warnings, "cannot read the config file " + path.string() + " (" + why + "); ignoring it");
   }
   for (char** entry = environ; *entry; ++entry) {
     const std::string_view text = *entry;
@@ -49,8 +57,9 @@ AppSettings AppSettings::Load() {
   return settings;
 }
 
-AppSettings AppSettings::Parse(std::string_view text, std::string_view origin) {
+AppSettings AppSettings::Parse(std::string_view text, std::string_view origin, Warnings* warnings) {
   AppSettings settings;
+  std::map<std::string, int, std::less<>> firstLine;
   int lineNumber = 0;
   while (!text.empty()) {
     const size_t end = std::min(text.find('\n'), text.size());
@@ -61,16 +70,22 @@ AppSettings AppSettings::Parse(std::string_view text, std::string_view origin) {
     const size_t equals = line.find('=');
     const std::string_view key =
         equals == std::string_view::npos ? "" : Trim(line.substr(0, equals));
+    // Warnings name the line and at most the key: the line itself may hold a secret.
+    const std::string where = std::string(origin) + " line " + std::to_string(lineNumber) + ": ";
     if (key.empty()) {
-      // The line itself may hold a secret, so only its number is told.
-      log::Warning(std::string(origin) + " line " + std::to_string(lineNumber) +
-                   ": expected `key = value`; line ignored");
+      Warn(warnings, where + "expected `key = value`; line ignored");
       continue;
     }
+    const std::string name(key);
+    if (!IsKnownSetting(key))
+      Warn(warnings, where + name + " is not a setting of this app; it has no effect");
+    if (auto [first, added] = firstLine.emplace(name, lineNumber); !added)
+      Warn(warnings, where + name + " is given again (first on line " +
+                         std::to_string(first->second) + "); this later value counts");
     std::string_view value = Trim(line.substr(equals + 1));
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
       value = value.substr(1, value.size() - 2);
-    settings.Set(std::string(key), std::string(value));
+    settings.Set(name, std::string(value));
   }
   return settings;
 }

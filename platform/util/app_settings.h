@@ -5,11 +5,13 @@
 //
 // Config file: the path in $HUB_CONFIG, else <data dir>/hub.conf. One `key = value` per line;
 // spaces around key and value are dropped, a value may be put in double quotes to keep them;
-// lines starting with '#' and blank lines are skipped.
+// lines starting with '#' and blank lines are skipped. A key that is not a setting
+// (known_settings.h) or is given again is warned about by name; the last value given counts.
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/util/secret.h"
 
@@ -19,10 +21,16 @@ class AppSettings {
  public:
   // No settings.
   AppSettings() = default;
-  // The config file (see above), then every environment variable over it.
-  static AppSettings Load();
+  // Where the warnings about a config file go: the log, or (when the log file cannot be open
+  // yet, because the config names the data folder that holds it) a list to log later.
+  using Warnings = std::vector<std::string>;
+
+  // The config file (see above), then every environment variable over it. Warnings go to
+  // `warnings` when given, else to the log.
+  static AppSettings Load(Warnings* warnings = nullptr);
   // Settings from config text; `origin` (a file name) labels the warnings for bad lines.
-  static AppSettings Parse(std::string_view text, std::string_view origin);
+  static AppSettings Parse(std::string_view text, std::string_view origin,
+                           Warnings* warnings = nullptr);
 
   // The settings of this run: loaded on first use, or the ones given to SetCurrent.
   static const AppSettings& Current();

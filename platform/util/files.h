@@ -2,7 +2,8 @@
 // The app's folders and whole-file reads and writes.
 //
 // Data folder (persistent: settings, profile picture, log): the --data-dir option (SetDataDir),
-// else $HUB_DATA_DIR, else $XDG_DATA_HOME/game-hub, else ~/.local/share/game-hub.
+// else $HUB_DATA_DIR (the app also sets the config file's HUB_DATA_DIR here), else
+// $XDG_DATA_HOME/game-hub, else ~/.local/share/game-hub.
 // Cache folder (may be cleared by the system): <data>/cache when the data folder was chosen by
 // option or $HUB_DATA_DIR, else $XDG_CACHE_HOME/game-hub, else ~/.cache/game-hub.
 // Both are made on demand; a folder that cannot be made is logged and still returned, so the

@@ -120,6 +120,10 @@ FORWARD(sdl, int, SDL_SetRenderDrawBlendMode, (SDL_Renderer * renderer, SDL_Blen
 FORWARD(sdl, int, SDL_RenderSetClipRect, (SDL_Renderer * renderer, const SDL_Rect* rect),
         (renderer, rect))
 FORWARD(sdl, int, SDL_RenderClear, (SDL_Renderer * renderer), (renderer))
+FORWARD(sdl, int, SDL_RenderFillRect, (SDL_Renderer * renderer, const SDL_Rect* rect),
+        (renderer, rect))
+FORWARD(sdl, SDL_bool, SDL_IntersectRect, (const SDL_Rect* a, const SDL_Rect* b, SDL_Rect* result),
+        (a, b, result))
 FORWARD(sdl, int, SDL_RenderGeometry,
         (SDL_Renderer * renderer, SDL_Texture* texture, const SDL_Vertex* vertices,
          int num_vertices, const int* indices, int num_indices),

@@ -33,7 +33,7 @@ expect-text LoseGameProgress You scored 0/5 points
 screenshot )" + shot)),
             0)
       << errors;
-  ExpectPicture(shot);
+  ExpectPicture(shot, "applepen");
 }
 
 }  // namespace

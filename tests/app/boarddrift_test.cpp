@@ -30,8 +30,8 @@ TEST_F(BoardDriftScriptTest, ARunWithTheSecondChanceThenABoardFromTheShop) {
   ASSERT_EQ(Hub("--headless --fast --clock 2026-03-06T12:00:00Z --seed 3 --script " + PlayScript()),
             0)
       << errors;
-  ExpectPicture(secondChance);
-  ExpectPicture(newBoard);
+  ExpectPicture(secondChance, "boarddrift_second_chance");
+  ExpectPicture(newBoard, "boarddrift_new_board");
 
   EXPECT_EQ(Hub("--headless --fast --script " + Script(R"(
 frames 3

@@ -1,21 +1,26 @@
 // Kills the app at random moments while it pays rewards through the real session (a mission won
 // and collected, level-ups claimed) and while it collects a lotto prize, then checks after every
 // kill that the store opens, passes SQLite's integrity check and holds every payment the app had
-// logged as stored, and that a prize whose collect began is paid, once.
+// logged as stored, and that a prize whose collect began is paid, once. Kills aimed under a
+// debugger at every write of the store while the spin wheel or the weekly claim pays check that
+// no moment between two writes loses a prize.
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <iostream>
 #include <random>
 #include <thread>
 #include <vector>
 
 #include "app/hub_runner.h"
+#include "competitions/weekly_competition.h"
 #include "games/placeholder/placeholder_game.h"
 #include "platform/store/settings_store.h"
+#include "platform/util/date_time.h"
 #include "rewards/level_up_window.h"
 
 namespace {
@@ -132,6 +137,36 @@ class CrashSafetyTest : public test::HubTest {
     return ec ? 0 : std::streamoff(size);
   }
 
+  // Runs the hub under gdb with `args` and, once `function` has been entered, kills it at the
+  // `write`th step of an SQLite statement from then on (every stored value, delete and commit is
+  // one); returns false when the run ended before that write.
+  bool RunKilledAtWrite(const std::string& function, int write,
+                        const std::vector<std::string>& args) {
+    // The step's breakpoint waits disabled until the function is entered (an inlined function
+    // has several places, each enabling the same breakpoint).
+    const std::string commands =
+        ScriptFile("kill", "set breakpoint pending on\nset pagination off\nbreak " + function +
+                               "\ncommands\nsilent\nenable 2\ncontinue\nend\n"
+                               "break sqlite3_step\ndisable 2\nignore 2 " +
+                               std::to_string(write - 1) + "\nrun\nkill\n");
+    // LeakSanitizer cannot run under a debugger.
+    std::string cmd =
+        "HUB_ADS_FILL_RATE=0 ASAN_OPTIONS=detect_leaks=0 timeout 60 gdb -batch -nx -q -x " +
+        commands + " --args " + std::string(HUB_BINARY_DIR) + "/app/hub --headless --fast" +
+        " --data-dir " + data().string();
+    for (const std::string& arg : args) cmd += " " + arg;
+    cmd += " >" + (dir / "gdb.txt").string() + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    std::ifstream in(dir / "gdb.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string out = text.str();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 124) << "gdb timed out: " << out;
+    EXPECT_NE(out.find("Breakpoint 1 at"), std::string::npos) << out;
+    return out.find("exited normally") == std::string::npos &&
+           out.find("exited with code") == std::string::npos;
+  }
+
   static std::string IntegrityCheck(const fs::path& file) {
     sqlite3* db = nullptr;
     std::string verdict = "cannot open";
@@ -234,6 +269,67 @@ TEST_F(CrashSafetyTest, ALottoPrizeWhoseCollectBeganIsPaidOnceWhateverMomentTheA
   std::cout << "crash safety, lotto: runs " << kRuns << ", killed in flight " << inFlight
             << ", lost: " << lost << std::endl;
   EXPECT_GT(inFlight, 1) << "the kills missed the prize's flight";
+}
+
+TEST_F(CrashSafetyTest, AKillBetweenAnyTwoWritesOfTheWheelsOrTheWeeklyPayoutLosesNothing) {
+  if (std::system("gdb --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "gdb is not installed";
+  const std::string clock = "2026-03-06T12:00:00Z";
+  const int week = WeeklyCompetition::WeekNumber(platform::DateTime::ParseIso(clock)->AddHours(-5));
+  struct Case {
+    std::string name;
+    std::function<void(platform::SettingsStore&)> before;  // the store the run starts from
+    std::string script;
+    std::string payout;  // where the payout begins; kills land at every write after it
+    // "" when the store after a kill holds every prize shown as won, else what was lost.
+    std::function<std::string(platform::SettingsStore&)> lost;
+  };
+  const Case cases[] = {
+      {"the first spin (segment 0, 100 tickets)", [](platform::SettingsStore&) {},
+       "frames 3\ntap SpinWheelButton\nwait 0.5\ntap SpinBut\nwait 6\n",
+       "SpinWheel::ReceiveSpinReward",
+       [](platform::SettingsStore& s) {
+         const int used = 2 - s.GetInt("FreeSpins", 2), paid = s.GetInt("Tickets");
+         return paid == 100 * used ? std::string()
+                                   : std::to_string(used) + " spins used, " + std::to_string(paid) +
+                                         " tickets paid";
+       }},
+      {"the weekly claim of 12000 tickets",
+       [week](platform::SettingsStore& s) {
+         s.SetInt("Tickets", 12000);
+         s.SetInt("TournamentWeek", week - 1);
+       },
+       "frames 3\nwait 0.5\ntap WeeklyCompetition.ClaimResult\nwait 4\n",
+       "WeeklyCompetition::ClaimResult",
+       [](platform::SettingsStore& s) {
+         return s.HasKey("WeeklyReward") || s.GetInt("Tickets") > 0
+                    ? std::string()
+                    : "the reward is neither stored nor paid";
+       }},
+  };
+  for (const Case& c : cases) {
+    int kills = 0;
+    for (int write = 1;; ++write) {
+      fs::remove_all(data());
+      {
+        platform::SettingsStore store(storeFile());
+        c.before(store);
+      }
+      const std::string script = ScriptFile("payout", c.script);
+      if (!RunKilledAtWrite(c.payout, write, {"--seed", "3", "--clock", clock, "--script", script}))
+        break;
+      ++kills;
+      EXPECT_EQ(IntegrityCheck(storeFile()), "ok") << c.name << ", write " << write;
+      platform::SettingsStore after(storeFile());
+      EXPECT_EQ(c.lost(after), "") << c.name << ": killed at write " << write;
+      ASSERT_LT(write, 30) << c.name << ": the payout never ends";
+    }
+    std::cout << "crash safety, " << c.name << ": killed at " << kills << " writes" << std::endl;
+    EXPECT_GE(kills, 1) << c.name << ": no kill landed in the payout";
+    // The run that was not killed paid.
+    platform::SettingsStore paid(storeFile());
+    EXPECT_GT(paid.GetInt("Tickets"), 0) << c.name;
+    EXPECT_FALSE(paid.HasKey("WeeklyReward")) << c.name;
+  }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ TEST_F(DadivuZerTest, ClearsTheFirstWheelKeepsTheScoreAndEndsOnTheWinScreen) {
   std::string script = test::ReadSource("tests/app/dadivuzer_script.txt");
   script.replace(script.find("SHOT"), 4, shot);
   EXPECT_EQ(Hub("--headless --fast --script " + Script(script)), 0) << errors;
-  ExpectPicture(shot);
+  ExpectPicture(shot, "dadivuzer");
 }
 
 TEST_F(DadivuZerTest, AFailedThrowBelowTheNeededScoreEndsOnTheLoseScreen) {

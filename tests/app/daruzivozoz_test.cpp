@@ -52,7 +52,7 @@ TEST_F(DaruzIvozozTest, AReviveByVideoHangsTheBallAtItsLastChangerAndTheNextDeat
                 "HUB_ADS_VIDEO_SECONDS=1 HUB_ADS_INTERSTITIAL_SECONDS=1"),
             0)
       << errors;
-  ExpectPicture(shot);  // the four play colours side by side on the changer and the ring
+  ExpectPicture(shot, "daruzivozoz");  // the four play colours side by side on the changer and the ring
 }
 
 TEST_F(DaruzIvozozTest, ADeclinedReviveEndsOnTheGameOverBarAndTheSessionsResult) {

@@ -39,8 +39,8 @@ TEST_F(DodaDurTest, ARevivedGameEndsASecondTimeAndSharesAPictureOfIt) {
   script.replace(script.find("SHOT"), 4, shot);
   EXPECT_EQ(Hub("--headless --fast --scene 2 --seed 1 --script " + Script(script), kQuickAds), 0)
       << errors;
-  ExpectPicture(shot);
-  ExpectPicture(dir / "data" / "cache" / "sharedImage.png");
+  ExpectPicture(shot, "dodadur");
+  ExpectPicture(dir / "data" / "cache" / "sharedImage.png", "dodadur_shared");
 }
 
 TEST_F(DodaDurTest, SettingsCreditsExitAndTheAdChoices) {

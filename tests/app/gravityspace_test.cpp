@@ -22,7 +22,7 @@ expect-all-tappable LoseUi
 screenshot )" + shot)),
             0)
       << errors;
-  ExpectPicture(shot);
+  ExpectPicture(shot, "gravityspace");
 }
 
 }  // namespace

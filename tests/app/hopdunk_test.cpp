@@ -36,7 +36,7 @@ expect-text LoseGameProgress You scored 1/3 points
 screenshot )" + shot)),
             0)
       << errors;
-  ExpectPicture(shot);
+  ExpectPicture(shot, "hopdunk");
 }
 
 }  // namespace

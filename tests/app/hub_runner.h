@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/reference_picture.h"
 #include "platform/files/png.h"
 #include "platform/util/log.h"
 
@@ -32,11 +33,13 @@ class HubTest : public ::testing::Test {
   }
   ~HubTest() override { fs::remove_all(dir); }
 
-  // Runs the hub with `args`; returns its exit code and keeps its error output in `errors`.
+  // Runs the hub with `args`; returns its exit code (124 when it ran out of time) and keeps its
+  // error output in `errors`.
   int Hub(const std::string& args, const std::string& environment = "") {
-    std::string cmd = environment + " " + std::string(HUB_BINARY_DIR) + "/app/hub --data-dir " +
-                      (dir / "data").string() + " " + args + " >/dev/null 2>" +
-                      (dir / "stderr.txt").string();
+    // Bounded in time: a run that hangs fails its test instead of stalling the suite.
+    std::string cmd = environment + " timeout 240 " + std::string(HUB_BINARY_DIR) +
+                      "/app/hub --data-dir " + (dir / "data").string() + " " + args +
+                      " >/dev/null 2>" + (dir / "stderr.txt").string();
     int status = std::system(cmd.c_str());
     std::ifstream in(dir / "stderr.txt");
     std::stringstream text;
@@ -49,14 +52,14 @@ class HubTest : public ::testing::Test {
     std::ofstream(path) << text;
     return path;
   }
-  // A decoded PNG with more than one colour in it.
-  static void ExpectPicture(const fs::path& path) {
+  // A 540 x 960 screenshot that matches the reference picture `reference` (reference_picture.h).
+  static void ExpectPicture(const fs::path& path, const std::string& reference) {
     ASSERT_TRUE(fs::exists(path)) << path;
     platform::PictureRef pic = platform::Png::Load(path.string());
     ASSERT_TRUE(pic);
     EXPECT_EQ(pic->width(), 540);
     EXPECT_EQ(pic->height(), 960);
-    EXPECT_NE(pic->GetPixel(10, 10), pic->GetPixel(270, 700)) << "a blank picture";
+    ExpectLikeReference(path, reference);
   }
 
   fs::path dir =

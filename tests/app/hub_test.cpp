@@ -1,4 +1,7 @@
 // End to end: the built hub binary, headless, driven by automation scripts.
+#include <gtest/gtest-spi.h>
+#include <sqlite3.h>
+
 #include "app/hub_runner.h"
 #include "platform/store/settings_store.h"
 
@@ -14,7 +17,7 @@ TEST_F(HubTest, DemoScriptTapsExpectsAndTakesAScreenshot) {
   std::string script = text.str();
   script.replace(script.find("/tmp/hub_demo_script.png"), 24, shot);
   EXPECT_EQ(Hub("--headless --fast --scene 100 --script " + Script(script)), 0) << errors;
-  ExpectPicture(shot);
+  ExpectPicture(shot, "demo");
 }
 
 TEST_F(HubTest, PointerCommandsDriveWidgets) {
@@ -163,6 +166,72 @@ TEST_F(HubTest, AReadOnlyDataFolderShowsThePlayersStateAndWarnsItWillNotBeSaved)
       << text.str();
 }
 
+TEST_F(HubTest, ADamagedStoreIsRebuiltAndTheHubTellsThePlayerWhereTheOldFileIsKept) {
+  const fs::path data = dir / "data";
+  fs::create_directories(data);
+  {
+    // A table that lost its key: one key has two rows.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((data / "settings.db").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE settings (key TEXT NOT NULL, type INTEGER NOT NULL, "
+                           "value); INSERT INTO settings VALUES ('Tickets', 0, 10207), "
+                           "('CurLevel', 0, 7), ('Tickets', 0, 10300);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  const fs::path shot = dir / "notice.png";
+  EXPECT_EQ(Hub("--headless --fast --clock 2026-03-06T12:00:00Z --script " + Script(R"(
+frames 3
+expect-active StoreNotice
+expect-text StoreNotice/Card/Body Your saved progress was damaged. Everything that could still be read was restored; the damaged file is kept as settings.db.corrupt-1.
+expect-all-tappable StoreNotice
+expect-text TicketsText 10300
+screenshot )" + shot.string() + R"(
+tap HideStoreNotice
+frames 2
+expect-inactive StoreNotice
+expect-all-tappable
+)")),
+            0)
+      << errors;
+  ExpectPicture(shot, "store_notice");
+  EXPECT_TRUE(fs::exists(data / "settings.db.corrupt-1")) << "the old file is kept";
+  EXPECT_EQ(Hub("--headless --fast --clock 2026-03-06T12:05:00Z --script " +
+                Script("frames 3\nexpect-inactive StoreNotice\nexpect-text TicketsText 10300\n")),
+            0)
+      << errors;
+}
+
+TEST_F(HubTest, AWriteAheadLogCopiedFromAnotherStoreIsSetAsideAndTheProgressStays) {
+  const fs::path data = dir / "data", other = dir / "other" / "settings.db";
+  ASSERT_EQ(Hub("--headless --fast --frames 3 --clock 2026-03-06T12:00:00Z"), 0) << errors;
+  {
+    platform::SettingsStore store(data / "settings.db");
+    store.SetInt("Tickets", 10207);
+    store.SetInt("CurLevel", 7);
+  }
+  {
+    // Another player's store, its last writes still in its log, copied beside ours.
+    platform::SettingsStore theirs(other);
+    theirs.SetInt("Tickets", 1);
+    fs::copy_file(other.string() + "-wal", data / "settings.db-wal");
+  }
+  EXPECT_EQ(Hub("--headless --fast --clock 2026-03-06T12:05:00Z --script " + Script(R"(
+frames 3
+expect-text TicketsText 10207
+expect-active StoreNotice
+expect-text StoreNotice/Card/Body A file beside your saved progress that did not belong to it was set aside (kept as settings.db.foreign-wal-1). Your progress is as it was last saved.
+tap HideStoreNotice
+frames 2
+expect-inactive StoreNotice
+)")),
+            0)
+      << errors;
+  EXPECT_TRUE(fs::exists(data / "settings.db.foreign-wal-1"));
+}
+
 TEST_F(HubTest, AConfigFileThatIsAFolderIsReportedAndIgnored) {
   fs::create_directories(dir / "conf.d");
   EXPECT_EQ(Hub("--headless --fast --frames 2", "HUB_CONFIG=" + (dir / "conf.d").string()), 0)
@@ -171,6 +240,28 @@ TEST_F(HubTest, AConfigFileThatIsAFolderIsReportedAndIgnored) {
   std::stringstream text;
   text << log.rdbuf();
   EXPECT_NE(text.str().find("conf.d (is a folder); ignoring it"), std::string::npos) << text.str();
+}
+
+TEST_F(HubTest, TheConfigFileChoosesTheDataFolderAndNamesKeysThatAreNoSettingOrGivenTwice) {
+  const fs::path elsewhere = dir / "elsewhere", home = dir / "home", config = dir / "hub.conf";
+  std::ofstream(config) << "HUB_DATA_DIR = " << elsewhere.string()
+                        << "\nHUB_SMTP_PORTT = 2525\nHUB_STORE_LINK = https://a.example/\n"
+                           "HUB_STORE_LINK = https://b.example/\n";
+  const std::string cmd = "env -u HUB_DATA_DIR -u XDG_DATA_HOME HOME=" + home.string() +
+                          " HUB_CONFIG=" + config.string() + " timeout 60 " +
+                          std::string(HUB_BINARY_DIR) +
+                          "/app/hub --headless --fast --frames 3 >/dev/null 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_TRUE(fs::exists(elsewhere / "settings.db"));
+  EXPECT_FALSE(fs::exists(home / ".local/share/game-hub/settings.db"));
+  std::ifstream log(elsewhere / "hub.log");
+  std::stringstream text;
+  text << log.rdbuf();
+  for (const char* warning : {"hub.conf line 2: HUB_SMTP_PORTT is not a setting of this app",
+                              "hub.conf line 4: HUB_STORE_LINK is given again (first on line 3)"})
+    EXPECT_NE(text.str().find(warning), std::string::npos) << warning << "\n" << text.str();
+  for (const char* value : {"2525", "a.example", "b.example"})
+    EXPECT_EQ(text.str().find(value), std::string::npos) << value;
 }
 
 TEST_F(HubTest, BadKeysStopTheAppWithoutShowingThem) {
@@ -184,8 +275,34 @@ TEST_F(HubTest, BadKeysStopTheAppWithoutShowingThem) {
 
 TEST_F(HubTest, ScreenshotOfTheLastFrameWithoutADisplay) {
   fs::path shot = dir / "last.png";
-  EXPECT_EQ(Hub("--headless --fast --frames 30 --screenshot " + shot.string()), 0) << errors;
-  ExpectPicture(shot);
+  // A fixed clock: the weekly countdown on the hub is part of the picture.
+  EXPECT_EQ(Hub("--headless --fast --frames 30 --clock 2026-03-06T12:00:00Z --screenshot " +
+                shot.string()),
+            0)
+      << errors;
+  ExpectPicture(shot, "hub_last_frame");
+}
+
+TEST_F(HubTest, AScreenshotWhoseLayoutMovedDoesNotMatchItsReference) {
+  // The hub's reference moved by a few pixels, or given a little noise, saved as a screenshot.
+  const platform::PictureRef hub = platform::Png::Load(test::ReferencePicture("hub_last_frame"));
+  ASSERT_TRUE(hub);
+  auto saved = [&](int shiftX, int noise, const std::string& name) {
+    platform::RgbImage image{hub->width(), hub->height(), {}};
+    for (int y = 0; y < hub->height(); ++y)
+      for (int x = 0; x < hub->width(); ++x) {
+        const platform::Color c = hub->GetPixel(std::max(0, x - shiftX), y);
+        const int n = (x * 7 + y * 13) % 3 == 0 ? noise : 0;
+        for (float channel : {c.r, c.g, c.b})
+          image.rgb.push_back(uint8_t(std::clamp(int(channel * 255 + 0.5f) + n, 0, 255)));
+      }
+    const fs::path path = dir / (name + ".png");
+    EXPECT_TRUE(platform::Png::Save(image, path.string()));
+    return path;
+  };
+  test::ExpectLikeReference(saved(0, 20, "noisy"), "hub_last_frame");
+  EXPECT_NONFATAL_FAILURE(test::ExpectLikeReference(saved(6, 0, "moved"), "hub_last_frame"),
+                          "differs from reference");
 }
 
 }  // namespace

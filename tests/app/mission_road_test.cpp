@@ -1,6 +1,7 @@
 // End to end: a mission played through the hub binary, the way a player taps it, with the
 // stand-in games (a point per tap) of the tool scenes from 103 on.
 #include "app/hub_runner.h"
+#include "platform/store/settings_store.h"
 
 namespace {
 using MissionRoadTest = test::HubTest;
@@ -165,6 +166,20 @@ wait 4.5
 expect-text TicketsText 20
 )")),
       0)
+      << errors;
+}
+
+TEST_F(MissionRoadTest, TheHubsFirstFrameOnTheNextDayShowsTheMissionsStartingAgain) {
+  ASSERT_EQ(Hub("--headless --fast --frames 3 --clock 2026-03-05T12:00:00Z"), 0) << errors;
+  {
+    platform::SettingsStore store(dir / "data" / "settings.db");
+    store.SetInt("DodaDurMission", 3);
+  }
+  EXPECT_EQ(Hub("--headless --fast --clock 2026-03-06T12:00:00Z --script " + Script(R"(
+frames 2
+expect-text GameBlanksText[0] 0/140
+)")),
+            0)
       << errors;
 }
 

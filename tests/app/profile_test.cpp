@@ -48,8 +48,8 @@ expect-tappable ProfileButton
   ASSERT_EQ(Hub("--headless --fast --scene 1 --size 540x960 --script " + first, "HUB_SIGN_IN=local"),
             0)
       << errors;
-  ExpectPicture(dir / "profile.png");
-  ExpectPicture(dir / "withdraw.png");
+  ExpectPicture(dir / "profile.png", "profile");
+  ExpectPicture(dir / "withdraw.png", "withdraw");
 
   // The next start checks the stored account and keeps the name; without the service the button
   // is gone.

@@ -115,6 +115,60 @@ expect-text ButtonText PICK THE NUMBERS!
   EXPECT_TRUE(ticketPrizes.count(store.GetInt("Tickets")) == 1) << store.GetInt("Tickets");
 }
 
+TEST_F(RewardsTest, TheLottoDrawComesEightHoursAfterTheConfirmWhileTheHubStaysOpen) {
+  EXPECT_EQ(Hub("--headless --fast --clock 2026-03-06T06:00:00Z --script " + Script(R"(
+frames 3
+tap LottoButton
+wait 0.5
+tap PickNumberBut(4)
+tap PickNumberBut(8)
+tap PickNumberBut(15)
+tap PickNumberBut(16)
+tap PickNumberBut(23)
+tap PickNumberBut(42)
+tap ConfirmBut
+wait 3600
+wait 3600
+wait 3600
+wait 3600
+wait 3600
+wait 3600
+wait 3599.5
+expect-text TimerTextMenuBut Result in 1h 00m
+wait 3599
+expect-text ButtonText You picked the numbers
+wait 2
+expect-text ButtonText TAKE YOUR WINNINGS!
+)"),
+                "HUB_ADS_FILL_RATE=0"),
+            0)
+      << errors;
+}
+
+TEST_F(RewardsTest, ANegativeStoredSpinCountIsShownAndAVideoAddsTwoToIt) {
+  {
+    platform::SettingsStore store(dir / "data" / "settings.db");
+    store.SetInt("FreeSpins", -3);
+  }
+  EXPECT_EQ(Hub("--headless --fast --script " + Script(R"(
+frames 3
+expect-text MainMenuButAvailableSpinText -3 Spins Available
+tap SpinWheelButton
+wait 0.5
+expect-text AvailableSpinText -3 free spins available
+expect-inactive SpinBut
+tap GetSpinsBut
+wait 2.5
+tap AdClose
+frames 2
+expect-text AvailableSpinText -1 free spins available
+expect-active GetSpinsBut
+)"),
+                kShortAds),
+            0)
+      << errors;
+}
+
 TEST_F(RewardsTest, TheLottoRulesOpenOverTheLottoPanel) {
   EXPECT_EQ(Hub("--headless --fast --script " + Script(R"(
 frames 3

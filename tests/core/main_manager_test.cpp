@@ -178,7 +178,9 @@ TEST_F(MainManagerTest, TicketSumsStopAtTheEndsOfTheirRange) {
   EXPECT_EQ(MainManager::Tickets(), std::numeric_limits<int>::max());
   MainManager::SetTickets(30);
   MainManager::AddTickets(-50);
-  EXPECT_EQ(MainManager::Tickets(), 0);
+  EXPECT_EQ(Prefs::GetInt("Tickets", -1), 0) << "the stored sum, not the read's clamp";
+  MainManager::SetTickets(-5);
+  EXPECT_EQ(Prefs::GetInt("Tickets", -1), 0) << "a negative count is never stored";
   log::Capture capture;
   Prefs::SetInt("Tickets", -7);
   EXPECT_EQ(MainManager::Tickets(), 0);

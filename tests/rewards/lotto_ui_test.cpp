@@ -48,6 +48,19 @@ TEST_F(LottoUiTest, TheCountdownShowsHoursAndMinutesRoundedUp) {
     EXPECT_EQ(LottoUi::TimerText(c.seconds), c.text) << c.seconds;
 }
 
+TEST_F(LottoUiTest, TheCountdownKeepsToTheDrawMomentThroughEightHoursOfFrames) {
+  LoadHub();
+  for (int i = 0; i < 6; ++i) Lotto().RandomPick();
+  Lotto().ConfirmButFunc();
+  constexpr int kFramesAnHour = 3600 * 60;
+  Frames(7 * kFramesAnHour - 30);
+  EXPECT_EQ(TextOf("TimerTextMenuBut"), "Result in 1h 00m") << "half a second before 7 hours";
+  Frames(kFramesAnHour - 30);
+  EXPECT_EQ(TextOf("ButtonText"), "You picked the numbers") << "a second before the draw";
+  Frames(61);
+  EXPECT_EQ(TextOf("ButtonText"), "TAKE YOUR WINNINGS!") << "at the draw moment";
+}
+
 TEST_F(LottoUiTest, ThePrizeTable) {
   struct Case {
     int matches;

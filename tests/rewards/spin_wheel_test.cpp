@@ -149,14 +149,25 @@ TEST_F(SpinWheelTest, TheVideoAddsTwoSpins) {
   EXPECT_FALSE(Active("GetSpinsBut"));
 }
 
-TEST_F(SpinWheelTest, AStoredCountBelowZeroCountsTheDefaultWithOneWarning) {
+TEST_F(SpinWheelTest, AStoredCountBelowZeroIsShownRefusesTheSpinAndTheVideoAddsTwoToIt) {
   Prefs::SetInt("FreeSpins", -3);
-  log::Capture capture;
   LoadHub();
-  EXPECT_EQ(SpinWheel::FreeSpins(), 2);
-  EXPECT_EQ(TextOf("MainMenuButAvailableSpinText"), "2 Spins Available");
-  EXPECT_EQ(capture.Count("\"FreeSpins\" holds -3"), 1);
-  EXPECT_EQ(Prefs::GetInt("FreeSpins"), -3) << "the stored value is not overwritten by a read";
+  EXPECT_EQ(SpinWheel::FreeSpins(), -3);
+  EXPECT_EQ(TextOf("MainMenuButAvailableSpinText"), "-3 Spins Available");
+  Tap("SpinWheelButton");
+  Frames(20);
+  EXPECT_EQ(TextOf("AvailableSpinText"), "-3 free spins available");
+  EXPECT_TRUE(Active("GetSpinsBut"));
+  EXPECT_FALSE(Active("SpinBut"));
+  Wheel().SpinButFunc();
+  EXPECT_FALSE(Wheel().spinning()) << "no spin at zero or below";
+  Tap("GetSpinsBut");
+  Frames(82);
+  Tap("AdClose");
+  Frames(2);
+  EXPECT_EQ(Prefs::GetInt("FreeSpins"), -1);
+  EXPECT_EQ(TextOf("AvailableSpinText"), "-1 free spins available");
+  EXPECT_TRUE(Active("GetSpinsBut"));
 }
 
 TEST_F(SpinWheelTest, SegmentLayoutsTheDrawCannotWorkWithAreRejected) {

@@ -19,27 +19,27 @@ constexpr int kSamples = 4;
 
 using Shader = std::function<Color(float x, float y)>;  // pixel coordinates, y down
 
-// Fills a picture from a shader that returns a clear colour outside the shape.
+// Fills a picture from a shader that returns a clear colour outside the shape, when the pixels
+// are first needed.
 PictureRef Paint(int width, int height, const std::string& name, const Shader& shade) {
-  auto pic = std::make_shared<Picture>(width, height, name);
-  for (int py = 0; py < height; ++py)
-    for (int px = 0; px < width; ++px) {
-      float r = 0, g = 0, b = 0, a = 0;
-      for (int sy = 0; sy < kSamples; ++sy)
-        for (int sx = 0; sx < kSamples; ++sx) {
-          Color c = shade(float(px) + (float(sx) + 0.5f) / kSamples,
-                          float(py) + (float(sy) + 0.5f) / kSamples);
-          // Premultiplied sums keep the edges free of dark fringes.
-          r += c.r * c.a;
-          g += c.g * c.a;
-          b += c.b * c.a;
-          a += c.a;
-        }
-      if (a <= 0) continue;
-      pic->SetPixel(px, py, {r / a, g / a, b / a, a / (kSamples * kSamples)});
-    }
-  pic->MarkChanged();
-  return pic;
+  return std::make_shared<Picture>(width, height, name, [shade](Picture& pic) {
+    for (int py = 0; py < pic.height(); ++py)
+      for (int px = 0; px < pic.width(); ++px) {
+        float r = 0, g = 0, b = 0, a = 0;
+        for (int sy = 0; sy < kSamples; ++sy)
+          for (int sx = 0; sx < kSamples; ++sx) {
+            Color c = shade(float(px) + (float(sx) + 0.5f) / kSamples,
+                            float(py) + (float(sy) + 0.5f) / kSamples);
+            // Premultiplied sums keep the edges free of dark fringes.
+            r += c.r * c.a;
+            g += c.g * c.a;
+            b += c.b * c.a;
+            a += c.a;
+          }
+        if (a <= 0) continue;
+        pic.SetPixel(px, py, {r / a, g / a, b / a, a / (kSamples * kSamples)});
+      }
+  });
 }
 
 Color Shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }

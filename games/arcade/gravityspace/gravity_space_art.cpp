@@ -90,11 +90,26 @@ PictureRef StarField() {
       dots.push_back({{draw.Range(0.0f, 256.0f), draw.Range(0.0f, 256.0f)},
                       draw.Range(0.6f, 2.2f),
                       draw.Range(0.4f, 1.0f)});
-    return art::Shaded(256, 256, "gravityspace_stars", {0.5f, 0.5f}, [dots](Vec2 p) {
-      float a = 0;
-      for (const Dot& d : dots)
-        a = std::max(a, Coverage((p - d.at).Length() - d.radius) * d.brightness);
-      return Color(1, 1, 1, a);
+    // Each dot covers only the pixels within half a pixel of its disc: shade those, not the
+    // whole field for every dot.
+    constexpr int kSize = 256;
+    std::vector<float> alpha(kSize * kSize, 0.0f);
+    auto centre = [](int x, int y) { return Vec2{x + 0.5f, kSize - (y + 0.5f)}; };
+    for (const Dot& d : dots) {
+      const float reach = d.radius + 1;
+      const int x0 = std::max(0, int(std::floor(d.at.x - reach)));
+      const int x1 = std::min(kSize - 1, int(std::ceil(d.at.x + reach)));
+      const int y0 = std::max(0, int(std::floor(kSize - d.at.y - reach)));
+      const int y1 = std::min(kSize - 1, int(std::ceil(kSize - d.at.y + reach)));
+      for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+          float& a = alpha[size_t(y * kSize + x)];
+          a = std::max(a, Coverage((centre(x, y) - d.at).Length() - d.radius) * d.brightness);
+        }
+    }
+    return art::Shaded(kSize, kSize, "gravityspace_stars", {0.5f, 0.5f}, [alpha](Vec2 p) {
+      const int x = int(p.x), y = int(kSize - p.y);
+      return Color(1, 1, 1, alpha[size_t(y * kSize + x)]);
     });
   }();
   return pic;

@@ -64,6 +64,25 @@ TEST_P(AudioSourceTest, ClipsAreMadeOnceAndUnknownNamesWarn) {
   EXPECT_TRUE(capture.Contains("no clip named kazoo"));
 }
 
+TEST_P(AudioSourceTest, ClipSamplesAreMadeOnlyWhenTheDevicePlaysThem) {
+  int synthesised = 0;
+  const AudioClip& lazy = audio.Clip("lazy", [&] {
+    return AudioClip("lazy", 1, 3 * 735, [&] {
+      ++synthesised;
+      return AudioClip("lazy", 1, std::vector<int16_t>(3 * 735, 1000));
+    });
+  });
+  auto& source = MakeSource();
+  source.clip = &lazy;
+  source.Play();
+  Frames(2, kFrame);
+  EXPECT_TRUE(source.isPlaying());
+  Frames(1, kFrame);
+  EXPECT_FALSE(source.isPlaying());  // on time from the length alone
+  source.Play();
+  EXPECT_EQ(synthesised, device() ? 1 : 0);
+}
+
 TEST_P(AudioSourceTest, PlayEndsAfterTheClipLengthUnlessItLoops) {
   auto& once = MakeSource();
   auto& looping = MakeSource();

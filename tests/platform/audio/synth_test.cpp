@@ -53,6 +53,9 @@ TEST(Synth, EveryBuiltInClipHasItsLengthAndIsHeard) {
     auto [seconds, channels] = expected.at(recipe.name);
     EXPECT_EQ(clip.name(), recipe.name);
     EXPECT_EQ(clip.channels(), channels);
+    // The length and channels the recipe states, which built-in clips have before synthesis.
+    EXPECT_EQ(clip.frames(), std::llround(recipe.seconds * AudioClip::kSampleRate));
+    EXPECT_EQ(clip.channels(), recipe.channels);
     EXPECT_NEAR(clip.length(), seconds, 1.0f / AudioClip::kSampleRate);
     EXPECT_GT(Rms(clip), 0.02);  // clearly audible, not a few stray samples
     EXPECT_GT(Peak(clip), 10000);

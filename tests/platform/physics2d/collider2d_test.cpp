@@ -5,6 +5,9 @@
 #include "platform/physics2d/polygon_collider2d.h"
 #include "platform/util/log.h"
 
+#include <functional>
+#include <vector>
+
 using namespace platform;
 
 namespace {
@@ -90,4 +93,116 @@ TEST_F(Collider2DTest, DisabledOrZeroSizedCollidersTakeNoPart) {
   EXPECT_EQ(log.Count("enter"), 1);
 }
 
+// Colliders keep their placement and their body between steps until something they were placed
+// from changes; each row changes one such thing after the first step and looks where the box is.
+TEST_F(Collider2DTest, PlacementFollowsEveryChangeAboveTheCollider) {
+  struct Case {
+    const char* change;
+    std::function<void(GameObject& top, GameObject& mid, GameObject& leaf)> apply;
+    Vec2 ray;  // cast straight down from here
+    float hitY;
+    bool onBody;
+  };
+  const std::vector<Case> cases = {
+      {"a parent moved",
+       [](GameObject& top, GameObject&, GameObject&) {
+         top.transform().SetPosition({5, 0});
+       },
+       {5, 10},
+       0.5f,
+       false},
+      {"a parent scaled",
+       [](GameObject&, GameObject& mid, GameObject&) {
+         mid.transform().SetLocalScale({1, 4, 1});
+       },
+       {0, 10},
+       2,
+       false},
+      {"reparented under a still object",
+       [](GameObject&, GameObject&, GameObject& leaf) {
+         auto& other = GameObject::Create("Other");
+         other.transform().SetPosition({5, 3});
+         leaf.SetParent(&other, false);
+       },
+       {5, 10},
+       3.5f,
+       false},
+      {"reparented under a body",
+       [](GameObject&, GameObject&, GameObject& leaf) {
+         auto& other = GameObject::Create("Other");
+         other.transform().SetPosition({5, 3});
+         other.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+         leaf.SetParent(&other, false);
+       },
+       {5, 10},
+       3.5f,
+       true},
+      {"a body added above",
+       [](GameObject&, GameObject& mid, GameObject&) {
+         mid.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+       },
+       {0, 10},
+       0.5f,
+       true},
+      {"its body removed, then the parent moved",
+       [this](GameObject& top, GameObject& mid, GameObject&) {
+         auto& body = mid.AddComponent<Rigidbody2D>();
+         body.SetBodyType(RigidbodyType2D::Kinematic);
+         Steps(1);
+         Destroy(body);
+         Steps(1);
+         top.transform().SetPosition({5, 0});
+       },
+       {5, 10},
+       0.5f,
+       false},
+      {"its body below the root carried off, then the collider moved in it",
+       [this](GameObject& top, GameObject& mid, GameObject& leaf) {
+         mid.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+         Steps(1);
+         top.transform().SetPosition({5, 0});
+         Steps(1);
+         leaf.transform().SetLocalPosition({0, 1, 0});
+       },
+       {5, 10},
+       1.5f,
+       true},
+      {"a parent turned a quarter",
+       [](GameObject&, GameObject& mid, GameObject&) {
+         mid.transform().SetLocalScale({1, 4, 1});
+         mid.transform().SetEulerAngles({0, 0, 90});
+       },
+       {1.9f, 10},
+       0.5f,
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    auto& top = GameObject::Create("Top");
+    auto& mid = GameObject::Create("Mid", &top);
+    auto& leaf = GameObject::Create("Leaf", &mid);
+    leaf.AddComponent<BoxCollider2D>();
+    Steps(1);
+    ASSERT_NEAR(physics.Raycast({0, 10}, {0, -1}).point.y, 0.5f, 1e-4f);
+    c.apply(top, mid, leaf);
+    Steps(1);
+    auto hit = physics.Raycast(c.ray, {0, -1});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit.point.y, c.hitY, 1e-3f);
+    EXPECT_EQ(hit.rigidbody != nullptr, c.onBody);
+    Destroy(top);
+    if (auto* other = leaf.parent(); other && other != &mid) Destroy(*other);
+    Frames(1, 0.02f);
+  }
+}
+
+TEST_F(Collider2DTest, ADeactivatedParentTakesItsCollidersOutUntilItComesBack) {
+  auto& top = GameObject::Create("Top");
+  GameObject::Create("Leaf", &top).AddComponent<BoxCollider2D>();
+  Steps(1);
+  top.SetActive(false);
+  EXPECT_FALSE(physics.Raycast({0, 10}, {0, -1}));
+  top.SetActive(true);
+  EXPECT_TRUE(physics.Raycast({0, 10}, {0, -1}));
+}
 }  // namespace

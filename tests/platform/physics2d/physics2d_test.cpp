@@ -96,6 +96,30 @@ TEST_F(Physics2DContacts, KinematicBodyMovedByVelocityMeetsStaticAndKinematicTri
   EXPECT_EQ(wheelLog.Count("trigger enter"), 1);
 }
 
+TEST_F(Physics2DContacts, EachTriggerOfAKinematicBodyMeetsWhatItOverlaps) {
+  // A bar carrying a trigger at each end, rising past a post on the right and a gate on the left.
+  auto& bar = GameObject::Create("Bar");
+  bar.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+  Body(bar).SetVelocity({0, 20});
+  for (float x : {-3.0f, 3.0f}) {
+    auto& end = GameObject::Create(x < 0 ? "LeftEnd" : "RightEnd", &bar);
+    end.transform().SetLocalPosition({x, 0, 0});
+    auto& box = end.AddComponent<BoxCollider2D>();
+    box.SetSize({0.5f, 0.5f});
+    box.SetTrigger(true);
+  }
+  auto& post = Log(StaticBox("Post", {3, 4}, {1, 1}));
+  auto& gate = Log(StaticBox("Gate", {-3, 8}, {1, 1}));
+
+  Steps(40);  // 16 units of travel
+
+  ASSERT_EQ(post.Count("trigger enter"), 1);
+  EXPECT_EQ(post.First("trigger enter")->other, "RightEnd");
+  ASSERT_EQ(gate.Count("trigger enter"), 1);
+  EXPECT_EQ(gate.First("trigger enter")->other, "LeftEnd");
+  EXPECT_EQ(post.Count("trigger exit") + gate.Count("trigger exit"), 2);
+}
+
 TEST_F(Physics2DContacts, MakingAColliderATriggerTakesEffectOnTheNextStep) {
   auto& platform = StaticBox("Platform", {0, 0}, {4, 1});
   auto& ball = Ball("Ball", {0, 1.2f});

@@ -118,6 +118,7 @@ TEST_F(SettingsStoreTest, DamagedFilesAreMovedAsideAndPlayGoesOn) {
   int movedCount = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    fs::remove(file.string() + ".last-good");  // no copy to restore: play starts afresh
     c.damage();
     const auto damagedBytes = files::ReadBytes(file);
     {
@@ -134,6 +135,97 @@ TEST_F(SettingsStoreTest, DamagedFilesAreMovedAsideAndPlayGoesOn) {
     EXPECT_EQ(Open()->GetInt("Tickets"), 10);
     EXPECT_TRUE(capture.lines().empty());
   }
+}
+
+// A store of 23 values, as a level-7 player's, closed.
+void StorePlayer(SettingsStore& store) {
+  store.SetInt("Tickets", 10207);
+  store.SetInt("CurLevel", 7);
+  store.SetString("MoneyStr", "H+TbbdrSU6jBdykRUvHPHQ==");
+  for (int i = 0; i < 20; ++i) store.SetInt("Key" + std::to_string(i), i);
+}
+
+TEST_F(SettingsStoreTest, AWriteAheadLogOfAnotherDatabaseIsSetAsideUnread) {
+  const fs::path other = tmp.path() / "other" / SettingsStore::kFileName;
+  const struct {
+    const char* name;
+    // Writes another database at `other`, leaving its log beside it (the connection stays open
+    // until the log is copied).
+    std::function<void(const std::function<void()>& copyLog)> write;
+  } cases[] = {
+      {"another player's store",
+       [&](const std::function<void()>& copyLog) {
+         SettingsStore theirs(other);
+         for (const char* key : {"Tickets", "FreeSpins", "SpinCount", "TournamentWeek"})
+           theirs.SetInt(key, 1);
+         copyLog();
+       }},
+      {"a database of another program",
+       [&](const std::function<void()>& copyLog) {
+         fs::create_directories(other.parent_path());
+         sqlite3* db = nullptr;
+         ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+         sqlite3_exec(db,
+                      "PRAGMA journal_mode=WAL; CREATE TABLE notes (a, b); "
+                      "INSERT INTO notes VALUES (1, 2);",
+                      nullptr, nullptr, nullptr);
+         copyLog();
+         sqlite3_close(db);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(tmp.path());
+    StorePlayer(*Open());
+    const fs::path log = file.string() + "-wal";
+    Bytes foreign;
+    c.write([&] {
+      foreign = *files::ReadBytes(other.string() + "-wal");
+      ASSERT_FALSE(foreign.empty());
+      ASSERT_TRUE(files::WriteBytes(log, foreign));
+    });
+    log::Capture capture;
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("Tickets"), 10207);
+    EXPECT_EQ(store->GetInt("CurLevel"), 7);
+    EXPECT_EQ(store->GetInt("Key19"), 19);
+    EXPECT_EQ(files::ReadBytes(file.string() + ".foreign-wal-1"), foreign) << "kept as it was";
+    EXPECT_TRUE(capture.Contains("belongs to another database"));
+    EXPECT_NE(store->notice().find("settings.db.foreign-wal-1"), std::string::npos);
+    store.reset();
+    EXPECT_TRUE(Open()->notice().empty()) << "told once";
+  }
+}
+
+TEST_F(SettingsStoreTest, ADamagedTableIsRebuiltFromEveryRowThatCanBeRead) {
+  // The table lost its key: one key has two rows, the later one written last.
+  fs::create_directories(file.parent_path());
+  Sql("CREATE TABLE settings (key TEXT NOT NULL, type INTEGER NOT NULL, value);"
+      "INSERT INTO settings VALUES ('Tickets', 0, 10207), ('CurLevel', 0, 7),"
+      "('MoneyStr', 2, 'abc='), ('Tickets', 0, 10300);");
+  log::Capture capture;
+  auto store = Open();
+  EXPECT_EQ(store->GetInt("Tickets"), 10300);
+  EXPECT_EQ(store->GetInt("Tickets.kept"), 10207) << "the other row is kept";
+  EXPECT_EQ(store->GetInt("CurLevel"), 7);
+  EXPECT_EQ(store->GetString("MoneyStr"), "abc=");
+  EXPECT_TRUE(fs::exists(file.string() + ".corrupt-1"));
+  EXPECT_NE(store->notice().find("settings.db.corrupt-1"), std::string::npos);
+  EXPECT_TRUE(capture.Contains("recovered 4 values"));
+  store.reset();
+  EXPECT_EQ(Open()->GetInt("Tickets"), 10300) << "and saved";
+}
+
+TEST_F(SettingsStoreTest, AStoreWhoseRowsCannotBeReadComesBackFromTheCopyKeptAtTheLastStart) {
+  StorePlayer(*Open());
+  Open();  // the start that kept the copy
+  fs::remove(file.string() + "-wal");
+  ASSERT_TRUE(files::WriteBytes(file, Bytes(8192, 0x5A)));
+  auto store = Open();
+  EXPECT_EQ(store->GetInt("Tickets"), 10207);
+  EXPECT_EQ(store->GetInt("Key7"), 7);
+  EXPECT_NE(store->notice().find("restored from the copy"), std::string::npos);
+  EXPECT_NE(store->notice().find("settings.db.corrupt-1"), std::string::npos);
 }
 
 TEST_F(SettingsStoreTest, RowsWrittenByOtherToolsReadByWhatTheyHold) {

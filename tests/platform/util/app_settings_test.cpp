@@ -46,6 +46,33 @@ TEST_F(AppSettingsTest, ParsesKeyValueLines) {
   EXPECT_FALSE(capture.Contains("hunter2"));
 }
 
+TEST_F(AppSettingsTest, KeysThatAreNoSettingOrComeTwiceAreNamedWithoutTheirValues) {
+  struct Case {
+    const char* config;
+    const char* warning;  // "" when the text is all known settings, once each
+  };
+  for (const Case& c : {
+           Case{"HUB_SMTP_PORT = 2525\nHUB_DATA_DIR = /srv/hub\n", ""},
+           Case{"HUB_SMTP_PORTT = 2525\n", "x.conf line 1: HUB_SMTP_PORTT is not a setting"},
+           Case{"hub_smtp_port = 2525\n", "x.conf line 1: hub_smtp_port is not a setting"},
+           Case{"HUB_SMTP_PASSWORD = hunter2\n\nHUB_SMTP_PASSWORD = hunter3\n",
+                "x.conf line 3: HUB_SMTP_PASSWORD is given again (first on line 1)"},
+       }) {
+    log::Capture capture;
+    const auto s = AppSettings::Parse(c.config, "x.conf");
+    if (*c.warning)
+      EXPECT_EQ(capture.Count(c.warning), 1) << c.config;
+    else
+      EXPECT_TRUE(capture.lines().empty()) << c.config;
+    for (const auto& line : capture.lines())
+      for (const char* value : {"2525", "hunter", "/srv/hub"})
+        EXPECT_EQ(line.text.find(value), std::string::npos) << line.text;
+  }
+  // The later of two values counts, as in the environment.
+  EXPECT_EQ(AppSettings::Parse("HUB_APP_ID = a\nHUB_APP_ID = b\n", "x.conf").Get("HUB_APP_ID"),
+            "b");
+}
+
 TEST_F(AppSettingsTest, LoadsConfigFileAndEnvironmentWins) {
   const auto config = tmp.path() / "custom.conf";
   WriteConfig(config, "HUB_A = from file\nHUB_B = from file\n");

@@ -78,6 +78,26 @@ TEST_F(GridTest, AFullRowAndColumnClearTogetherAndTheirCrossingOnce) {
     for (int c = 0; c < 5; ++c) EXPECT_EQ(grid.Occupied(r, c), r == 2 && c == 2) << r << "," << c;
 }
 
+TEST_F(GridTest, ALineWithAnyOneCellFreeIsNotFull) {
+  // Every column, and every row, filled but for one cell, each cell in turn (its two ends too).
+  for (bool column : {true, false}) {
+    const int lines = column ? 5 : 6, length = column ? 6 : 5;
+    for (int line = 0; line < lines; ++line)
+      for (int gap = 0; gap < length; ++gap) {
+        grid.Clear();
+        for (int i = 0; i < length; ++i)
+          if (i != gap) column ? grid.SetCell(i, line, 0) : grid.SetCell(line, i, 0);
+        const ClearedLines cleared = grid.CheckGrid();
+        EXPECT_TRUE(cleared.rows.empty() && cleared.cols.empty())
+            << (column ? "column " : "row ") << line << " without cell " << gap;
+        EXPECT_EQ(grid.LinesCompletedBy(Piece({{0, 0}}), column ? gap : line, column ? line : gap)
+                      .count(),
+                  1)
+            << (column ? "column " : "row ") << line << " completed at cell " << gap;
+      }
+  }
+}
+
 TEST_F(GridTest, QuarterTurnsMoveOffsetsAndSkipTheSymmetricShapes) {
   Pattem p = Piece({{0, 0}, {1, 0}, {1, 2}});
   PattemCreater::Rotate(p, 1);
