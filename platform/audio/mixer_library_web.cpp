@@ -5,10 +5,10 @@
 namespace platform {
 
 const MixerLibrary* MixerLibrary::Get() {
-  static const MixerLibrary library{Mix_OpenAudio,    Mix_CloseAudio, Mix_AllocateChannels,
-                                    Mix_QuerySpec,    Mix_QuickLoad_RAW, Mix_FreeChunk,
-                                    Mix_PlayChannel,  Mix_HaltChannel,   Mix_Pause,
-                                    Mix_Resume,       Mix_Volume,        Mix_Playing};
+  static const MixerLibrary library{Mix_OpenAudio,   Mix_CloseAudio,    Mix_AllocateChannels,
+                                    Mix_QuerySpec,   Mix_QuickLoad_RAW, Mix_FreeChunk,
+                                    Mix_PlayChannel, Mix_HaltChannel,   Mix_Pause,
+                                    Mix_Resume,      Mix_Volume,        Mix_Playing};
   return &library;
 }
 

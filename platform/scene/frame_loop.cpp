@@ -23,7 +23,7 @@ int Engine::Run(unsigned long long maxFrames, bool fast, std::function<int()> fi
     Frame(Application::InFront() ? delta : 0);
     if (quit_ || n + 1 == maxFrames) break;  // no wait after the last frame
     // Out of sight the loop only listens for the way back, taking next to nothing of a core.
-    const int fps = !Application::InFront()      ? kBackgroundFrameRate
+    const int fps = !Application::InFront()     ? kBackgroundFrameRate
                     : time_.targetFrameRate > 0 ? time_.targetFrameRate
                                                 : 60;
     const auto budget = std::chrono::duration<double>(1.0 / fps);

@@ -40,7 +40,9 @@ void PushBackKey(bool down) {
 void RunFrame(Engine& engine, float seconds) {
   engine.Frame(seconds);
   ++loop.frames;
-  EM_ASM({ if (Module.hubCommitted) Module.hubPersist(); });
+  EM_ASM({
+    if (Module.hubCommitted) Module.hubPersist();
+  });
 }
 
 // One animation frame; `now` runs a frame even before it is due.
@@ -61,16 +63,19 @@ void Tick(bool now) {
   } else {
     if (!now && loop.frames > 0 && !DueAt(start, fps)) return;
     // Out of sight (hidden, or back from it) frames take no time.
-    const float seconds = loop.frames == 0 || !Application::InFront() ? 0.0f : float((start - loop.lastMs) / 1000.0);
+    const float seconds =
+        loop.frames == 0 || !Application::InFront() ? 0.0f : float((start - loop.lastMs) / 1000.0);
     RunFrame(engine, seconds);
   }
   loop.lastMs = start;
   // The page hears of the first frame (its loading notice goes) and, when it listens, of the
   // time each animation frame took (the browser figures).
-  EM_ASM({
-    if ($0 == 1) Module.hubFirstFrame();
-    if (Module.hubOnFrame) Module.hubOnFrame($1);
-  }, int(loop.frames == 1), emscripten_get_now() - start);
+  EM_ASM(
+      {
+        if ($0 == 1) Module.hubFirstFrame();
+        if (Module.hubOnFrame) Module.hubOnFrame($1);
+      },
+      int(loop.frames == 1), emscripten_get_now() - start);
   if (!engine.quitRequested() && loop.frames != loop.maxFrames) return;
   emscripten_cancel_main_loop();
   loop.engine = nullptr;  // the page is done: a later hide runs no frame

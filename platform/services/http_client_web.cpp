@@ -39,6 +39,7 @@ class PageAnswers : public EngineSystem {
 };
 
 // fetch() with the request's timeout; the answer goes to hub_http_answer.
+// clang-format off
 EM_JS(void, StartFetch, (int id, int post, const char* url, const char* json, int timeoutMs), {
   const options = { method: post ? 'POST' : 'GET', cache: 'no-store', credentials: 'omit',
                     signal: AbortSignal.timeout(timeoutMs) };
@@ -54,8 +55,10 @@ EM_JS(void, StartFetch, (int id, int post, const char* url, const char* json, in
   };
   fetch(UTF8ToString(url), options)
     .then((response) => response.text().then((body) => answer(response.status, body, '')))
-    .catch((error) => answer(0, '', error.name === 'TimeoutError' ? 'no answer in time' : String(error.message || error)));
+    .catch((error) => answer(0, '', error.name === 'TimeoutError' ? 'no answer in time'
+                                                                  : String(error.message || error)));
 });
+// clang-format on
 
 }  // namespace
 

@@ -26,6 +26,12 @@ constexpr const char* kJournalMode = "PRAGMA journal_mode=DELETE";
 constexpr const char* kJournalMode = "PRAGMA journal_mode=WAL";
 #endif
 
+// SQLite's commit hook: each commit makes the data folder's lasting copy due.
+int NoteCommit(void*) {
+  persistence::Committed();
+  return 0;
+}
+
 // One row per key; `type` says how to read `value` (SQLite keeps each value's own type).
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS settings ("
@@ -194,12 +200,12 @@ int SettingsStore::TryOpen(std::string& error) {
     return rc;
   }
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-  sqlite3_commit_hook(db_, [](void*) { persistence::Committed(); return 0; }, nullptr);
+  sqlite3_commit_hook(db_, NoteCommit, nullptr);
   // A new file holds nothing yet: it is put in its journal mode before its table is made,
   // without flushes (made in the default journal mode, it was flushed to disk eight times).
   const std::string freshPragmas = std::string("PRAGMA synchronous=OFF; ") + kJournalMode;
-  if (fresh && (rc = sqlite3_exec(db_, freshPragmas.c_str(), nullptr, nullptr, nullptr)) !=
-                   SQLITE_OK) {
+  if (fresh &&
+      (rc = sqlite3_exec(db_, freshPragmas.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) {
     error = sqlite3_errmsg(db_);
     return rc;
   }
