@@ -56,10 +56,12 @@ class SmtpClient {
   // holds a character that could open another header or recipient.
   static std::optional<std::string> WireText(const MailMessage& message, DateTime now);
 
-#if !defined(__EMSCRIPTEN__)
   // Sends `message` on the calling thread and blocks until the server accepted it (nullopt) or
   // the send failed (the reason), or `stop` was requested. For a thread of its own (a server's
-  // mailer), never the frame loop.
+  // mailer), never the frame loop. (The page has no stop tokens: its send fails at once.)
+#if defined(__EMSCRIPTEN__)
+  std::optional<std::string> Deliver(const MailMessage& message) const;
+#else
   std::optional<std::string> Deliver(const MailMessage& message, std::stop_token stop = {}) const;
 #endif
 

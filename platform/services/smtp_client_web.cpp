@@ -18,6 +18,10 @@ void SmtpClient::SetExtraCaFile(std::string path) { extraCaFile_ = std::move(pat
 
 void SmtpClient::SetTimeout(long seconds) { timeoutSeconds_ = seconds; }
 
+std::optional<std::string> SmtpClient::Deliver(const MailMessage&) const {
+  return "the browser cannot send mail";
+}
+
 void SmtpClient::Send(MailMessage, Done done) const {
   // A request the page's fetch refuses is answered on the next frame without going anywhere.
   HttpClient::Fetch({.url = "smtp://" + host_}, [done = std::move(done)](const HttpAnswer&) {
