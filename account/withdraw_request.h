@@ -15,8 +15,12 @@ inline constexpr const char* kSubject = "Withdraw request";
 std::string Body(const std::string& address, float balance, const std::string& playerEmail,
                  const std::string& moneyText);
 
+// The Message-ID (without angle brackets) of the mail of request `id`: "withdraw-ID@game-hub".
+std::string MessageId(const std::string& id);
+
 // What a request mail carries.
 struct Request {
+  std::string id;  // the request id of its Message-ID header; "" when it has none of ours
   std::string address;
   std::string balanceText;  // as written after "Money: $"
   std::string playerEmail;

@@ -71,21 +71,35 @@ std::optional<WithdrawalMail> WithdrawalMail::FromSettings(const AppSettings& se
 
 void WithdrawalMail::Send(const PendingWithdraw& request, const std::string& playerEmail,
                           std::function<void(WithdrawOutcome)> done) const {
+  Client().Send(Message(request, playerEmail),
+                [done = std::move(done)](std::optional<std::string> failure) {
+                  // A mail server gives no lasting refusal we could tell from a passing one:
+                  // every failure is tried again with the same id.
+                  done(failure ? WithdrawOutcome{WithdrawOutcome::Kind::Failed, *failure}
+                               : WithdrawOutcome{WithdrawOutcome::Kind::Accepted, ""});
+                });
+}
+
+std::optional<std::string> WithdrawalMail::SendNow(const PendingWithdraw& request,
+                                                   const std::string& playerEmail) const {
+  return Client().Deliver(Message(request, playerEmail));
+}
+
+platform::SmtpClient WithdrawalMail::Client() const {
   platform::SmtpClient client(host, port);
   client.SetCredential(user, password);
   client.SetExtraCaFile(caFile);
-  platform::MailMessage message{.from = user,
-                                .to = mailbox,
-                                .subject = withdraw_request::kSubject,
-                                .body = withdraw_request::Body(request.address, request.Balance(),
-                                                               playerEmail, request.moneyText),
-                                .messageId = request.MessageId()};
-  client.Send(std::move(message), [done = std::move(done)](std::optional<std::string> failure) {
-    // A mail server gives no lasting refusal we could tell from a passing one: every failure
-    // is tried again with the same id.
-    done(failure ? WithdrawOutcome{WithdrawOutcome::Kind::Failed, *failure}
-                 : WithdrawOutcome{WithdrawOutcome::Kind::Accepted, ""});
-  });
+  return client;
+}
+
+platform::MailMessage WithdrawalMail::Message(const PendingWithdraw& request,
+                                              const std::string& playerEmail) const {
+  return {.from = user,
+          .to = mailbox,
+          .subject = withdraw_request::kSubject,
+          .body = withdraw_request::Body(request.address, request.Balance(), playerEmail,
+                                         request.moneyText),
+          .messageId = request.MessageId()};
 }
 
 std::optional<std::string> CheckWithdrawalMail(const AppSettings& settings) {

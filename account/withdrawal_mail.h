@@ -37,6 +37,16 @@ struct WithdrawalMail {
   // server took the mail, else Failed with the reason (never the password).
   void Send(const PendingWithdraw& request, const std::string& playerEmail,
             std::function<void(WithdrawOutcome)> done) const;
+  // The same mail, sent on the calling thread, which it blocks until the server accepted the
+  // mail or the send failed (nullopt on success, else the reason, never the password): for a
+  // server's own mailing thread (hub-relay), never the frame loop.
+  std::optional<std::string> SendNow(const PendingWithdraw& request,
+                                     const std::string& playerEmail) const;
+
+ private:
+  platform::SmtpClient Client() const;
+  platform::MailMessage Message(const PendingWithdraw& request,
+                                const std::string& playerEmail) const;
 };
 
 // nullopt when the mail settings are complete or absent, else the message to stop the app with.

@@ -51,8 +51,12 @@ class SmtpClient {
   // holds a character that could open another header or recipient.
   static std::optional<std::string> WireText(const MailMessage& message, DateTime now);
 
+  // Sends `message` on the calling thread and blocks until the server accepted it (nullopt) or
+  // the send failed (the reason), or `stop` was requested. For a thread of its own (a server's
+  // mailer), never the frame loop.
+  std::optional<std::string> Deliver(const MailMessage& message, std::stop_token stop = {}) const;
+
  private:
-  std::optional<std::string> Deliver(const MailMessage& message, std::stop_token stop) const;
 
   std::string host_;
   int port_;
