@@ -73,13 +73,11 @@ std::string Body(const std::string& address, float balance, const std::string& p
          "\n \n" + std::string(kMoneyTextLine) + moneyText;
 }
 
-std::optional<Request> Parse(std::string_view rawMail, std::string& why) {
+platform::Result<Request> Parse(std::string_view rawMail) {
+  using platform::Fail;
   auto lines = Lines(rawMail);
   auto blank = std::find(lines.begin(), lines.end(), "");
-  if (blank == lines.end()) {
-    why = "no blank line ends the headers";
-    return std::nullopt;
-  }
+  if (blank == lines.end()) return Fail("no blank line ends the headers");
   std::string encoding = "7bit";
   std::string id;
   for (auto it = lines.begin(); it != blank; ++it) {
@@ -92,23 +90,17 @@ std::optional<Request> Parse(std::string_view rawMail, std::string& why) {
     std::string joined;
     for (const auto& line : body) joined += line;
     auto bytes = platform::codec::Base64Decode(joined);
-    if (!bytes) {
-      why = "the Base64 body cannot be read";
-      return std::nullopt;
-    }
+    if (!bytes) return Fail("the Base64 body cannot be read");
     body = Lines(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
   } else if (encoding != "7bit" && encoding != "8bit" && encoding != "binary") {
-    why = "the body's transfer encoding \"" + encoding + "\" is not supported";
-    return std::nullopt;
+    return Fail("the body's transfer encoding \"" + encoding + "\" is not supported");
   }
 
   auto address = LineAfter(body, kAddressLine);
   auto balance = LineAfter(body, kMoneyLine);
   auto moneyText = LineAfter(body, kMoneyTextLine);
-  if (!address || !balance || !moneyText) {
-    why = "the body lacks the address, the balance or the money text";
-    return std::nullopt;
-  }
+  if (!address || !balance || !moneyText)
+    return Fail("the body lacks the address, the balance or the money text");
   return Request{id, *address, *balance, LineAfter(body, kPlayerEmailLine).value_or(""),
                  *moneyText};
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The withdrawal request mail: the text the app sends and the reading of a received one at the
 // payout desk, kept together so the two always agree on the format.
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/util/result.h"
 
 namespace withdraw_request {
 
@@ -28,8 +29,7 @@ struct Request {
 };
 
 // Reads a raw received mail (headers, a blank line, the body; CRLF or LF line endings; the body
-// as sent, or in Base64 transfer encoding). nullopt with the reason in `why`
-// when the mail is not a request.
-std::optional<Request> Parse(std::string_view rawMail, std::string& why);
+// as sent, or in Base64 transfer encoding). A failure saying why when the mail is not a request.
+platform::Result<Request> Parse(std::string_view rawMail);
 
 }  // namespace withdraw_request

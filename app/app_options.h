@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/display.h"
+#include "platform/util/result.h"
 
 namespace app {
 
@@ -26,16 +27,17 @@ struct AppOptions {
   std::string record;  // --record FILE: write what the player does as a script that replays it
   int scene = 0;       // --scene N: build index to start in
   platform::PixelSize size{540, 960};  // --size WxH: window or offscreen pixels
-  bool software = false;               // --software: software renderer in the window
-  bool physicsDebug = false;           // --physics-debug: collider outlines over every scene
+  bool sizeChosen = false;    // --size was given (else a window fits the screen, window_place.h)
+  bool software = false;      // --software: software renderer in the window
+  bool physicsDebug = false;  // --physics-debug: collider outlines over every scene
   bool standIns =
-      false;          // --stand-ins: the mission games' scenes are their point-per-tap stand-ins
+      false;             // --stand-ins: the mission games' scenes are their point-per-tap stand-ins
   bool help = false;     // --help: print Usage() and exit
   bool version = false;  // --version: print the version and exit
 };
 
-// Parses argv[1..]; on error returns nothing and sets `error`.
-std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
+// Parses argv[1..]; a failure says which option is wrong.
+platform::Result<AppOptions> ParseOptions(const std::vector<std::string>& args);
 // The --help text: every option, the settings read and where data and logs go.
 std::string Usage();
 

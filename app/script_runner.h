@@ -33,6 +33,7 @@
 
 #include "platform/input/input_event.h"
 #include "platform/scene/engine.h"
+#include "platform/util/result.h"
 
 namespace app {
 
@@ -45,10 +46,9 @@ struct ScriptCommand {
 
 class ScriptRunner : public platform::EngineSystem {
  public:
-  // Parses a script; on a syntax error returns nothing and sets `error` ("FILE:LINE: ...").
-  static std::optional<std::vector<ScriptCommand>> Parse(const std::string& text,
-                                                         const std::string& fileName,
-                                                         std::string& error);
+  // Parses a script; a syntax error is a failure saying where ("FILE:LINE: ...").
+  static platform::Result<std::vector<ScriptCommand>> Parse(const std::string& text,
+                                                            const std::string& fileName);
 
   ScriptRunner(std::vector<ScriptCommand> commands, std::string fileName);
   // Must run before the input system in the frame (add it first).
@@ -61,6 +61,7 @@ class ScriptRunner : public platform::EngineSystem {
 
  private:
   enum class Phase { Ready, Frames, Seconds, Release, KeyRelease, Drag, AwaitText };
+  platform::Key heldKey_ = platform::Key::Back;  // the key KeyRelease lets go
   // Runs the next command; false when the script must wait for later frames.
   bool Run(const ScriptCommand& c);
   void Fail(const ScriptCommand& c, const std::string& what);

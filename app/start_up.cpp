@@ -13,15 +13,17 @@
 #include "platform/store/settings_store.h"
 #include "platform/util/app_settings.h"
 #include "platform/util/clock.h"
+#include "platform/util/data_lock.h"
 #include "platform/util/date_time.h"
 #include "platform/util/files.h"
 #include "platform/util/log.h"
 #include "platform/util/random.h"
+#include "platform/util/version.h"
 
 namespace app {
 using namespace platform;
 
-std::optional<std::string> PrepareRun(const AppOptions& options) {
+Result<> PrepareRun(const AppOptions& options) {
   if (!options.dataDir.empty()) files::SetDataDir(options.dataDir);
   // The config file may name the data folder, which holds the log file: read it first and log
   // its warnings once the log file is open.
@@ -31,22 +33,25 @@ std::optional<std::string> PrepareRun(const AppOptions& options) {
   // The environment's HUB_DATA_DIR is already over the file's in `settings`.
   if (auto dir = settings.Get("HUB_DATA_DIR"); options.dataDir.empty() && dir && !dir->empty())
     files::SetDataDir(*dir);
+  if (auto locked = files::LockDataDir(files::DataDir()); !locked) return locked;
   files::OpenLogFile();
+  // The session names this run's lines in the event files.
+  log::Info(std::string("Game Hub ") + Version() + ", session " + log::SessionId());
   for (const std::string& warning : configWarnings) log::Warning(warning);
 
   for (auto check : {CheckMoneyKey(settings), CheckAdsAppKey(settings),
                      CheckWithdrawalMail(settings), CheckWithdrawRelay(settings), CheckSurnames()})
-    if (check) return check;
+    if (!check) return check;
 
   if (!options.clock.empty()) {
     auto start = DateTime::ParseIso(options.clock);
-    if (!start) return "--clock wants an ISO UTC time such as 2026-03-05T12:04:30Z";
+    if (!start) return Fail("--clock wants an ISO UTC time such as 2026-03-05T12:04:30Z");
     Clock::StartAt(*start);
   }
   if (options.seed) Random::InitState(int32_t(*options.seed));
 
   Prefs::Open(files::DataDir() / SettingsStore::kFileName);
-  return std::nullopt;
+  return {};
 }
 
 void ConfigureEngine(Engine& engine, const AppOptions& options) {

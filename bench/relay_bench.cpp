@@ -1,8 +1,9 @@
 // hub-relay's intake on one core: requests accepted per second and the 99th percentile of their
-// latency, through HTTPS on 127.0.0.1 (keep-alive connections from 32 client threads, one per server worker), with the
-// store on SQLite and on a throwaway PostgreSQL cluster (its durable defaults); and what a run of
-// 100,000 requests with 1% repeated ids leaves in the store. Requests go only to the loopback
-// address, a fixed number per run. The mailer is not running: intake is what is measured.
+// latency, through HTTPS on 127.0.0.1 (keep-alive connections from 32 client threads, one per
+// server worker), with the store on SQLite and on a throwaway PostgreSQL cluster (its durable
+// defaults); and what a run of 100,000 requests with 1% repeated ids leaves in the store. Requests
+// go only to the loopback address, a fixed number per run. The mailer is not running: intake is
+// what is measured.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <sched.h>
@@ -54,8 +55,8 @@ class BenchRelay {
     dir_ = mkdtemp(pattern.data());
     std::string make =
         "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost"
-        " -addext subjectAltName=IP:127.0.0.1 -keyout " + (dir_ / "key.pem").string() +
-        " -out " + (dir_ / "cert.pem").string() + " 2>/dev/null";
+        " -addext subjectAltName=IP:127.0.0.1 -keyout " +
+        (dir_ / "key.pem").string() + " -out " + (dir_ / "cert.pem").string() + " 2>/dev/null";
     if (std::system(make.c_str()) != 0) error = "openssl failed";
     platform::AppSettings settings;
     for (auto [key, value] : std::initializer_list<std::pair<const char*, std::string>>{
@@ -77,8 +78,11 @@ class BenchRelay {
       settings.Set("HUB_RELAY_STORE", cluster_->uri);
     }
     platform::AppSettings::SetCurrent(settings);
-    auto relaySettings = relay::RelaySettings::FromSettings(settings, error);
-    if (!relaySettings) return;
+    auto relaySettings = relay::RelaySettings::FromSettings(settings);
+    if (!relaySettings) {
+      error = relaySettings.error();
+      return;
+    }
     store = relay::RequestStore::Open(relaySettings->store, error);
     if (!store) return;
     platform::HttpServer::Options options;
@@ -178,7 +182,12 @@ void RelayIntake(benchmark::State& state) {
   state.counters["accepted_per_s"] = count / seconds;
   state.counters["p99_ms"] = p99 * 1000;
 }
-BENCHMARK(RelayIntake)->Arg(0)->Arg(1)->ArgName("postgres")->Iterations(3)->UseManualTime()
+BENCHMARK(RelayIntake)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("postgres")
+    ->Iterations(3)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 // 100,000 requests, every hundredth repeating an earlier id: exactly one row per id remains.

@@ -17,15 +17,14 @@ std::string Shifted(std::string text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::log::SetQuiet(true);
   auto settings = platform::AppSettings::Parse(fuzz::Text(data, size), "fuzz");
-  std::string error;
-  auto relay = relay::RelaySettings::FromSettings(settings, error);
+  auto relay = relay::RelaySettings::FromSettings(settings);
+  const std::string error = relay ? "" : relay.error();
   // Refused settings always say why.
   if (!relay && error.empty()) __builtin_trap();
   // No secret shows in the refusal: other secrets of the same shape give the same one.
   for (const char* key : {"HUB_SMTP_PASSWORD", "HUB_MONEY_KEY", "HUB_RELAY_STORE"})
     if (auto value = settings.Get(key)) settings.Set(key, Shifted(*value));
-  std::string otherError;
-  auto other = relay::RelaySettings::FromSettings(settings, otherError);
-  if (other.has_value() != relay.has_value() || otherError != error) __builtin_trap();
+  auto other = relay::RelaySettings::FromSettings(settings);
+  if (bool(other) != bool(relay) || (other ? "" : other.error()) != error) __builtin_trap();
   return 0;
 }

@@ -57,16 +57,16 @@ int Encode(const std::string& value, std::ostream& out, std::ostream& err) {
 }
 
 int CheckRequest(const std::string& file, std::ostream& out, std::ostream& err) {
-  std::string why;
-  auto bytes = files::ReadBytes(file, kMaxMailBytes, &why);
+  auto bytes = files::ReadBytes(file, kMaxMailBytes);
   if (!bytes) {
-    err << "hub-desk: cannot read " << file << (why.empty() ? "" : ": " + why) << "\n";
+    err << "hub-desk: cannot read " << file << (bytes.error().empty() ? "" : ": " + bytes.error())
+        << "\n";
     return kUsage;
   }
   auto request = withdraw_request::Parse(
-      std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), why);
+      std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
   if (!request) {
-    err << "hub-desk: " << file << " is not a withdrawal request: " << why << "\n";
+    err << "hub-desk: " << file << " is not a withdrawal request: " << request.error() << "\n";
     return kUsage;
   }
   float written = 0;
@@ -133,8 +133,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     return kUsage;
   }
   AppSettings::SetCurrent(AppSettings::Load());
-  if (auto bad = CheckMoneyKey(AppSettings::Current())) {
-    err << "hub-desk: " << *bad << "\n";
+  if (auto key = CheckMoneyKey(AppSettings::Current()); !key) {
+    err << "hub-desk: " << key.error() << "\n";
     return kUsage;
   }
   if (request->parsed()) return CheckRequest(file, out, err);

@@ -30,7 +30,8 @@ Check CheckBalance(const std::string& balanceText, const std::string& moneyText)
   float written = 0;
   bool writtenRead = ParseFloat(balanceText, written);
   auto held = MainManager::BalanceOf(moneyText);
-  return {held ? "$" + FormatGeneral(*held) : "unreadable", writtenRead && held && *held == written};
+  return {held ? "$" + FormatGeneral(*held) : "unreadable",
+          writtenRead && held && *held == written};
 }
 
 // Remembers who came first with a key, and says who did for a later one.
@@ -53,16 +54,14 @@ struct Tally {
 
   std::string Flags(const std::string& id, const std::string& moneyText, const std::string& who) {
     std::string flags;
-    if (auto first = ids.Earlier(id, who); !first.empty())
-      flags += "  DUPLICATE id of " + first;
+    if (auto first = ids.Earlier(id, who); !first.empty()) flags += "  DUPLICATE id of " + first;
     if (auto first = moneyTexts.Earlier(moneyText, who); !first.empty())
       flags += "  DUPLICATE money text of " + first;
     duplicates += !flags.empty();
     return flags;
   }
   int Close(std::ostream& out) const {
-    out << requests << " requests, " << disagree << " disagree, " << duplicates
-        << " duplicates\n";
+    out << requests << " requests, " << disagree << " disagree, " << duplicates << " duplicates\n";
     return disagree ? kMismatch : kOk;
   }
 };
@@ -81,20 +80,20 @@ int ListMailbox(const std::string& folder, std::ostream& out, std::ostream& err)
   std::sort(mails.begin(), mails.end());
   Tally tally;
   for (const auto& mail : mails) {
-    std::string name = mail.filename().string(), why;
-    auto bytes = files::ReadBytes(mail, kMaxMailBytes, &why);
-    auto request = bytes ? withdraw_request::Parse(ToText(*bytes), why) : std::nullopt;
+    std::string name = mail.filename().string();
+    auto bytes = files::ReadBytes(mail, kMaxMailBytes);
+    auto request = bytes ? withdraw_request::Parse(ToText(*bytes)) : platform::Fail(bytes.error());
     if (!request) {
-      out << name << "  skipped: " << why << "\n";
+      out << name << "  skipped: " << request.error() << "\n";
       continue;
     }
     Check check = CheckBalance(request->balanceText, request->moneyText);
     ++tally.requests;
     tally.disagree += !check.agree;
-    out << name << "  id " << (request->id.empty() ? "-" : request->id) << "  "
-        << request->address << "  $" << request->balanceText << "  holds " << check.holds
-        << "  agree " << (check.agree ? "yes" : "no")
-        << tally.Flags(request->id, request->moneyText, name) << "\n";
+    out << name << "  id " << (request->id.empty() ? "-" : request->id) << "  " << request->address
+        << "  $" << request->balanceText << "  holds " << check.holds << "  agree "
+        << (check.agree ? "yes" : "no") << tally.Flags(request->id, request->moneyText, name)
+        << "\n";
   }
   return tally.Close(out);
 }
@@ -123,9 +122,8 @@ int ListRelayStore(const std::string& location, std::ostream& out, std::ostream&
     Check check = CheckBalance(request.balance, request.moneyText);
     ++tally.requests;
     tally.disagree += !check.agree;
-    out << request.id << "  " << stored.state << "  " << request.address << "  $"
-        << request.balance << "  holds " << check.holds << "  agree "
-        << (check.agree ? "yes" : "no");
+    out << request.id << "  " << stored.state << "  " << request.address << "  $" << request.balance
+        << "  holds " << check.holds << "  agree " << (check.agree ? "yes" : "no");
     if (stored.state != relay::kSent && stored.attempts > 0)
       out << "  tries " << stored.attempts << ": " << stored.lastError;
     out << tally.Flags(request.id, request.moneyText, request.id) << "\n";

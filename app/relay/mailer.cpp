@@ -17,7 +17,9 @@ Mailer::Mailer(RequestStore& store, WithdrawalMail mail) : store_(store), mail_(
 
 Mailer::~Mailer() { Stop(); }
 
-void Mailer::Start() { thread_ = std::thread([this] { Loop(); }); }
+void Mailer::Start() {
+  thread_ = std::thread([this] { Loop(); });
+}
 
 void Mailer::Stop() {
   {
@@ -69,14 +71,14 @@ void Mailer::MailOne(const StoredRequest& stored) {
                        .balance = request.balance,
                        .moneyText = request.moneyText};
   std::string error;
-  if (auto failed = mail_.SendNow(mail, request.playerEmail)) {
+  if (auto sent = mail_.SendNow(mail, request.playerEmail); !sent) {
     // Released before it is told, so a relay stopped after this line leaves no claim behind.
     int64_t wait = Backoff(stored.attempts);
-    if (!store_.Postpone(request.id, UnixNow() + wait, *failed, error))
+    if (!store_.Postpone(request.id, UnixNow() + wait, sent.error(), error))
       platform::log::Warning("Relay: request " + request.id + " cannot be postponed: " + error);
     platform::log::Warning("Relay: mail of request " + request.id + " failed (try " +
-                           std::to_string(stored.attempts) + "): " + *failed + "; next try in " +
-                           std::to_string(wait) + " s");
+                           std::to_string(stored.attempts) + "): " + sent.error() +
+                           "; next try in " + std::to_string(wait) + " s");
     return;
   }
   // The mail is out: a store that fails now leaves the claim to expire and the request to be
@@ -84,8 +86,8 @@ void Mailer::MailOne(const StoredRequest& stored) {
   if (store_.MarkSent(request.id, UnixNow(), error))
     platform::log::Info("Relay: request " + request.id + " mailed");
   else
-    platform::log::Warning("Relay: request " + request.id + " mailed but not marked sent: " +
-                           error);
+    platform::log::Warning("Relay: request " + request.id +
+                           " mailed but not marked sent: " + error);
 }
 
 }  // namespace relay

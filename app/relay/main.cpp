@@ -47,8 +47,10 @@ constexpr const char* kFooter =
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"hub-relay: takes withdrawal requests over HTTPS, stores them and mails them to "
-               "the payout mailbox.", "hub-relay"};
+  CLI::App app{
+      "hub-relay: takes withdrawal requests over HTTPS, stores them and mails them to "
+      "the payout mailbox.",
+      "hub-relay"};
   app.set_help_flag("-h,--help", "print this text and exit");
   app.set_version_flag("--version", platform::Version(), "print the version and exit");
   app.footer(kFooter);
@@ -79,12 +81,12 @@ int main(int argc, char** argv) {
   if (!config.empty()) setenv("HUB_CONFIG", config.c_str(), 1);
   if (!dataDir.empty()) platform::files::SetDataDir(dataDir);
   platform::AppSettings::SetCurrent(platform::AppSettings::Load());
-  std::string error;
-  auto settings = relay::RelaySettings::FromSettings(platform::AppSettings::Current(), error);
+  auto settings = relay::RelaySettings::FromSettings(platform::AppSettings::Current());
   if (!settings) {
-    std::cerr << "hub-relay: " << error << "\n";
+    std::cerr << "hub-relay: " << settings.error() << "\n";
     return kBadSettings;
   }
+  std::string error;
   auto store = relay::RequestStore::Open(settings->store, error);
   if (!store) {
     std::cerr << "hub-relay: " << error << "\n";

@@ -33,13 +33,14 @@ class Relay {
   bool OriginAllowed(const std::string& origin) const;
   // The answer with the CORS headers its origin gets.
   platform::HttpServer::Response Answer(const platform::HttpServer::Request& request, int status,
-                                std::string body) const;
+                                        std::string body) const;
   platform::HttpServer::Response Refuse(const platform::HttpServer::Request& request, int status,
-                                const std::string& reason) const;
-  platform::HttpServer::Response Limited(const platform::HttpServer::Request& request, int retryAfter) const;
+                                        const std::string& reason) const;
+  platform::HttpServer::Response Limited(const platform::HttpServer::Request& request,
+                                         int retryAfter) const;
   // 503, with the store's `error` logged (it never holds a secret) but not answered.
   platform::HttpServer::Response Unavailable(const platform::HttpServer::Request& request,
-                                     const std::string& error) const;
+                                             const std::string& error) const;
   double SteadySeconds() const;
 
   std::vector<std::string> origins_;

@@ -54,44 +54,33 @@ bool IsLoopbackHost(const std::string& host) {
 
 bool RelaySettings::IsLoopback() const { return IsLoopbackHost(host); }
 
-std::optional<RelaySettings> RelaySettings::FromSettings(const AppSettings& settings,
-                                                         std::string& error) {
+platform::Result<RelaySettings> RelaySettings::FromSettings(const AppSettings& settings) {
+  using platform::Fail;
   RelaySettings relay;
-  if (auto bad = CheckMoneyKey(settings)) {
-    error = *bad;
-    return std::nullopt;
-  }
-  auto mail = WithdrawalMail::FromSettings(settings, error);
-  if (!mail) {
-    if (error.empty())
-      error = "the relay mails the requests: set HUB_SMTP_HOST, HUB_SMTP_USER, "
-              "HUB_SMTP_PASSWORD and HUB_PAYOUT_MAILBOX";
-    return std::nullopt;
-  }
-  relay.mail = std::move(*mail);
+  if (auto key = CheckMoneyKey(settings); !key) return Fail(key.error());
+  auto mail = WithdrawalMail::FromSettings(settings);
+  if (!mail) return Fail(mail.error());
+  if (!*mail)
+    return Fail(
+        "the relay mails the requests: set HUB_SMTP_HOST, HUB_SMTP_USER, HUB_SMTP_PASSWORD and "
+        "HUB_PAYOUT_MAILBOX");
+  relay.mail = std::move(**mail);
 
   if (auto listen = settings.Get("HUB_RELAY_LISTEN"))
-    if (!ParseListen(*listen, relay.host, relay.port)) {
-      error = "HUB_RELAY_LISTEN must be host:port (such as 127.0.0.1:8443)";
-      return std::nullopt;
-    }
+    if (!ParseListen(*listen, relay.host, relay.port))
+      return Fail("HUB_RELAY_LISTEN must be host:port (such as 127.0.0.1:8443)");
   relay.certFile = settings.Get("HUB_RELAY_TLS_CERT").value_or("");
   relay.keyFile = settings.Get("HUB_RELAY_TLS_KEY").value_or("");
-  if (relay.certFile.empty() != relay.keyFile.empty()) {
-    error = "HUB_RELAY_TLS_CERT and HUB_RELAY_TLS_KEY go together";
-    return std::nullopt;
-  }
-  if (relay.certFile.empty() && !relay.IsLoopback()) {
-    error = "HUB_RELAY_TLS_CERT and HUB_RELAY_TLS_KEY are required unless HUB_RELAY_LISTEN is "
-            "a loopback address";
-    return std::nullopt;
-  }
+  if (relay.certFile.empty() != relay.keyFile.empty())
+    return Fail("HUB_RELAY_TLS_CERT and HUB_RELAY_TLS_KEY go together");
+  if (relay.certFile.empty() && !relay.IsLoopback())
+    return Fail(
+        "HUB_RELAY_TLS_CERT and HUB_RELAY_TLS_KEY are required unless HUB_RELAY_LISTEN is "
+        "a loopback address");
   for (auto [key, file] : {std::pair{"HUB_RELAY_TLS_CERT", &relay.certFile},
                            std::pair{"HUB_RELAY_TLS_KEY", &relay.keyFile}})
-    if (!file->empty() && !platform::files::ReadBytes(*file, kMaxPemBytes)) {
-      error = std::string(key) + " cannot be read";
-      return std::nullopt;
-    }
+    if (!file->empty() && !platform::files::ReadBytes(*file, kMaxPemBytes))
+      return Fail(std::string(key) + " cannot be read");
 
   if (auto store = settings.GetSecret("HUB_RELAY_STORE"); store && !store->empty())
     relay.store = *store;
@@ -102,17 +91,14 @@ std::optional<RelaySettings> RelaySettings::FromSettings(const AppSettings& sett
     if (IsOrigin(origin)) {
       relay.origins.push_back(origin);
     } else {
-      error = "HUB_RELAY_ORIGINS must list origins such as https://play.example.com";
-      return std::nullopt;
+      return Fail("HUB_RELAY_ORIGINS must list origins such as https://play.example.com");
     }
 
   for (auto [key, rate] : {std::pair{"HUB_RELAY_CLIENT_RATE", &relay.clientRate},
                            std::pair{"HUB_RELAY_ADDRESS_RATE", &relay.addressRate}})
     if (auto text = settings.Get(key))
-      if (!platform::ParseInt(*text, *rate) || *rate < 1 || *rate > kMaxRate) {
-        error = std::string(key) + " must be a whole number from 1 to 1000000";
-        return std::nullopt;
-      }
+      if (!platform::ParseInt(*text, *rate) || *rate < 1 || *rate > kMaxRate)
+        return Fail(std::string(key) + " must be a whole number from 1 to 1000000");
   return relay;
 }
 

@@ -36,9 +36,8 @@ struct RelaySettings {
   int addressRate = 10;
   WithdrawalMail mail;
 
-  // The settings, or nullopt with `error` naming the first bad or missing one (never a value).
-  static std::optional<RelaySettings> FromSettings(const platform::AppSettings& settings,
-                                                   std::string& error);
+  // The settings, or a failure naming the first bad or missing one (never a value).
+  static platform::Result<RelaySettings> FromSettings(const platform::AppSettings& settings);
   // Whether the relay listens on the loopback address only (where plain HTTP is allowed).
   bool IsLoopback() const;
 };

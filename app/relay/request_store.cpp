@@ -99,9 +99,8 @@ std::optional<std::string> RequestStore::StateOf(const std::string& id, std::str
   return rows->empty() ? "" : (*rows)[0][0].value_or("");
 }
 
-std::optional<std::vector<StoredRequest>> RequestStore::ClaimDue(int64_t now,
-                                                                 int64_t leaseSeconds, int limit,
-                                                                 std::string& error) {
+std::optional<std::vector<StoredRequest>> RequestStore::ClaimDue(int64_t now, int64_t leaseSeconds,
+                                                                 int limit, std::string& error) {
   auto due = database_->Run(
       "SELECT id FROM withdrawals WHERE state = $1 AND next_attempt <= $2 AND claimed_until <= $2"
       " ORDER BY next_attempt LIMIT $3",
@@ -123,18 +122,20 @@ std::optional<std::vector<StoredRequest>> RequestStore::ClaimDue(int64_t now,
 
 bool RequestStore::MarkSent(const std::string& id, int64_t now, std::string& error) {
   return database_
-      ->Run("UPDATE withdrawals SET state = $2, sent_at = $3, claimed_until = 0, last_error = ''"
-            " WHERE id = $1",
-            {id, std::string(kSent), now}, error)
+      ->Run(
+          "UPDATE withdrawals SET state = $2, sent_at = $3, claimed_until = 0, last_error = ''"
+          " WHERE id = $1",
+          {id, std::string(kSent), now}, error)
       .has_value();
 }
 
 bool RequestStore::Postpone(const std::string& id, int64_t nextAttempt, const std::string& reason,
                             std::string& error) {
   return database_
-      ->Run("UPDATE withdrawals SET next_attempt = $2, claimed_until = 0, last_error = $3"
-            " WHERE id = $1",
-            {id, nextAttempt, reason}, error)
+      ->Run(
+          "UPDATE withdrawals SET next_attempt = $2, claimed_until = 0, last_error = $3"
+          " WHERE id = $1",
+          {id, nextAttempt, reason}, error)
       .has_value();
 }
 

@@ -21,7 +21,7 @@ inline constexpr const char* kSent = "sent";
 // A request as stored, with what became of it.
 struct StoredRequest {
   Withdrawal request;
-  std::string state;      // kQueued or kSent
+  std::string state;       // kQueued or kSent
   int64_t receivedAt = 0;  // Unix seconds
   int attempts = 0;        // mails tried
   std::string lastError;   // why the last try failed ("" when none did)
@@ -46,8 +46,8 @@ class RequestStore {
 
   // Claims up to `limit` queued requests whose next try is due, for `leaseSeconds`; each
   // claimed one counts a try. Only one relay gets a given request.
-  std::optional<std::vector<StoredRequest>> ClaimDue(int64_t now, int64_t leaseSeconds,
-                                                     int limit, std::string& error);
+  std::optional<std::vector<StoredRequest>> ClaimDue(int64_t now, int64_t leaseSeconds, int limit,
+                                                     std::string& error);
   // The mail of a claimed request was accepted by the mail server.
   bool MarkSent(const std::string& id, int64_t now, std::string& error);
   // A claimed request's mail failed: released, next tried at `nextAttempt`.

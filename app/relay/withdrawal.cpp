@@ -20,9 +20,8 @@ constexpr std::array<const char*, 5> kFields{"id", "address", "balance", "moneyT
 constexpr size_t kMaxFieldBytes = 512;
 
 bool IsOneLine(std::string_view text) {
-  return !text.empty() && std::none_of(text.begin(), text.end(), [](unsigned char c) {
-    return c < ' ' || c == 127;
-  });
+  return !text.empty() && std::none_of(text.begin(), text.end(),
+                                       [](unsigned char c) { return c < ' ' || c == 127; });
 }
 
 // The balance the request states; NaN when it is not a number.
@@ -91,7 +90,8 @@ std::optional<Withdrawal> ParseWithdrawal(std::string_view body, std::string& wh
 }
 
 std::optional<std::string> Refusal(const Withdrawal& request) {
-  if (request.address.size() > email_address::kMaxLength || !email_address::IsValid(request.address))
+  if (request.address.size() > email_address::kMaxLength ||
+      !email_address::IsValid(request.address))
     return "the address is not a valid e-mail address";
   if (!IsOneLine(request.playerEmail)) return "the sign-in e-mail must be one line of text";
   float stated = StatedBalance(request);

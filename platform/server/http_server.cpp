@@ -41,8 +41,8 @@ std::unique_ptr<HttpServer> HttpServer::Open(const Options& options, std::string
   if (options.certFile.empty()) {
     server = std::make_unique<httplib::Server>();
   } else {
-    server = std::make_unique<httplib::SSLServer>(options.certFile.c_str(),
-                                                  options.keyFile.c_str());
+    server =
+        std::make_unique<httplib::SSLServer>(options.certFile.c_str(), options.keyFile.c_str());
     if (!server->is_valid()) {
       error = "the TLS certificate or its key cannot be loaded";
       return nullptr;
@@ -57,18 +57,17 @@ std::unique_ptr<HttpServer> HttpServer::Open(const Options& options, std::string
   server->set_tcp_nodelay(true);
   server->set_keep_alive_max_count(1000);
   server->set_error_handler(httplib::Server::HandlerWithResponse(ExplainError));
-  server->set_exception_handler([](const httplib::Request&, httplib::Response& res,
-                                   std::exception_ptr) {
-    res.status = 500;
-    res.set_content(R"({"error":"internal error"})", "application/json");
-  });
+  server->set_exception_handler(
+      [](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+        res.status = 500;
+        res.set_content(R"({"error":"internal error"})", "application/json");
+      });
   if (!options.staticDir.empty() && !server->set_mount_point("/", options.staticDir)) {
     error = "the static folder " + options.staticDir + " is not a folder";
     return nullptr;
   }
-  bool bound = options.port == 0
-                   ? (self->port_ = server->bind_to_any_port(options.host)) > 0
-                   : server->bind_to_port(options.host, self->port_ = options.port);
+  bool bound = options.port == 0 ? (self->port_ = server->bind_to_any_port(options.host)) > 0
+                                 : server->bind_to_port(options.host, self->port_ = options.port);
   if (!bound) {
     error = "cannot listen on " + options.host + ":" + std::to_string(options.port);
     return nullptr;
@@ -80,12 +79,12 @@ void HttpServer::Route(const std::string& method, const std::string& pattern, Ha
   auto adapter = [handler = std::move(handler), method](const httplib::Request& req,
                                                         httplib::Response& res) {
     Request request{.method = method,
-                        .path = req.path,
-                        .captures = {},
-                        .body = req.body,
-                        .contentType = req.get_header_value("Content-Type"),
-                        .origin = req.get_header_value("Origin"),
-                        .clientAddress = req.remote_addr};
+                    .path = req.path,
+                    .captures = {},
+                    .body = req.body,
+                    .contentType = req.get_header_value("Content-Type"),
+                    .origin = req.get_header_value("Origin"),
+                    .clientAddress = req.remote_addr};
     for (size_t i = 1; i < req.matches.size(); ++i) request.captures.push_back(req.matches[i]);
     Answer(handler(request), res);
   };

@@ -18,9 +18,9 @@ class HttpServer {
     std::string path;                   // without the query
     std::vector<std::string> captures;  // the route pattern's groups
     std::string body;
-    std::string contentType;            // "" when absent
-    std::string origin;                 // the Origin header, "" when absent
-    std::string clientAddress;          // the peer's IP address
+    std::string contentType;    // "" when absent
+    std::string origin;         // the Origin header, "" when absent
+    std::string clientAddress;  // the peer's IP address
   };
 
   // A handler's answer.

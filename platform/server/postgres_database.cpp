@@ -41,7 +41,8 @@ PGconn* PostgresDatabase::Connect(std::string& error) const {
     return nullptr;
   }
   // The server's notices ("relation already exists, skipping") are not ours to print.
-  PQsetNoticeProcessor(connection, [](void*, const char*) {}, nullptr);
+  PQsetNoticeProcessor(
+      connection, [](void*, const char*) {}, nullptr);
   return connection;
 }
 
@@ -90,9 +91,9 @@ std::optional<SqlRows> PostgresDatabase::Run(std::string_view sql,
     values[i] = texts[i].c_str();
   }
   std::string statement(sql);
-  std::unique_ptr<PGresult, ResultDeleter> result(PQexecParams(
-      connection, statement.c_str(), int(params.size()), nullptr, values.data(), nullptr,
-      nullptr, 0));
+  std::unique_ptr<PGresult, ResultDeleter> result(PQexecParams(connection, statement.c_str(),
+                                                               int(params.size()), nullptr,
+                                                               values.data(), nullptr, nullptr, 0));
   // A dropped connection is remade once, so a restarted server costs one failed statement.
   if (PQstatus(connection) != CONNECTION_OK) {
     error = "PostgreSQL: " + Reason(connection);

@@ -1,7 +1,5 @@
 #include "platform/services/analytics_service.h"
 
-#include <fstream>
-
 #include "platform/util/files.h"
 #include "platform/util/json.h"
 #include "platform/util/log.h"
@@ -71,10 +69,7 @@ void AnalyticsService::DesignEvent(const std::string& id) {
 }
 
 void AnalyticsService::Record(nlohmann::json event) {
-  if (!outputFile_.empty()) {
-    if (!out_.is_open()) out_.open(outputFile_, std::ios::app);
-    out_ << event.dump() << '\n' << std::flush;
-  }
+  out_.Write(event);
   events_.push_back(std::move(event));
 }
 
@@ -84,19 +79,18 @@ constexpr size_t kMaxRemoteConfigBytes = 1 << 20;
 void AnalyticsService::LoadRemoteConfig() {
   configReady_ = true;
   if (remote_.file.empty()) return;
-  std::string why;
-  auto bytes = files::ReadBytes(remote_.file, kMaxRemoteConfigBytes, &why);
+  auto bytes = files::ReadBytes(remote_.file, kMaxRemoteConfigBytes);
   if (!bytes) {
     // No file: an empty configuration, every key takes its default.
-    if (why != "does not exist")
-      log::Warning("Remote configuration " + remote_.file + " " + why + "; ignored");
+    if (bytes.error() != files::kDoesNotExist)
+      log::Warning("Remote configuration " + remote_.file + " " + bytes.error() + "; ignored");
     return;
   }
   auto doc =
-      ParseJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), why);
+      ParseJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
   if (!doc || !doc->is_object()) {
     log::Warning("Remote configuration " + remote_.file + " is not a JSON object" +
-                 (doc ? "" : " (" + why + ")") + "; ignored");
+                 (doc ? "" : " (" + doc.error() + ")") + "; ignored");
     return;
   }
   for (auto& [key, value] : doc->items())

@@ -60,8 +60,8 @@ TEST_F(DeskTest, ListsAMailboxAndFlagsDuplicatesAndTamperedMails) {
   fs::create_directories(dir / "box");
   auto write = [&](const std::string& name, const std::string& id, const std::string& balance,
                    const std::string& moneyText) {
-    std::string body = withdraw_request::Body("jo@example.com", std::stof(balance), "null",
-                                              moneyText);
+    std::string body =
+        withdraw_request::Body("jo@example.com", std::stof(balance), "null", moneyText);
     platform::MailMessage mail{.from = "desk@example.com",
                                .to = "payout@example.com",
                                .subject = withdraw_request::kSubject,
@@ -73,24 +73,30 @@ TEST_F(DeskTest, ListsAMailboxAndFlagsDuplicatesAndTamperedMails) {
   const std::string a(32, 'a'), b(32, 'b'), c(32, 'c');
   const std::string text = *MainManager::MoneyTextOf(12.5f);
   write("1.eml", a, "12.5", text);
-  write("2.eml", a, "12.5", text);                                // mailed twice
-  write("3.eml", b, "12.5", *MainManager::MoneyTextOf(99));      // tampered
-  write("4.eml", c, "12.5", text);                                // a money text used twice
-  write("5.eml", "", "20", *MainManager::MoneyTextOf(20));        // from before ids
+  write("2.eml", a, "12.5", text);                           // mailed twice
+  write("3.eml", b, "12.5", *MainManager::MoneyTextOf(99));  // tampered
+  write("4.eml", c, "12.5", text);                           // a money text used twice
+  write("5.eml", "", "20", *MainManager::MoneyTextOf(20));   // from before ids
   std::ofstream(dir / "box" / "6.eml") << "Subject: hello\r\n\r\nnot a request\r\n";
   std::ofstream(dir / "box" / "notes.txt") << "not a mail";
 
   EXPECT_EQ(Desk("mailbox " + (dir / "box").string()), 1) << err;
-  EXPECT_EQ(out,
-            "1.eml  id " + a + "  jo@example.com  $12.5  holds $12.5  agree yes\n"
-            "2.eml  id " + a + "  jo@example.com  $12.5  holds $12.5  agree yes"
-            "  DUPLICATE id of 1.eml  DUPLICATE money text of 1.eml\n"
-            "3.eml  id " + b + "  jo@example.com  $12.5  holds $99  agree no\n"
-            "4.eml  id " + c + "  jo@example.com  $12.5  holds $12.5  agree yes"
-            "  DUPLICATE money text of 1.eml\n"
-            "5.eml  id -  jo@example.com  $20  holds $20  agree yes\n"
-            "6.eml  skipped: the body lacks the address, the balance or the money text\n"
-            "5 requests, 1 disagree, 2 duplicates\n");
+  EXPECT_EQ(out, "1.eml  id " + a +
+                     "  jo@example.com  $12.5  holds $12.5  agree yes\n"
+                     "2.eml  id " +
+                     a +
+                     "  jo@example.com  $12.5  holds $12.5  agree yes"
+                     "  DUPLICATE id of 1.eml  DUPLICATE money text of 1.eml\n"
+                     "3.eml  id " +
+                     b +
+                     "  jo@example.com  $12.5  holds $99  agree no\n"
+                     "4.eml  id " +
+                     c +
+                     "  jo@example.com  $12.5  holds $12.5  agree yes"
+                     "  DUPLICATE money text of 1.eml\n"
+                     "5.eml  id -  jo@example.com  $20  holds $20  agree yes\n"
+                     "6.eml  skipped: the body lacks the address, the balance or the money text\n"
+                     "5 requests, 1 disagree, 2 duplicates\n");
 
   fs::remove(dir / "box" / "3.eml");
   EXPECT_EQ(Desk("mailbox " + (dir / "box").string()), 0) << "duplicates alone are flagged";

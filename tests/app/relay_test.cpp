@@ -5,13 +5,13 @@
 #include <fcntl.h>
 #include <httplib.h>
 #include <netinet/in.h>
-#include <signal.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <atomic>
 #include <thread>
 
 #include "account/pending_withdraw.h"
@@ -186,9 +186,10 @@ class RelayEndToEnd : public test::HubTest {
     for (char** entry = environ; *entry; ++entry) env.emplace_back(*entry);
     for (std::string setting : std::vector<std::string>{
              "HUB_SMTP_HOST=127.0.0.1", "HUB_SMTP_PORT=" + std::to_string(smtpPort),
-          std::string("HUB_SMTP_USER=") + kUser, std::string("HUB_SMTP_PASSWORD=") + kPassword,
-          std::string("HUB_PAYOUT_MAILBOX=payout@example.com"), "HUB_SMTP_CA_FILE=" + cert.string(),
-          std::string("HUB_RELAY_LISTEN=127.0.0.1:0"), "HUB_RELAY_STORE=" + store})
+             std::string("HUB_SMTP_USER=") + kUser, std::string("HUB_SMTP_PASSWORD=") + kPassword,
+             std::string("HUB_PAYOUT_MAILBOX=payout@example.com"),
+             "HUB_SMTP_CA_FILE=" + cert.string(), std::string("HUB_RELAY_LISTEN=127.0.0.1:0"),
+             "HUB_RELAY_STORE=" + store})
       env.push_back(setting);
     if (tls) {
       env.push_back("HUB_RELAY_TLS_CERT=" + cert.string());
@@ -216,8 +217,8 @@ class RelayEndToEnd : public test::HubTest {
     auto until = std::chrono::steady_clock::now() + 10s;
     while (std::chrono::steady_clock::now() < until) {
       std::string text = ReadFile(relayLog);
-      const std::string start = tls ? "listening on https://127.0.0.1:"
-                                    : "listening on http://127.0.0.1:";
+      const std::string start =
+          tls ? "listening on https://127.0.0.1:" : "listening on http://127.0.0.1:";
       size_t at = text.find(start);
       if (at != std::string::npos) {
         relayPort = std::atoi(text.c_str() + at + start.size());
@@ -266,8 +267,8 @@ class RelayEndToEnd : public test::HubTest {
     return int(std::distance(fs::directory_iterator(mails), fs::directory_iterator()));
   }
   int Desk(const std::string& args, std::string& output) {
-    std::string cmd = "timeout 60 " + std::string(HUB_BINARY_DIR) + "/app/hub-desk " + args +
-                      " >" + (dir / "desk.txt").string() + " 2>&1";
+    std::string cmd = "timeout 60 " + std::string(HUB_BINARY_DIR) + "/app/hub-desk " + args + " >" +
+                      (dir / "desk.txt").string() + " 2>&1";
     int status = std::system(cmd.c_str());
     output = ReadFile(dir / "desk.txt");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -323,13 +324,16 @@ TEST_F(RelayEndToEnd, AnAcceptedRequestIsMailedWithItsSixLinesAndItsId) {
             std::string::npos)
       << mail;
   std::string body = mail.substr(mail.find("\r\n\r\n") + 4);
-  EXPECT_EQ(body, "Paypal email: jo@example.com\r\nMoney: $12.5\r\n \r\nFB email: jo@sign.in\r\n"
-                  " \r\nEncrypted Money: " + moneyText + "\r\n");
+  EXPECT_EQ(body,
+            "Paypal email: jo@example.com\r\nMoney: $12.5\r\n \r\nFB email: jo@sign.in\r\n"
+            " \r\nEncrypted Money: " +
+                moneyText + "\r\n");
 
   std::string report;
   EXPECT_EQ(Desk("relay " + store, report), 0) << report;
-  EXPECT_EQ(report, std::string(kId) + "  sent  jo@example.com  $12.5  holds $12.5  agree yes\n"
-                                       "1 requests, 0 disagree, 0 duplicates\n");
+  EXPECT_EQ(report, std::string(kId) +
+                        "  sent  jo@example.com  $12.5  holds $12.5  agree yes\n"
+                        "1 requests, 0 disagree, 0 duplicates\n");
   ExpectNoSecretLogged();
 }
 
@@ -401,10 +405,10 @@ TEST_F(RelayEndToEnd, TheAppWithdrawsThroughTheRelayAndTheMailHasItsSixLines) {
   StartMailServer();
   StartRelay(mailPort);
   SetBalance(12.5f);
-  ASSERT_EQ(Hub("--headless --fast --scene 1 --script " +
-                    Script(std::string(kSendScript) + kAwaitSent),
-                "timeout 120 env " + AppRelay(relayPort)),
-            0)
+  ASSERT_EQ(
+      Hub("--headless --fast --scene 1 --script " + Script(std::string(kSendScript) + kAwaitSent),
+          "timeout 120 env " + AppRelay(relayPort)),
+      0)
       << errors;
   EXPECT_FLOAT_EQ(Balance(), 0);
   platform::SettingsStore app(AppStore());
@@ -440,8 +444,8 @@ TEST_F(RelayEndToEnd, TheAppKilledAfterPostingResendsTheSameIdAndTheDeskShowsOne
     pid_t hub = fork();
     ASSERT_GE(hub, 0);
     if (hub == 0) {
-      std::string cmd = "exec env " + AppRelay(proxy.port, false) + " " HUB_BINARY_DIR
-                        "/app/hub --data-dir " + (dir / "data").string() +
+      std::string cmd = "exec env " + AppRelay(proxy.port, false) +
+                        " " HUB_BINARY_DIR "/app/hub --data-dir " + (dir / "data").string() +
                         " --headless --scene 1 --script " +
                         Script(std::string(kSendScript) + "await-text WithdrawStatus never\n") +
                         " >/dev/null 2>" + (dir / "stderr.txt").string();
@@ -467,8 +471,8 @@ TEST_F(RelayEndToEnd, TheAppKilledAfterPostingResendsTheSameIdAndTheDeskShowsOne
   EXPECT_FLOAT_EQ(Balance(), 12.5f);
 
   // The next start sends the pending request again, straight to the relay: the same id.
-  std::string resent = "tap ProfileButton\nwait 0.5\ntap ShowWithdrawUi\n" +
-                       std::string(kAwaitSent);
+  std::string resent =
+      "tap ProfileButton\nwait 0.5\ntap ShowWithdrawUi\n" + std::string(kAwaitSent);
   ASSERT_EQ(Hub("--headless --fast --scene 1 --script " + Script(resent),
                 "timeout 120 env " + AppRelay(relayPort, false)),
             0)

@@ -26,9 +26,11 @@ class RelaySettingsTest : public ::testing::Test {
     return platform::AppSettings::Parse(
         "HUB_MONEY_KEY = " + std::string(std::getenv("HUB_MONEY_KEY")) +
             "\nHUB_SMTP_HOST = mail.example.com\nHUB_SMTP_USER = desk@example.com\n"
-            "HUB_SMTP_PASSWORD = " + kPassword + "\nHUB_PAYOUT_MAILBOX = payout@example.com\n"
-            "HUB_RELAY_LISTEN = 0.0.0.0:443\nHUB_RELAY_TLS_CERT = " + (dir / "cert.pem").string() +
-            "\nHUB_RELAY_TLS_KEY = " + (dir / "key.pem").string() +
+            "HUB_SMTP_PASSWORD = " +
+            kPassword +
+            "\nHUB_PAYOUT_MAILBOX = payout@example.com\n"
+            "HUB_RELAY_LISTEN = 0.0.0.0:443\nHUB_RELAY_TLS_CERT = " +
+            (dir / "cert.pem").string() + "\nHUB_RELAY_TLS_KEY = " + (dir / "key.pem").string() +
             "\nHUB_RELAY_STORE = postgresql://relay:pgsecret@db/relay\n"
             "HUB_RELAY_ORIGINS = https://play.example.com, http://localhost:8000\n"
             "HUB_RELAY_CLIENT_RATE = 120\n",
@@ -39,9 +41,8 @@ class RelaySettingsTest : public ::testing::Test {
 };
 
 TEST_F(RelaySettingsTest, ACompleteSetIsReadWholly) {
-  std::string error;
-  auto settings = RelaySettings::FromSettings(Complete(), error);
-  ASSERT_TRUE(settings) << error;
+  auto settings = RelaySettings::FromSettings(Complete());
+  ASSERT_TRUE(settings) << settings.error();
   EXPECT_EQ(settings->host, "0.0.0.0");
   EXPECT_EQ(settings->port, 443);
   EXPECT_FALSE(settings->IsLoopback());
@@ -75,8 +76,9 @@ TEST_F(RelaySettingsTest, RefusesEachBadSettingByName) {
   for (const auto& c : cases) {
     auto settings = Complete();
     settings.Set(c.key, c.value);
-    std::string error;
-    EXPECT_FALSE(RelaySettings::FromSettings(settings, error)) << c.key << "=" << c.value;
+    auto read = RelaySettings::FromSettings(settings);
+    ASSERT_FALSE(read) << c.key << "=" << c.value;
+    const std::string& error = read.error();
     EXPECT_NE(error.find(c.named), std::string::npos) << c.key << ": " << error;
     for (const char* secret : {kPassword, "pgsecret", (const char*)std::getenv("HUB_MONEY_KEY")})
       EXPECT_EQ(error.find(secret), std::string::npos) << error;
@@ -88,25 +90,24 @@ TEST_F(RelaySettingsTest, PlainHttpOnlyOnTheLoopbackAddress) {
     const char* listen;
     bool allowed;
   };
-  for (const auto& c : {Case{"127.0.0.1:8443", true}, Case{"[::1]:8443", true},
-                        Case{"localhost:0", true}, Case{"0.0.0.0:8443", false},
-                        Case{"192.0.2.7:8443", false}, Case{"[::]:8443", false}}) {
+  for (const auto& c :
+       {Case{"127.0.0.1:8443", true}, Case{"[::1]:8443", true}, Case{"localhost:0", true},
+        Case{"0.0.0.0:8443", false}, Case{"192.0.2.7:8443", false}, Case{"[::]:8443", false}}) {
     auto settings = Complete();
     settings.Set("HUB_RELAY_LISTEN", c.listen);
     settings.Set("HUB_RELAY_TLS_CERT", "");
     settings.Set("HUB_RELAY_TLS_KEY", "");
-    std::string error;
-    EXPECT_EQ(RelaySettings::FromSettings(settings, error).has_value(), c.allowed)
-        << c.listen << ": " << error;
+    auto read = RelaySettings::FromSettings(settings);
+    EXPECT_EQ(bool(read), c.allowed) << c.listen << ": " << (read ? "" : read.error());
   }
 }
 
 TEST_F(RelaySettingsTest, WithoutTheMailSettingsTheRelayCannotRun) {
   auto settings = platform::AppSettings::Parse(
       "HUB_MONEY_KEY = " + std::string(std::getenv("HUB_MONEY_KEY")) + "\n", "test");
-  std::string error;
-  EXPECT_FALSE(RelaySettings::FromSettings(settings, error));
-  EXPECT_NE(error.find("HUB_SMTP_HOST"), std::string::npos) << error;
+  auto read = RelaySettings::FromSettings(settings);
+  ASSERT_FALSE(read);
+  EXPECT_NE(read.error().find("HUB_SMTP_HOST"), std::string::npos) << read.error();
 }
 
 }  // namespace

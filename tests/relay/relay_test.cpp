@@ -51,9 +51,9 @@ class RelayTest : public ::testing::Test {
   }
 
   void Start(const std::string& staticDir = "") {
+    auto read = RelaySettings::FromSettings(settings);
+    ASSERT_TRUE(read) << read.error();
     std::string error;
-    auto read = RelaySettings::FromSettings(settings, error);
-    ASSERT_TRUE(read) << error;
     relaySettings = *read;
     store = relay::RequestStore::Open(relaySettings.store, error);
     ASSERT_TRUE(store) << error;
@@ -123,8 +123,8 @@ TEST_F(RelayTest, AnswersAsTheContractSays) {
   ASSERT_TRUE(state);
   EXPECT_EQ(state->status, 200);
   EXPECT_EQ(state->body, first->body);
-  for (const char* path : {"/withdrawals/ffffffffffffffffffffffffffffffff", "/withdrawals/x",
-                           "/withdrawals", "/"}) {
+  for (const char* path :
+       {"/withdrawals/ffffffffffffffffffffffffffffffff", "/withdrawals/x", "/withdrawals", "/"}) {
     auto missing = Client()->Get(path);
     ASSERT_TRUE(missing) << path;
     EXPECT_EQ(missing->status, 404) << path;
@@ -144,8 +144,8 @@ TEST_F(RelayTest, AnswersAsTheContractSays) {
        400, "does not hold the stated balance"},
       {Body(other, "jo@example.com", "5", *MainManager::MoneyTextOf(5)), "application/json", 400,
        "below $10"},
-      {Body(other, "not-an-address", "12.5", *MainManager::MoneyTextOf(12.5f)),
-       "application/json", 400, "address"},
+      {Body(other, "not-an-address", "12.5", *MainManager::MoneyTextOf(12.5f)), "application/json",
+       400, "address"},
       {std::string(5000, ' '), "application/json", 413, "too large"},
   };
   for (const auto& r : refused) {
@@ -168,8 +168,7 @@ TEST_F(RelayTest, OnlyTheAllowedOriginsGetCors) {
   auto preflight = Client()->Options("/withdrawals", allowed);
   ASSERT_TRUE(preflight);
   EXPECT_EQ(preflight->status, 204);
-  EXPECT_EQ(preflight->get_header_value("Access-Control-Allow-Origin"),
-            "https://play.example.com");
+  EXPECT_EQ(preflight->get_header_value("Access-Control-Allow-Origin"), "https://play.example.com");
   EXPECT_EQ(preflight->get_header_value("Access-Control-Allow-Headers"), "Content-Type");
   auto refusedPreflight = Client()->Options("/withdrawals", other);
   ASSERT_TRUE(refusedPreflight);
@@ -204,7 +203,8 @@ TEST_F(RelayTest, RateLimitsPerClientAndPerPayoutAddress) {
 TEST_F(RelayTest, RateLimitsPerClient) {
   settings.Set("HUB_RELAY_CLIENT_RATE", "3");
   Start();
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(Client()->Get(std::string("/withdrawals/") + kId)->status, 404);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(Client()->Get(std::string("/withdrawals/") + kId)->status, 404);
   auto limited = Post(Valid());
   EXPECT_EQ(limited->status, 429);
   EXPECT_TRUE(limited->has_header("Retry-After"));

@@ -57,9 +57,11 @@ TEST_F(WithdrawalTest, RefusesBodiesThatAreNotExactlyARequest) {
       {"{\"id\":", "not JSON"},
       {"[1,2]", "a JSON object"},
       {"{" + fields + "}", "\"id\" must be a string"},
-      {"{" + id + R"(,"address":"jo@example.com","balance":12.5,"moneyText":"a","playerEmail":"null"})",
+      {"{" + id +
+           R"(,"address":"jo@example.com","balance":12.5,"moneyText":"a","playerEmail":"null"})",
        "\"balance\" must be a string"},
-      {"{" + id + R"(,"address":"jo@example.com","balance":"12.5","moneyText":"a","playerEmail":null})",
+      {"{" + id +
+           R"(,"address":"jo@example.com","balance":"12.5","moneyText":"a","playerEmail":null})",
        "\"playerEmail\" must be a string"},
       {"{" + id + "," + fields + R"(,"tip":"1"})", "fields other than"},
       {"{" + id + "," + fields + R"(,"balance":"99"})", "given twice"},

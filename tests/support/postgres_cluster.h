@@ -49,8 +49,8 @@ class PostgresCluster {
     std::string options = "-p " + std::to_string(port) + " -k " + dir_ +
                           " -c listen_addresses=127.0.0.1" +
                           (durable ? "" : " -c fsync=off -c synchronous_commit=off");
-    if (!Run(bin_ + "/pg_ctl -D " + data + " -l " + dir_ + "/server.log -w -t 30 -o '" +
-                 options + "' start",
+    if (!Run(bin_ + "/pg_ctl -D " + data + " -l " + dir_ + "/server.log -w -t 30 -o '" + options +
+                 "' start",
              "pg_ctl start"))
       return;
     started_ = true;
@@ -76,8 +76,7 @@ class PostgresCluster {
     std::string best;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator("/usr/lib/postgresql", ec))
-      if (std::filesystem::exists(entry.path() / "bin" / "initdb") &&
-          entry.path().string() > best)
+      if (std::filesystem::exists(entry.path() / "bin" / "initdb") && entry.path().string() > best)
         best = entry.path().string();
     return best.empty() ? "" : best + "/bin";
   }
@@ -99,8 +98,8 @@ class PostgresCluster {
     std::string line = "cd / && timeout 60 " + as_ + command + " >" + log + " 2>&1";
     if (std::system(line.c_str()) == 0) return true;
     std::ifstream in(log);
-    error = std::string(what) + " failed: " +
-            std::string(std::istreambuf_iterator<char>(in), {}).substr(0, 2000);
+    error = std::string(what) +
+            " failed: " + std::string(std::istreambuf_iterator<char>(in), {}).substr(0, 2000);
     return false;
   }
 
