@@ -13,6 +13,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/find.h"
 #include "platform/scene/time.h"
+#include "platform/util/random.h"
 
 using namespace platform;
 
@@ -20,6 +21,7 @@ namespace {
 
 void BM_DaruzIvozozFrameDuringPlay(benchmark::State& state) {
   bench::PrepareApp();
+  Random::InitState(5);  // the same track and turns in every run, so builds can be compared
   Engine engine;
   engine.Get<Audio>().SetSilent(true);
   DaruzIvozoz::RegisterDaruzIvozozScene(engine.scenes());

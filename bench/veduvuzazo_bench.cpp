@@ -16,6 +16,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/find.h"
 #include "platform/scene/time.h"
+#include "platform/util/random.h"
 
 using namespace platform;
 
@@ -23,6 +24,7 @@ namespace {
 
 void BM_VeduvuZazoFrameDuringPlay(benchmark::State& state) {
   bench::PrepareApp();
+  Random::InitState(5);  // the same hoops in every run, so builds can be compared
   Engine engine;
   engine.Get<Audio>().SetSilent(true);
   VeduvuZazo::RegisterVeduvuZazoScene(engine.scenes());

@@ -151,9 +151,10 @@ template <class T>
 void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive,
                                    bool firstOnly) const {
   if (!includeInactive && !activeInHierarchy_) return;
-  for (T* c : GetComponents<T>()) {
-    out.push_back(c);
-    if (firstOnly) return;
+  if (firstOnly) {
+    if (T* c = GetComponent<T>()) return out.push_back(c);
+  } else {
+    for (T* c : GetComponents<T>()) out.push_back(c);
   }
   for (auto& child : children_) {
     child->CollectInChildren(out, includeInactive, firstOnly);

@@ -116,6 +116,7 @@ void Collider2D::Refresh() {
   placedAt_ = Transform::ChangeStamp();
   if (unchanged) return;
   Placement p = CurrentPlacement();
+  if (p.rb && !p.onOwnObject) placedBodyScale_ = p.rb->CarryNow().scale;
   if (built_ && Matches(p)) return;
   Build(p);
 }
@@ -161,16 +162,13 @@ bool Collider2D::UnchangedBelowBody() {
   const Placement& p = placement_;
   if (!built_ || !p.rb || p.onOwnObject || version_ != p.version || NearestBody() != p.rb)
     return false;
-  const Transform& body = p.rb->transform();
-  if (transform().ChangedSince(placedAt_, &body)) return false;
+  if (transform().ChangedSince(placedAt_, &p.rb->transform())) return false;
   // The body and what carries it turn about z only, and what carries it scales evenly: then the
-  // body's moves and turns leave the collider's place in it as it was.
-  for (const Transform* t = &body; t; t = t->parent()) {
-    const Quat turn = t->localRotation();
-    const Vec3 scale = t->localScale();
-    if (turn.x != 0 || turn.y != 0 || (t != &body && scale.x != scale.y)) return false;
-  }
-  return transform().lossyScale().xy() == p.frame.scale();
+  // body's moves and turns leave the collider's place in it as it was. The collider's scale is
+  // the body's times that of its own unchanged objects: the body's scale of the last check
+  // keeps the scale its shapes were built for.
+  const Rigidbody2D::Carry& carry = p.rb->CarryNow();
+  return carry.rigid && carry.scale == placedBodyScale_;
 }
 
 bool Collider2D::Matches(const Placement& p) const {

@@ -90,6 +90,7 @@ class Collider2D : public Component {
   bool built_ = false;
   Placement placement_;    // what the fixtures were built for
   uint64_t placedAt_ = 0;  // the transforms' change stamp when the placement was last checked
+  Vec3 placedBodyScale_;   // on a child of its body: the body's world scale at that check
   Rigidbody2D* nearestBody_ = nullptr;
   bool nearestBodyKnown_ = false;
   uint64_t nearestBodyReparents_ = 0;  // GameObject::ReparentCount() when it was found

@@ -157,6 +157,7 @@ void Physics2D::SetGravity(Vec2 g) {
 // --- the step -------------------------------------------------------------------------
 
 void Physics2D::SyncTransforms() {
+  ++syncs_;
   // Bodies first: colliders on children place themselves relative to their body's pose.
   for (Rigidbody2D* rb : bodies_) rb->SyncFromTransform();
   for (Collider2D* c : colliders_) c->Refresh();

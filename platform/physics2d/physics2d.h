@@ -111,6 +111,7 @@ class Physics2D : public EngineSystem {
   std::vector<DistanceJoint2D*> joints_;
   uint64_t nextColliderId_ = 1;
   uint64_t bodiesMadeOrDeleted_ = 0;  // colliders keep the body they found until it changes
+  uint64_t syncs_ = 0;  // SyncTransforms calls so far: what a body works out once per sync
 };
 
 }  // namespace platform

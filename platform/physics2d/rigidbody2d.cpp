@@ -166,6 +166,20 @@ void Rigidbody2D::SyncFromTransform() {
   if (b->GetType() == b2_staticBody) physics_.WakeAround(b);
 }
 
+const Rigidbody2D::Carry& Rigidbody2D::CarryNow() {
+  if (carryAt_ == physics_.syncs_) return carry_;
+  carryAt_ = physics_.syncs_;
+  const Transform& body = transform();
+  carry_.rigid = true;
+  for (const Transform* t = &body; t && carry_.rigid; t = t->parent()) {
+    const Quat turn = t->localRotation();
+    const Vec3 scale = t->localScale();
+    carry_.rigid = turn.x == 0 && turn.y == 0 && (t == &body || scale.x == scale.y);
+  }
+  carry_.scale = body.lossyScale();
+  return carry_;
+}
+
 void Rigidbody2D::BeginStep(float dt) {
   if (!body_) return;
   if (hasMove_) {

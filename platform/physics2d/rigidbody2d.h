@@ -90,6 +90,14 @@ class Rigidbody2D : public Component {
   void ReleaseBody();
   void WritePose(Pose2D pose);
   void RememberTransform() const;
+  // What the colliders on the body's children need of its carriers at this sync: whether the
+  // body and everything above it turn about z only, with carriers that scale evenly, and the
+  // body's world scale. Worked out once per sync, for the first child collider that asks.
+  struct Carry {
+    bool rigid = false;
+    Vec3 scale;
+  };
+  const Carry& CarryNow();
 
   Physics2D& physics_;
   mutable b2Body* body_ = nullptr;
@@ -104,6 +112,8 @@ class Rigidbody2D : public Component {
   Vec2 moveTarget_;
   Vec2 velocityBeforeMove_;
   Vec2 velocityBeforeStep_;
+  Carry carry_;
+  uint64_t carryAt_ = 0;  // the sync whose carry_ it is (Physics2D's count of syncs)
 };
 
 }  // namespace platform

@@ -27,8 +27,7 @@ Rigidbody::~Rigidbody() {
 
 btRigidBody* Rigidbody::Body() const {
   if (body_) return body_.get();
-  syncedPosition_ = transform().position();
-  syncedRotation_ = transform().rotation();
+  RememberTransform();
   btRigidBody::btRigidBodyConstructionInfo info(mass_, nullptr, empty_.get());
   info.m_startWorldTransform = BodyPose(syncedPosition_, syncedRotation_);
   body_ = std::make_unique<btRigidBody>(info);
@@ -176,8 +175,7 @@ void Rigidbody::WritePose(Vec3 p, Quat q) {
   b->activate(true);
   transform().SetPosition(p);
   transform().SetRotation(q);
-  syncedPosition_ = transform().position();
-  syncedRotation_ = transform().rotation();
+  RememberTransform();
 }
 
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
@@ -207,14 +205,23 @@ void Rigidbody::SyncFromTransform() {
     AddToWorld();
   else
     RemoveFromWorld();
+  // An unchanged transform (and none above it changed) is where it was: no world pose worked out.
+  if (!transform().ChangedSince(syncedAt_)) return;
   Vec3 p = transform().position();
   Quat q = transform().rotation();
+  syncedAt_ = Transform::ChangeStamp();
   if (p == syncedPosition_ && q == syncedRotation_) return;
   syncedPosition_ = p;
   syncedRotation_ = q;
   b->setWorldTransform(BodyPose(p, q));
   b->setInterpolationWorldTransform(b->getWorldTransform());
   b->activate(true);
+}
+
+void Rigidbody::RememberTransform() const {
+  syncedPosition_ = transform().position();
+  syncedRotation_ = transform().rotation();
+  syncedAt_ = Transform::ChangeStamp();
 }
 
 void Rigidbody::ApplyDrag(float dt) {
@@ -233,8 +240,7 @@ void Rigidbody::EndStep() {
   ObjectPose(body_->getWorldTransform(), p, q);
   transform().SetPosition(p);
   transform().SetRotation(q);
-  syncedPosition_ = transform().position();
-  syncedRotation_ = transform().rotation();
+  RememberTransform();
 }
 
 void Rigidbody::AttachCollider(Collider3D& c) {

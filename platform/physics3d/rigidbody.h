@@ -97,6 +97,8 @@ class Rigidbody : public Component {
   btRigidBody* Body() const;
   void SyncFromTransform();
   void EndStep();
+  // Notes the transform's world pose as the body's, with the change stamp of now.
+  void RememberTransform() const;
   // Before a step: drag, and frozen axes held still.
   void ApplyDrag(float dt);
   void Release();
@@ -135,6 +137,7 @@ class Rigidbody : public Component {
 
   mutable Vec3 syncedPosition_;  // the transform's pose when body and transform last agreed
   mutable Quat syncedRotation_;
+  mutable uint64_t syncedAt_ = 0;  // the transforms' change stamp then
   Vec3 velocityBeforeStep_;
 };
 

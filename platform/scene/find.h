@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/object/game_object.h"
+#include "platform/scene/engine.h"
 
 namespace platform {
 
@@ -27,10 +28,15 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   return out;
 }
 
+// The first of FindObjectsOfType, found without visiting the objects after it (games look up
+// their managers on every tap and every death).
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-  auto all = FindObjectsOfType<T>(includeInactive);
-  return all.empty() ? nullptr : all.front();
+  auto& scenes = Engine::Current().scenes();
+  for (Scene* s : {&scenes.activeScene(), &scenes.persistentScene()})
+    for (size_t i = 0; i < s->rootObjects().size(); ++i)
+      if (T* c = s->rootObjects()[i]->template GetComponentInChildren<T>(includeInactive)) return c;
+  return nullptr;
 }
 
 }  // namespace platform

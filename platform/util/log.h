@@ -23,6 +23,8 @@ struct Line {
 void Info(std::string_view text);
 void Warning(std::string_view text);
 
+// Appends a line to the log file, when one is set (log_file.cpp; the page keeps none).
+void AppendToFile(Level level, std::string_view text);
 // Also append every line to this file (the data folder's log, see files::OpenLogFile); "" stops
 // writing to a file. False, with a warning line, when the file cannot be opened for appending.
 bool SetFile(const std::string& path);

@@ -167,6 +167,24 @@ TEST_F(Collider2DTest, PlacementFollowsEveryChangeAboveTheCollider) {
        {5, 10},
        1.5f,
        true},
+      {"its body scaled, the collider below it as it was",
+       [this](GameObject&, GameObject& mid, GameObject&) {
+         mid.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+         Steps(1);
+         mid.transform().SetLocalScale({1, 4, 1});
+       },
+       {0, 10},
+       2,
+       true},
+      {"the object carrying its body scaled evenly",
+       [this](GameObject& top, GameObject& mid, GameObject&) {
+         mid.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+         Steps(1);
+         top.transform().SetLocalScale({3, 3, 1});
+       },
+       {0, 10},
+       1.5f,
+       true},
       {"a parent turned a quarter",
        [](GameObject&, GameObject& mid, GameObject&) {
          mid.transform().SetLocalScale({1, 4, 1});
