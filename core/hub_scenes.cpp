@@ -37,6 +37,10 @@ constexpr const char* kSceneName = "Hub";
 constexpr int kFirstMoreGamesScene = 7;
 constexpr int kLastMoreGamesScene = 99;
 
+// Where the player left the "More games" row (its content's offset), for the next hub load.
+float moreGamesOffset = 0;
+const bool kMoreGamesOffsetReset = OnAppRestart([] { moreGamesOffset = 0; });
+
 // Vertical bands of the hub, in design units from the top of the canvas; the bottom 150 units
 // stay free for the ad banner.
 constexpr float kHeaderTop = 170;
@@ -198,6 +202,11 @@ void MoreGames(GameObject& canvas, GamesUI& games) {
   scroll.content = *content.rectTransform();
   scroll.horizontal = true;
   scroll.vertical = false;
+  // The row opens where the player left it (the scroll view keeps it within its bounds).
+  content.rectTransform()->anchoredPosition.x = moreGamesOffset;
+  scroll.onValueChanged.Add([moved = Ref<RectTransform>(*content.rectTransform())](Vec2) {
+    if (moved) moreGamesOffset = moved->anchoredPosition.x;
+  });
   Ref<GamesUI> target(games);
   for (int k = 0; k < count; ++k) {
     int scene = registered[k];

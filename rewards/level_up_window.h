@@ -27,6 +27,8 @@ class LevelUpWindow : public platform::Behaviour {
   // Layout values.
   platform::Ref<platform::GameObject> LevelUpWindowGO;
   platform::Ref<platform::Button> levelUpDoubleTickets;
+  // The claim, the window's one way out (the back key presses it in a mini-game).
+  platform::Ref<platform::Button> claimButton;
   platform::Ref<platform::GameObject> BoosterLogo;
   // Title, ticket reward (its first child marks where the flying tickets start), multiplier.
   platform::Ref<platform::Text> LevelUpText, LevelUpReward, MultText;

@@ -79,6 +79,7 @@ LevelUpWindow& BuildLevelUpWindow(GameObject& canvas, bool inHub) {
   Bind(claim, window, inHub ? &LevelUpWindow::ClaimLevelUpInMenu : &LevelUpWindow::ClaimLevelUp);
 
   window.LevelUpWindowGO = screen;
+  window.claimButton = claim;
   screen.SetActive(false);
   return window;
 }

@@ -64,6 +64,7 @@ void GamesManager::StartGame() {
 }
 
 void GamesManager::AddScore(int addNum) {
+  if (!GameStarted) return;  // an ended attempt's score is what its result card shows
   Score += addNum;
   InGameUi::instance->UpdateTopUi();
 }

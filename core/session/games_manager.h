@@ -34,7 +34,8 @@ class GamesManager : public platform::Behaviour {
 
   // The play action: resumes time, hides the start screens and raises StartEvent.
   void StartGame();
-  // Adds points to the attempt and refreshes the progress strip.
+  // Adds points to the attempt and refreshes the progress strip; nothing once the attempt has
+  // ended (or before it started).
   void AddScore(int addNum);
 
   // Settings keys of this game: last completed mission and best winning score.

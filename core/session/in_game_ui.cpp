@@ -14,9 +14,11 @@
 #include "platform/object/template.h"
 #include "platform/scene/application.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/find.h"
 #include "platform/scene/time.h"
 #include "platform/store/prefs.h"
 #include "platform/tween/easing.h"
+#include "platform/ui/canvas.h"
 #include "platform/util/format.h"
 #include "platform/util/static_reset.h"
 #include "rewards/level_up_window.h"
@@ -51,16 +53,25 @@ void SetScale(const Ref<Image>& icon, float s) {
 void PlaySound(const char* name) {
   AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip(name), {});
 }
+bool Up(const Ref<GameObject>& screen) { return screen && screen->activeInHierarchy(); }
+// What a tap on `button` does, when a tap could reach it now.
+bool Press(const Ref<Button>& button) {
+  if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) return false;
+  button->onClick.Invoke();
+  return true;
+}
+// The template games' menus sort at 1; the session's cards go over them.
+constexpr int kOverGameOrder = 10;
 }  // namespace
 
 void InGameUi::Awake() { instance = this; }
 
 void InGameUi::OnEnable() {
   focusId_ = Application::focusEvent().Add([this](bool focused) {
-    if (!focused) PauseRunningAttempt();
+    if (!focused) ShowContinueUi();
   });
   pauseId_ = Application::pauseEvent().Add([this](bool paused) {
-    if (paused) PauseRunningAttempt();
+    if (paused) ShowContinueUi();
   });
 }
 
@@ -69,9 +80,6 @@ void InGameUi::OnDisable() {
   Application::pauseEvent().Remove(pauseId_);
 }
 
-void InGameUi::PauseRunningAttempt() {
-  if (TopUiPauseBut && TopUiPauseBut->gameObject().activeInHierarchy()) ShowContinueUi();
-}
 
 bool InGameUi::InTournamentGame() const {
   return _tournamentsManager.inTournamentGame && _tournamentsManager.inTournamentGame();
@@ -141,11 +149,58 @@ void InGameUi::HideStripButtons() {
 
 void InGameUi::Update() {
   if (!Input::GetKeyDown(Key::Back)) return;
-  // The back key does what the strip's shown button does.
-  if (TopUiCloseBut && TopUiCloseBut->gameObject().activeInHierarchy())
+  // The topmost thing takes the key, and only it: the session's cards lie over the game's menus.
+  // The level-up window opens once a won reward has been paid, so it comes before the flight's
+  // guard.
+  LevelUpWindow* levelUp = LevelUpWindow::instance.get();
+  if (levelUp && Up(levelUp->LevelUpWindowGO)) {
+    Press(levelUp->claimButton);  // its one way out
+  } else if (collecting_) {
+    // the reward is flying: nothing may leave or pause now
+  } else if (Up(LeaveUi)) {
+    HideLeaveUi();
+  } else if (Up(WinUi)) {
+    AskToLeave();
+  } else if (Up(LoseUi)) {
     BackToMenu();
-  else
-    PauseRunningAttempt();
+  } else if (paused()) {
+    HideContinueUi();
+  } else if (gameBack && gameBack()) {
+    // one of the game's menus was closed or opened
+  } else if (GamesManager::GameStarted) {
+    ShowContinueUi();
+  } else if (TopUiCloseBut && TopUiCloseBut->gameObject().activeInHierarchy()) {
+    BackToMenu();
+  }
+}
+
+bool InGameUi::CardUp() const {
+  LevelUpWindow* levelUp = LevelUpWindow::instance.get();
+  return Up(WinUi) || Up(LoseUi) || Up(ContinueUi) || Up(LeaveUi) ||
+         (levelUp && Up(levelUp->LevelUpWindowGO));
+}
+
+void InGameUi::LateUpdate() {
+  if (CardUp() != covering_) CoverGame(!covering_);
+}
+
+void InGameUi::CoverGame(bool cover) {
+  covering_ = cover;
+  Canvas* own = nullptr;
+  for (GameObject* o = &gameObject(); o && !own; o = o->parent())
+    if (auto* c = o->GetComponent<Canvas>(); c && c->isRootCanvas()) own = c;
+  if (own) own->sortingOrder = cover ? kOverGameOrder : 0;
+  auto block = [cover](CanvasGroup& group) {
+    group.interactable = !cover;
+    group.blocksRaycasts = !cover;
+  };
+  for (Canvas* canvas : FindObjectsOfType<Canvas>(true)) {
+    GameObject& o = canvas->gameObject();
+    if (canvas == own || !canvas->isRootCanvas() || &o.scene() != &gameObject().scene()) continue;
+    auto* group = o.GetComponent<CanvasGroup>();
+    block(group ? *group : o.AddComponent<CanvasGroup>());
+  }
+  if (gameWidgets) block(*gameWidgets);
 }
 
 void InGameUi::ShowWinUi() {
@@ -264,7 +319,7 @@ void InGameUi::ShowLoseUi() {
 }
 
 void InGameUi::ShowContinueUi() {
-  if (collecting_) return;
+  if (collecting_ || !GamesManager::GameStarted || paused()) return;
   GamesManager& g = games();
   Show(ContinueUi, true);
   SetLabel(ContinueGameTask, TaskText());
@@ -278,10 +333,37 @@ void InGameUi::ShowContinueUi() {
 }
 
 void InGameUi::HideContinueUi() {
+  HideLeaveUi();
   Time::SetTimeScale(1);
   Show(ContinueUi, false);
   Show(TopUiCloseBut, false);
   Show(TopUiPauseBut, true);
+}
+
+bool InGameUi::paused() const { return Up(ContinueUi); }
+
+void InGameUi::AskToLeave() {
+  if (collecting_) return;
+  bool win = Up(WinUi);
+  if (!win && !GamesManager::GameStarted) return BackToMenu();  // nothing is at stake
+  int tickets = DoubleWinTickets * winTickets_;
+  SetLabel(LeaveQuestion,
+           win ? "Leave without your " + std::to_string(tickets) + " tickets?" : "Leave the game?");
+  SetLabel(LeaveStayText, win ? "COLLECT" : "No");
+  SetLabel(LeaveGoText, win ? "Leave" : "Yes");
+  Show(LeaveUi, true);
+}
+
+void InGameUi::HideLeaveUi() { Show(LeaveUi, false); }
+
+void InGameUi::LeaveUiStay() {
+  HideLeaveUi();
+  if (Up(WinUi)) LoadNextMission();
+}
+
+void InGameUi::LeaveUiGo() {
+  HideLeaveUi();
+  BackToMenu();
 }
 
 void InGameUi::LoadNextLevel() {
@@ -358,4 +440,6 @@ void InGameUi::FinishMission() {
   MainManager::PrevScene = -1;  // the reload below is a fresh start
   if (!LevelUpWindow::instance || !LevelUpWindow::instance->AddStarsForLevelUp(g.MissionStars()))
     Engine::Current().scenes().ReloadScene();
+  else
+    Show(WinUi, false);  // paid: the level-up window is the one card now
 }

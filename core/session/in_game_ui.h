@@ -1,13 +1,20 @@
 #pragma once
-// The screens of a mini-game scene: start, win, lose and continue screens and the progress
-// strip shown while playing. It shows one result per attempt, counts the win reward up through
-// the booster and level multipliers, offers the double-tickets video and pays the reward.
+// The screens of a mini-game scene: start, win, lose and continue screens, the leave question and
+// the progress strip shown while playing. It shows one result per attempt, counts the win reward
+// up through the booster and level multipliers, offers the double-tickets video and pays the
+// reward.
+//
+// It is the one owner of a scene's pause (ShowContinueUi), its back key (Update, asking the
+// game's own menus through gameBack) and the end of an attempt (ShowWinUi, ShowLoseUi). While one
+// of its cards is up (result, pause, leave question, level-up window) the session's canvas draws
+// over every canvas of the game and nothing of the game takes a tap.
 #include <functional>
 
 #include "platform/object/behaviour.h"
 #include "platform/object/game_object.h"
 #include "platform/object/ref.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -41,6 +48,15 @@ class InGameUi : public platform::Behaviour {
   platform::Ref<platform::Image> TopUiSlider;
   platform::Ref<platform::Button> TopUiCloseBut, TopUiPauseBut;
   platform::Ref<platform::GameObject> TopUiTimer, TapToStartGo;
+  // The leave question: its text and its two answers (stay or collect; leave).
+  platform::Ref<platform::GameObject> LeaveUi;
+  platform::Ref<platform::Text> LeaveQuestion, LeaveStayText, LeaveGoText;
+  // The game's widgets under the frame's play area: they take no taps while a card is up.
+  platform::Ref<platform::CanvasGroup> gameWidgets;
+
+  // The game's own menus (template games): asked first by the back key while no card of the
+  // session is up; true when they took the key (closed or opened one of theirs).
+  std::function<bool()> gameBack;
 
   // The scene's tournament, set by the competitions when they are built in: whether this run is a
   // tournament game, and its end-of-attempt screen, which takes the score instead of the win and
@@ -75,10 +91,20 @@ class InGameUi : public platform::Behaviour {
   // attempt plays on with `score`, so its next end shows a result again. Ignored while a
   // collected reward flies.
   void ResumeAttempt(int score);
-  // The pause button: continue screen, game paused (not while a collected reward flies).
+  // The one pause of a mini-game scene, for the strip's pause button, the back key, a game's own
+  // pause button and the app losing focus: continue screen, time stands still. Does nothing
+  // unless an attempt is being played and not paused yet.
   void ShowContinueUi();
   // The continue screen's button: game resumed.
   void HideContinueUi();
+  // Whether the continue screen is up.
+  bool paused() const;
+  // The strip's close and the cards' Menu: leaves for the hub, asking first while something is
+  // at stake (an attempt being played, a win not collected yet).
+  void AskToLeave();
+  // The leave question's answers: stay (on a win card: collect the reward), and leave.
+  void LeaveUiStay();
+  void LeaveUiGo();
   // Next level of a game with levels: CurLevel + 1, reload the scene.
   void LoadNextLevel();
   // Reloads the scene (result screens' retry).
@@ -95,18 +121,27 @@ class InGameUi : public platform::Behaviour {
 
  protected:
   void Awake() override;
-  // Out of sight (focus lost, minimised, in the background), a running attempt pauses.
+  // Out of sight (focus lost, minimised, in the background), a running attempt pauses
+  // (ShowContinueUi).
   void OnEnable() override;
   void OnDisable() override;
-  // The back key: what the strip's close or pause button would do.
+  // The back key: closes or answers the topmost card, else asks the game's menus, else pauses
+  // an attempt being played or leaves the start screen.
   void Update() override;
+  // Keeps the session's canvas over the game's while a card is up (see CoverGame).
+  void LateUpdate() override;
 
  private:
-  // What the strip's pause button does, when it is shown (an attempt is running).
-  void PauseRunningAttempt();
   bool InTournamentGame() const;
   GamesManager& games() const;
   void HideStripButtons();
+  // Whether a card of the session covers the game now.
+  bool CardUp() const;
+  // Draws the session's canvas over the game's canvases and takes taps from every widget of the
+  // game (or gives them back).
+  void CoverGame(bool cover);
+  bool covering_ = false;
+  void HideLeaveUi();
   std::string TaskText() const;
   std::string ProgressText() const;
   std::string RewardNameText() const;

@@ -14,6 +14,7 @@
 #include "platform/render/palette.h"
 #include "platform/services/ad_overlay.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/util/log.h"
 #include "rewards/level_up_window_builder.h"
 
@@ -62,6 +63,7 @@ std::optional<SessionFrame> BuildSessionFrame(Scene& scene, const SessionLayout&
   constexpr float kBanner = AdOverlay::kBannerHeight;
   auto& playArea =
       Node(canvas, "PlayArea", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, kBanner / 2}, {0, -kBanner}});
+  auto& gameWidgets = playArea.AddComponent<CanvasGroup>();
 
   auto& root = Node(canvas, "InGameUi", Fill());
   auto& ui = root.AddComponent<InGameUi>();
@@ -70,6 +72,8 @@ std::optional<SessionFrame> BuildSessionFrame(Scene& scene, const SessionLayout&
   BuildWinScreen(root, ui);
   BuildLoseScreen(root, ui);
   BuildContinueScreen(root, ui);
+  BuildLeaveScreen(root, ui);
+  ui.gameWidgets = gameWidgets;
 
   SessionFrame frame{&games, &ui, &playArea, &games.StartEvent};
   BuildSessionFeatures(scene, frame);

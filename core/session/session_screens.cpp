@@ -34,16 +34,17 @@ constexpr float kStripHeight = 230;
 enum class Strip { Covered, Uncovered };
 
 // A hidden full-screen screen: a dimmed backdrop that catches every tap (all but the strip when
-// `strip` is Uncovered), and a card of `height` in the middle. Returns the card.
+// `strip` is Uncovered), and a card of `height` in the middle, `y` units above it. Returns the
+// card.
 GameObject& Screen(GameObject& root, const std::string& name, float height, Ref<GameObject>& field,
-                   Strip strip = Strip::Covered) {
+                   Strip strip = Strip::Covered, float y = 0) {
   auto& screen = Node(root, name, Fill());
   float top = strip == Strip::Uncovered ? kStripHeight : 0;
   auto& dim = Node(screen, "Dimmer", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -top / 2}, {0, -top}})
                   .AddComponent<Image>();
   dim.SetColor(palette::Night.WithAlpha(0.8f));
   auto& card =
-      Panel(screen, "Card", At({0.5f, 0.5f}, {0, 0}, {kCardWidth, height}), palette::Card, 56)
+      Panel(screen, "Card", At({0.5f, 0.5f}, {0, y}, {kCardWidth, height}), palette::Card, 56)
           .gameObject();
   field = screen;
   screen.SetActive(false);
@@ -110,12 +111,13 @@ Text& Title(GameObject& card, const std::string& text, Color color) {
 }  // namespace
 
 void BuildProgressStrip(GameObject& root, InGameUi& ui) {
+  // Opaque: a game's world that reaches under it must not show through the score.
   auto& strip = Panel(root, "TopUiStrip", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kStripHeight}},
-                      palette::Bar, 0)
+                      palette::Bar.WithAlpha(1), 0)
                     .gameObject();
   auto& close =
       TextButton(strip, "TopUiCloseBut", At({0, 0.5f}, {36, 10}, {130, 130}), "X", palette::Danger);
-  Bind(close, ui, &InGameUi::BackToMenu);
+  Bind(close, ui, &InGameUi::AskToLeave);
   ui.TopUiCloseBut = close;
   auto& pause = TextButton(strip, "TopUiPauseBut", At({0, 0.5f}, {36, 10}, {130, 130}), "II",
                            palette::Secondary);
@@ -162,7 +164,8 @@ void BuildStartScreen(GameObject& root, InGameUi& ui, const std::string& title) 
 }
 
 void BuildWinScreen(GameObject& root, InGameUi& ui) {
-  auto& card = Screen(root, "WinUi", 1340, ui.WinUi);
+  // Between the banner and the top bar, which slides in over the strip while the reward flies.
+  auto& card = Screen(root, "WinUi", 1280, ui.WinUi, Strip::Covered, -170);
   Title(card, "Mission Complete!", palette::ActionDark);
   ui.WinGameProgress =
       Label(card, "WinGameProgress", Row(180, 80), "", 54, palette::TextDark, true);
@@ -186,19 +189,20 @@ void BuildWinScreen(GameObject& root, InGameUi& ui) {
   mult.transform().SetLocalScale({0, 0, 0});
   ui.WinGameMultIcon = mult;
 
-  auto& twice = VideoOfferButton(card, "winDoubleTickets", 400);
+  auto& twice = VideoOfferButton(card, "winDoubleTickets", 375);
   Bind(twice, ui, &InGameUi::ShowRvWinGameDoubleTickets);
   ui.winDoubleTickets = twice;
   auto& collect =
-      CardButton(card, "LoadNextMission", 200, 0, {700, 180}, "COLLECT", palette::Action, 76);
+      CardButton(card, "LoadNextMission", 190, 0, {700, 170}, "COLLECT", palette::Action, 76);
   // One collect per win: a second tap while the tickets fly would pay twice.
   Ref<Button> collectRef(collect);
   collect.onClick.Add([collectRef] {
     if (collectRef) collectRef->SetInteractable(false);
   });
   Bind(collect, ui, &InGameUi::LoadNextMission);
+  // Leaving asks first: the reward is not paid without its collect.
   auto& back = CardButton(card, "BackToMenu", 50, 0, {420, 120}, "Menu", palette::Disabled, 48);
-  Bind(back, ui, &InGameUi::BackToMenu);
+  Bind(back, ui, &InGameUi::AskToLeave);
 }
 
 void BuildLoseScreen(GameObject& root, InGameUi& ui) {
@@ -232,5 +236,17 @@ void BuildContinueScreen(GameObject& root, InGameUi& ui) {
       CardButton(card, "HideContinueUi", 200, 0, {700, 180}, "CONTINUE", palette::Action, 76);
   Bind(resume, ui, &InGameUi::HideContinueUi);
   auto& back = CardButton(card, "BackToMenu", 50, 0, {420, 120}, "Menu", palette::Disabled, 48);
-  Bind(back, ui, &InGameUi::BackToMenu);
+  Bind(back, ui, &InGameUi::AskToLeave);
+}
+
+void BuildLeaveScreen(GameObject& root, InGameUi& ui) {
+  auto& card = Screen(root, "LeaveUi", 620, ui.LeaveUi);
+  ui.LeaveQuestion = Label(card, "LeaveQuestion", Row(90, 220), "", 66, palette::TextDark, true);
+  auto& stay = CardButton(card, "LeaveUiStay", 80, 210, {380, 160}, "", palette::Action, 60);
+  Bind(stay, ui, &InGameUi::LeaveUiStay);
+  ui.LeaveStayText =
+      Label(stay.gameObject(), "LeaveStayText", Fill(), "", 60, palette::TextLight, true);
+  auto& go = CardButton(card, "LeaveUiGo", 80, -210, {380, 160}, "", palette::Danger, 60);
+  Bind(go, ui, &InGameUi::LeaveUiGo);
+  ui.LeaveGoText = Label(go.gameObject(), "LeaveGoText", Fill(), "", 60, palette::TextLight, true);
 }

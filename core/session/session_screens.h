@@ -12,3 +12,5 @@ void BuildStartScreen(platform::GameObject& root, InGameUi& ui, const std::strin
 void BuildWinScreen(platform::GameObject& root, InGameUi& ui);
 void BuildLoseScreen(platform::GameObject& root, InGameUi& ui);
 void BuildContinueScreen(platform::GameObject& root, InGameUi& ui);
+// The leave question, over the other cards.
+void BuildLeaveScreen(platform::GameObject& root, InGameUi& ui);

@@ -1,5 +1,6 @@
 #include "games/boarddrift/gui_manager.h"
 
+#include "core/session/in_game_ui.h"
 #include "games/boarddrift/pause_gui.h"
 #include "games/boarddrift/shop_handler.h"
 #include "games/boarddrift/vantor_game_manager.h"
@@ -30,6 +31,8 @@ void GUIManager::HideInGameGUI() {
 }
 
 void GUIManager::ShowPauseGUI() {
+  // The scene's one pause is the session's; the game's own panel only without a session.
+  if (InGameUi::instance) return InGameUi::instance->ShowContinueUi();
   if (pauseGUI)
     if (auto* pause = pauseGUI->GetComponent<PauseGUI>()) pause->Activate();
 }

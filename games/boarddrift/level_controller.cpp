@@ -1,9 +1,12 @@
 #include "games/boarddrift/level_controller.h"
 
+#include <algorithm>
+
 #include "games/arcade/pools/pool_manager.h"
 #include "games/boarddrift/boat.h"
 #include "games/boarddrift/road_checker.h"
 #include "games/boarddrift/road_part.h"
+#include "platform/scene/time.h"
 #include "platform/util/random.h"
 
 using namespace platform;
@@ -134,15 +137,30 @@ void LevelController::EnterSection(int id, Vec3, Quat) {
   if (Boat* boat = Boat::instance()) {
     _playerPositionCurrent = boat->transform().position();
     _playerRotoaotionCurrent = boat->transform().rotation();
+    entries_.push_back({_playerPositionCurrent, _playerRotoaotionCurrent, played_});
+    // Only pieces still kept behind the board can take it back.
+    while (int(entries_.size()) > std::max(1, _blocksAfterBoat)) entries_.pop_front();
   }
   _sectionCounter = id;
   onSectionEntered.Invoke(id);
   GenerateNext();
 }
 
+void LevelController::Update() {
+  if (Boat* boat = Boat::instance(); boat && boat->isPlaying) played_ += Time::deltaTime();
+}
+
 void LevelController::ResetBoat() {
-  if (Boat* boat = Boat::instance())
-    boat->SetPosition(_playerPositionCurrent, _playerRotoaotionCurrent);
+  Boat* boat = Boat::instance();
+  if (!boat) return;
+  Vec3 position = _playerPositionCurrent;
+  Quat rotation = _playerRotoaotionCurrent;
+  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+    position = it->position;
+    rotation = it->rotation;
+    if (played_ - it->playedAt >= kSecondChanceLeadIn) break;
+  }
+  boat->SetPosition(position, rotation);
 }
 
 }  // namespace BoardDrift

@@ -3,7 +3,10 @@
 // weighted templates so that it does not overlap the road already built and the road does not
 // wind too far to one side; it comes from its template's pool and is laid at the road checker,
 // the marker at the open end. Every twentieth piece is a level-up piece. The road also keeps
-// the board's pose at the last piece entered, where the second chance puts it back.
+// the board's pose at the last pieces entered, where the second chance puts it back: at the last
+// one, or an earlier one when the last was entered too short a time before the end, so that the
+// player can still make the turn.
+#include <deque>
 #include <vector>
 
 #include "games/arcade/pools/singleton_mono.h"
@@ -58,8 +61,10 @@ class LevelController : public pools::SingletonMono<LevelController> {
   void GetRandomRoad();
   // The board entered piece `id`: counted only as the next section in order.
   void EnterSection(int id, platform::Vec3 position, platform::Quat rotation);
-  // Second chance: the board back where it entered the last counted section.
+  // Second chance: the board back where it entered the last counted section, or the latest one
+  // entered at least kSecondChanceLeadIn seconds of play before now (the oldest kept when none).
   void ResetBoat();
+  static constexpr float kSecondChanceLeadIn = 1.5f;
 
   // Chooses a piece for the end of the road and whether it is mirrored; updates `zeros` and
   // `dir`. After 100 refusals the straight piece, untested.
@@ -75,6 +80,8 @@ class LevelController : public pools::SingletonMono<LevelController> {
  protected:
   void Awake() override;
   void Start() override;
+  // Counts the time the board moves, to tell how long before the end a section was entered.
+  void Update() override;
 
  private:
   platform::Routine BuildFirstRoad();
@@ -89,6 +96,14 @@ class LevelController : public pools::SingletonMono<LevelController> {
   int _sectionCounter = 0;
   platform::Vec3 _playerPositionCurrent;
   platform::Quat _playerRotoaotionCurrent;
+  // The board's poses at the last sections entered, newest last, with the play time then.
+  struct EntryPose {
+    platform::Vec3 position;
+    platform::Quat rotation;
+    float playedAt;
+  };
+  std::deque<EntryPose> entries_;
+  float played_ = 0;
 };
 
 }  // namespace BoardDrift

@@ -1,5 +1,6 @@
 #include "games/boarddrift/main_menu_gui.h"
 
+#include "core/session/games_manager.h"
 #include "games/boarddrift/gui_manager.h"
 #include "games/boarddrift/rate_manager.h"
 #include "games/boarddrift/score_handler.h"
@@ -32,8 +33,11 @@ void MainMenuGUI::OnDestroy() {
 void MainMenuGUI::Update() {
   ScoreHandler* score = ScoreHandler::instance.get();
   if (!score) return;
-  if (highscoreText)
+  // In the hub the session's start card names the best; the run's best beside it would differ.
+  if (highscoreText) {
+    highscoreText->gameObject().SetActive(!GamesManager::instance);
     highscoreText->SetText(originalHighScoreText + std::to_string(score->highScore()));
+  }
   if (gamesPlayedText && VantorGameManager::instance)
     gamesPlayedText->SetText(originalGamesPlayedText +
                              std::to_string(VantorGameManager::instance->numberOfGames()));

@@ -40,6 +40,7 @@
 #include "games/boarddrift/trail_reset.h"
 #include "games/boarddrift/ui_controller.h"
 #include "games/boarddrift/vantor_game_manager.h"
+#include "games/templates/store_page.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/synth.h"
 #include "platform/math/mathf.h"
@@ -546,7 +547,8 @@ GameObject& BuildMainMenu(GameObject& ui) {
   page.url = "https://example.org/board-drift/like";
   Bind(like, [] { LikeUsButton::MarkLiked(); });
   auto& rate = menu.AddComponent<RateManager>();
-  rate.androidAppStoreUrl = "https://play.google.com/store/apps/details?id=org.example.gamehub";
+  // The one store setting of every rate button.
+  rate.androidAppStoreUrl = templates::StorePageLink();
   rate.iOSAppStoreUrl = "https://apps.apple.com/app/id000000000";
   menu.SetActive(false);
   return menu;
@@ -554,9 +556,11 @@ GameObject& BuildMainMenu(GameObject& ui) {
 
 GameObject& BuildInGame(GameObject& ui, UIController& panels, GUIManager& screens) {
   GameObject& inGame = Node(ui, "inGameGUI", Fill());
-  Bind(TextButton(inGame, "ShowPauseGUI", At({1, 1}, {-90, -330}, {130, 130}), "≡", palette::Bar,
-                  80),
-       On(screens, &GUIManager::ShowPauseGUI));
+  auto& pause = TextButton(inGame, "ShowPauseGUI", At({1, 1}, {-90, -330}, {130, 130}), "≡",
+                           palette::Bar, 80);
+  Bind(pause, On(screens, &GUIManager::ShowPauseGUI));
+  // The strip's pause is the scene's one pause.
+  pause.gameObject().SetActive(false);
   GameObject& game = Node(inGame, "_panelGame", Fill());
   panels._panelGame = game;
   panels._textPerfect = Caption(game, "_textPerfect", {0, 420}, {900, 110}, "", 72, palette::Gold);

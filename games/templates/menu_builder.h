@@ -3,6 +3,7 @@
 // animation, elements that fade in on real time, centred cards and bars above the ad banner.
 #include <string>
 
+#include "core/session/session_frame.h"
 #include "platform/ui/ui_factory.h"
 #include "games/templates/menu_animation.h"
 #include "games/templates/tween_ui.h"
@@ -67,5 +68,9 @@ ReviveBar MakeReviveBar(platform::GameObject& menu, float bottom, float seconds)
 
 // The loading menu's word.
 void LoadingLabel(platform::GameObject& menu);
+
+// Hides `element` of a main menu (a title, a hint) until the play tap: the session's start card,
+// under the game's menus, names the game and shows its task already, and the two would overlap.
+void ShowAfterPlay(const SessionFrame& frame, platform::GameObject& element);
 
 }  // namespace templates

@@ -1,5 +1,6 @@
 #include "games/templates/menu_helpers.h"
 
+#include "core/session/in_game_ui.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tween_runner.h"
 
@@ -22,6 +23,13 @@ void Pulse(GameObject& o, Vec3 scale) {
 void StopPulse(GameObject& o) {
   Engine::Current().Get<TweenRunner>().Kill(o);
   o.transform().SetLocalScale({1, 1, 1});
+}
+
+void LeaveGame() {
+  if (InGameUi::instance)
+    InGameUi::instance->BackToMenu();
+  else
+    platform::Engine::Current().Quit();
 }
 
 }  // namespace templates

@@ -20,6 +20,10 @@ void Pulse(platform::GameObject& o, platform::Vec3 scale);
 // Ends a pulse: the object's tweens go and its scale is 1 again.
 void StopPulse(platform::GameObject& o);
 
+// The exit menu's yes: back to the hub through the session frame (BackToMenu); the app ends only
+// where the menus run without a session.
+void LeaveGame();
+
 // Reloads the active scene from `owner` (the routine runs on it); once the new scene has
 // started, `then` runs on the new scene's manager.
 template <class Manager>

@@ -29,10 +29,13 @@ release
 wait 8
 expect-active LoseUi
 expect-text LoseGameProgress You scored 1/5 points
-expect-all-tappable LoseUi
+expect-all-tappable
+wait 2
+expect-text TopUiPoints 1
 tap BackToMenu
 frames 3
-expect-active ChangeScene(17)
+# The hub's "More games" row is where the player left it.
+expect-tappable ChangeScene(17)
 )")),
             0)
       << errors;

@@ -69,7 +69,9 @@ TEST_F(CalculatorPlayTest, WrongAnswerEndsOnTheLoseScreen) {
   ASSERT_NE(answer, 0);
   script += TapAnswer(answer);
   int wrong = AnswerAfter(script) % 20 + 1;
-  EXPECT_EQ(Run(script + TapAnswer(wrong) + R"(
+  // The hint stays clear of the problem card's timer bar.
+  const std::string shot = (dir / "problem.png").string();
+  EXPECT_EQ(Run(script + "screenshot " + shot + "\n" + TapAnswer(wrong) + R"(
 frames 2
 expect-active LoseUi
 expect-text LoseGameProgress You scored 1/5 points
@@ -79,6 +81,7 @@ expect-active StartUi
 )"),
             0)
       << errors;
+  ExpectPicture(shot, "calculator_problem");
 }
 
 // Switching to another window mid-attempt pauses it as the strip's pause does; nothing runs out

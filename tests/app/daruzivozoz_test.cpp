@@ -52,10 +52,14 @@ TEST_F(DaruzIvozozTest, AReviveByVideoHangsTheBallAtItsLastChangerAndTheNextDeat
                 "HUB_ADS_VIDEO_SECONDS=1 HUB_ADS_INTERSTITIAL_SECONDS=1"),
             0)
       << errors;
-  ExpectPicture(shot, "daruzivozoz");  // the four play colours side by side on the changer and the ring
+  ExpectPicture(shot,
+                "daruzivozoz");  // the four play colours side by side on the changer and the ring
 }
 
 TEST_F(DaruzIvozozTest, ADeclinedReviveEndsOnTheGameOverBarAndTheSessionsResult) {
+  // The session's card lies over the game's bars: nothing on the screen but the card's buttons
+  // can be tapped, and the bars' restart is out of reach.
+  const std::string lose = (dir / "lose.png").string();
   EXPECT_EQ(Hub("--headless --fast --scene 3 --seed 1 --script " +
                     Script("frames 3\ntap PlayGameFunc\nframes 3\n" + Taps() + R"(
 tap _skipButton
@@ -64,19 +68,32 @@ tap AdClose
 frames 3
 expect-active LoseUi
 expect-text LoseGameProgress You scored 2/5 points
-expect-all-tappable GameoverMenu
-tap _restartButton
+expect-all-tappable
+screenshot )" + lose + R"(
+press 435 180
+release
+frames 5
+expect-active LoseUi
+tap ReloadLevel
 frames 5
 expect-active StartUi
 )"),
                 "HUB_ADS_INTERSTITIAL_SECONDS=1"),
             0)
       << errors;
+  ExpectPicture(lose, "daruzivozoz_lose");
 }
 
 TEST_F(DaruzIvozozTest, PauseSoundSwitchesCreditsSettingsAndExit) {
+  // One back press, one handler: the topmost menu or card closes and nothing else happens.
   EXPECT_EQ(Hub("--headless --fast --scene 3 --script " + Script(R"(
 frames 3
+tap _creditButton
+wait 0.3
+expect-all-tappable CreditMenu
+key back
+frames 3
+expect-active StartUi
 tap PlayGameFunc
 frames 3
 tap _sfxButton
@@ -84,34 +101,69 @@ tap _creditButton
 wait 0.3
 expect-text _titleText Credits
 expect-all-tappable CreditMenu
+key back
+wait 0.3
+expect-active GamesManager
+tap _creditButton
+wait 0.3
 tap CreditMenu._backButton
 wait 0.3
 key back
 wait 0.3
 expect-all-tappable ExitMenu
+expect-inactive ContinueUi
+key back
+wait 0.3
+expect-active GamesManager
+key back
+wait 0.3
 tap _noButton
 frames 2
-tap HideContinueUi
-frames 2
+expect-inactive ContinueUi
 press 270 400
 release
 frames 3
 expect-all-tappable GameplayMenu
-tap _pauseButton
-wait 0.3
-expect-all-tappable PauseMenu
-tap _resumeButton
-frames 30
-tap _pauseButton
-wait 0.3
-tap PauseMenu._restartButton
+expect-inactive _pauseButton
+# The one pause: time stands still behind the card; CONTINUE plays on where it stopped.
+tap TopUiPauseBut
+expect-active ContinueUi
+expect-all-tappable
+wait 3
+tap HideContinueUi
 frames 5
-expect-active StartUi
+expect-inactive LoseUi
+expect-active TopUiPauseBut
+key back
+frames 2
+expect-active ContinueUi
+key back
+frames 2
+expect-inactive ContinueUi
+tap TopUiPauseBut
+tap BackToMenu
+expect-text LeaveQuestion Leave the game?
+expect-all-tappable LeaveUi
+key back
+frames 2
+expect-inactive LeaveUi
+expect-active ContinueUi
+tap TopUiCloseBut
+tap LeaveUiGo
+frames 5
+expect-active GamesUI
+tap ChangeScene(3)
+frames 3
 tap PlayGameFunc
 frames 3
 tap _settingsButton
 wait 0.3
 expect-all-tappable SettingsMenu
+key back
+wait 0.3
+expect-active GamesManager
+tap _settingsButton
+wait 0.3
 tap _adsButton
 frames 5
 expect-all-tappable

@@ -12,6 +12,8 @@ constexpr const char* kQuickAds = "HUB_ADS_VIDEO_SECONDS=1 HUB_ADS_INTERSTITIAL_
 // With seed 1, two taps 40 frames apart drop the ball through the first hoop; it then falls to
 // the ground.
 TEST_F(VeduvuZazoTest, FromTheHubThroughTheStartScreenAGoalToTheResult) {
+  // The game's title waits for the play tap: on the start card it would cover PLAY.
+  const std::string start = (dir / "start.png").string();
   EXPECT_EQ(Hub("--headless --fast --seed 1 --script " + Script(R"(
 frames 3
 tap ChangeScene(4)
@@ -19,6 +21,7 @@ frames 3
 expect-active StartUi
 expect-text StartGameTask Score 6 points!
 expect-all-tappable StartUi
+screenshot )" + start + R"(
 tap PlayGameFunc
 frames 3
 expect-all-tappable
@@ -37,14 +40,15 @@ expect-active LoseUi
 expect-text LoseGameProgress You scored 1/6 points
 expect-text GameoverMenu._scoreText Last : 1
 expect-text _bestScoreText Best : 1
-expect-all-tappable GameoverMenu
-tap _homeButton
+expect-all-tappable
+tap ReloadLevel
 frames 5
 expect-active StartUi
 )"),
                 kQuickAds),
             0)
       << errors;
+  ExpectPicture(start, "veduvuzazo_start");
 }
 
 TEST_F(VeduvuZazoTest, SettingsCreditsExitAndTheAdChoices) {
@@ -66,14 +70,24 @@ expect-text _titleText Credits
 expect-all-tappable CreditMenu
 tap CreditMenu._backButton
 wait 0.3
-# The back key opens the exit menu, and the session's pause comes with it.
+# The back key opens the exit menu, and nothing else; a second one closes it.
 key back
 wait 0.3
 expect-all-tappable ExitMenu
+expect-inactive ContinueUi
+key back
+wait 0.3
+expect-active GamesManager
+key back
+wait 0.3
 tap _noButton
 frames 2
-tap HideContinueUi
-frames 2
+expect-inactive ContinueUi
+tap _settingsButton
+wait 0.3
+key back
+wait 0.3
+expect-active GamesManager
 tap _settingsButton
 wait 0.3
 tap _adsButton

@@ -71,8 +71,8 @@ constexpr Vec2 kTimerSize{840, 44};
 constexpr float kTimerBottom = 56;  // inside the card
 constexpr Vec2 kKeySize{232, 140};
 constexpr float kKeyGap = 22;
-constexpr float kKeypadBottom = 200;  // above the ad banner
-constexpr float kHintBottom = 1080;
+constexpr float kKeypadBottom = 110;  // above the ad banner, clear of the hint
+constexpr float kHintGap = 20;        // between the card and the hint below it
 
 // The problem card: ProblemText over the timer bar (Slider) on its track.
 void BuildProblemCard(GameObject& area, CalculatorGame& game) {
@@ -129,7 +129,8 @@ void BuildCalculatorScene(Scene& scene) {
   game.problems1 = kEasyProblems;
   game.problems2 = kHardProblems;
   BuildProblemCard(area, game);
-  Label(area, "Hint", At({0.5f, 0}, {0, kHintBottom}, {900, 70}),
+  Label(area, "Hint",
+        {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -kCardTop - kCardSize.y - kHintGap}, {900, 70}},
         "Tap the answer before time runs out", 44, palette::TextLightMuted, true);
   BuildKeypad(area, game);
   // The game needs nothing from the play tap: its problem is up from the start, and its timer

@@ -62,11 +62,17 @@ bool InGameScript::RestoreGame() {
     return false;
   }
   grid->Clear();
-  // The text keeps only which cells are taken, so restored blocks all take the wood colour.
+  // The colours are kept beside the saved game; a game saved without them restores in wood.
   const int wood = int(grid->colors.size()) - 1;
+  const auto colors = Settings::DecodeColors(Prefs::GetString(Settings::kContinueColors, ""),
+                                             saved->cells.size(), int(grid->colors.size()));
   for (int r = 0; r < grid->numberRow; ++r)
-    for (int c = 0; c < grid->numberCol; ++c)
-      if (saved->cells[size_t(r * grid->numberCol + c)]) grid->SetCell(r, c, wood);
+    for (int c = 0; c < grid->numberCol; ++c) {
+      const size_t at = size_t(r * grid->numberCol + c);
+      if (!saved->cells[at]) continue;
+      const int color = colors ? (*colors)[at] : -1;
+      grid->SetCell(r, c, color >= 0 ? color : wood);
+    }
   scoreInt = shown_ = saved->score;
   bool anyPiece = false;
   for (size_t i = 0; i < nextViewers->listView.size(); ++i) {
@@ -95,8 +101,12 @@ void InGameScript::OnPlay() {
 void InGameScript::SaveGame() {
   if (state == MainState::Over || !grid || !nextViewers) return;
   Settings::SavedGame game;
+  std::vector<int> colors;
   for (int r = 0; r < grid->numberRow; ++r)
-    for (int c = 0; c < grid->numberCol; ++c) game.cells.push_back(grid->Occupied(r, c));
+    for (int c = 0; c < grid->numberCol; ++c) {
+      game.cells.push_back(grid->Occupied(r, c));
+      colors.push_back(grid->Cell(r, c));
+    }
   game.score = scoreInt;
   game.hasPieces = !nextViewers->AllEmpty();
   for (size_t i = 0; i < nextViewers->listView.size(); ++i) {
@@ -104,8 +114,11 @@ void InGameScript::SaveGame() {
     if (view && view->state == 1)
       game.pieces[i] = Settings::SavedPiece{view->myType, view->rotateTime};
   }
-  Prefs::SetString(Settings::kContinueData, Settings::Encode(game));
-  Prefs::SetInt(Settings::kContinue, 1);
+  Prefs::Atomically([&] {
+    Prefs::SetString(Settings::kContinueData, Settings::Encode(game));
+    Prefs::SetString(Settings::kContinueColors, Settings::EncodeColors(colors));
+    Prefs::SetInt(Settings::kContinue, 1);
+  });
   if (bestInt > Prefs::GetInt(Settings::kBest, 0)) Prefs::SetInt(Settings::kBest, bestInt);
 }
 

@@ -39,11 +39,12 @@ const SessionLayout kSession{
 
 // --- Look --------------------------------------------------------------------------------
 
-// Block colours by colour index; the last is the wood of blocks restored from a saved game.
+// Block colours by colour index, each clear of the wooden board; the last is also the colour of
+// blocks restored from a game saved without its colours.
 const std::vector<Color> kBlockColors{
     Color::Hex(0xFF8A3D), Color::Hex(0x4F7DF3), Color::Hex(0x2EC4B6),
     Color::Hex(0xFFC83D), Color::Hex(0xEF476F), Color::Hex(0x8E5CF7),
-    Color::Hex(0x22C55E), Color::Hex(0xF78C6B), Color::Hex(0xC98B4F)};
+    Color::Hex(0x22C55E), Color::Hex(0xF78C6B), Color::Hex(0xA3E635)};
 constexpr Color kBoardFrame = Color::Hex(0x3B2614);
 constexpr Color kEmptyCell = Color::Hex(0x5C3D22);
 constexpr Color kHighlight = Color::Hex(0xFFF3C4);

@@ -92,4 +92,25 @@ std::optional<Settings::SavedGame> Settings::Decode(const std::string& text, int
   return game;
 }
 
+std::string Settings::EncodeColors(const std::vector<int>& cells) {
+  std::string text;
+  for (int color : cells) text += color >= 0 && color <= 9 ? char('0' + color) : '.';
+  return text;
+}
+
+std::optional<std::vector<int>> Settings::DecodeColors(const std::string& text, size_t cellCount,
+                                                       int colorCount) {
+  if (text.size() != cellCount) return std::nullopt;
+  std::vector<int> colors;
+  for (char ch : text) {
+    if (ch == '.') {
+      colors.push_back(-1);
+      continue;
+    }
+    if (ch < '0' || ch > '9' || ch - '0' >= colorCount) return std::nullopt;
+    colors.push_back(ch - '0');
+  }
+  return colors;
+}
+
 }  // namespace WoodBlock

@@ -18,6 +18,10 @@ struct Settings {
   static constexpr const char* kBest = "best";                  // int, best score
   static constexpr const char* kContinue = "continue";          // int, 1 while a game is saved
   static constexpr const char* kContinueData = "continuedata";  // text, the saved game
+  // Text, one character a cell of the saved game: its block's colour index ('0' to '9') or '.'
+  // for an empty cell. Apart from "continuedata", whose text stays as older builds read it; a
+  // game saved without it (or with one that does not fit) restores its blocks in wood.
+  static constexpr const char* kContinueColors = "continuecolors";
 
   struct SavedPiece {
     Types type = Types::O0;
@@ -32,6 +36,11 @@ struct Settings {
 
   // The text of `game`.
   static std::string Encode(const SavedGame& game);
+  // The colours text of a board's cells (kEmpty or a colour index each), and back: nothing when
+  // the text is not one character per cell or names a colour index of `colorCount` or above.
+  static std::string EncodeColors(const std::vector<int>& cells);
+  static std::optional<std::vector<int>> DecodeColors(const std::string& text, size_t cellCount,
+                                                      int colorCount);
   // The game saved in `text` for a board of rows x cols; nothing (and `error` says why) when it
   // does not parse, has another number of cells, or names an unknown type or turn.
   static std::optional<SavedGame> Decode(const std::string& text, int rows, int cols,

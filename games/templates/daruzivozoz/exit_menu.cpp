@@ -19,7 +19,7 @@ void ExitMenu::SetEnable() {
   SetInteractable(_noButton, true);
 }
 
-void ExitMenu::HandleYesButtonPressed() { Engine::Current().Quit(); }
+void ExitMenu::HandleYesButtonPressed() { templates::LeaveGame(); }
 
 void ExitMenu::HandleNoButtonPressed() {
   SetInteractable(_noButton, false);

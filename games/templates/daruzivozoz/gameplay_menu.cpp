@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/session/in_game_ui.h"
 #include "games/templates/daruzivozoz/game_manager.h"
 #include "platform/object/game_object.h"
 #include "platform/scene/find.h"
@@ -33,6 +34,8 @@ void GameplayMenu::UpdateScoreText(int score) {
 }
 
 void GameplayMenu::HandlePauseButtonPressed() {
+  // The scene has one pause, the session's; without a session the game's own pause menu.
+  if (InGameUi::instance) return InGameUi::instance->ShowContinueUi();
   Time::SetTimeScale(0);
   if (auto* m = manager()) m->OpenMenu(MenuType::Pause);
 }

@@ -60,8 +60,8 @@ const SessionLayout kSession{
 
 // --- the world (units; up is +y) -----------------------------------------------------------
 
-constexpr float kCameraSize = 6.4f;  // half the visible height
-constexpr float kCameraStartY = 3;
+constexpr float kCameraSize = 6.4f;    // half the visible height
+constexpr float kCameraStartY = 4.2f;  // the first ring clear of the session's strip
 constexpr float kBallDiameter = 0.44f;
 constexpr Vec3 kBallStart{0, -1, 0};
 // The first stretch: two free stars above the ball teach the tap; the first changer stands
@@ -177,7 +177,7 @@ T& DaruzMenu(MenuManager& manager, const std::string& name, MenuType type, bool 
   return menu;
 }
 
-void BuildMainMenu(MenuManager& manager) {
+void BuildMainMenu(MenuManager& manager, const SessionFrame& frame) {
   auto& menu = DaruzMenu<MainMenu>(manager, "MainMenu", MenuType::Main, false);
   menu._musicTrue = art::Circle(64);
   menu._musicFalse = art::Ring(64, 8);
@@ -204,8 +204,10 @@ void BuildMainMenu(MenuManager& manager) {
                              item.color, 64);
     x += 180;
   }
-  Label(menu.gameObject(), "Tutorial", At({0.5f, 0}, {0, kBannerHeight + 250}, {900, 90}),
-        "Tap to jump \u2022 pass your colour", 54, palette::TextLight, true);
+  auto& hint =
+      Label(menu.gameObject(), "Tutorial", At({0.5f, 0}, {0, kBannerHeight + 250}, {900, 90}),
+            "Tap to jump \u2022 pass your colour", 54, palette::TextLight, true);
+  templates::ShowAfterPlay(frame, hint.gameObject());
 }
 
 void BuildGameplayMenu(MenuManager& manager) {
@@ -219,6 +221,8 @@ void BuildGameplayMenu(MenuManager& manager) {
   menu._pauseButton =
       TextButton(menu.gameObject(), "_pauseButton",
                  At({1, 1}, {-40, -kStripHeight - 30}, {120, 120}), "II", palette::Secondary, 50);
+  // The strip's pause is the scene's one pause.
+  menu._pauseButton->gameObject().SetActive(false);
 }
 
 void BuildEndScreenMenu(MenuManager& manager) {
@@ -257,7 +261,7 @@ void BuildPauseMenu(MenuManager& manager) {
   auto& menu = DaruzMenu<PauseMenu>(manager, "PauseMenu", MenuType::Pause, true);
   GameObject& card = MenuCard(menu.gameObject(), 640);
   Label(card, "Title", At({0.5f, 1}, {0, -110}, {800, 110}), "Paused", 80, palette::TextDark, true);
-  menu._resumeButton = TextButton(card, "_resumeButton", At({0.5f, 0.5f}, {0, -20}, {560, 140}),
+  menu._resumeButton = TextButton(card, "_resumeButton", At({0.5f, 0.5f}, {0, 50}, {560, 140}),
                                   "\u25B6  Resume", palette::Action, 56);
   menu._restartButton =
       TextButton(card, "PauseMenu._restartButton", At({0.5f, 0}, {0, 110}, {560, 130}),
@@ -303,13 +307,14 @@ void BuildLoadingMenu(MenuManager& manager) {
       DaruzMenu<Menu>(manager, "LoadingMenu", MenuType::Loading, true).gameObject());
 }
 
-MenuManager& BuildMenus() {
-  // Over the session's screens, so the end screen and the offers stay reachable beside its result.
+MenuManager& BuildMenus(const SessionFrame& frame) {
+  // Over the session's start screen and strip; the session's cards (result, pause, the leave
+  // question) go over these menus while they are up, and nothing of the game takes a tap then.
   auto& root = GameObject::CreateUI("MenuManager");
   root.AddComponent<Canvas>().sortingOrder = 1;
   auto& manager = root.AddComponent<MenuManager>();
   root.AddComponent<MenuInput>();
-  BuildMainMenu(manager);
+  BuildMainMenu(manager, frame);
   BuildGameplayMenu(manager);
   BuildCreditMenu(manager);
   BuildEndScreenMenu(manager);
@@ -353,7 +358,7 @@ void BuildDaruzIvozozScene(Scene& scene) {
   game._cameraFollow = camera;
 
   BuildSound();
-  BuildMenus();
+  BuildMenus(*frame);
 }
 
 void RegisterDaruzIvozozScene(SceneManager& scenes) {

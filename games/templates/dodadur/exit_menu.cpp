@@ -18,7 +18,7 @@ void ExitMenu::SetEnable() {
   SetInteractable(_noButton, true);
 }
 
-void ExitMenu::YesButtonPressed() { Engine::Current().Quit(); }
+void ExitMenu::YesButtonPressed() { templates::LeaveGame(); }
 
 void ExitMenu::NoButtonPressed() {
   SetInteractable(_noButton, false);

@@ -55,15 +55,16 @@ void GameManager::EndGame() {
   if (_player) _player->OnGameOver();
   if (_spawner) _spawner->OnGameOver();
   const bool canRevive = CanRevive();
-  OnEndGame.Invoke(canRevive);
   if (canRevive) _isRevive = true;
-  if (AdsManager::instance) AdsManager::instance->ShowInterstitial();
   if (auto* sound = FindObjectOfType<SoundController>()) sound->PlayAudio(AudioType::GAMEOVER);
-  if (!GamesManager::instance || !InGameUi::instance) return;
-  if (GamesManager::Score < GamesManager::instance->neededScore)
-    InGameUi::instance->ShowLoseUi();
-  else
-    InGameUi::instance->ShowWinUi();
+  OnEndGame.Invoke(canRevive);  // the revive offer or the game-over menu
+  if (!canRevive) EndAttempt();
+}
+
+void GameManager::EndAttempt() {
+  if (!GamesManager::GameStarted || !InGameUi::instance) return;
+  if (AdsManager::instance) AdsManager::instance->ShowInterstitial();
+  InGameUi::instance->ShowResultUi();
 }
 
 void GameManager::Revive() {
@@ -74,9 +75,6 @@ void GameManager::Revive() {
   _isGameOver = false;
   if (_player) _player->Revive();
   if (_spawner) _spawner->Revive();
-  // The result screen of the first end goes; the attempt plays on with the game's score.
-  if (InGameUi::instance && _scoreManager)
-    InGameUi::instance->ResumeAttempt(_scoreManager->Score());
 }
 
 }  // namespace DodaDur

@@ -1,8 +1,9 @@
 #pragma once
 // GameManager: the game's course. The first hop starts it (OnStartGame); the ball on the floor
-// ends it (OnEndGame, with whether a revive can be offered: from 3 points, with a video ready,
-// once a scene), with an interstitial, the game-over sound and the session's result screen. A
-// watched video brings the ball back on its last platform.
+// ends a game (OnEndGame, with whether a revive can be offered: from 3 points, with a video
+// ready, once a scene) with the game-over sound. A watched video brings the ball back on its last
+// platform and the attempt plays on; the game-over menu ends the attempt (EndAttempt: an
+// interstitial and the session's result screen), so no result comes before a declined revive.
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
 #include "platform/util/event.h"
@@ -24,6 +25,8 @@ class GameManager : public platform::Behaviour {
 
   // The end of a game (the floor's OnGameOver); ignored while the game is over.
   void EndGame();
+  // The end of the attempt, once no revive can follow: interstitial and the session's result.
+  void EndAttempt();
 
   bool isGameOver() const { return _isGameOver; }
   bool isRevive() const { return _isRevive; }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "games/templates/dodadur/game_manager.h"
 #include "games/templates/dodadur/score_manager.h"
 #include "games/templates/dodadur/share_on_social_media.h"
 #include "games/templates/menu_helpers.h"
@@ -27,8 +28,12 @@ void GameoverMenu::Start() {
 void GameoverMenu::SetEnable() {
   Menu::SetEnable();
   SetInteractable(_restartButton, true);
-  if (auto* score = FindObjectOfType<ScoreManager>())
-    SetScoreDisplay(score->Score(), score->GetBestScore());
+  if (auto* score = FindObjectOfType<ScoreManager>()) {
+    score->GetBestScore();  // the shared best is kept as before
+    SetScoreDisplay(score->Score(), score->GetOwnBestScore());
+  }
+  // No revive follows: the attempt ends on the session's result.
+  if (auto* game = FindObjectOfType<GameManager>()) game->EndAttempt();
 }
 
 void GameoverMenu::SetScoreDisplay(int lastScore, int bestScore) {

@@ -26,6 +26,7 @@
 #include "games/templates/dodadur/share_on_social_media.h"
 #include "games/templates/dodadur/sound_controller.h"
 #include "games/templates/level_loader.h"
+#include "games/templates/menu_builder.h"
 #include "platform/audio/audio.h"
 #include "platform/physics3d/box_collider.h"
 #include "platform/physics3d/rigidbody.h"
@@ -277,7 +278,7 @@ GameObject& Card(GameObject& menu, float height, templates::MenuAnimation& anima
   return card.gameObject();
 }
 
-void BuildMainMenu(GameObject& manager) {
+void BuildMainMenu(GameObject& manager, const SessionFrame& frame) {
   auto& menu = MenuObject<MainMenu>(manager, "MainMenu", false);
   menu._type = MenuType::Main;
   auto& row = Node(menu.gameObject(), "Buttons",
@@ -292,6 +293,7 @@ void BuildMainMenu(GameObject& manager) {
       Label(menu.gameObject(), "_tutorial", At({0.5f, 0}, {0, kBannerHeight + 250}, {900, 90}),
             "\u2190  Slide to hop  \u2192", 60, palette::TextLight, true);
   menu._tutorial = hint.gameObject();
+  templates::ShowAfterPlay(frame, hint.gameObject());
 }
 
 void BuildGameplayMenu(GameObject& manager) {
@@ -420,13 +422,14 @@ void BuildExitMenu(GameObject& manager) {
                               palette::Action, 56);
 }
 
-MenuManager& BuildMenus() {
-  // Over the session's screens, so the revive and game-over bars stay reachable beside its result.
+MenuManager& BuildMenus(const SessionFrame& frame) {
+  // Over the session's start screen and strip; the session's cards (result, pause, the leave
+  // question) go over these menus while they are up, and nothing of the game takes a tap then.
   auto& root = GameObject::CreateUI("MenuManager");
   root.AddComponent<Canvas>().sortingOrder = 1;
   auto& manager = root.AddComponent<MenuManager>();
   root.AddComponent<MenuInput>();
-  BuildMainMenu(root);
+  BuildMainMenu(root, frame);
   BuildGameplayMenu(root);
   BuildReviveMenu(root);
   BuildGameoverMenu(root);
@@ -469,7 +472,7 @@ void BuildDodaDurScene(Scene& scene) {
   });
 
   BuildSound();
-  MenuManager& menus = BuildMenus();
+  MenuManager& menus = BuildMenus(*frame);
   GameObject::Create("MenuScheduler").AddComponent<MenuScheduler>()._controller = menus;
 }
 

@@ -34,4 +34,11 @@ int ScoreManager::GetBestScore() {
   return score_;
 }
 
+int ScoreManager::GetOwnBestScore() {
+  const int stored = Prefs::GetInt(kOwnBestKey, 0);
+  if (stored >= score_) return stored;
+  Prefs::SetInt(kOwnBestKey, score_);
+  return score_;
+}
+
 }  // namespace DodaDur

@@ -16,6 +16,10 @@ class ScoreManager : public platform::Behaviour {
   void AddScore(int scoreValue);
   // The stored best, or the score when it is higher (then stored as the new best).
   int GetBestScore();
+  // This game's own best under kOwnBestKey, kept the same way; the game-over bar shows it, since
+  // "BestScore" may hold a Veduvu Zazo score.
+  int GetOwnBestScore();
+  static constexpr const char* kOwnBestKey = "DodaDurBestScore";
 
  protected:
   void OnEnable() override;

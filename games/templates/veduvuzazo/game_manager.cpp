@@ -48,7 +48,8 @@ void GameManager::StartGameplay() {
 }
 
 void GameManager::HandleOnGoal(bool swish) {
-  if (!_scoreController) return;
+  if (!_scoreController || _isGameOver)
+    return;  // a dead ball falling through a hoop scores nothing
   _scoreController->AddScore(swish);
   if (_player) {
     const Vec3 at = _player->transform().position();
@@ -65,19 +66,19 @@ bool GameManager::CanRevive() const {
 void GameManager::GameEnd() {
   if (_isGameOver) return;
   _isGameOver = true;
-  if (AdsManager::instance) AdsManager::instance->ShowInterstitial();
   if (_player) _player->SetPlayerDeath(true);
-  // The revive offer first when it can pay, else the game-over menu, as Doda Dur does.
+  if (auto* sound = FindObjectOfType<SoundController>()) sound->PlayAudio(AudioType::GAMEOVER);
+  // The revive offer first when it can pay, else the game-over menu and the attempt's end.
   const bool revive = CanRevive();
   if (revive) _isRevive = true;
   if (auto* menus = Menus()) menus->SwitchMenu(revive ? MenuType::Revive : MenuType::GameOver);
-  if (GamesManager::instance && InGameUi::instance) {
-    if (GamesManager::Score < GamesManager::instance->neededScore)
-      InGameUi::instance->ShowLoseUi();
-    else
-      InGameUi::instance->ShowWinUi();
-  }
-  if (auto* sound = FindObjectOfType<SoundController>()) sound->PlayAudio(AudioType::GAMEOVER);
+  if (!revive) EndAttempt();
+}
+
+void GameManager::EndAttempt() {
+  if (!GamesManager::GameStarted || !InGameUi::instance) return;
+  if (AdsManager::instance) AdsManager::instance->ShowInterstitial();
+  InGameUi::instance->ShowResultUi();
 }
 
 void GameManager::RevivePlayer() {
@@ -88,9 +89,6 @@ void GameManager::RevivePlayer() {
   _isGameOver = false;
   menus->SwitchMenu(MenuType::Gameplay);
   if (_player) _player->Revive(_lastGoalPosition);
-  // The result screen of the end goes; the attempt plays on with the game's score.
-  if (InGameUi::instance && _scoreController)
-    InGameUi::instance->ResumeAttempt(_scoreController->Score());
 }
 
 }  // namespace VeduvuZazo

@@ -1,9 +1,9 @@
 #pragma once
 // GameManager: the game's course. The first tap opens the score view; every goal scores through
 // ScoreController; the end of a game (a rise into a hoop, a hoop left behind, the ground) shows
-// an interstitial and the session's result, and the game's own revive offer (from 3 points with
-// a video ready, once a scene) or its game-over menu. The revive's video puts the ball back at
-// its last goal, hanging still, and the attempt plays on.
+// the game's own revive offer (from 3 points with a video ready, once a scene) or its game-over
+// menu, which ends the attempt (EndAttempt: an interstitial and the session's result). The
+// revive's video puts the ball back at its last goal, hanging still, and the attempt plays on.
 #include "platform/math/vec.h"
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
@@ -25,6 +25,8 @@ class GameManager : public platform::Behaviour {
   void StartGameplay();
   // The end of a game; ignored while the game is over.
   void GameEnd();
+  // The end of the attempt, once no revive can follow: interstitial and the session's result.
+  void EndAttempt();
 
   bool isGameOver() const { return _isGameOver; }
   platform::Vec2 lastGoalPosition() const { return _lastGoalPosition; }

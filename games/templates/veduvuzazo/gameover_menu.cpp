@@ -3,6 +3,7 @@
 #include <string>
 
 #include "games/templates/menu_helpers.h"
+#include "games/templates/veduvuzazo/game_manager.h"
 #include "games/templates/veduvuzazo/score_controller.h"
 #include "platform/scene/find.h"
 
@@ -21,13 +22,16 @@ void GameoverMenu::SetEnable() {
   SetInteractable(_restartButton, true);
   SetInteractable(_homeButton, true);
   SetScoreDisplay();
+  // No revive follows: the attempt ends on the session's result.
+  if (auto* game = FindObjectOfType<GameManager>()) game->EndAttempt();
 }
 
 void GameoverMenu::SetScoreDisplay() {
   auto* score = FindObjectOfType<ScoreController>();
   if (!score) return;
   if (_scoreText) _scoreText->SetText("Last : " + std::to_string(score->Score()));
-  if (_bestScoreText) _bestScoreText->SetText("Best : " + std::to_string(score->GetBestScore()));
+  score->GetBestScore();  // the shared best is kept as before
+  if (_bestScoreText) _bestScoreText->SetText("Best : " + std::to_string(score->GetOwnBestScore()));
 }
 
 void GameoverMenu::RestartButton() {

@@ -15,6 +15,7 @@ templates::BackAction Copy::Back(MenuType current) {
       return templates::BackAction::OpenExit;
     case MenuType::Credit:
     case MenuType::Setting:
+    case MenuType::Exit:  // back closes the topmost menu, the question too
       return templates::BackAction::Close;
     default:
       return templates::BackAction::Nothing;

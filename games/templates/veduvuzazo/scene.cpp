@@ -221,7 +221,7 @@ void VeduvuElements(Menu& menu) {
   }
 }
 
-void BuildMainMenu(MenuManager& manager) {
+void BuildMainMenu(MenuManager& manager, const SessionFrame& frame) {
   auto& menu = VeduvuMenu<MainMenu>(manager, "MainMenu", MenuType::Main, false);
   auto& row = Node(menu.gameObject(), "Buttons",
                    {{1, 1}, {1, 1}, {1, 1}, {-30, -kStripHeight - 30}, {470, 140}});
@@ -235,6 +235,7 @@ void BuildMainMenu(MenuManager& manager) {
       Label(menu.gameObject(), "_title", At({0.5f, 0}, {0, kBannerHeight + 240}, {900, 130}),
             "Veduvu Zazo", 96, palette::TextLight, true)
           .gameObject();
+  templates::ShowAfterPlay(frame, *menu._title);
   Label(menu.gameObject(), "Tutorial", At({0.5f, 0}, {0, kBannerHeight + 120}, {900, 80}),
         "Tap to fly \u2022 drop through the hoops", 48, palette::TextLight, true);
 }
@@ -340,13 +341,14 @@ void BuildLoadingMenu(MenuManager& manager) {
       VeduvuMenu<Menu>(manager, "LoadingMenu", MenuType::Loading, true).gameObject());
 }
 
-void BuildMenus() {
-  // Over the session's screens, so the revive and game-over bars stay reachable beside its result.
+void BuildMenus(const SessionFrame& frame) {
+  // Over the session's start screen and strip; the session's cards (result, pause, the leave
+  // question) go over these menus while they are up, and nothing of the game takes a tap then.
   auto& root = GameObject::CreateUI("MenuManager");
   root.AddComponent<Canvas>().sortingOrder = 1;
   auto& manager = root.AddComponent<MenuManager>();
   root.AddComponent<MenuInput>();
-  BuildMainMenu(manager);
+  BuildMainMenu(manager, frame);
   BuildCreditMenu(manager);
   BuildGameplayMenu(manager);
   BuildExitMenu(manager);
@@ -388,7 +390,7 @@ void BuildVeduvuZazoScene(Scene& scene) {
   BuildGround(player.transform(), *camera.gameObject().FindChild("Ground"), game);
 
   BuildSound();
-  BuildMenus();
+  BuildMenus(*frame);
 }
 
 void RegisterVeduvuZazoScene(SceneManager& scenes) {

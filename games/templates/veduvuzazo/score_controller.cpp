@@ -52,4 +52,11 @@ int ScoreController::GetBestScore() {
   return _score;
 }
 
+int ScoreController::GetOwnBestScore() {
+  const int stored = Prefs::GetInt(kOwnBestKey, 0);
+  if (stored >= _score) return stored;
+  Prefs::SetInt(kOwnBestKey, _score);
+  return _score;
+}
+
 }  // namespace VeduvuZazo

@@ -22,6 +22,10 @@ class ScoreController : public platform::Behaviour {
   void AddScore(bool isSwish);
   // The best of the stored "BestScore" and Score, storing Score when it is higher.
   int GetBestScore();
+  // This game's own best under kOwnBestKey, kept the same way; the game-over bar shows it, since
+  // "BestScore" may hold a Doda Dur score.
+  int GetOwnBestScore();
+  static constexpr const char* kOwnBestKey = "VeduvuZazoBestScore";
 
   int swishMultiple() const { return _swishMultiple; }
 

@@ -1,10 +1,13 @@
 #include "core/session/in_game_ui.h"
 
+#include <functional>
 #include <vector>
 
 #include "core/session/session_fixture.h"
 #include "platform/scene/time.h"
 #include "platform/store/prefs.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/util/log.h"
 #include "rewards/level_up_window.h"
 
@@ -244,7 +247,8 @@ TEST_F(InGameUiTest, LevelUpOpensInsteadOfTheReloadAndItsClaimStartsTheNextMissi
   EXPECT_EQ(MainManager::Tickets(), 20);
   EXPECT_EQ(Prefs::GetInt("CurLevel"), 2);
   ASSERT_TRUE(Active("LevelUpWindowGO"));
-  EXPECT_TRUE(Active("WinUi"));  // not reloaded: the window waits for its claim
+  EXPECT_FALSE(Active("StartUi")) << "not reloaded: the window waits for its claim";
+  EXPECT_FALSE(Active("WinUi")) << "the paid win card gives way to the window";
   EXPECT_EQ(TextOf("LevelUpReward"), "22");
   LevelUpWindow::instance->ClaimLevelUp();
   Frames(5 * 60);
@@ -268,6 +272,69 @@ TEST_F(InGameUiTest, PauseStopsTimeAndShowsTheAttempt) {
   EXPECT_FALSE(Active("ContinueUi"));
   EXPECT_TRUE(Active("TopUiPauseBut"));
   EXPECT_TRUE(GamesManager::GameStarted);
+}
+
+TEST_F(InGameUiTest, ThePauseActsOnlyOnAnAttemptBeingPlayed) {
+  // Every pause button and the app's loss of focus come here: on the start screen, a result, a
+  // pause already up or a reward in flight it changes nothing.
+  struct Case {
+    const char* when;
+    std::function<void()> reach;
+  };
+  const Case cases[] = {
+      {"start screen", [this] { LoadGame(); }},
+      {"lose screen", [this] { PlayTo(2), ui().ShowLoseUi(); }},
+      {"win screen", [this] { PlayTo(12), ui().ShowWinUi(); }},
+      {"collecting", [this] { PlayTo(12), ui().ShowWinUi(), ui().LoadNextMission(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    c.reach();
+    const float scale = Time::timeScale();
+    ui().ShowContinueUi();
+    EXPECT_FALSE(Active("ContinueUi"));
+    EXPECT_EQ(Time::timeScale(), scale);
+  }
+  PlayTo(3);
+  ui().ShowContinueUi();
+  Time::SetTimeScale(1);  // something else starting the clock must not open a second pause
+  ui().ShowContinueUi();
+  EXPECT_TRUE(Active("ContinueUi"));
+  ui().HideContinueUi();
+  EXPECT_FALSE(Active("ContinueUi"));
+}
+
+TEST_F(InGameUiTest, NoPointCountsOnceTheAttemptHasEnded) {
+  for (bool won : {false, true}) {
+    SCOPED_TRACE(won ? "won" : "lost");
+    PlayTo(won ? 12 : 4);
+    won ? ui().ShowWinUi() : ui().ShowLoseUi();
+    const std::string strip = TextOf("TopUiPoints");
+    GamesManager::instance->AddScore(1);  // a ball still falling through a hoop
+    EXPECT_EQ(TextOf("TopUiPoints"), strip);
+    EXPECT_EQ(GamesManager::Score, won ? 12 : 0);
+  }
+}
+
+TEST_F(InGameUiTest, ACardOfTheSessionCoversEveryCanvasOfTheGame) {
+  PlayTo(2);
+  auto& menus = GameObject::CreateUI("GameMenus");
+  menus.AddComponent<Canvas>().sortingOrder = 1;
+  Frames(1);
+  auto covered = [&] {
+    auto* group = menus.GetComponent<CanvasGroup>();
+    return group && !group->blocksRaycasts && !ui().gameWidgets->blocksRaycasts;
+  };
+  EXPECT_FALSE(covered()) << "play";
+  ui().ShowContinueUi();
+  Frames(1);
+  EXPECT_TRUE(covered()) << "pause";
+  ui().HideContinueUi();
+  Frames(1);
+  EXPECT_FALSE(covered()) << "play again";
+  ui().ShowLoseUi();
+  Frames(1);
+  EXPECT_TRUE(covered()) << "result";
 }
 
 }  // namespace

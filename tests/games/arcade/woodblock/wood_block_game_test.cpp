@@ -1,5 +1,7 @@
 // Wood Block played by calls inside its session: placing and scoring, the draws, dragging, game
 // over and the saved game.
+#include <optional>
+
 #include "games/arcade/woodblock/settings.h"
 #include "platform/scene/application.h"
 #include "platform/store/prefs.h"
@@ -202,6 +204,39 @@ TEST_F(WoodBlockTest, ASavedGameComesBackWithItsBoardScoreAndPieces) {
   EXPECT_EQ(control->listView[2]->myType, Types::O1);
   InGameUi::instance->PlayGameFunc();
   EXPECT_EQ(GamesManager::Score, 42) << "the session continues from the saved score";
+}
+
+TEST_F(WoodBlockTest, ASavedGameKeepsTheColoursOfItsBlocksBesideItsText) {
+  // The colours go under their own key, so "continuedata" reads as before; a game saved without
+  // them (or with a colours text that does not fit the board) restores its blocks in wood.
+  const int wood = 8;  // the last of the scene's nine block colours
+  struct Case {
+    const char* what;
+    std::optional<std::string> colors;  // none: keep what SaveGame wrote
+    int first, second;                  // the restored colours of cells (0, 0) and (0, 1)
+  };
+  const Case cases[] = {
+      {"as saved", std::nullopt, 3, 5},
+      {"saved by an older build", "", wood, wood},
+      {"one cell short", std::string(80, '.'), wood, wood},
+      {"an unknown colour", "9" + std::string(80, '.'), wood, wood},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Play();
+    ASSERT_EQ(int(grid->colors.size()) - 1, wood);
+    grid->Clear();
+    grid->SetCell(0, 0, 3);
+    grid->SetCell(0, 1, 5);
+    game->SaveGame();
+    EXPECT_EQ(Prefs::GetString(Settings::kContinueColors, "").substr(0, 3), "35.");
+    if (c.colors) Prefs::SetString(Settings::kContinueColors, *c.colors);
+    Open();
+    ASSERT_TRUE(game->restored());
+    EXPECT_EQ(grid->Cell(0, 0), c.first);
+    EXPECT_EQ(grid->Cell(0, 1), c.second);
+    EXPECT_FALSE(grid->Occupied(0, 2));
+  }
 }
 
 TEST_F(WoodBlockTest, TheAppGoingAwaySavesTheGame) {

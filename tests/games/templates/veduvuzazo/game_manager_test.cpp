@@ -99,8 +99,7 @@ TEST_F(VeduvuZazoTest, TheReviveOfferComesFromThreePointsOnceAndBringsTheBallBac
   Frames(1);
   EXPECT_EQ(menus().GetCurrentMenu(), MenuType::Revive);
   EXPECT_EQ(TextOf("ReviveMenu._scoreText"), "3");
-  CloseAd();
-  EXPECT_TRUE(Active("LoseUi")) << "the session's result shows with the offer";
+  EXPECT_FALSE(Active("LoseUi")) << "the attempt ends only when the offer is declined";
   Tap("_continueButton");
   CloseAd();
 
@@ -117,11 +116,12 @@ TEST_F(VeduvuZazoTest, TheReviveOfferComesFromThreePointsOnceAndBringsTheBallBac
 }
 
 TEST_F(VeduvuZazoTest, TwoPointsOfferNoReviveAndTheBestScoreIsSharedWithDodaDur) {
+  // The bar shows the game's own best: the shared one may be Doda Dur's.
   const struct {
     int stored, goals;
     const char* best;
     int storedAfter;
-  } cases[] = {{12, 2, "Best : 12", 12}, {1, 2, "Best : 2", 2}};
+  } cases[] = {{12, 2, "Best : 2", 12}, {1, 2, "Best : 2", 2}};
   for (const auto& c : cases) {
     Prefs::SetInt("BestScore", c.stored);
     OpenAndPlay();
@@ -135,6 +135,7 @@ TEST_F(VeduvuZazoTest, TwoPointsOfferNoReviveAndTheBestScoreIsSharedWithDodaDur)
     EXPECT_EQ(TextOf("GameoverMenu._scoreText"), "Last : 2");
     EXPECT_EQ(TextOf("_bestScoreText"), c.best);
     EXPECT_EQ(Prefs::GetInt("BestScore", 0), c.storedAfter);
+    EXPECT_EQ(Prefs::GetInt("VeduvuZazoBestScore", 0), 2);
   }
 }
 
