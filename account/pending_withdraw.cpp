@@ -4,6 +4,7 @@
 #include <array>
 
 #include "account/email_address.h"
+#include "account/withdraw_request.h"
 #include "core/main_manager.h"
 #include "platform/store/prefs.h"
 #include "platform/util/codec.h"
@@ -80,7 +81,7 @@ void PendingWithdraw::Clear() {
   });
 }
 
-std::string PendingWithdraw::MessageId() const { return "withdraw-" + id + "@game-hub"; }
+std::string PendingWithdraw::MessageId() const { return withdraw_request::MessageId(id); }
 
 float PendingWithdraw::Balance() const {
   float value = 0;

@@ -37,14 +37,13 @@ std::string Dollars(float value) { return "$" + FormatGeneral(value); }
 
 // The relay when it is configured, else the mail, else none. Bad settings stopped the start.
 WithdrawSender SenderFromSettings(const AppSettings& settings) {
-  std::string error;
-  if (auto relay = WithdrawRelay::FromSettings(settings, error))
-    return [relay = *relay](const PendingWithdraw& request, const std::string& playerEmail,
+  if (auto relay = WithdrawRelay::FromSettings(settings); relay && *relay)
+    return [relay = **relay](const PendingWithdraw& request, const std::string& playerEmail,
                             std::function<void(WithdrawOutcome)> done) {
       relay.Send(request, playerEmail, std::move(done));
     };
-  if (auto mail = WithdrawalMail::FromSettings(settings, error))
-    return [mail = *mail](const PendingWithdraw& request, const std::string& playerEmail,
+  if (auto mail = WithdrawalMail::FromSettings(settings); mail && *mail)
+    return [mail = **mail](const PendingWithdraw& request, const std::string& playerEmail,
                           std::function<void(WithdrawOutcome)> done) {
       mail.Send(request, playerEmail, std::move(done));
     };

@@ -29,22 +29,25 @@ std::string HostOf(const std::string& authority) {
   return authority.substr(0, authority.find(':'));
 }
 
-// nullopt when `url` is a base URL we may post to, else what is wrong with it.
-std::optional<std::string> UrlProblem(const std::string& url) {
+// Success when `url` is a base URL we may post to, else what is wrong with it.
+platform::Result<> CheckUrl(const std::string& url) {
   if (url.size() > WithdrawRelay::kMaxUrlLength)
-    return "must be at most " + std::to_string(WithdrawRelay::kMaxUrlLength) + " characters";
+    return platform::Fail("must be at most " + std::to_string(WithdrawRelay::kMaxUrlLength) +
+                          " characters");
   if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c >= 127; }))
-    return "must be a URL without spaces or control characters";
+    return platform::Fail("must be a URL without spaces or control characters");
   const bool secure = url.starts_with("https://");
-  if (!secure && !url.starts_with("http://")) return "must start with https://";
+  if (!secure && !url.starts_with("http://")) return platform::Fail("must start with https://");
   std::string rest = url.substr(url.find("//") + 2);
   std::string authority = rest.substr(0, rest.find_first_of("/?#"));
-  if (authority.empty() || HostOf(authority).empty()) return "must name a host";
-  if (authority.find('@') != std::string::npos) return "must not hold a user name or password";
-  if (rest.find_first_of("?#") != std::string::npos) return "must not hold a query or fragment";
+  if (authority.empty() || HostOf(authority).empty()) return platform::Fail("must name a host");
+  if (authority.find('@') != std::string::npos)
+    return platform::Fail("must not hold a user name or password");
+  if (rest.find_first_of("?#") != std::string::npos)
+    return platform::Fail("must not hold a query or fragment");
   if (!secure && !IsLoopbackHost(HostOf(authority)))
-    return "must use https:// (http:// only to a loopback address)";
-  return std::nullopt;
+    return platform::Fail("must use https:// (http:// only to a loopback address)");
+  return {};
 }
 
 // Printable ASCII, shortened: a reason from outside never garbles the window.
@@ -58,27 +61,23 @@ std::string Shown(std::string reason) {
 
 }  // namespace
 
-std::optional<WithdrawRelay> WithdrawRelay::FromSettings(const AppSettings& settings,
-                                                         std::string& error) {
-  error.clear();
+platform::Result<std::optional<WithdrawRelay>> WithdrawRelay::FromSettings(
+    const AppSettings& settings) {
+  using platform::Fail;
   auto url = settings.Get(kRelayKey);
   if (!url) {
     if (settings.Get("HUB_PAYOUT_RELAY_CA_FILE"))
-      error = "HUB_PAYOUT_RELAY_CA_FILE is set but HUB_PAYOUT_RELAY is not";
+      return Fail("HUB_PAYOUT_RELAY_CA_FILE is set but HUB_PAYOUT_RELAY is not");
     return std::nullopt;
   }
-  if (auto problem = UrlProblem(*url)) {
-    error = std::string(kRelayKey) + " " + *problem;
-    return std::nullopt;
-  }
+  if (auto sound = CheckUrl(*url); !sound)
+    return Fail(std::string(kRelayKey) + " " + sound.error());
   WithdrawRelay relay;
   relay.baseUrl = *url;
   while (relay.baseUrl.ends_with("/")) relay.baseUrl.pop_back();
   relay.caFile = settings.Get("HUB_PAYOUT_RELAY_CA_FILE").value_or("");
-  if (!relay.caFile.empty() && !platform::files::ReadBytes(relay.caFile, kMaxCaFileBytes)) {
-    error = "HUB_PAYOUT_RELAY_CA_FILE cannot be read";
-    return std::nullopt;
-  }
+  if (!relay.caFile.empty() && !platform::files::ReadBytes(relay.caFile, kMaxCaFileBytes))
+    return Fail("HUB_PAYOUT_RELAY_CA_FILE cannot be read");
   return relay;
 }
 
@@ -94,14 +93,13 @@ std::string WithdrawRelay::RequestJson(const PendingWithdraw& request,
   return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-WithdrawOutcome WithdrawRelay::OutcomeOf(const HttpAnswer& answer) {
+WithdrawOutcome WithdrawRelay::OutcomeOf(const platform::Result<HttpAnswer>& answer) {
   using Kind = WithdrawOutcome::Kind;
-  if (answer.status == 0) return {Kind::Failed, Shown(answer.error)};
-  if (answer.status >= 200 && answer.status < 300) return {Kind::Accepted, ""};
-  if (answer.status != 400)
-    return {Kind::Failed, "the relay answered " + std::to_string(answer.status)};
-  std::string why;
-  auto json = platform::ParseJson(answer.body, why);
+  if (!answer) return {Kind::Failed, Shown(answer.error())};
+  if (answer->status >= 200 && answer->status < 300) return {Kind::Accepted, ""};
+  if (answer->status != 400)
+    return {Kind::Failed, "the relay answered " + std::to_string(answer->status)};
+  auto json = platform::ParseJson(answer->body);
   if (json && json->is_object() && json->contains("error") && (*json)["error"].is_string())
     return {Kind::Refused, Shown((*json)["error"].get<std::string>())};
   return {Kind::Refused, "the relay refused the request"};
@@ -109,16 +107,17 @@ WithdrawOutcome WithdrawRelay::OutcomeOf(const HttpAnswer& answer) {
 
 void WithdrawRelay::Send(const PendingWithdraw& request, const std::string& playerEmail,
                          std::function<void(WithdrawOutcome)> done) const {
-  platform::HttpClient::Fetch(
-      {.method = platform::HttpMethod::Post,
-       .url = baseUrl + "/withdrawals",
-       .json = RequestJson(request, playerEmail),
-       .extraCaFile = caFile},
-      [done = std::move(done)](const HttpAnswer& answer) { done(OutcomeOf(answer)); });
+  platform::HttpClient::Fetch({.method = platform::HttpMethod::Post,
+                               .url = baseUrl + "/withdrawals",
+                               .json = RequestJson(request, playerEmail),
+                               .extraCaFile = caFile},
+                              [done = std::move(done)](const platform::Result<HttpAnswer>& answer) {
+                                done(OutcomeOf(answer));
+                              });
 }
 
-std::optional<std::string> CheckWithdrawRelay(const AppSettings& settings) {
-  std::string error;
-  WithdrawRelay::FromSettings(settings, error);
-  return error.empty() ? std::nullopt : std::optional(error);
+platform::Result<> CheckWithdrawRelay(const AppSettings& settings) {
+  auto relay = WithdrawRelay::FromSettings(settings);
+  if (!relay) return platform::Fail(relay.error());
+  return {};
 }

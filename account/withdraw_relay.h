@@ -21,21 +21,21 @@ struct WithdrawRelay {
   std::string baseUrl;  // without a trailing "/"
   std::string caFile;
 
-  // The settings when HUB_PAYOUT_RELAY is set and sound; nullopt with `error` empty when it is
-  // not set, or with `error` naming the bad setting (never echoing its value).
-  static std::optional<WithdrawRelay> FromSettings(const platform::AppSettings& settings,
-                                                   std::string& error);
+  // The settings when HUB_PAYOUT_RELAY is set and sound; nullopt when it is not set; a failure
+  // naming the bad setting (never echoing its value).
+  static platform::Result<std::optional<WithdrawRelay>> FromSettings(
+      const platform::AppSettings& settings);
 
   // The JSON posted for `request`: id, address, balance, moneyText and playerEmail, all strings.
   static std::string RequestJson(const PendingWithdraw& request, const std::string& playerEmail);
   // What an answer to the post means: 2xx Accepted, 400 Refused with the relay's reason,
   // anything else (or no answer) Failed.
-  static WithdrawOutcome OutcomeOf(const platform::HttpAnswer& answer);
+  static WithdrawOutcome OutcomeOf(const platform::Result<platform::HttpAnswer>& answer);
 
   // Posts `request` to <base>/withdrawals off the frame loop; `done` gets its outcome.
   void Send(const PendingWithdraw& request, const std::string& playerEmail,
             std::function<void(WithdrawOutcome)> done) const;
 };
 
-// nullopt when the relay settings are sound or absent, else the message to stop the app with.
-std::optional<std::string> CheckWithdrawRelay(const platform::AppSettings& settings);
+// Success when the relay settings are sound or absent, else the message to stop the app with.
+platform::Result<> CheckWithdrawRelay(const platform::AppSettings& settings);

@@ -14,6 +14,8 @@ constexpr std::string_view kAddressLine = "Paypal email: ";
 constexpr std::string_view kMoneyLine = "Money: $";
 constexpr std::string_view kPlayerEmailLine = "FB email: ";
 constexpr std::string_view kMoneyTextLine = "Encrypted Money: ";
+constexpr std::string_view kIdStart = "<withdraw-";
+constexpr std::string_view kIdEnd = "@game-hub>";
 
 std::vector<std::string> Lines(std::string_view text) {
   std::vector<std::string> lines;
@@ -45,6 +47,14 @@ std::optional<std::string> HeaderValue(const std::string& line, std::string_view
   return Lower(value.substr(0, value.find_last_not_of(" \t") + 1));
 }
 
+// The request id of a Message-ID value "<withdraw-ID@game-hub>" (lowercased), or "".
+std::string RequestId(const std::string& messageId) {
+  if (messageId.size() <= kIdStart.size() + kIdEnd.size() || !messageId.starts_with(kIdStart) ||
+      !messageId.ends_with(kIdEnd))
+    return "";
+  return messageId.substr(kIdStart.size(), messageId.size() - kIdStart.size() - kIdEnd.size());
+}
+
 std::optional<std::string> LineAfter(const std::vector<std::string>& lines,
                                      std::string_view prefix) {
   for (const auto& line : lines)
@@ -54,6 +64,8 @@ std::optional<std::string> LineAfter(const std::vector<std::string>& lines,
 
 }  // namespace
 
+std::string MessageId(const std::string& id) { return "withdraw-" + id + "@game-hub"; }
+
 std::string Body(const std::string& address, float balance, const std::string& playerEmail,
                  const std::string& moneyText) {
   return std::string(kAddressLine) + address + "\n" + std::string(kMoneyLine) +
@@ -61,40 +73,36 @@ std::string Body(const std::string& address, float balance, const std::string& p
          "\n \n" + std::string(kMoneyTextLine) + moneyText;
 }
 
-std::optional<Request> Parse(std::string_view rawMail, std::string& why) {
+platform::Result<Request> Parse(std::string_view rawMail) {
+  using platform::Fail;
   auto lines = Lines(rawMail);
   auto blank = std::find(lines.begin(), lines.end(), "");
-  if (blank == lines.end()) {
-    why = "no blank line ends the headers";
-    return std::nullopt;
-  }
+  if (blank == lines.end()) return Fail("no blank line ends the headers");
   std::string encoding = "7bit";
-  for (auto it = lines.begin(); it != blank; ++it)
+  std::string id;
+  for (auto it = lines.begin(); it != blank; ++it) {
     if (auto value = HeaderValue(*it, "content-transfer-encoding")) encoding = *value;
+    if (auto value = HeaderValue(*it, "message-id")) id = RequestId(*value);
+  }
 
   std::vector<std::string> body(blank + 1, lines.end());
   if (encoding == "base64") {
     std::string joined;
     for (const auto& line : body) joined += line;
     auto bytes = platform::codec::Base64Decode(joined);
-    if (!bytes) {
-      why = "the Base64 body cannot be read";
-      return std::nullopt;
-    }
+    if (!bytes) return Fail("the Base64 body cannot be read");
     body = Lines(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
   } else if (encoding != "7bit" && encoding != "8bit" && encoding != "binary") {
-    why = "the body's transfer encoding \"" + encoding + "\" is not supported";
-    return std::nullopt;
+    return Fail("the body's transfer encoding \"" + encoding + "\" is not supported");
   }
 
   auto address = LineAfter(body, kAddressLine);
   auto balance = LineAfter(body, kMoneyLine);
   auto moneyText = LineAfter(body, kMoneyTextLine);
-  if (!address || !balance || !moneyText) {
-    why = "the body lacks the address, the balance or the money text";
-    return std::nullopt;
-  }
-  return Request{*address, *balance, LineAfter(body, kPlayerEmailLine).value_or(""), *moneyText};
+  if (!address || !balance || !moneyText)
+    return Fail("the body lacks the address, the balance or the money text");
+  return Request{id, *address, *balance, LineAfter(body, kPlayerEmailLine).value_or(""),
+                 *moneyText};
 }
 
 }  // namespace withdraw_request

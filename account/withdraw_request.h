@@ -1,9 +1,10 @@
 #pragma once
 // The withdrawal request mail: the text the app sends and the reading of a received one at the
 // payout desk, kept together so the two always agree on the format.
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/util/result.h"
 
 namespace withdraw_request {
 
@@ -15,8 +16,12 @@ inline constexpr const char* kSubject = "Withdraw request";
 std::string Body(const std::string& address, float balance, const std::string& playerEmail,
                  const std::string& moneyText);
 
+// The Message-ID (without angle brackets) of the mail of request `id`: "withdraw-ID@game-hub".
+std::string MessageId(const std::string& id);
+
 // What a request mail carries.
 struct Request {
+  std::string id;  // the request id of its Message-ID header; "" when it has none of ours
   std::string address;
   std::string balanceText;  // as written after "Money: $"
   std::string playerEmail;
@@ -24,8 +29,7 @@ struct Request {
 };
 
 // Reads a raw received mail (headers, a blank line, the body; CRLF or LF line endings; the body
-// as sent, or in Base64 transfer encoding). nullopt with the reason in `why`
-// when the mail is not a request.
-std::optional<Request> Parse(std::string_view rawMail, std::string& why);
+// as sent, or in Base64 transfer encoding). A failure saying why when the mail is not a request.
+platform::Result<Request> Parse(std::string_view rawMail);
 
 }  // namespace withdraw_request

@@ -23,73 +23,73 @@ bool IsHostName(const std::string& host) {
 
 }  // namespace
 
-std::optional<WithdrawalMail> WithdrawalMail::FromSettings(const AppSettings& settings,
-                                                           std::string& error) {
-  error.clear();
+platform::Result<std::optional<WithdrawalMail>> WithdrawalMail::FromSettings(
+    const AppSettings& settings) {
+  using platform::Fail;
   bool anySet = false;
   for (const char* key : kKeys) anySet = anySet || settings.Get(key).has_value();
   if (!anySet) return std::nullopt;
 
   for (const char* key :
        {"HUB_SMTP_HOST", "HUB_SMTP_USER", "HUB_SMTP_PASSWORD", "HUB_PAYOUT_MAILBOX"})
-    if (auto missing = settings.CheckPresent(key)) {
-      error = *missing + " (the withdrawal mail needs all of its settings)";
-      return std::nullopt;
-    }
+    if (auto present = settings.CheckPresent(key); !present)
+      return Fail(present.error() + " (the withdrawal mail needs all of its settings)");
   WithdrawalMail mail;
   mail.host = *settings.Get("HUB_SMTP_HOST");
-  if (!IsHostName(mail.host)) {
-    error = "HUB_SMTP_HOST must be a host name";
-    return std::nullopt;
-  }
+  if (!IsHostName(mail.host)) return Fail("HUB_SMTP_HOST must be a host name");
   if (auto port = settings.Get("HUB_SMTP_PORT"))
-    if (!platform::ParseInt(*port, mail.port) || mail.port < 1 || mail.port > 65535) {
-      error = "HUB_SMTP_PORT must be a port number from 1 to 65535";
-      return std::nullopt;
-    }
+    if (!platform::ParseInt(*port, mail.port) || mail.port < 1 || mail.port > 65535)
+      return Fail("HUB_SMTP_PORT must be a port number from 1 to 65535");
   mail.user = *settings.Get("HUB_SMTP_USER");
   mail.mailbox = *settings.Get("HUB_PAYOUT_MAILBOX");
   for (auto [key, address] :
        {std::pair{"HUB_SMTP_USER", &mail.user}, std::pair{"HUB_PAYOUT_MAILBOX", &mail.mailbox}})
-    if (address->size() > email_address::kMaxLength || !email_address::IsValid(*address)) {
-      error = std::string(key) + " must be an e-mail address of at most " +
-              std::to_string(email_address::kMaxLength) + " characters";
-      return std::nullopt;
-    }
-  if (auto bad = settings.CheckPrintableAscii("HUB_SMTP_PASSWORD", kPasswordLength)) {
-    error = *bad;
-    return std::nullopt;
-  }
+    if (address->size() > email_address::kMaxLength || !email_address::IsValid(*address))
+      return Fail(std::string(key) + " must be an e-mail address of at most " +
+                  std::to_string(email_address::kMaxLength) + " characters");
+  if (auto password = settings.CheckPrintableAscii("HUB_SMTP_PASSWORD", kPasswordLength); !password)
+    return Fail(password.error());
   mail.password = *settings.GetSecret("HUB_SMTP_PASSWORD");
   mail.caFile = settings.Get("HUB_SMTP_CA_FILE").value_or("");
-  if (!mail.caFile.empty() && !platform::files::ReadBytes(mail.caFile, kMaxCaFileBytes)) {
-    error = "HUB_SMTP_CA_FILE cannot be read";
-    return std::nullopt;
-  }
+  if (!mail.caFile.empty() && !platform::files::ReadBytes(mail.caFile, kMaxCaFileBytes))
+    return Fail("HUB_SMTP_CA_FILE cannot be read");
   return mail;
 }
 
 void WithdrawalMail::Send(const PendingWithdraw& request, const std::string& playerEmail,
                           std::function<void(WithdrawOutcome)> done) const {
-  platform::SmtpClient client(host, port);
-  client.SetCredential(user, password);
-  client.SetExtraCaFile(caFile);
-  platform::MailMessage message{.from = user,
-                                .to = mailbox,
-                                .subject = withdraw_request::kSubject,
-                                .body = withdraw_request::Body(request.address, request.Balance(),
-                                                               playerEmail, request.moneyText),
-                                .messageId = request.MessageId()};
-  client.Send(std::move(message), [done = std::move(done)](std::optional<std::string> failure) {
-    // A mail server gives no lasting refusal we could tell from a passing one: every failure
-    // is tried again with the same id.
-    done(failure ? WithdrawOutcome{WithdrawOutcome::Kind::Failed, *failure}
-                 : WithdrawOutcome{WithdrawOutcome::Kind::Accepted, ""});
+  Client().Send(Message(request, playerEmail), [done = std::move(done)](platform::Result<> sent) {
+    // A mail server gives no lasting refusal we could tell from a passing one:
+    // every failure is tried again with the same id.
+    done(sent ? WithdrawOutcome{WithdrawOutcome::Kind::Accepted, ""}
+              : WithdrawOutcome{WithdrawOutcome::Kind::Failed, sent.error()});
   });
 }
 
-std::optional<std::string> CheckWithdrawalMail(const AppSettings& settings) {
-  std::string error;
-  WithdrawalMail::FromSettings(settings, error);
-  return error.empty() ? std::nullopt : std::optional(error);
+platform::Result<> WithdrawalMail::SendNow(const PendingWithdraw& request,
+                                           const std::string& playerEmail) const {
+  return Client().Deliver(Message(request, playerEmail));
+}
+
+platform::SmtpClient WithdrawalMail::Client() const {
+  platform::SmtpClient client(host, port);
+  client.SetCredential(user, password);
+  client.SetExtraCaFile(caFile);
+  return client;
+}
+
+platform::MailMessage WithdrawalMail::Message(const PendingWithdraw& request,
+                                              const std::string& playerEmail) const {
+  return {.from = user,
+          .to = mailbox,
+          .subject = withdraw_request::kSubject,
+          .body = withdraw_request::Body(request.address, request.Balance(), playerEmail,
+                                         request.moneyText),
+          .messageId = request.MessageId()};
+}
+
+platform::Result<> CheckWithdrawalMail(const AppSettings& settings) {
+  auto mail = WithdrawalMail::FromSettings(settings);
+  if (!mail) return platform::Fail(mail.error());
+  return {};
 }

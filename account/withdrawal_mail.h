@@ -27,17 +27,26 @@ struct WithdrawalMail {
   std::string mailbox;
   std::string caFile;
 
-  // The settings when complete; nullopt with `error` empty when none is set (withdrawals are
-  // off), or with `error` naming the first bad setting (never its value).
-  static std::optional<WithdrawalMail> FromSettings(const platform::AppSettings& settings,
-                                                    std::string& error);
+  // The settings when complete; nullopt when none is set (withdrawals are off); a failure naming
+  // the first bad setting (never its value).
+  static platform::Result<std::optional<WithdrawalMail>> FromSettings(
+      const platform::AppSettings& settings);
 
   // Mails `request` (the six-line body, its id in Message-ID) from the sender account to the
   // payout mailbox over SMTP with STARTTLS, off the frame loop; `done` gets Accepted once the
   // server took the mail, else Failed with the reason (never the password).
   void Send(const PendingWithdraw& request, const std::string& playerEmail,
             std::function<void(WithdrawOutcome)> done) const;
+  // The same mail, sent on the calling thread, which it blocks until the server accepted the
+  // mail (success) or the send failed (the reason, never the password): for a server's own
+  // mailing thread (hub-relay), never the frame loop.
+  platform::Result<> SendNow(const PendingWithdraw& request, const std::string& playerEmail) const;
+
+ private:
+  platform::SmtpClient Client() const;
+  platform::MailMessage Message(const PendingWithdraw& request,
+                                const std::string& playerEmail) const;
 };
 
-// nullopt when the mail settings are complete or absent, else the message to stop the app with.
-std::optional<std::string> CheckWithdrawalMail(const platform::AppSettings& settings);
+// Success when the mail settings are complete or absent, else the message to stop the app with.
+platform::Result<> CheckWithdrawalMail(const platform::AppSettings& settings);

@@ -53,9 +53,8 @@ void Describe(CLI::App& cli, AppOptions& o, RawValues& raw) {
   cli.add_option("--frames", o.frames, "stop after N frames")->type_name("N");
   cli.add_option("--screenshot", o.screenshot, "write the last frame as a PNG when the app ends")
       ->type_name("FILE");
-  auto* script =
-      cli.add_option("--script", o.script, "run an automation script (see README)")
-          ->type_name("FILE");
+  auto* script = cli.add_option("--script", o.script, "run an automation script (see README)")
+                     ->type_name("FILE");
   cli.add_option("--record", o.record,
                  "write what you do in the window as a script that replays it")
       ->type_name("FILE");
@@ -80,7 +79,8 @@ void Describe(CLI::App& cli, AppOptions& o, RawValues& raw) {
 
 }  // namespace
 
-std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+platform::Result<AppOptions> ParseOptions(const std::vector<std::string>& args) {
+  using platform::Fail;
   AppOptions o;
   RawValues raw;
   CLI::App cli("The game hub: arcade mini-games in a reward economy.", "hub");
@@ -95,14 +95,13 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
     o.version = true;
     return o;
   } catch (const CLI::ParseError& e) {
-    error = e.what();
-    return std::nullopt;
+    return Fail(e.what());
   }
-  if (!cli.remaining().empty()) return error = "unknown option " + cli.remaining()[0], std::nullopt;
+  if (!cli.remaining().empty()) return Fail("unknown option " + cli.remaining()[0]);
   if (cli.count("--seed")) o.seed = raw.seed;
   if (cli.count("--monkey")) o.monkey = raw.monkey;
   if (!raw.size.empty() && !ParseSize(raw.size, o.size))
-    return error = "--size needs WIDTHxHEIGHT, not " + raw.size, std::nullopt;
+    return Fail("--size needs WIDTHxHEIGHT, not " + raw.size);
   if (o.monkey) {
     // A soak run replays exactly: the same seed for every draw and a fixed start time.
     if (!o.seed) o.seed = o.monkey;

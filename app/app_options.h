@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/display.h"
+#include "platform/util/result.h"
 
 namespace app {
 
@@ -29,13 +30,13 @@ struct AppOptions {
   bool software = false;               // --software: software renderer in the window
   bool physicsDebug = false;           // --physics-debug: collider outlines over every scene
   bool standIns =
-      false;          // --stand-ins: the mission games' scenes are their point-per-tap stand-ins
+      false;             // --stand-ins: the mission games' scenes are their point-per-tap stand-ins
   bool help = false;     // --help: print Usage() and exit
   bool version = false;  // --version: print the version and exit
 };
 
-// Parses argv[1..]; on error returns nothing and sets `error`.
-std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
+// Parses argv[1..]; a failure says which option is wrong.
+platform::Result<AppOptions> ParseOptions(const std::vector<std::string>& args);
 // The --help text: every option, the settings read and where data and logs go.
 std::string Usage();
 

@@ -40,10 +40,9 @@ constexpr size_t kMaxScriptBytes = 1 << 20;
 
 int main(int argc, char** argv) {
   using namespace platform;
-  std::string error;
-  auto options = app::ParseOptions({argv + 1, argv + argc}, error);
+  auto options = app::ParseOptions({argv + 1, argv + argc});
   if (!options) {
-    std::cerr << "hub: " << error << "\nRun 'hub --help' for the options.\n";
+    std::cerr << "hub: " << options.error() << "\nRun 'hub --help' for the options.\n";
     return 2;
   }
   if (options->help) {
@@ -57,18 +56,19 @@ int main(int argc, char** argv) {
 
   std::optional<std::vector<app::ScriptCommand>> script;
   if (!options->script.empty()) {
-    std::string why;
-    auto bytes = files::ReadBytes(options->script, kMaxScriptBytes, &why);
+    auto bytes = files::ReadBytes(options->script, kMaxScriptBytes);
     if (!bytes) {
-      std::cerr << "hub: cannot read script " << options->script << ": it " << why << "\n";
+      std::cerr << "hub: cannot read script " << options->script << ": it " << bytes.error()
+                << "\n";
       return 2;
     }
-    script =
-        app::ScriptRunner::Parse(std::string(bytes->begin(), bytes->end()), options->script, error);
-    if (!script) {
-      std::cerr << error << "\n";
+    auto parsed =
+        app::ScriptRunner::Parse(std::string(bytes->begin(), bytes->end()), options->script);
+    if (!parsed) {
+      std::cerr << parsed.error() << "\n";
       return 2;
     }
+    script = std::move(*parsed);
   }
 
   if (options->monkey) script = app::MonkeyScript(*options->monkey, options->frames, options->size);
@@ -78,8 +78,8 @@ int main(int argc, char** argv) {
     if (options->clock.empty()) options->clock = Clock::UtcNow().ToIsoString();
   }
 
-  if (auto failure = app::PrepareRun(*options)) {
-    std::cerr << "hub: " << *failure << "\n";
+  if (auto prepared = app::PrepareRun(*options); !prepared) {
+    std::cerr << "hub: " << prepared.error() << "\n";
     return 2;
   }
 

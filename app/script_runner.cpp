@@ -8,9 +8,9 @@
 
 #include "platform/files/screen_capture.h"
 #include "platform/input/input_system.h"
-#include "platform/scene/application.h"
 #include "platform/object/game_object.h"
 #include "platform/render/camera.h"
+#include "platform/scene/application.h"
 #include "platform/scene/find.h"
 #include "platform/scene/time.h"
 #include "platform/ui/event_system.h"
@@ -65,14 +65,14 @@ constexpr Shape kShapes[] = {{"tap", 1, 99, false},
 
 constexpr auto kMaxAwait = std::chrono::minutes(1);
 
-// The text a label or text field named `name` shows; nullopt with `why` when there is none.
-std::optional<std::string> ShownText(const std::string& name, std::string& why) {
+// The text a label or text field named `name` shows; a failure when there is none.
+Result<std::string> ShownText(const std::string& name) {
   GameObject* o = FindObject(name);
-  if (!o) return why = "no active object named " + name, std::nullopt;
+  if (!o) return platform::Fail("no active object named " + name);
   if (auto* f = o->GetComponent<InputField>()) return f->text();
   if (auto* t = o->GetComponent<Text>()) return t->text();
   if (auto* t = o->GetComponentInChildren<Text>()) return t->text();
-  return why = name + " shows no text", std::nullopt;
+  return platform::Fail(name + " shows no text");
 }
 
 std::string Trim(const std::string& s) {
@@ -102,19 +102,18 @@ bool IsWithin(const GameObject& o, const GameObject& root) {
   return false;
 }
 
-// Why a tap on a usable control would go elsewhere; nothing for other objects, whose taps
-// (a game's play field, say) have no single receiver to check.
-std::optional<std::string> CoveredControl(GameObject& o) {
+// A failure when a tap on a usable control would go elsewhere; success for other objects, whose
+// taps (a game's play field, say) have no single receiver to check.
+Result<> CheckControlTappable(GameObject& o) {
   auto* control = o.GetComponent<Selectable>();
-  if (!control || !control->isActiveAndEnabled() || !control->IsInteractable()) return std::nullopt;
-  return Engine::Current().Get<EventSystem>().WhyNotTappable(*control);
+  if (!control || !control->isActiveAndEnabled() || !control->IsInteractable()) return {};
+  return Engine::Current().Get<EventSystem>().CheckTappable(*control);
 }
 
 }  // namespace
 
-std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string& text,
-                                                              const std::string& fileName,
-                                                              std::string& error) {
+Result<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string& text,
+                                                       const std::string& fileName) {
   std::vector<ScriptCommand> out;
   std::istringstream in(text);
   int number = 0;
@@ -135,8 +134,7 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
     for (const Shape& s : kShapes)
       if (c.verb == s.verb) shape = &s;
     auto fail = [&](const std::string& what) {
-      error = fileName + ":" + std::to_string(number) + ": " + what;
-      return std::nullopt;
+      return platform::Fail(fileName + ":" + std::to_string(number) + ": " + what);
     };
     if (!shape) return fail("unknown command " + c.verb);
     if (int(c.args.size()) < shape->minArgs || int(c.args.size()) > shape->maxArgs)
@@ -200,14 +198,14 @@ void ScriptRunner::PollInput() {
       phase_ = Phase::Frames, framesLeft_ = 1;
       return;
     case Phase::AwaitText: {
-      std::string why;
-      if (ShownText(awaited_->args[0], why) != awaited_->rest) {
+      if (ShownText(awaited_->args[0]) != awaited_->rest) {
         if (std::chrono::steady_clock::now() < awaitUntil_) {
           // Unpaced (--fast) frames would only spin while the answer is on its way.
           std::this_thread::sleep_for(std::chrono::milliseconds(5));
           return;
         }
-        std::string shown = ShownText(awaited_->args[0], why).value_or(why);
+        auto text = ShownText(awaited_->args[0]);
+        std::string shown = text ? *text : text.error();
         return Fail(*awaited_, awaited_->args[0] + ": still " + Quoted(shown) +
                                    " after a minute, not " + Quoted(awaited_->rest));
       }
@@ -250,7 +248,8 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     if (!o) return Fail(c, "no active object named " + name), false;
     auto at = ScreenCentre(*o);
     if (!at) return Fail(c, name + " is not on the screen (no camera)"), false;
-    if (auto covered = CoveredControl(*o)) return Fail(c, *covered), false;
+    if (auto tappable = CheckControlTappable(*o); !tappable)
+      return Fail(c, tappable.error()), false;
     pointer_ = *at;
     Inject(InputEvent::PointerMove(pointer_));
     Inject(InputEvent::PointerDown(pointer_));
@@ -324,9 +323,8 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     return false;
   }
   if (v == "expect-text") {
-    std::string why;
-    std::optional<std::string> shown = ShownText(c.args[0], why);
-    if (!shown) return Fail(c, why), false;
+    Result<std::string> shown = ShownText(c.args[0]);
+    if (!shown) return Fail(c, shown.error()), false;
     if (*shown != c.rest)
       return Fail(c, c.args[0] + ": expected " + Quoted(c.rest) + ", found " + Quoted(*shown)),
              false;
@@ -348,8 +346,8 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     if (!control) return Fail(c, name + " is not a control"), false;
     if (!control->isActiveAndEnabled() || !control->IsInteractable())
       return Fail(c, name + " is not interactable"), false;
-    if (auto why = Engine::Current().Get<EventSystem>().WhyNotTappable(*control))
-      return Fail(c, *why), false;
+    if (auto tappable = Engine::Current().Get<EventSystem>().CheckTappable(*control); !tappable)
+      return Fail(c, tappable.error()), false;
     return true;
   }
   if (v == "expect-all-tappable") {
@@ -362,8 +360,8 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     std::string problems;
     for (Selectable* control : events.VisibleControls())
       if (!root || IsWithin(control->gameObject(), *root))
-        if (auto why = events.WhyNotTappable(*control))
-          problems += (problems.empty() ? "" : "; ") + *why;
+        if (auto tappable = events.CheckTappable(*control); !tappable)
+          problems += (problems.empty() ? "" : "; ") + tappable.error();
     if (!problems.empty()) return Fail(c, problems), false;
     return true;
   }

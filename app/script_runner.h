@@ -33,6 +33,7 @@
 
 #include "platform/input/input_event.h"
 #include "platform/scene/engine.h"
+#include "platform/util/result.h"
 
 namespace app {
 
@@ -45,10 +46,9 @@ struct ScriptCommand {
 
 class ScriptRunner : public platform::EngineSystem {
  public:
-  // Parses a script; on a syntax error returns nothing and sets `error` ("FILE:LINE: ...").
-  static std::optional<std::vector<ScriptCommand>> Parse(const std::string& text,
-                                                         const std::string& fileName,
-                                                         std::string& error);
+  // Parses a script; a syntax error is a failure saying where ("FILE:LINE: ...").
+  static platform::Result<std::vector<ScriptCommand>> Parse(const std::string& text,
+                                                            const std::string& fileName);
 
   ScriptRunner(std::vector<ScriptCommand> commands, std::string fileName);
   // Must run before the input system in the frame (add it first).

@@ -21,7 +21,7 @@
 namespace app {
 using namespace platform;
 
-std::optional<std::string> PrepareRun(const AppOptions& options) {
+Result<> PrepareRun(const AppOptions& options) {
   if (!options.dataDir.empty()) files::SetDataDir(options.dataDir);
   // The config file may name the data folder, which holds the log file: read it first and log
   // its warnings once the log file is open.
@@ -36,17 +36,17 @@ std::optional<std::string> PrepareRun(const AppOptions& options) {
 
   for (auto check : {CheckMoneyKey(settings), CheckAdsAppKey(settings),
                      CheckWithdrawalMail(settings), CheckWithdrawRelay(settings), CheckSurnames()})
-    if (check) return check;
+    if (!check) return check;
 
   if (!options.clock.empty()) {
     auto start = DateTime::ParseIso(options.clock);
-    if (!start) return "--clock wants an ISO UTC time such as 2026-03-05T12:04:30Z";
+    if (!start) return Fail("--clock wants an ISO UTC time such as 2026-03-05T12:04:30Z");
     Clock::StartAt(*start);
   }
   if (options.seed) Random::InitState(int32_t(*options.seed));
 
   Prefs::Open(files::DataDir() / SettingsStore::kFileName);
-  return std::nullopt;
+  return {};
 }
 
 void ConfigureEngine(Engine& engine, const AppOptions& options) {

@@ -26,11 +26,9 @@ void RunPlayerDays(benchmark::State& state, int players, int jobs) {
   settings.kinds = sim::KnownKinds();
   const auto began = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    std::string error;
-    sim::SimRun run =
-        jobs > 1 ? sim::RunInJobs(settings, jobs, sim::DefaultWorkDir(), {}, error)
-                 : sim::RunSimulation(settings, sim::DefaultWorkDir(), {}, error);
-    if (!error.empty()) state.SkipWithError(error.c_str());
+    auto run = jobs > 1 ? sim::RunInJobs(settings, jobs, sim::DefaultWorkDir(), {})
+                        : sim::RunSimulation(settings, sim::DefaultWorkDir(), {});
+    if (!run) state.SkipWithError(run.error().c_str());
     benchmark::DoNotOptimize(run);
   }
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;

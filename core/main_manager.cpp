@@ -379,14 +379,14 @@ std::vector<std::string> MainManager::ParseSurnames(std::string_view text) {
   return names;
 }
 
-std::optional<std::string> CheckMoneyKey(const AppSettings& settings) {
+platform::Result<> CheckMoneyKey(const AppSettings& settings) {
   return settings.CheckPrintableAscii(MainManager::kMoneyKeySetting, kMoneyKeyLength);
 }
 
-std::optional<std::string> CheckSurnames() {
+platform::Result<> CheckSurnames() {
   auto text = TextResources::Load("last-names");
-  if (!text) return "The surname resource \"last-names\" is missing";
+  if (!text) return platform::Fail("The surname resource \"last-names\" is missing");
   if (SurnamesOf(*text).empty())
-    return "The surname resource \"last-names\" holds no names";
-  return std::nullopt;
+    return platform::Fail("The surname resource \"last-names\" holds no names");
+  return {};
 }

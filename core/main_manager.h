@@ -15,6 +15,7 @@
 #include "platform/render/picture.h"
 #include "platform/util/date_time.h"
 #include "platform/util/event.h"
+#include "platform/util/result.h"
 
 namespace platform {
 class AppSettings;
@@ -132,9 +133,9 @@ class MainManager : public platform::Behaviour {
   static void TicketsStored(int value);
 };
 
-// nullopt when the money key setting holds exactly 32 printable ASCII characters, else the
+// Success when the money key setting holds exactly 32 printable ASCII characters, else the
 // message to stop the app with (it names the setting, never the value).
-std::optional<std::string> CheckMoneyKey(const platform::AppSettings& settings);
-// nullopt when the surname resource "last-names" holds at least one name, else the message to
+platform::Result<> CheckMoneyKey(const platform::AppSettings& settings);
+// Success when the surname resource "last-names" holds at least one name, else the message to
 // stop the app with.
-std::optional<std::string> CheckSurnames();
+platform::Result<> CheckSurnames();

@@ -3,8 +3,7 @@
 #include "platform/util/json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string error;
-  auto doc = platform::ParseJson(fuzz::Text(data, size), error);
+  auto doc = platform::ParseJson(fuzz::Text(data, size));
   if (doc && doc->is_object())
     for (auto& [key, value] : doc->items())
       if (!value.is_string()) value.dump();

@@ -3,7 +3,6 @@
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string error;
-  app::ScriptRunner::Parse(std::string(fuzz::Text(data, size)), "fuzz.txt", error);
+  (void)app::ScriptRunner::Parse(std::string(fuzz::Text(data, size)), "fuzz.txt");
   return 0;
 }

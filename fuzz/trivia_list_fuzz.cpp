@@ -5,10 +5,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::log::SetQuiet(true);
   Quiz::TriviaDatabase db;
-  auto error = db.Load(fuzz::Text(data, size));
+  auto loaded = db.Load(fuzz::Text(data, size));
   // A list that is taken has a letter for every entry; a refused one is left empty.
   for (const auto& entry : db.triviaObjects)
     if (!Quiz::AnswerButtonIndex(entry.answer)) __builtin_trap();
-  if (error && !db.triviaObjects.empty()) __builtin_trap();
+  if (!loaded && !db.triviaObjects.empty()) __builtin_trap();
   return 0;
 }

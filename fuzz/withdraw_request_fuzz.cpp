@@ -4,10 +4,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::log::SetQuiet(true);
-  std::string why;
-  auto request = withdraw_request::Parse(fuzz::Text(data, size), why);
+  auto request = withdraw_request::Parse(fuzz::Text(data, size));
   // A refused mail always says why; a read one holds single lines only.
-  if (!request && why.empty()) __builtin_trap();
+  if (!request && request.error().empty()) __builtin_trap();
   if (request)
     for (const auto* field : {&request->address, &request->balanceText, &request->moneyText})
       if (field->find('\n') != std::string::npos) __builtin_trap();

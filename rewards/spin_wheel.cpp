@@ -2,6 +2,7 @@
 
 #include "ads/ads_manager.h"
 #include "core/main_manager.h"
+#include "core/panel_kit.h"
 #include "core/tickets_receiving_anim.h"
 #include "core/top_ui.h"
 #include "platform/audio/audio.h"
@@ -13,7 +14,6 @@
 #include "platform/util/log.h"
 #include "platform/util/random.h"
 #include "platform/util/static_reset.h"
-#include "core/panel_kit.h"
 
 using namespace platform;
 
@@ -40,28 +40,29 @@ void SpinWheel::SetFreeSpins(int value) {
 void SpinWheel::Awake() {
   instance = this;
   size_t discChildren = SpinWheelSegments ? SpinWheelSegments->gameObject().childCount() : 0;
-  if (auto problem = CheckSegmentsData(SegmentsData, discChildren)) {
+  if (auto layout = CheckSegmentsData(SegmentsData, discChildren); !layout) {
     // A layout the draw cannot work with is refused here, when the scene is built, rather than
     // turning a wheel that pays the wrong segment or never stops drawing.
     layoutRejected_ = true;
-    log::Warning(gameObject().scene().name() + ": SpinWheel.SegmentsData rejected: " + *problem +
-                 "; the wheel does not spin");
+    log::Warning(gameObject().scene().name() + ": SpinWheel.SegmentsData rejected: " +
+                 layout.error() + "; the wheel does not spin");
   }
   UpdateWheelButtonsUi();
 }
 
-std::optional<std::string> SpinWheel::CheckSegmentsData(
-    const std::vector<SpinWheelSegment>& segments, size_t discChildren) {
+platform::Result<> SpinWheel::CheckSegmentsData(const std::vector<SpinWheelSegment>& segments,
+                                                size_t discChildren) {
+  using platform::Fail;
   if (segments.size() < size_t(kMinSegments))
-    return "it holds " + std::to_string(segments.size()) + " segments, fewer than " +
-           std::to_string(kMinSegments);
+    return Fail("it holds " + std::to_string(segments.size()) + " segments, fewer than " +
+                std::to_string(kMinSegments));
   if (segments.size() != discChildren)
-    return "it holds " + std::to_string(segments.size()) + " segments for a disc of " +
-           std::to_string(discChildren);
+    return Fail("it holds " + std::to_string(segments.size()) + " segments for a disc of " +
+                std::to_string(discChildren));
   for (const auto& s : segments)
-    if (s.Chance > 0 && s.Type != "Money") return std::nullopt;
-  return "every segment the weights reach is money, so the draw never ends above a balance of "
-         "8.9";
+    if (s.Chance > 0 && s.Type != "Money") return {};
+  return Fail(
+      "every segment the weights reach is money, so the draw never ends above a balance of 8.9");
 }
 
 void SpinWheel::UpdateWheelButtonsUi(int n) {

@@ -10,6 +10,7 @@
 #include "platform/object/game_object.h"
 #include "platform/object/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/util/result.h"
 #include "core/panel_kit.h"
 
 // One segment of the wheel, in the order of the disc's children.
@@ -80,10 +81,10 @@ class SpinWheel : public platform::Behaviour {
   int ChooseSegment(int spinCount);
   // The disc's final rotation for a segment, after k full turns and before the settling turn.
   static float FinalSegmentDegree(int segment, int fullTurns);
-  // Why a segment layout cannot work on a disc of `discChildren` segments, or nullopt: too few
-  // entries, not one per disc child, or no reachable segment that is not money.
-  static std::optional<std::string> CheckSegmentsData(const std::vector<SpinWheelSegment>& segments,
-                                                      size_t discChildren);
+  // Success when a segment layout works on a disc of `discChildren` segments, else why not: too
+  // few entries, not one per disc child, or no reachable segment that is not money.
+  static platform::Result<> CheckSegmentsData(const std::vector<SpinWheelSegment>& segments,
+                                              size_t discChildren);
 
   // True from a spin's start until its reward is paid.
   bool spinning() const { return spinning_; }

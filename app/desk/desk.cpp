@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "account/withdraw_request.h"
+#include "app/desk/reports.h"
 #include "core/main_manager.h"
 #include "platform/util/app_settings.h"
 #include "platform/util/files.h"
@@ -18,14 +19,17 @@ constexpr size_t kMaxMailBytes = 1 << 20;
 
 constexpr const char* kDescription =
     "The payout desk's tool: reads and writes money texts and checks withdrawal requests.\n"
-    "Commands: money decode TEXT, money encode VALUE, request FILE.";
+    "Commands: money decode TEXT, money encode VALUE, request FILE, mailbox DIR, relay [STORE].";
 constexpr const char* kFooter =
     "Settings: HUB_MONEY_KEY (environment, or the config file in HUB_CONFIG or\n"
     "  <data dir>/hub.conf, the data folder being $HUB_DATA_DIR or ~/.local/share/game-hub), as\n"
-    "  the app reads it; it is never printed. hub-desk writes no files and no log.\n";
+    "  the app reads it; it is never printed. hub-desk writes no files and no log.\n"
+    "  relay without STORE reads HUB_RELAY_STORE (a SQLite file or a PostgreSQL URI), as the\n"
+    "  relay does, or <data dir>/relay.db.\n";
 // One line for a wrong command line, before the hint to use --help.
 constexpr const char* kUsageLine =
-    "Usage: hub-desk money decode TEXT | money encode VALUE | request FILE\n";
+    "Usage: hub-desk money decode TEXT | money encode VALUE | request FILE | mailbox DIR | relay "
+    "[STORE]\n";
 
 int Decode(const std::string& text, std::ostream& out, std::ostream& err) {
   auto balance = MainManager::BalanceOf(text);
@@ -53,16 +57,16 @@ int Encode(const std::string& value, std::ostream& out, std::ostream& err) {
 }
 
 int CheckRequest(const std::string& file, std::ostream& out, std::ostream& err) {
-  std::string why;
-  auto bytes = files::ReadBytes(file, kMaxMailBytes, &why);
+  auto bytes = files::ReadBytes(file, kMaxMailBytes);
   if (!bytes) {
-    err << "hub-desk: cannot read " << file << (why.empty() ? "" : ": " + why) << "\n";
+    err << "hub-desk: cannot read " << file << (bytes.error().empty() ? "" : ": " + bytes.error())
+        << "\n";
     return kUsage;
   }
   auto request = withdraw_request::Parse(
-      std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), why);
+      std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
   if (!request) {
-    err << "hub-desk: " << file << " is not a withdrawal request: " << why << "\n";
+    err << "hub-desk: " << file << " is not a withdrawal request: " << request.error() << "\n";
     return kUsage;
   }
   float written = 0;
@@ -98,6 +102,18 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
       "print a withdrawal request's payout address, its two balances and whether they agree\n"
       "  (exit code 1 when they do not or the money text cannot be read)");
   request->add_option("FILE", file, "the mail as received")->required()->type_name("");
+  CLI::App* mailbox = cli.add_subcommand(
+      "mailbox",
+      "check every .eml file of DIR (mails as a mail client exports them): one line per request\n"
+      "  (its id from the Message-ID header, address, balance, what the money text holds, agree);\n"
+      "  two mails of one id or of one money text are flagged DUPLICATE (exit code 1 when any\n"
+      "  request disagrees)");
+  mailbox->add_option("DIR", file, "the folder of mails")->required()->type_name("");
+  CLI::App* relayStore = cli.add_subcommand(
+      "relay",
+      "the same check of every request in the payout relay's store, with its state (queued or\n"
+      "  sent) and the last failed try of a queued one (exit code 1 when any disagrees)");
+  relayStore->add_option("STORE", file, "the store (default: see below)")->type_name("");
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them backwards
   try {
@@ -117,11 +133,19 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     return kUsage;
   }
   AppSettings::SetCurrent(AppSettings::Load());
-  if (auto bad = CheckMoneyKey(AppSettings::Current())) {
-    err << "hub-desk: " << *bad << "\n";
+  if (auto key = CheckMoneyKey(AppSettings::Current()); !key) {
+    err << "hub-desk: " << key.error() << "\n";
     return kUsage;
   }
   if (request->parsed()) return CheckRequest(file, out, err);
+  if (mailbox->parsed()) return ListMailbox(file, out, err);
+  if (relayStore->parsed()) {
+    auto setting = AppSettings::Current().GetSecret("HUB_RELAY_STORE");
+    std::string location = !file.empty() ? file
+                           : setting     ? std::string(setting->reveal())
+                                         : (files::DataDir() / "relay.db").string();
+    return ListRelayStore(location, out, err);
+  }
   return decode->parsed() ? Decode(value, out, err) : Encode(value, out, err);
 }
 

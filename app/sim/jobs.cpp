@@ -13,6 +13,8 @@
 #include "app/sim/report.h"
 
 namespace sim {
+using platform::Fail;
+using platform::Result;
 namespace {
 
 // One process of the run: its share, a pipe that gets a byte per player-day, and one that
@@ -36,14 +38,12 @@ bool WriteAll(int fd, const std::string& text) {
 // In the child: run the share, send the records, leave without running the parent's exit code.
 [[noreturn]] void RunChild(const RunSettings& settings, const std::filesystem::path& workDir,
                            int progressFd, int resultFd) {
-  std::string error;
-  SimRun run = RunSimulation(
-      settings, workDir, [&] { WriteAll(progressFd, "+"); }, error);
-  if (!error.empty()) {
-    WriteAll(resultFd, error);  // the parent tells it, once for all the jobs
+  auto run = RunSimulation(settings, workDir, [&] { WriteAll(progressFd, "+"); });
+  if (!run) {
+    WriteAll(resultFd, run.error());  // the parent tells it, once for all the jobs
     _exit(1);
   }
-  _exit(WriteAll(resultFd, ReportCsv(run)) ? 0 : 1);
+  _exit(WriteAll(resultFd, ReportCsv(*run)) ? 0 : 1);
 }
 
 bool Start(Job& job, const RunSettings& settings, const std::filesystem::path& workDir) {
@@ -102,8 +102,10 @@ void Collect(std::vector<Job>& jobs, const std::function<void()>& progress) {
 
 }  // namespace
 
-SimRun RunInJobs(const RunSettings& settings, int jobs, const std::filesystem::path& workDir,
-                 const std::function<void()>& progress, std::string& error) {
+Result<SimRun> RunInJobs(const RunSettings& settings, int jobs,
+                         const std::filesystem::path& workDir,
+                         const std::function<void()>& progress) {
+  std::string error;  // the first failure, told once all the jobs have ended
   // Job j of shard K/N runs the players of shard K + N*j of N*J: those of K/N, dealt in turn.
   std::vector<Job> running(size_t(std::max(jobs, 1)));
   for (size_t j = 0; j < running.size(); ++j) {
@@ -127,14 +129,14 @@ SimRun RunInJobs(const RunSettings& settings, int jobs, const std::filesystem::p
       if (error.empty()) error = job.result.empty() ? "a job process failed" : job.result;
       continue;
     }
-    std::string parseError;
-    auto part = ParseCsv(job.result, parseError);
+    auto part = ParseCsv(job.result);
     if (!part) {
-      if (error.empty()) error = "a job's records cannot be read: " + parseError;
+      if (error.empty()) error = "a job's records cannot be read: " + part.error();
       continue;
     }
     for (PlayerRecord& r : part->players) whole.players.push_back(std::move(r));
   }
+  if (!error.empty()) return Fail(error);
   std::sort(whole.players.begin(), whole.players.end(),
             [](const PlayerRecord& a, const PlayerRecord& b) { return a.player < b.player; });
   return whole;

@@ -12,7 +12,8 @@ namespace sim {
 // Runs `settings` in `jobs` processes (the players of its shard split among them) and puts their
 // records together as one run of that shard would give them. `progress` is called in this
 // process after each player-day of any of them.
-SimRun RunInJobs(const RunSettings& settings, int jobs, const std::filesystem::path& workDir,
-                 const std::function<void()>& progress, std::string& error);
+platform::Result<SimRun> RunInJobs(const RunSettings& settings, int jobs,
+                                   const std::filesystem::path& workDir,
+                                   const std::function<void()>& progress);
 
 }  // namespace sim

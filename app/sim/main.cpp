@@ -57,10 +57,10 @@ bool WriteText(const std::string& path, const std::string& text) {
   return bool(out);
 }
 
-std::string ReadText(const std::string& path, bool& ok) {
+platform::Result<std::string> ReadText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::string text{std::istreambuf_iterator<char>(in), {}};
-  ok = bool(in) || in.eof();
+  if (!in && !in.eof()) return platform::Fail("cannot read it");
   return text;
 }
 
@@ -129,19 +129,17 @@ int Finish(const sim::SimRun& run, const Outputs& out) {
 int Merge(const std::vector<std::string>& files, const Outputs& out) {
   std::vector<sim::SimRun> shards;
   for (const std::string& file : files) {
-    bool ok = false;
-    std::string text = ReadText(file, ok), error;
-    auto run = ok ? sim::ParseCsv(text, error) : std::nullopt;
+    auto text = ReadText(file);
+    auto run = text ? sim::ParseCsv(*text) : platform::Fail(text.error());
     if (!run) {
-      std::cerr << "hub-sim: " << file << ": " << (ok ? error : "cannot read it") << "\n";
+      std::cerr << "hub-sim: " << file << ": " << run.error() << "\n";
       return 1;
     }
     shards.push_back(std::move(*run));
   }
-  std::string error;
-  auto whole = sim::Merge(std::move(shards), error);
+  auto whole = sim::Merge(std::move(shards));
   if (!whole) {
-    std::cerr << "hub-sim: " << error << "\n";
+    std::cerr << "hub-sim: " << whole.error() << "\n";
     return 1;
   }
   return Finish(*whole, out);
@@ -238,15 +236,13 @@ int main(int argc, char** argv) {
   int total = 0;
   for (int p = 0; p < settings.players; ++p) total += settings.shard.Has(p) ? settings.days : 0;
   Progress progress(total);
-  std::string error;
-  sim::SimRun run =
-      jobs > 1 ? sim::RunInJobs(settings, jobs, workDir, [&] { progress.Step(); }, error)
-               : sim::RunSimulation(settings, workDir, [&] { progress.Step(); }, error);
-  if (!error.empty()) {
-    std::cerr << "hub-sim: " << error << "\n";
+  auto run = jobs > 1 ? sim::RunInJobs(settings, jobs, workDir, [&] { progress.Step(); })
+                      : sim::RunSimulation(settings, workDir, [&] { progress.Step(); });
+  if (!run) {
+    std::cerr << "hub-sim: " << run.error() << "\n";
     return 1;
   }
-  const int code = Finish(run, out);
+  const int code = Finish(*run, out);
   SDL_Quit();
   return code;
 }

@@ -8,6 +8,8 @@
 #include <sstream>
 
 namespace sim {
+using platform::Fail;
+using platform::Result;
 namespace {
 
 std::string Fixed(double v, int decimals) {
@@ -397,7 +399,7 @@ bool ParseRecordLine(PlayerRecord& r, const std::vector<std::string>& cells) {
 
 }  // namespace
 
-std::optional<SimRun> ParseCsv(const std::string& text, std::string& error) {
+Result<SimRun> ParseCsv(const std::string& text) {
   SimRun run;
   run.settings.kinds.clear();
   enum class Part { Figures, Settings, Records } part = Part::Figures;
@@ -420,28 +422,27 @@ std::optional<SimRun> ParseCsv(const std::string& text, std::string& error) {
     const std::string where = "line " + std::to_string(lineNumber) + ": ";
     if (part == Part::Settings) {
       if (cells.size() != 2 || !ParseSetting(run.settings, cells[0], cells[1]))
-        return error = where + "not a setting: " + line, std::nullopt;
+        return Fail(where + "not a setting: " + line);
       continue;
     }
     long long player = 0;
     if (cells.size() < 3 || !ToInteger(cells[0], 0, run.settings.players - 1, player) ||
         !ParseRecordLine(records[int(player)], cells))
-      return error = where + "not a player's record: " + line, std::nullopt;
+      return Fail(where + "not a player's record: " + line);
     records[int(player)].player = int(player);
   }
   if (part != Part::Records || run.settings.kinds.empty())
-    return error = "not a hub-sim CSV file (no settings or no players' records)", std::nullopt;
+    return Fail("not a hub-sim CSV file (no settings or no players' records)");
   for (auto& [player, record] : records) {
     if (!run.settings.shard.Has(player) || record.days.size() != size_t(run.settings.days))
-      return error = "player " + std::to_string(player) + "'s record does not fit the settings",
-             std::nullopt;
+      return Fail("player " + std::to_string(player) + "'s record does not fit the settings");
     run.players.push_back(std::move(record));
   }
   return run;
 }
 
-std::optional<SimRun> Merge(std::vector<SimRun> shards, std::string& error) {
-  if (shards.empty()) return error = "nothing to merge", std::nullopt;
+Result<SimRun> Merge(std::vector<SimRun> shards) {
+  if (shards.empty()) return Fail("nothing to merge");
   const RunSettings& first = shards.front().settings;
   auto same = [&](const RunSettings& s) {
     return s.players == first.players && s.days == first.days && s.seed == first.seed &&
@@ -455,21 +456,20 @@ std::optional<SimRun> Merge(std::vector<SimRun> shards, std::string& error) {
   whole.settings.shard = {};
   for (SimRun& shard : shards) {
     if (!same(shard.settings))
-      return error = "the files are not shards of one run (their settings differ)", std::nullopt;
+      return Fail("the files are not shards of one run (their settings differ)");
     if (!seen.insert(shard.settings.shard.index).second)
-      return error = "shard " + shard.settings.shard.ToString() + " is given twice", std::nullopt;
+      return Fail("shard " + shard.settings.shard.ToString() + " is given twice");
     for (PlayerRecord& r : shard.players) whole.players.push_back(std::move(r));
   }
   if (int(seen.size()) != first.shard.count)
-    return error = "shards are missing: " + std::to_string(seen.size()) + " of " +
-                   std::to_string(first.shard.count) + " given",
-           std::nullopt;
+    return Fail("shards are missing: " + std::to_string(seen.size()) + " of " +
+                std::to_string(first.shard.count) + " given");
   std::sort(whole.players.begin(), whole.players.end(),
             [](const PlayerRecord& a, const PlayerRecord& b) { return a.player < b.player; });
   int expected = 0;
   for (const PlayerRecord& r : whole.players)
-    if (r.player != expected++) return error = "a shard lacks players' records", std::nullopt;
-  if (expected != first.players) return error = "a shard lacks players' records", std::nullopt;
+    if (r.player != expected++) return Fail("a shard lacks players' records");
+  if (expected != first.players) return Fail("a shard lacks players' records");
   return whole;
 }
 

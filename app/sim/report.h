@@ -50,10 +50,10 @@ Report Summarize(const SimRun& run);
 std::string ReportTable(const Report& report);
 std::string ReportCsv(const SimRun& run);
 
-// The run in a CSV file written by ReportCsv; nullopt with the reason when it is not one.
-std::optional<SimRun> ParseCsv(const std::string& text, std::string& error);
-// The whole run from the runs of all its shards (each once, of the same settings); nullopt with
-// the reason otherwise.
-std::optional<SimRun> Merge(std::vector<SimRun> shards, std::string& error);
+// The run in a CSV file written by ReportCsv; a failure saying why when it is not one.
+platform::Result<SimRun> ParseCsv(const std::string& text);
+// The whole run from the runs of all its shards (each once, of the same settings); a failure
+// saying why otherwise.
+platform::Result<SimRun> Merge(std::vector<SimRun> shards);
 
 }  // namespace sim

@@ -61,9 +61,8 @@ bool RunFrames(Engine& engine, SimBot& bot, DateTime clock, double limit, double
 
 }  // namespace
 
-bool PlayStart(const PlayerKind& kind, const std::filesystem::path& dataDir, DateTime clock,
-               uint64_t seed, Earnings& earned, double& appSeconds, int& cutOff,
-               std::string& error) {
+Result<> PlayStart(const PlayerKind& kind, const std::filesystem::path& dataDir, DateTime clock,
+                   uint64_t seed, Earnings& earned, double& appSeconds, int& cutOff) {
   ResetAppStatics();
   app::AppOptions options;
   options.dataDir = dataDir.string();
@@ -72,10 +71,7 @@ bool PlayStart(const PlayerKind& kind, const std::filesystem::path& dataDir, Dat
   options.clock = clock.ToIsoString();
   options.seed = seed;
   options.standIns = true;
-  if (auto failure = app::PrepareRun(options)) {
-    error = *failure;
-    return false;
-  }
+  if (auto prepared = app::PrepareRun(options); !prepared) return prepared;
   Clock::Set(clock);
   Engine engine;
   app::ConfigureEngine(engine, options);
@@ -99,7 +95,7 @@ bool PlayStart(const PlayerKind& kind, const std::filesystem::path& dataDir, Dat
   const double limit = kSecondsPerMission * (kind.missionsPerStart + 2) +
                        kSecondsPerTournament * kind.tournamentsPerStart;
   if (!RunFrames(engine, bot, clock, limit, appSeconds)) ++cutOff;
-  return true;
+  return {};
 }
 
 namespace {
@@ -120,8 +116,10 @@ double MoneyOf(const Earnings& e) {
 }
 
 // One player's days, in a data folder of their own.
-bool RunPlayer(const RunSettings& settings, int player, const std::filesystem::path& dataDir,
-               const std::function<void()>& progress, PlayerRecord& record, std::string& error) {
+Result<PlayerRecord> RunPlayer(const RunSettings& settings, int player,
+                               const std::filesystem::path& dataDir,
+                               const std::function<void()>& progress) {
+  PlayerRecord record;
   const PlayerKind& kind = settings.KindOf(player);
   const DateTime firstDay = *DateTime::ParseIso(kFirstDay);
   record.player = player;
@@ -131,9 +129,9 @@ bool RunPlayer(const RunSettings& settings, int player, const std::filesystem::p
       DateTime at = firstDay.AddDays(d).AddHours(kWakingHours * s / kind.startsPerDay);
       Earnings earned;
       double appSeconds = 0;
-      if (!PlayStart(kind, dataDir, at, StartSeed(settings.seed, player, d, s), earned, appSeconds,
-                    record.startsCutOff, error))
-        return false;
+      auto played = PlayStart(kind, dataDir, at, StartSeed(settings.seed, player, d, s), earned,
+                              appSeconds, record.startsCutOff);
+      if (!played) return Fail(played.error());
       Add(record.earned, earned);
       day.accrued += MoneyOf(earned);
       day.withdrawn += earned.withdrawn;
@@ -144,11 +142,11 @@ bool RunPlayer(const RunSettings& settings, int player, const std::filesystem::p
     day.balance = MainManager::Money();
     record.days.push_back(day);
     if (progress) progress();
-    if (StopRequested()) return error = "interrupted", false;
+    if (StopRequested()) return Fail("interrupted");
   }
   record.level = LevelUpWindow::CurrentLevel();
   Prefs::UseMemoryStore();  // lets go of the folder
-  return true;
+  return record;
 }
 
 volatile std::sig_atomic_t stopRequested = 0;
@@ -179,8 +177,8 @@ std::filesystem::path DefaultWorkDir() {
   return inMemory ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
 }
 
-SimRun RunSimulation(const RunSettings& settings, const std::filesystem::path& workDir,
-                     const std::function<void()>& progress, std::string& error) {
+Result<SimRun> RunSimulation(const RunSettings& settings, const std::filesystem::path& workDir,
+                             const std::function<void()>& progress) {
   SimRun run{settings, {}};
   if (settings.kinds.empty()) return run;
   std::error_code ec;
@@ -188,18 +186,18 @@ SimRun RunSimulation(const RunSettings& settings, const std::filesystem::path& w
   // A folder of this run's own, so runs side by side never share a player's folder and
   // removing it removes only what the run made.
   std::string scratch = (workDir / "hub-sim-XXXXXX").string();
-  if (!mkdtemp(scratch.data())) {
-    error = "cannot make a scratch folder in " + workDir.string();
-    return run;
-  }
-  for (int p = 0; p < settings.players && error.empty(); ++p) {
+  if (!mkdtemp(scratch.data())) return Fail("cannot make a scratch folder in " + workDir.string());
+  for (int p = 0; p < settings.players; ++p) {
     if (!settings.shard.Has(p)) continue;
-    PlayerRecord record;
     const auto dataDir = std::filesystem::path(scratch) / ("player-" + std::to_string(p));
-    if (RunPlayer(settings, p, dataDir, progress, record, error))
-      run.players.push_back(std::move(record));
+    auto record = RunPlayer(settings, p, dataDir, progress);
     Prefs::UseMemoryStore();
     std::filesystem::remove_all(dataDir, ec);
+    if (!record) {
+      std::filesystem::remove_all(scratch, ec);
+      return Fail(record.error());
+    }
+    run.players.push_back(std::move(*record));
   }
   std::filesystem::remove_all(scratch, ec);
   return run;

@@ -11,6 +11,7 @@
 
 #include "app/sim/sim_bot.h"
 #include "platform/util/date_time.h"
+#include "platform/util/result.h"
 
 namespace sim {
 
@@ -71,10 +72,10 @@ struct SimRun {
 
 // One app start of a player of `kind` whose data folder is `dataDir`, at `clock`: the hub's own
 // start-up, then the bot until it is done (else `cutOff` counts one more). What the start earned
-// and withdrew is added to `earned`; false with the reason in `error` when the app cannot start.
-bool PlayStart(const PlayerKind& kind, const std::filesystem::path& dataDir,
-               platform::DateTime clock, uint64_t seed, Earnings& earned, double& appSeconds,
-               int& cutOff, std::string& error);
+// and withdrew is added to `earned`; a failure saying why when the app cannot start.
+platform::Result<> PlayStart(const PlayerKind& kind, const std::filesystem::path& dataDir,
+                             platform::DateTime clock, uint64_t seed, Earnings& earned,
+                             double& appSeconds, int& cutOff);
 
 // Asks a run to stop after the player-day under way (safe in a signal handler): it then removes
 // its scratch folder and fails with "interrupted".
@@ -87,9 +88,10 @@ std::filesystem::path DefaultWorkDir();
 
 // Runs the players of `settings.shard`. Their data folders go in a fresh folder made inside
 // `workDir` (made too when missing), removed at the end; nothing else there is touched.
-// `progress` is called after each player-day. The error (a failed start, no scratch folder)
-// lands in `error` and stops the run.
-SimRun RunSimulation(const RunSettings& settings, const std::filesystem::path& workDir,
-                     const std::function<void()>& progress, std::string& error);
+// `progress` is called after each player-day. A failed start or no scratch folder stops the run
+// with a failure saying so.
+platform::Result<SimRun> RunSimulation(const RunSettings& settings,
+                                       const std::filesystem::path& workDir,
+                                       const std::function<void()>& progress);
 
 }  // namespace sim

@@ -36,23 +36,23 @@ std::optional<int> AnswerButtonIndex(std::string_view letter) {
   return std::nullopt;
 }
 
-std::optional<std::string> TriviaDatabase::Load(std::string_view json) {
+platform::Result<> TriviaDatabase::Load(std::string_view json) {
+  using platform::Fail;
   triviaObjects.clear();
-  if (json.empty()) return "there is no question list";
-  std::string parseError;
-  std::optional<Json> parsed = platform::ParseJson(json, parseError);
-  if (!parsed) return "the question list is not JSON (" + parseError + ")";
+  if (json.empty()) return Fail("there is no question list");
+  platform::Result<Json> parsed = platform::ParseJson(json);
+  if (!parsed) return Fail("the question list is not JSON (" + parsed.error() + ")");
   const Json& root = *parsed;
-  if (!root.is_object()) return "the question list is not a JSON object";
+  if (!root.is_object()) return Fail("the question list is not a JSON object");
   auto list = root.find("triviaObjects");
-  if (list != root.end() && !list->is_array()) return "\"triviaObjects\" is not an array";
+  if (list != root.end() && !list->is_array()) return Fail("\"triviaObjects\" is not an array");
 
   std::vector<TriviaObject> read;
   if (list != root.end()) {
     for (const Json& record : *list) {
       TriviaObject entry;
       size_t index = read.size();
-      if (!record.is_object()) return "entry " + std::to_string(index) + " is not an object";
+      if (!record.is_object()) return Fail("entry " + std::to_string(index) + " is not an object");
       for (auto [key, field] : {std::pair{"question", &entry.question},
                                 {"A", &entry.A},
                                 {"B", &entry.B},
@@ -60,16 +60,16 @@ std::optional<std::string> TriviaDatabase::Load(std::string_view json) {
                                 {"D", &entry.D},
                                 {"answer", &entry.answer}})
         if (!ReadMember(record, key, *field))
-          return EntryName(index, entry) + ": \"" + key + "\" is not a text";
+          return Fail(EntryName(index, entry) + ": \"" + key + "\" is not a text");
       if (!AnswerButtonIndex(entry.answer))
-        return EntryName(index, entry) + ": the answer is \"" + entry.answer +
-               "\"; it must be A, B, C or D";
+        return Fail(EntryName(index, entry) + ": the answer is \"" + entry.answer +
+                    "\"; it must be A, B, C or D");
       read.push_back(std::move(entry));
     }
   }
-  if (read.empty()) return "the question list is empty";
+  if (read.empty()) return Fail("the question list is empty");
   triviaObjects = std::move(read);
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace Quiz

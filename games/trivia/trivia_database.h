@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/util/result.h"
+
 namespace Quiz {
 
 struct TriviaObject {
@@ -26,8 +28,8 @@ class TriviaDatabase {
   std::vector<TriviaObject> triviaObjects;
 
   // Reads `json` into the list, replacing it. On a list that cannot be played the list is left
-  // empty and the reason comes back, naming the entry at fault.
-  std::optional<std::string> Load(std::string_view json);
+  // empty and the failure says why, naming the entry at fault.
+  platform::Result<> Load(std::string_view json);
 };
 
 }  // namespace Quiz

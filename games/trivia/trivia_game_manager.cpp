@@ -89,10 +89,10 @@ void TriviaGameManager::BindButtons() {
 }
 
 void TriviaGameManager::ReadQuestionList() {
-  std::optional<std::string> error = triviaDatabase.Load(triviaJson);
-  if (!error) return;
-  log::Warning("Trivia: the question list is refused: " + *error);
-  SetLabel(errorText, "The questions could not be read:\n" + *error);
+  auto loaded = triviaDatabase.Load(triviaJson);
+  if (loaded) return;
+  log::Warning("Trivia: the question list is refused: " + loaded.error());
+  SetLabel(errorText, "The questions could not be read:\n" + loaded.error());
   Show(initialPanel, false);
   Show(errorPanel, true);
 }

@@ -45,10 +45,9 @@ std::optional<std::pair<uint32_t, uint32_t>> PngHeaderSize(const Bytes& b) {
 }  // namespace
 
 PictureRef Load(const std::string& path) {
-  std::string why;
-  auto file = files::ReadBytes(path, kMaxFileBytes, &why);
+  auto file = files::ReadBytes(path, kMaxFileBytes);
   if (!file) {
-    log::Warning("Could not read picture " + path + ": it " + why);
+    log::Warning("Could not read picture " + path + ": it " + file.error());
     return nullptr;
   }
   // The size in the header is checked before decoding: a small file may claim a vast picture.

@@ -84,19 +84,18 @@ constexpr size_t kMaxRemoteConfigBytes = 1 << 20;
 void AnalyticsService::LoadRemoteConfig() {
   configReady_ = true;
   if (remote_.file.empty()) return;
-  std::string why;
-  auto bytes = files::ReadBytes(remote_.file, kMaxRemoteConfigBytes, &why);
+  auto bytes = files::ReadBytes(remote_.file, kMaxRemoteConfigBytes);
   if (!bytes) {
     // No file: an empty configuration, every key takes its default.
-    if (why != "does not exist")
-      log::Warning("Remote configuration " + remote_.file + " " + why + "; ignored");
+    if (bytes.error() != files::kDoesNotExist)
+      log::Warning("Remote configuration " + remote_.file + " " + bytes.error() + "; ignored");
     return;
   }
   auto doc =
-      ParseJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), why);
+      ParseJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
   if (!doc || !doc->is_object()) {
     log::Warning("Remote configuration " + remote_.file + " is not a JSON object" +
-                 (doc ? "" : " (" + why + ")") + "; ignored");
+                 (doc ? "" : " (" + doc.error() + ")") + "; ignored");
     return;
   }
   for (auto& [key, value] : doc->items())

@@ -37,16 +37,16 @@ CurlExchange::~CurlExchange() {
   lib_->easy_cleanup(curl_);
 }
 
-std::optional<std::string> CurlExchange::startFailure() const {
-  if (!lib_) return "the network client library is missing";
-  if (!curl_) return "the network client could not start";
-  return std::nullopt;
+Result<> CurlExchange::CanStart() const {
+  if (!lib_) return Fail("the network client library is missing");
+  if (!curl_) return Fail("the network client could not start");
+  return {};
 }
 
-bool CurlExchange::TrustExtraAuthority(const std::string& path) {
-  if (path.empty()) return true;
+Result<> CurlExchange::TrustExtraAuthority(const std::string& path) {
+  if (path.empty()) return {};
   auto extra = files::ReadBytes(path);
-  if (!extra) return false;
+  if (!extra) return Fail("the extra certificate authority file cannot be read");
   // The handle's blob replaces the system's file, so both go in it.
   char* systemFile = nullptr;
   if (lib_->easy_getinfo(curl_, CURLINFO_CAINFO, &systemFile) == CURLE_OK && systemFile)
@@ -56,14 +56,15 @@ bool CurlExchange::TrustExtraAuthority(const std::string& path) {
   authorities_.append(extra->begin(), extra->end());
   curl_blob blob{authorities_.data(), authorities_.size(), CURL_BLOB_NOCOPY};
   lib_->easy_setopt(curl_, CURLOPT_CAINFO_BLOB, &blob);
-  return true;
+  return {};
 }
 
-std::optional<std::string> CurlExchange::Perform() {
+Result<> CurlExchange::Perform() {
   CURLcode result = lib_->easy_perform(curl_);
-  if (result == CURLE_OK) return std::nullopt;
-  if (result == CURLE_ABORTED_BY_CALLBACK) return "stopped: the app is closing";
-  return std::string(lib_->easy_strerror(result)) + (error_[0] ? std::string(": ") + error_ : "");
+  if (result == CURLE_OK) return {};
+  if (result == CURLE_ABORTED_BY_CALLBACK) return Fail("stopped: the app is closing");
+  return Fail(std::string(lib_->easy_strerror(result)) +
+              (error_[0] ? std::string(": ") + error_ : ""));
 }
 
 curl_socket_t CurlExchange::OpenSocket(void* self, curlsocktype, curl_sockaddr* address) {

@@ -4,12 +4,12 @@
 // the handle is cleaned up, so no goodbye (SMTP's QUIT) can wait on a peer that stalls. Peers
 // are verified (certificate and host name) against the system's authorities plus an optional
 // extra one. Runs on a worker thread (see OffFrame).
-#include <optional>
 #include <stop_token>
 #include <string>
 #include <vector>
 
 #include "platform/services/curl_library.h"
+#include "platform/util/result.h"
 
 namespace platform {
 
@@ -21,19 +21,19 @@ class CurlExchange {
   CurlExchange(const CurlExchange&) = delete;
   CurlExchange& operator=(const CurlExchange&) = delete;
 
-  // Why the exchange cannot start (no libcurl, no handle), or nullopt when it can.
-  std::optional<std::string> startFailure() const;
-  // The library and the handle, to set the protocol's own options; valid when startFailure()
-  // is nullopt.
+  // Success when the exchange can start, else why not (no libcurl, no handle).
+  Result<> CanStart() const;
+  // The library and the handle, to set the protocol's own options; valid when CanStart()
+  // succeeded.
   const CurlLibrary& lib() const { return *lib_; }
   CURL* handle() const { return curl_; }
 
-  // Also trusts the authority in the PEM file at `path` ("" for none); false when it cannot be
-  // read.
-  bool TrustExtraAuthority(const std::string& path);
+  // Also trusts the authority in the PEM file at `path` ("" for none); a failure when it cannot
+  // be read.
+  Result<> TrustExtraAuthority(const std::string& path);
 
-  // Runs the transfer: nullopt when it completed, else the reason.
-  std::optional<std::string> Perform();
+  // Runs the transfer: success when it completed, else the reason.
+  Result<> Perform();
 
  private:
   static curl_socket_t OpenSocket(void* self, curlsocktype purpose, curl_sockaddr* address);

@@ -18,19 +18,14 @@ size_t KeepAnswer(char* data, size_t size, size_t count, void* user) {
   return n;
 }
 
-HttpAnswer Exchange(const HttpRequest& request, std::stop_token stop) {
+Result<HttpAnswer> Exchange(const HttpRequest& request, std::stop_token stop) {
   HttpAnswer answer;
   CurlExchange exchange(std::move(stop), request.timeoutSeconds);
-  if (auto failure = exchange.startFailure()) {
-    answer.error = *failure;
-    return answer;
-  }
+  if (auto started = exchange.CanStart(); !started) return Fail(started.error());
   const CurlLibrary& lib = exchange.lib();
   CURL* c = exchange.handle();
-  if (!exchange.TrustExtraAuthority(request.extraCaFile)) {
-    answer.error = "the extra certificate authority file cannot be read";
-    return answer;
-  }
+  if (auto trusted = exchange.TrustExtraAuthority(request.extraCaFile); !trusted)
+    return Fail(trusted.error());
   lib.easy_setopt(c, CURLOPT_URL, request.url.c_str());
   lib.easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_slist* headers = lib.slist_append(nullptr, "Accept: application/json");
@@ -44,24 +39,21 @@ HttpAnswer Exchange(const HttpRequest& request, std::stop_token stop) {
   lib.easy_setopt(c, CURLOPT_WRITEFUNCTION, KeepAnswer);
   lib.easy_setopt(c, CURLOPT_WRITEDATA, &answer.body);
 
-  if (auto failure = exchange.Perform()) {
-    answer.body.clear();
-    answer.error = *failure;
-  } else {
-    long status = 0;
-    lib.easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
-    answer.status = int(status);
-  }
+  auto done = exchange.Perform();
   lib.slist_free_all(headers);
+  if (!done) return Fail(done.error());
+  long status = 0;
+  lib.easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+  answer.status = int(status);
   return answer;
 }
 
 }  // namespace
 
 void HttpClient::Fetch(HttpRequest request, Done done) {
-  OffFrame::Run<HttpAnswer>(
+  OffFrame::Run<Result<HttpAnswer>>(
       [request = std::move(request)](std::stop_token stop) { return Exchange(request, stop); },
-      [done = std::move(done)](HttpAnswer answer) { done(answer); });
+      [done = std::move(done)](Result<HttpAnswer> answer) { done(answer); });
 }
 
 }  // namespace platform

@@ -5,13 +5,15 @@
 // Callers see no threads either way.
 //
 //   HttpClient::Fetch({.method = HttpMethod::Post, .url = base + "/withdrawals", .json = body},
-//                     [](const HttpAnswer& answer) { ... });
+//                     [](const Result<HttpAnswer>& answer) { ... });
 //
 // https is verified (certificate and host name) against the system's authorities plus an
 // optional extra one; the whole exchange, closing the connection included, ends within the
 // request's timeout.
 #include <functional>
 #include <string>
+
+#include "platform/util/result.h"
 
 namespace platform {
 
@@ -28,14 +30,14 @@ struct HttpRequest {
 };
 
 struct HttpAnswer {
-  int status = 0;     // the HTTP status; 0 when no answer came
-  std::string body;   // the answer's body, as received
-  std::string error;  // why no answer came; "" when one did (whatever its status)
+  int status = 0;    // the HTTP status
+  std::string body;  // the answer's body, as received
 };
 
 class HttpClient {
  public:
-  using Done = std::function<void(const HttpAnswer&)>;
+  // The answer, whatever its status, or a failure saying why none came.
+  using Done = std::function<void(const Result<HttpAnswer>&)>;
 
   // Starts `request`; `done` runs on the frame loop at the start of a later frame. An answer due
   // after the engine is gone is dropped.

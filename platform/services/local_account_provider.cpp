@@ -46,19 +46,16 @@ void LocalAccountProvider::SetRevokedCallback(std::function<void(const std::stri
   onRevoked_ = std::move(onRevoked);
 }
 
-std::optional<std::vector<LocalAccountProvider::Account>> LocalAccountProvider::ReadAccounts(
-    std::string& why) const {
+Result<std::vector<LocalAccountProvider::Account>> LocalAccountProvider::ReadAccounts() const {
   std::error_code error;
   if (!std::filesystem::exists(file_, error)) return std::vector<Account>{};
-  auto bytes = files::ReadBytes(file_, kMaxFileBytes, &why);
-  if (!bytes) return std::nullopt;
+  auto bytes = files::ReadBytes(file_, kMaxFileBytes);
+  if (!bytes) return Fail(bytes.error());
   auto doc =
-      ParseJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), why);
-  if (!doc) return std::nullopt;
-  if (!doc->is_object() || !doc->contains("accounts") || !(*doc)["accounts"].is_array()) {
-    why = "it has no \"accounts\" list";
-    return std::nullopt;
-  }
+      ParseJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+  if (!doc) return Fail(doc.error());
+  if (!doc->is_object() || !doc->contains("accounts") || !(*doc)["accounts"].is_array())
+    return Fail("it has no \"accounts\" list");
   std::vector<Account> accounts;
   for (const auto& entry : (*doc)["accounts"]) {
     if (!entry.is_object()) continue;
@@ -79,12 +76,11 @@ std::optional<std::vector<LocalAccountProvider::Account>> LocalAccountProvider::
   return accounts;
 }
 
-std::optional<std::vector<LocalAccountProvider::Account>>
-LocalAccountProvider::ReadAccountsOrAnswer(const OnError& onError) {
-  std::string why;
-  auto accounts = ReadAccounts(why);
+Result<std::vector<LocalAccountProvider::Account>> LocalAccountProvider::ReadAccountsOrAnswer(
+    const OnError& onError) {
+  auto accounts = ReadAccounts();
   if (!accounts)
-    due_.push_back([onError, why] {
+    due_.push_back([onError, why = accounts.error()] {
       onError({"Failed", "the accounts file cannot be read: " + why});
     });
   return accounts;
@@ -139,8 +135,7 @@ void LocalAccountProvider::CheckRevocations() {
   if (written == seenWrite_) return;
   seenWrite_ = written;
   if (handedOut_.empty() || !onRevoked_) return;
-  std::string why;
-  auto accounts = ReadAccounts(why);
+  auto accounts = ReadAccounts();
   if (!accounts) return;
   for (const auto& a : *accounts) {
     auto it = std::find(handedOut_.begin(), handedOut_.end(), a.credential.userId);

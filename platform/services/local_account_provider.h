@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/services/sign_in_service.h"
+#include "platform/util/result.h"
 
 namespace platform {
 
@@ -37,10 +38,10 @@ class LocalAccountProvider : public SignInService {
     CredentialState state = CredentialState::NotFound;
     bool remembered = false;
   };
-  // The listed accounts; nullopt with `why` when the file exists but cannot be read.
-  std::optional<std::vector<Account>> ReadAccounts(std::string& why) const;
-  // The accounts, or nullopt with an error answer queued for `onError`.
-  std::optional<std::vector<Account>> ReadAccountsOrAnswer(const OnError& onError);
+  // The listed accounts; a failure saying why when the file exists but cannot be read.
+  Result<std::vector<Account>> ReadAccounts() const;
+  // The accounts, or a failure whose error answer is already queued for `onError`.
+  Result<std::vector<Account>> ReadAccountsOrAnswer(const OnError& onError);
   // Answers with the first authorised account (remembered only, when asked), or runs onError.
   void Answer(bool rememberedOnly, std::function<void(const std::optional<Credential>&)> onAnswer,
               OnError onError);

@@ -79,10 +79,11 @@ void SmtpClient::SetExtraCaFile(std::string path) { extraCaFile_ = std::move(pat
 
 void SmtpClient::SetTimeout(long seconds) { timeoutSeconds_ = seconds; }
 
-std::optional<std::string> SmtpClient::WireText(const MailMessage& message, DateTime now) {
-  if (!IsSafeAddress(message.from) || !IsSafeAddress(message.to) || HasLineBreak(message.subject))
-    return std::nullopt;
-  if (!message.messageId.empty() && !IsSafeAddress(message.messageId)) return std::nullopt;
+Result<std::string> SmtpClient::WireText(const MailMessage& message, DateTime now) {
+  const bool safe = IsSafeAddress(message.from) && IsSafeAddress(message.to) &&
+                    !HasLineBreak(message.subject) &&
+                    (message.messageId.empty() || IsSafeAddress(message.messageId));
+  if (!safe) return Fail("an address or a header is not safe to send");
   std::string messageId =
       message.messageId.empty() ? "" : "\r\nMessage-ID: <" + message.messageId + ">";
   return "Date: " + MailDate(now) + "\r\nFrom: <" + message.from + ">\r\nTo: <" + message.to + ">" +
@@ -93,23 +94,19 @@ std::optional<std::string> SmtpClient::WireText(const MailMessage& message, Date
 }
 
 void SmtpClient::Send(MailMessage message, Done done) const {
-  OffFrame::Run<std::optional<std::string>>(
-      [client = *this, message = std::move(message)](std::stop_token stop) {
-        return client.Deliver(message, stop);
-      },
-      std::move(done));
+  OffFrame::Run<Result<>>([client = *this, message = std::move(message)](
+                              std::stop_token stop) { return client.Deliver(message, stop); },
+                          std::move(done));
 }
 
-std::optional<std::string> SmtpClient::Deliver(const MailMessage& message,
-                                               std::stop_token stop) const {
+Result<> SmtpClient::Deliver(const MailMessage& message, std::stop_token stop) const {
   auto wire = WireText(message, Clock::UtcNow());
-  if (!wire) return "an address or a header is not safe to send";
+  if (!wire) return Fail(wire.error());
   CurlExchange exchange(std::move(stop), timeoutSeconds_);
-  if (auto failure = exchange.startFailure()) return failure;
+  if (auto started = exchange.CanStart(); !started) return started;
   const CurlLibrary& lib = exchange.lib();
   CURL* c = exchange.handle();
-  if (!exchange.TrustExtraAuthority(extraCaFile_))
-    return "the extra certificate authority file cannot be read";
+  if (auto trusted = exchange.TrustExtraAuthority(extraCaFile_); !trusted) return trusted;
 
   std::string url = "smtp://" + host_ + ":" + std::to_string(port_);
   std::string from = "<" + message.from + ">";
@@ -130,10 +127,10 @@ std::optional<std::string> SmtpClient::Deliver(const MailMessage& message,
   lib.easy_setopt(c, CURLOPT_READDATA, &upload);
   lib.easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(wire->size()));
 
-  auto failure = exchange.Perform();
+  auto sent = exchange.Perform();
   std::fill(password.begin(), password.end(), '\0');
   lib.slist_free_all(recipients);
-  return failure;
+  return sent;
 }
 
 }  // namespace platform

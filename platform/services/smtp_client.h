@@ -5,11 +5,11 @@
 // one. Line endings are sent as CRLF, and the envelope and headers come only from the message's own
 // fields, so nothing inside the body can add a header or a recipient.
 #include <functional>
-#include <optional>
 #include <stop_token>
 #include <string>
 
 #include "platform/util/date_time.h"
+#include "platform/util/result.h"
 #include "platform/util/secret.h"
 
 namespace platform {
@@ -26,8 +26,8 @@ struct MailMessage {
 
 class SmtpClient {
  public:
-  // nullopt once the server accepted the mail, else the reason (it never holds the password).
-  using Done = std::function<void(std::optional<std::string>)>;
+  // Success once the server accepted the mail, else the reason (it never holds the password).
+  using Done = std::function<void(Result<>)>;
   // Default seconds before a send gives up (connecting, the TLS handshake, the dialogue and
   // closing the connection).
   static constexpr long kDefaultTimeoutSeconds = 20;
@@ -46,14 +46,17 @@ class SmtpClient {
   // a later frame.
   void Send(MailMessage message, Done done) const;
 
-  // The message as it goes on the wire: headers and body with CRLF line endings. nullopt when an
-  // address, the subject or the message id holds a line break or an address or the message id
-  // holds a character that could open another header or recipient.
-  static std::optional<std::string> WireText(const MailMessage& message, DateTime now);
+  // The message as it goes on the wire: headers and body with CRLF line endings. A failure when
+  // an address, the subject or the message id holds a line break or an address or the message
+  // id holds a character that could open another header or recipient.
+  static Result<std::string> WireText(const MailMessage& message, DateTime now);
+
+  // Sends `message` on the calling thread and blocks until the server accepted it (success) or
+  // the send failed (the reason), or `stop` was requested. For a thread of its own (a server's
+  // mailer), never the frame loop.
+  Result<> Deliver(const MailMessage& message, std::stop_token stop = {}) const;
 
  private:
-  std::optional<std::string> Deliver(const MailMessage& message, std::stop_token stop) const;
-
   std::string host_;
   int port_;
   std::string user_;

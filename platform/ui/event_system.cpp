@@ -107,18 +107,18 @@ std::vector<Selectable*> EventSystem::VisibleControls() const {
   return out;
 }
 
-std::optional<std::string> EventSystem::WhyNotTappable(const Selectable& control) const {
+Result<> EventSystem::CheckTappable(const Selectable& control) const {
   Vec2 p = Centre(control.gameObject());
   Behaviour* reached = PointerHandlerAt(p);
-  if (reached == &control) return std::nullopt;
+  if (reached == &control) return {};
   std::string where = "a tap at (" + std::to_string(int(p.x)) + ", " + std::to_string(int(p.y)) +
                       ") on " + PathOf(control.gameObject());
   if (!reached) {
     Graphic* hit = Raycast(p);
-    return where + (hit ? " lands on " + PathOf(hit->gameObject()) + ", which takes no taps"
-                        : " reaches nothing");
+    return Fail(where + (hit ? " lands on " + PathOf(hit->gameObject()) + ", which takes no taps"
+                             : " reaches nothing"));
   }
-  return where + " reaches " + PathOf(reached->gameObject()) + " instead";
+  return Fail(where + " reaches " + PathOf(reached->gameObject()) + " instead");
 }
 
 bool EventSystem::IsPointerOverUI() const {

@@ -11,6 +11,7 @@
 #include "platform/object/ref.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/pointer_handler.h"
+#include "platform/util/result.h"
 
 namespace platform {
 
@@ -32,9 +33,9 @@ class EventSystem : public EngineSystem {
   // The controls a player can see and use now, in drawing order: active, enabled and
   // interactable, not faded out by a group, with the centre of their rectangle on the screen.
   std::vector<Selectable*> VisibleControls() const;
-  // Why a tap at the centre of the control's rectangle would not reach it (what it reaches
-  // instead), or nothing when it does. Tests and the automation script check screens with it.
-  std::optional<std::string> WhyNotTappable(const Selectable& control) const;
+  // Success when a tap at the centre of the control's rectangle reaches it, else a failure
+  // saying what it reaches instead. Tests and the automation script check screens with it.
+  Result<> CheckTappable(const Selectable& control) const;
   // Whether the pointer is over a widget that catches it (games ignore such taps).
   bool IsPointerOverUI() const;
   // The focused widget (a text field being edited), or nullptr.

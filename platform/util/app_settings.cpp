@@ -41,12 +41,12 @@ AppSettings AppSettings::Load(Warnings* warnings) {
   const std::filesystem::path path =
       chosen && *chosen ? std::filesystem::path(chosen) : files::DataDir() / "hub.conf";
   AppSettings settings;
-  std::string why;
-  if (const auto bytes = files::ReadBytes(path, kMaxConfigBytes, &why)) {
+  if (const auto bytes = files::ReadBytes(path, kMaxConfigBytes)) {
     settings = Parse(ToText(*bytes), path.string(), warnings);
-  } else if ((chosen && *chosen) || why != "does not exist") {
+  } else if ((chosen && *chosen) || bytes.error() != files::kDoesNotExist) {
     // Only a file asked for by name is expected to exist.
-    Warn(warnings, "cannot read the config file " + path.string() + " (" + why + "); ignoring it");
+    Warn(warnings,
+         "cannot read the config file " + path.string() + " (" + bytes.error() + "); ignoring it");
   }
   for (char** entry = environ; *entry; ++entry) {
     const std::string_view text = *entry;
@@ -113,23 +113,22 @@ void AppSettings::Set(std::string key, std::string value) {
   values_.insert_or_assign(std::move(key), std::move(value));
 }
 
-std::optional<std::string> AppSettings::CheckPresent(std::string_view key) const {
+Result<> AppSettings::CheckPresent(std::string_view key) const {
   const auto it = values_.find(key);
-  if (it != values_.end() && !it->second.empty()) return std::nullopt;
-  return std::string(key) + " is not set";
+  if (it != values_.end() && !it->second.empty()) return {};
+  return Fail(std::string(key) + " is not set");
 }
 
-std::optional<std::string> AppSettings::CheckPrintableAscii(std::string_view key,
-                                                            size_t length) const {
-  if (auto missing = CheckPresent(key)) return missing;
+Result<> AppSettings::CheckPrintableAscii(std::string_view key, size_t length) const {
+  if (auto present = CheckPresent(key); !present) return present;
   const std::string& value = values_.find(key)->second;
   const auto unprintable =
       std::count_if(value.begin(), value.end(), [](char c) { return c < '!' || c > '~'; });
-  if (value.size() == length && unprintable == 0) return std::nullopt;
+  if (value.size() == length && unprintable == 0) return {};
   std::string error = std::string(key) + " must be exactly " + std::to_string(length) +
                       " printable ASCII characters (got " + std::to_string(value.size());
   if (unprintable) error += ", " + std::to_string(unprintable) + " not printable";
-  return error + ")";
+  return Fail(error + ")");
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/util/result.h"
 #include "platform/util/secret.h"
 
 namespace platform {
@@ -44,12 +45,12 @@ class AppSettings {
   // Sets or replaces a value.
   void Set(std::string key, std::string value);
 
-  // nullopt when `key` is set and not empty, else an error text naming the key.
-  std::optional<std::string> CheckPresent(std::string_view key) const;
-  // nullopt when `key` holds exactly `length` printable ASCII characters (letters, digits,
-  // punctuation; no spaces), else an error text with the key, the rule and the length found,
-  // never the value: "HUB_MONEY_KEY must be exactly 32 printable ASCII characters (got 31)".
-  std::optional<std::string> CheckPrintableAscii(std::string_view key, size_t length) const;
+  // Success when `key` is set and not empty, else a failure naming the key.
+  Result<> CheckPresent(std::string_view key) const;
+  // Success when `key` holds exactly `length` printable ASCII characters (letters, digits,
+  // punctuation; no spaces), else a failure with the key, the rule and the length found, never
+  // the value: "HUB_MONEY_KEY must be exactly 32 printable ASCII characters (got 31)".
+  Result<> CheckPrintableAscii(std::string_view key, size_t length) const;
 
  private:
   std::map<std::string, std::string, std::less<>> values_;

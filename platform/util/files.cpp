@@ -61,24 +61,20 @@ fs::path CacheDir() {
 
 void SetDataDir(const fs::path& dir) { chosenDataDir() = dir; }
 
-std::optional<Bytes> ReadBytes(const fs::path& file, size_t maxBytes, std::string* why) {
-  const auto fail = [&](std::string reason) -> std::optional<Bytes> {
-    if (why) *why = std::move(reason);
-    return std::nullopt;
-  };
+Result<Bytes> ReadBytes(const fs::path& file, size_t maxBytes) {
   std::error_code ec;
   const fs::file_status status = fs::status(file, ec);
-  if (!fs::exists(status)) return fail("does not exist");
-  if (fs::is_directory(status)) return fail("is a folder");
-  if (!fs::is_regular_file(status)) return fail("is not a regular file");
+  if (!fs::exists(status)) return Fail(kDoesNotExist);
+  if (fs::is_directory(status)) return Fail("is a folder");
+  if (!fs::is_regular_file(status)) return Fail("is not a regular file");
   const uintmax_t size = fs::file_size(file, ec);
-  if (ec) return fail(ec.message());
-  if (size > maxBytes) return fail("is larger than " + std::to_string(maxBytes) + " bytes");
+  if (ec) return Fail(ec.message());
+  if (size > maxBytes) return Fail("is larger than " + std::to_string(maxBytes) + " bytes");
   std::ifstream in(file, std::ios::binary);
-  if (!in) return fail(std::strerror(errno));
+  if (!in) return Fail(std::strerror(errno));
   Bytes bytes(size);
   in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size));
-  if (size_t(in.gcount()) != size) return fail("could not be read whole");
+  if (size_t(in.gcount()) != size) return Fail("could not be read whole");
   return bytes;
 }
 

@@ -9,11 +9,11 @@
 // Both are made on demand; a folder that cannot be made is logged and still returned, so the
 // following reads and writes fail softly.
 #include <filesystem>
-#include <optional>
 #include <span>
 #include <string>
 
 #include "platform/util/bytes.h"
+#include "platform/util/result.h"
 
 namespace platform::files {
 
@@ -27,11 +27,12 @@ void SetDataDir(const std::filesystem::path& dir);
 // Files the app reads (settings, scripts, configurations, pictures) are far smaller than this.
 inline constexpr size_t kMaxReadBytes = 64 << 20;
 
-// The whole file; nullopt when it is missing, not a regular file (a folder, say), larger than
-// `maxBytes` or unreadable, with the reason in `why` when given ("is a folder", ...). Not logged:
-// a missing file is often expected.
-std::optional<Bytes> ReadBytes(const std::filesystem::path& file, size_t maxBytes = kMaxReadBytes,
-                               std::string* why = nullptr);
+// The whole file; a failure when it is missing, not a regular file (a folder, say), larger than
+// `maxBytes` or unreadable, saying why after the file's name ("does not exist", "is a folder",
+// ...). Not logged: a missing file is often expected.
+Result<Bytes> ReadBytes(const std::filesystem::path& file, size_t maxBytes = kMaxReadBytes);
+// ReadBytes's reason for a file that is not there.
+inline constexpr const char* kDoesNotExist = "does not exist";
 // Replaces the file atomically (a temporary file beside it, flushed to disk, then renamed over
 // it), so a crash leaves the old or the new content, never a mix. False with a warning on failure.
 bool WriteBytes(const std::filesystem::path& file, std::span<const uint8_t> bytes);

@@ -29,16 +29,13 @@ int NestingDepth(std::string_view text, int stopAbove) {
 
 }  // namespace
 
-std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& error, int maxDepth) {
-  if (NestingDepth(text, maxDepth) > maxDepth) {
-    error = "nested deeper than " + std::to_string(maxDepth) + " levels";
-    return std::nullopt;
-  }
+Result<nlohmann::json> ParseJson(std::string_view text, int maxDepth) {
+  if (NestingDepth(text, maxDepth) > maxDepth)
+    return Fail("nested deeper than " + std::to_string(maxDepth) + " levels");
   try {
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& e) {  // parse errors, numbers out of range
-    error = e.what();
-    return std::nullopt;
+    return Fail(e.what());
   }
 }
 

@@ -3,17 +3,16 @@
 // a document nested deeper than `maxDepth` is refused before it is parsed, so no input can
 // exhaust the stack of the parser or of the value's destructor.
 #include <nlohmann/json.hpp>
-#include <optional>
-#include <string>
 #include <string_view>
+
+#include "platform/util/result.h"
 
 namespace platform {
 
 inline constexpr int kMaxJsonDepth = 64;
 
-// The document, or nullopt with `error` saying why ("nested deeper than 64 levels", the
-// parser's message with its position).
-std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& error,
-                                        int maxDepth = kMaxJsonDepth);
+// The document, or a failure saying why ("nested deeper than 64 levels", the parser's message
+// with its position).
+Result<nlohmann::json> ParseJson(std::string_view text, int maxDepth = kMaxJsonDepth);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <mutex>
 
 namespace platform::log {
 namespace {
@@ -11,6 +12,7 @@ struct State {
   std::string filePath;
   bool quiet = false;
   std::vector<Capture*> captures;
+  std::mutex mutex;  // servers log from several threads
 };
 State& state() {
   static State s;
@@ -20,6 +22,7 @@ State& state() {
 
 void Write(Level level, std::string_view text) {
   auto& s = state();
+  std::lock_guard lock(s.mutex);
   const char* prefix = level == Level::Warning ? "warning: " : "";
   if (!s.quiet) std::fprintf(stderr, "%s%.*s\n", prefix, int(text.size()), text.data());
   if (s.file) *s.file << prefix << text << '\n' << std::flush;

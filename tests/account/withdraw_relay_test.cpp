@@ -7,6 +7,7 @@
 namespace {
 
 using Kind = WithdrawOutcome::Kind;
+using platform::HttpAnswer;
 
 platform::AppSettings Settings(std::initializer_list<std::pair<const char*, const char*>> values) {
   platform::AppSettings s;
@@ -36,26 +37,26 @@ TEST(WithdrawRelaySettings, TakesHttpsAndLoopbackHttpAndNamesTheSettingOtherwise
       {"relay.example.com", nullptr},
   };
   for (const auto& c : cases) {
-    std::string error;
-    auto relay = WithdrawRelay::FromSettings(Settings({{"HUB_PAYOUT_RELAY", c.url}}), error);
+    auto relay = WithdrawRelay::FromSettings(Settings({{"HUB_PAYOUT_RELAY", c.url}}));
     if (c.base) {
-      ASSERT_TRUE(relay) << c.url << ": " << error;
-      EXPECT_EQ(relay->baseUrl, c.base);
+      ASSERT_TRUE(relay && *relay) << c.url << ": " << (relay ? "" : relay.error());
+      EXPECT_EQ((*relay)->baseUrl, c.base);
     } else {
-      EXPECT_FALSE(relay) << c.url;
-      EXPECT_TRUE(error.starts_with("HUB_PAYOUT_RELAY ")) << error;
-      EXPECT_EQ(error.find(c.url), std::string::npos) << "the value is never shown: " << error;
+      ASSERT_FALSE(relay) << c.url;
+      EXPECT_TRUE(relay.error().starts_with("HUB_PAYOUT_RELAY ")) << relay.error();
+      EXPECT_EQ(relay.error().find(c.url), std::string::npos)
+          << "the value is never shown: " << relay.error();
     }
   }
-  std::string error;
-  EXPECT_FALSE(WithdrawRelay::FromSettings({}, error));
-  EXPECT_EQ(error, "") << "no relay: withdrawals go by mail, or are off";
-  EXPECT_FALSE(CheckWithdrawRelay({}));
+  auto none = WithdrawRelay::FromSettings({});
+  ASSERT_TRUE(none) << none.error();
+  EXPECT_FALSE(*none) << "no relay: withdrawals go by mail, or are off";
+  EXPECT_TRUE(CheckWithdrawRelay({}));
   auto missingCa = CheckWithdrawRelay(Settings({{"HUB_PAYOUT_RELAY", "https://relay.example.com"},
                                                 {"HUB_PAYOUT_RELAY_CA_FILE", "/no.pem"}}));
-  ASSERT_TRUE(missingCa);
-  EXPECT_NE(missingCa->find("HUB_PAYOUT_RELAY_CA_FILE"), std::string::npos);
-  EXPECT_TRUE(CheckWithdrawRelay(Settings({{"HUB_PAYOUT_RELAY_CA_FILE", "/etc/hostname"}})));
+  ASSERT_FALSE(missingCa);
+  EXPECT_NE(missingCa.error().find("HUB_PAYOUT_RELAY_CA_FILE"), std::string::npos);
+  EXPECT_FALSE(CheckWithdrawRelay(Settings({{"HUB_PAYOUT_RELAY_CA_FILE", "/etc/hostname"}})));
 }
 
 TEST(WithdrawRelayRequest, PostsTheFiveFieldsAsStrings) {
@@ -73,26 +74,28 @@ TEST(WithdrawRelayRequest, PostsTheFiveFieldsAsStrings) {
 
 TEST(WithdrawRelayAnswer, TwoHundredsAcceptFourHundredRefusesAndTheRestTryAgain) {
   struct Case {
-    platform::HttpAnswer answer;
+    platform::Result<platform::HttpAnswer> answer;
     Kind kind;
     const char* reason;
   };
   const std::string longReason(500, 'x');
   const Case cases[] = {
-      {{202, R"({"id": "x", "state": "queued"})", ""}, Kind::Accepted, ""},
-      {{200, R"({"id": "x", "state": "sent"})", ""}, Kind::Accepted, ""},
-      {{400, R"({"error": "balance below 10"})", ""}, Kind::Refused, "balance below 10"},
-      {{400, "<html>", ""}, Kind::Refused, "the relay refused the request"},
-      {{400, R"({"error": "two\nlines"})", ""}, Kind::Refused, "two?lines"},
-      {{400, R"({"error": ")" + longReason + R"("})", ""}, Kind::Refused, nullptr},
-      {{413, "", ""}, Kind::Failed, "the relay answered 413"},
-      {{429, "", ""}, Kind::Failed, "the relay answered 429"},
-      {{503, "", ""}, Kind::Failed, "the relay answered 503"},
-      {{0, "", "Couldn't connect to server"}, Kind::Failed, "Couldn't connect to server"},
+      {HttpAnswer{202, R"({"id": "x", "state": "queued"})"}, Kind::Accepted, ""},
+      {HttpAnswer{200, R"({"id": "x", "state": "sent"})"}, Kind::Accepted, ""},
+      {HttpAnswer{400, R"({"error": "balance below 10"})"}, Kind::Refused, "balance below 10"},
+      {HttpAnswer{400, "<html>"}, Kind::Refused, "the relay refused the request"},
+      {HttpAnswer{400, R"({"error": "two\nlines"})"}, Kind::Refused, "two?lines"},
+      {HttpAnswer{400, R"({"error": ")" + longReason + R"("})"}, Kind::Refused, nullptr},
+      {HttpAnswer{413, ""}, Kind::Failed, "the relay answered 413"},
+      {HttpAnswer{429, ""}, Kind::Failed, "the relay answered 429"},
+      {HttpAnswer{503, ""}, Kind::Failed, "the relay answered 503"},
+      {platform::Fail("Couldn't connect to server"), Kind::Failed, "Couldn't connect to server"},
   };
   for (const auto& c : cases) {
     WithdrawOutcome outcome = WithdrawRelay::OutcomeOf(c.answer);
-    EXPECT_EQ(outcome.kind, c.kind) << c.answer.status << " " << c.answer.body.substr(0, 40);
+    EXPECT_EQ(outcome.kind, c.kind)
+        << (c.answer ? std::to_string(c.answer->status) + " " + c.answer->body.substr(0, 40)
+                     : c.answer.error());
     if (c.reason) EXPECT_EQ(outcome.reason, c.reason);
     EXPECT_LE(outcome.reason.size(), WithdrawRelay::kMaxReasonLength);
   }

@@ -25,9 +25,8 @@ TEST(WithdrawRequestParse, ReadsTheMailAsSentAndAsReEncoded) {
            platform::codec::Base64Encode({bytes, kBody.size()})),
   };
   for (const auto& mail : mails) {
-    std::string why;
-    auto request = withdraw_request::Parse(mail, why);
-    ASSERT_TRUE(request) << why;
+    auto request = withdraw_request::Parse(mail);
+    ASSERT_TRUE(request) << request.error();
     EXPECT_EQ(request->address, "jo@example.com");
     EXPECT_EQ(request->balanceText, "12.5");
     EXPECT_EQ(request->playerEmail, "null");
@@ -43,9 +42,9 @@ TEST(WithdrawRequestParse, RefusesWhatIsNotARequest) {
       Mail("Content-Transfer-Encoding: base64", "not*base64"),
   };
   for (const auto& mail : mails) {
-    std::string why;
-    EXPECT_FALSE(withdraw_request::Parse(mail, why)) << mail;
-    EXPECT_FALSE(why.empty());
+    auto refused = withdraw_request::Parse(mail);
+    ASSERT_FALSE(refused) << mail;
+    EXPECT_FALSE(refused.error().empty());
   }
 }
 
@@ -59,12 +58,13 @@ TEST(WithdrawalMailSettings, OffWhenUnsetCompleteWhenValidElseNamesTheBadSetting
                      std::pair{"HUB_SMTP_USER", "desk@example.com"},
                      std::pair{"HUB_SMTP_PASSWORD", "abcdefghijklmnop"},
                      std::pair{"HUB_PAYOUT_MAILBOX", "payout@example.com"}};
-  std::string error;
-  EXPECT_FALSE(WithdrawalMail::FromSettings({}, error));
-  EXPECT_EQ(error, "");
-  auto mail = WithdrawalMail::FromSettings(settings(full), error);
-  ASSERT_TRUE(mail) << error;
-  EXPECT_EQ(mail->port, 587);
+  auto none = WithdrawalMail::FromSettings({});
+  ASSERT_TRUE(none) << none.error();
+  EXPECT_FALSE(*none);
+  auto mail = WithdrawalMail::FromSettings(settings(full));
+  ASSERT_TRUE(mail) << mail.error();
+  ASSERT_TRUE(*mail);
+  EXPECT_EQ((*mail)->port, 587);
 
   // A valid address, but longer than any mail path carries.
   static const std::string longMailbox = std::string(250, 'a') + "@example.com";
@@ -80,12 +80,14 @@ TEST(WithdrawalMailSettings, OffWhenUnsetCompleteWhenValidElseNamesTheBadSetting
   for (const auto& [override, key] : bad) {
     auto s = settings(full);
     s.Set(override.first, override.second);
-    EXPECT_FALSE(WithdrawalMail::FromSettings(s, error)) << key;
+    auto refused = WithdrawalMail::FromSettings(s);
+    ASSERT_FALSE(refused) << key;
+    const std::string& error = refused.error();
     EXPECT_NE(error.find(key), std::string::npos) << error;
     EXPECT_EQ(error.find(override.second[0] ? override.second : "\x01"), std::string::npos)
         << "the value is never shown: " << error;
   }
-  EXPECT_TRUE(CheckWithdrawalMail(settings({{"HUB_SMTP_HOST", "smtp.example.com"}})));
+  EXPECT_FALSE(CheckWithdrawalMail(settings({{"HUB_SMTP_HOST", "smtp.example.com"}})));
 }
 
 }  // namespace

@@ -224,10 +224,10 @@ TEST(AdsAppKey, AcceptsNineLowercaseHexOnlyAndNeverShowsTheValue) {
                  Case{"0123abcdeg", false}, Case{"", false}}) {
     platform::AppSettings s;
     s.Set(kAdsAppKeySetting, c.value);
-    auto error = CheckAdsAppKey(s);
-    EXPECT_EQ(!error, c.ok) << c.value;
-    if (error && *c.value) {
-      EXPECT_EQ(error->find(c.value), std::string::npos);
+    auto check = CheckAdsAppKey(s);
+    EXPECT_EQ(bool(check), c.ok) << c.value;
+    if (!check && *c.value) {
+      EXPECT_EQ(check.error().find(c.value), std::string::npos);
     }
   }
 }

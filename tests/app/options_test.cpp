@@ -28,6 +28,7 @@ TEST_F(OptionsTest, EachExecutableTellsItsVersionOptionsAndSettings) {
   } cases[] = {
       {"hub", "--data-dir", "HUB_SMTP_PASSWORD"},
       {"hub-desk", "request", "HUB_MONEY_KEY"},
+      {"hub-relay", "--web", "HUB_RELAY_STORE"},
   };
   for (const auto& c : cases) {
     ASSERT_EQ(Run(c.program, "--version"), 0) << c.program << err;

@@ -35,11 +35,10 @@ class SimWithdrawTest : public test::HubTest {
     sim::Earnings earned;
     double appSeconds = 0;
     int cutOff = 0;
-    std::string error;
-    EXPECT_TRUE(sim::PlayStart(*sim::FindKind("daily"), dir / "player",
-                               *platform::DateTime::ParseIso("2026-01-05T10:00:00Z"), 3, earned,
-                               appSeconds, cutOff, error))
-        << error;
+    auto played = sim::PlayStart(*sim::FindKind("daily"), dir / "player",
+                                 *platform::DateTime::ParseIso("2026-01-05T10:00:00Z"), 3, earned,
+                                 appSeconds, cutOff);
+    EXPECT_TRUE(played) << played.error();
     EXPECT_EQ(cutOff, 0);
     return earned;
   }

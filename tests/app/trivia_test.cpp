@@ -20,7 +20,7 @@ class TriviaPlayTest : public test::HubTest {
     std::ifstream in(HUB_SOURCE_DIR "/resources/trivia-questions.json");
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_FALSE(list.Load(text.str()));
+    EXPECT_TRUE(list.Load(text.str()));
   }
   const Quiz::TriviaObject& Question(int i) const { return list.triviaObjects.at(i); }
   int Right(int i) const { return *Quiz::AnswerButtonIndex(Question(i).answer); }

@@ -107,16 +107,16 @@ TEST_F(MainManagerTest, ABalanceThatIsNoAmountIsUnreadableAndNeverStored) {
 
 TEST_F(MainManagerTest, MoneyKeyCheck) {
   AppSettings settings;
-  EXPECT_TRUE(CheckMoneyKey(settings).has_value());  // missing
+  EXPECT_FALSE(CheckMoneyKey(settings));  // missing
   settings.Set("HUB_MONEY_KEY", test::kDevMoneyKey);
-  EXPECT_FALSE(CheckMoneyKey(settings).has_value());
+  EXPECT_TRUE(CheckMoneyKey(settings));
   for (std::string bad :
        {"short-key", "DEV-ONLY-money-key-not-for-prod!!", "DEV ONLY money key not for prod!"}) {
     settings.Set("HUB_MONEY_KEY", bad);
-    auto message = CheckMoneyKey(settings);
-    ASSERT_TRUE(message.has_value()) << bad;
-    EXPECT_NE(message->find("HUB_MONEY_KEY"), std::string::npos);
-    EXPECT_EQ(message->find(bad), std::string::npos);
+    auto check = CheckMoneyKey(settings);
+    ASSERT_FALSE(check) << bad;
+    EXPECT_NE(check.error().find("HUB_MONEY_KEY"), std::string::npos);
+    EXPECT_EQ(check.error().find(bad), std::string::npos);
   }
 }
 
@@ -265,9 +265,9 @@ TEST_F(MainManagerTest, SurnameLinesSplitAtNewlinesWithDuplicatesSkipped) {
   EXPECT_EQ(capture.Count("duplicate"), 1);
   EXPECT_EQ(MainManager::ParseSurnames("A\n\n\nB"), (std::vector<std::string>{"A", "", "B"}));
   EXPECT_TRUE(MainManager::ParseSurnames("").empty());
-  EXPECT_FALSE(CheckSurnames().has_value());
+  EXPECT_TRUE(CheckSurnames());
   TextResources::SetFolder("/nonexistent");
-  EXPECT_TRUE(CheckSurnames().has_value());
+  EXPECT_FALSE(CheckSurnames());
 }
 
 // --- the app clock ---------------------------------------------------------------------------

@@ -183,7 +183,7 @@ TEST_F(SpinWheelTest, SegmentLayoutsTheDrawCannotWorkWithAreRejected) {
        {Case{Segments(10, {0.1f, "Tickets", 5}), 10, false},
         Case{Segments(2, {0.5f, "Tickets", 5}), 2, true},
         Case{Segments(10, {0.1f, "Tickets", 5}), 9, true}, Case{allMoney, 10, true}})
-    EXPECT_EQ(SpinWheel::CheckSegmentsData(c.segments, c.discChildren).has_value(), c.rejected)
+    EXPECT_EQ(!SpinWheel::CheckSegmentsData(c.segments, c.discChildren), c.rejected)
         << c.segments.size() << " segments, disc of " << c.discChildren;
 
   // Built into the hub, such a layout is named in the log and the wheel does not spin.

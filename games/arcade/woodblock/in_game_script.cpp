@@ -52,11 +52,10 @@ void InGameScript::NewGame() {
 
 bool InGameScript::RestoreGame() {
   if (Prefs::GetInt(Settings::kContinue, 0) != 1 || !grid || !nextViewers) return false;
-  std::string error;
   auto saved = Settings::Decode(Prefs::GetString(Settings::kContinueData, ""), grid->numberRow,
-                                grid->numberCol, error);
+                                grid->numberCol);
   if (!saved) {
-    log::Warning("WoodBlock: the saved game under \"continuedata\" is damaged (" + error +
+    log::Warning("WoodBlock: the saved game under \"continuedata\" is damaged (" + saved.error() +
                  "); a fresh board starts");
     Prefs::SetInt(Settings::kContinue, 0);
     return false;

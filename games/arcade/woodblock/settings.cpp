@@ -43,39 +43,36 @@ std::string Settings::Encode(const SavedGame& game) {
   return text;
 }
 
-std::optional<Settings::SavedGame> Settings::Decode(const std::string& text, int rows, int cols,
-                                                    std::string& error) {
+platform::Result<Settings::SavedGame> Settings::Decode(const std::string& text, int rows,
+                                                       int cols) {
+  using platform::Fail;
   std::vector<std::string> sections = Split(text, '+');
   if (sections.size() < 2 || sections.size() > 3) {
-    error = "expected cells, score and pieces separated by '+'";
-    return std::nullopt;
+    return Fail("expected cells, score and pieces separated by '+'");
   }
   SavedGame game;
   std::vector<std::string> cells = Split(sections[0], '-');
   // Every cell ends with '-', so the last part is empty.
   if (cells.back().empty()) cells.pop_back();
   if (int(cells.size()) != rows * cols) {
-    error = std::to_string(cells.size()) + " cells for a board of " + std::to_string(rows * cols);
-    return std::nullopt;
+    return Fail(std::to_string(cells.size()) + " cells for a board of " +
+                std::to_string(rows * cols));
   }
   for (const std::string& cell : cells) {
     if (cell != "0" && cell != "1") {
-      error = "a cell reads '" + cell + "'";
-      return std::nullopt;
+      return Fail("a cell reads '" + cell + "'");
     }
     game.cells.push_back(cell == "1");
   }
   auto score = Number(sections[1], 1'000'000'000);
   if (!score) {
-    error = "the score reads '" + sections[1] + "'";
-    return std::nullopt;
+    return Fail("the score reads '" + sections[1] + "'");
   }
   game.score = *score;
   if (sections.size() == 2) return game;
   std::vector<std::string> pieces = Split(sections[2], ',');
   if (pieces.size() != game.pieces.size()) {
-    error = "expected three waiting places";
-    return std::nullopt;
+    return Fail("expected three waiting places");
   }
   game.hasPieces = true;
   for (size_t i = 0; i < pieces.size(); ++i) {
@@ -84,8 +81,7 @@ std::optional<Settings::SavedGame> Settings::Decode(const std::string& text, int
     auto type = parts.size() == 2 ? Number(parts[0], kTypeCount) : std::nullopt;
     auto turns = parts.size() == 2 ? Number(parts[1], 4) : std::nullopt;
     if (!type || !turns) {
-      error = "a waiting piece reads '" + pieces[i] + "'";
-      return std::nullopt;
+      return Fail("a waiting piece reads '" + pieces[i] + "'");
     }
     game.pieces[i] = SavedPiece{Types(*type), *turns};
   }

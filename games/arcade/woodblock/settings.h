@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "games/arcade/woodblock/pattem_table_obj.h"
+#include "platform/util/result.h"
 
 namespace WoodBlock {
 
@@ -41,10 +42,9 @@ struct Settings {
   static std::string EncodeColors(const std::vector<int>& cells);
   static std::optional<std::vector<int>> DecodeColors(const std::string& text, size_t cellCount,
                                                       int colorCount);
-  // The game saved in `text` for a board of rows x cols; nothing (and `error` says why) when it
-  // does not parse, has another number of cells, or names an unknown type or turn.
-  static std::optional<SavedGame> Decode(const std::string& text, int rows, int cols,
-                                         std::string& error);
+  // The game saved in `text` for a board of rows x cols; a failure saying why when it does not
+  // parse, has another number of cells, or names an unknown type or turn.
+  static platform::Result<SavedGame> Decode(const std::string& text, int rows, int cols);
 };
 
 }  // namespace WoodBlock

@@ -18,7 +18,7 @@ using Quiz::TriviaDatabase;
 
 TEST(TriviaDatabaseTest, ReadsMembersByNameAndLeavesMissingOnesEmpty) {
   TriviaDatabase db;
-  ASSERT_FALSE(db.Load(R"({"extra": 1, "triviaObjects": [
+  ASSERT_TRUE(db.Load(R"({"extra": 1, "triviaObjects": [
       {"answer": "D", "D": "four", "question": "Q1", "A": "one", "C": "three", "B": "two"},
       {"question": "Q2", "A": "yes", "B": "no", "answer": "A", "note": "ignored"}]})"));
   ASSERT_EQ(db.triviaObjects.size(), 2u);
@@ -69,9 +69,9 @@ TEST(TriviaDatabaseTest, ListsThatCannotBePlayedAreRefusedNamingTheEntry) {
     SCOPED_TRACE(c.json);
     TriviaDatabase db;
     db.triviaObjects.resize(3);  // an earlier list does not survive a refused one
-    auto error = db.Load(c.json);
-    ASSERT_TRUE(error);
-    EXPECT_NE(error->find(c.reason), std::string::npos) << *error;
+    auto loaded = db.Load(c.json);
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(loaded.error().find(c.reason), std::string::npos) << loaded.error();
     EXPECT_TRUE(db.triviaObjects.empty());
   }
 }
@@ -88,8 +88,8 @@ TEST(TriviaDatabaseTest, ShippedListIsLongWellFormedAndSpreadOverTheLetters) {
   std::stringstream text;
   text << in.rdbuf();
   TriviaDatabase db;
-  auto error = db.Load(text.str());
-  ASSERT_FALSE(error) << *error;
+  auto loaded = db.Load(text.str());
+  ASSERT_TRUE(loaded) << loaded.error();
   const size_t count = db.triviaObjects.size();
   EXPECT_GE(count, 150u);
 

@@ -16,9 +16,9 @@ namespace {
 class HttpClientTest : public test::EngineTest {
  protected:
   // Fetches and steps frames until the answer arrives (a minute at most, so a hang fails).
-  HttpAnswer FetchAndWait(HttpRequest request) {
-    std::optional<HttpAnswer> answer;
-    HttpClient::Fetch(std::move(request), [&](const HttpAnswer& a) { answer = a; });
+  Result<HttpAnswer> FetchAndWait(HttpRequest request) {
+    std::optional<Result<HttpAnswer>> answer;
+    HttpClient::Fetch(std::move(request), [&](const Result<HttpAnswer>& a) { answer = a; });
     EXPECT_FALSE(answer) << "the answer arrives on a later frame";
     for (auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
          !answer && std::chrono::steady_clock::now() < until;) {
@@ -27,7 +27,7 @@ class HttpClientTest : public test::EngineTest {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_TRUE(answer) << "the exchange ended";
-    return answer.value_or(HttpAnswer{});
+    return answer.value_or(Fail("no answer arrived"));
   }
   int framesWhileWaiting = 0;
 };
@@ -48,9 +48,9 @@ TEST_F(HttpClientTest, NoAnswerGivesAReasonAndNoStatus) {
       {"the CA file is missing", {.url = "https://127.0.0.1:1/", .extraCaFile = "/no/such.pem"}},
   };
   for (const auto& c : cases) {
-    HttpAnswer answer = FetchAndWait(c.request);
-    EXPECT_EQ(answer.status, 0) << c.what;
-    EXPECT_FALSE(answer.error.empty()) << c.what;
+    auto answer = FetchAndWait(c.request);
+    ASSERT_FALSE(answer) << c.what;
+    EXPECT_FALSE(answer.error().empty()) << c.what;
   }
   EXPECT_GT(framesWhileWaiting, 3) << "frames went on while the server stalled";
 }
@@ -61,7 +61,7 @@ TEST(HttpClientEngine, AnExchangeStillOutWhenTheEngineGoesIsStoppedAndDropped) {
   {
     platform::Engine engine;
     HttpClient::Fetch({.url = "http://127.0.0.1:" + std::to_string(stalls.port()) + "/"},
-                      [&](const HttpAnswer&) { answered = true; });
+                      [&](const Result<HttpAnswer>&) { answered = true; });
     engine.Frame(0);
   }  // stops the exchange (its timeout is 20 s) and waits for it
   EXPECT_FALSE(answered);

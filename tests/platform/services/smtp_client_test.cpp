@@ -68,14 +68,13 @@ TEST(SmtpClientWire, RefusesAddressesAndSubjectsThatCouldAddHeadersOrRecipients)
 class SmtpClientSend : public test::EngineTest {
  protected:
   // Sends and steps frames until the outcome arrives (a minute at most, so a hang fails).
-  std::optional<std::string> SendAndWait(const SmtpClient& client) {
+  Result<> SendAndWait(const SmtpClient& client) {
     bool done = false;
-    std::optional<std::string> outcome;
-    client.Send({"desk@example.com", "payout@example.com", "s", "b"},
-                [&](std::optional<std::string> failure) {
-                  done = true;
-                  outcome = std::move(failure);
-                });
+    Result<> outcome = Fail("no outcome arrived");
+    client.Send({"desk@example.com", "payout@example.com", "s", "b"}, [&](Result<> sent) {
+      done = true;
+      outcome = std::move(sent);
+    });
     EXPECT_FALSE(done) << "the outcome arrives on a later frame";
     for (auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
          !done && std::chrono::steady_clock::now() < until;) {
@@ -93,9 +92,9 @@ TEST_F(SmtpClientSend, AnUnreachableServerFailsWithAReason) {
   SmtpClient client("127.0.0.1", 1);
   client.SetCredential("desk@example.com", Secret("0123456789abcdef"));
   client.SetTimeout(5);
-  auto failure = SendAndWait(client);
-  ASSERT_TRUE(failure);
-  EXPECT_EQ(failure->find("0123456789abcdef"), std::string::npos);
+  auto sent = SendAndWait(client);
+  ASSERT_FALSE(sent);
+  EXPECT_EQ(sent.error().find("0123456789abcdef"), std::string::npos);
 }
 
 // Servers that stall before their greeting or after it: the send gives up after its timeout,
@@ -107,8 +106,7 @@ TEST_F(SmtpClientSend, AServerThatStallsEndsTheSendWithinItsTimeout) {
     client.SetCredential("desk@example.com", Secret("0123456789abcdef"));
     client.SetTimeout(1);
     framesWhileSending = 0;
-    auto failure = SendAndWait(client);
-    EXPECT_TRUE(failure) << greeting;
+    EXPECT_FALSE(SendAndWait(client)) << greeting;
     EXPECT_GT(framesWhileSending, 1) << greeting;
   }
 }

@@ -121,6 +121,7 @@ TEST_F(SettingsStoreTest, DamagedFilesAreMovedAsideAndPlayGoesOn) {
     fs::remove(file.string() + ".last-good");  // no copy to restore: play starts afresh
     c.damage();
     const auto damagedBytes = files::ReadBytes(file);
+    ASSERT_TRUE(damagedBytes);
     {
       log::Capture capture;
       auto store = Open();
@@ -130,7 +131,9 @@ TEST_F(SettingsStoreTest, DamagedFilesAreMovedAsideAndPlayGoesOn) {
       store->SetInt("Tickets", 10);
     }
     const fs::path moved = file.string() + ".corrupt-" + std::to_string(++movedCount);
-    EXPECT_EQ(files::ReadBytes(moved), damagedBytes);
+    auto movedBytes = files::ReadBytes(moved);
+    ASSERT_TRUE(movedBytes);
+    EXPECT_EQ(*movedBytes, *damagedBytes);
     log::Capture capture;
     EXPECT_EQ(Open()->GetInt("Tickets"), 10);
     EXPECT_TRUE(capture.lines().empty());

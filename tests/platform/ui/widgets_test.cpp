@@ -128,20 +128,22 @@ TEST_F(ButtonTest, TapCheckNamesWhatACoveredControlLosesItsTapTo) {
   Button& offScreen = ui::CreateButton("Hidden", canvas, "Hidden");
   ui::SetRect(offScreen.gameObject(), ui::At({0.5f, 0.5f}, {0, -1500}, {400, 120}, {0.5f, 0.5f}));
   EXPECT_EQ(events.VisibleControls(), (std::vector<Selectable*>{&button, &other}));
-  EXPECT_FALSE(events.WhyNotTappable(button));
+  EXPECT_TRUE(events.CheckTappable(button));
 
   Image& backdrop = ui::CreatePanel("Backdrop", canvas);  // drawn last: over both buttons
   ui::SetRect(backdrop.gameObject(), ui::Fill());
-  auto why = events.WhyNotTappable(button);
-  ASSERT_TRUE(why);
-  EXPECT_NE(why->find("on Ui/Play lands on Ui/Backdrop, which takes no taps"), std::string::npos)
-      << *why;
+  auto tappable = events.CheckTappable(button);
+  ASSERT_FALSE(tappable);
+  EXPECT_NE(tappable.error().find("on Ui/Play lands on Ui/Backdrop, which takes no taps"),
+            std::string::npos)
+      << tappable.error();
   // A control drawn over another takes its tap: the check names the winner.
   other.gameObject().SetParent(&backdrop.gameObject(), false);
   ui::SetRect(other.gameObject(), ui::At({0.5f, 0.5f}, {0, 200}, {400, 120}, {0.5f, 0.5f}));
-  why = events.WhyNotTappable(button);
-  ASSERT_TRUE(why);
-  EXPECT_NE(why->find("reaches Ui/Backdrop/Other instead"), std::string::npos) << *why;
+  tappable = events.CheckTappable(button);
+  ASSERT_FALSE(tappable);
+  EXPECT_NE(tappable.error().find("reaches Ui/Backdrop/Other instead"), std::string::npos)
+      << tappable.error();
   // Faded out or switched off by a group: not a control the player can use.
   backdrop.gameObject().AddComponent<CanvasGroup>().interactable = false;
   EXPECT_EQ(events.VisibleControls(), (std::vector<Selectable*>{&button}));

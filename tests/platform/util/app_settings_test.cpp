@@ -118,14 +118,20 @@ TEST_F(AppSettingsTest, ValidationNamesTheRuleNotTheValue) {
   s.Set("SHORT", kKey32.substr(1));
   s.Set("SPACED", "0123456789abcdefghijklmnopqrs t!");
   s.Set("EMPTY", "");
-  EXPECT_FALSE(s.CheckPrintableAscii("GOOD", 32));
-  EXPECT_EQ(s.CheckPrintableAscii("SHORT", 32),
-            "SHORT must be exactly 32 printable ASCII characters (got 31)");
-  EXPECT_EQ(s.CheckPrintableAscii("SPACED", 32),
-            "SPACED must be exactly 32 printable ASCII characters (got 32, 1 not printable)");
-  EXPECT_EQ(s.CheckPrintableAscii("MISSING", 32), "MISSING is not set");
-  EXPECT_EQ(s.CheckPresent("EMPTY"), "EMPTY is not set");
-  EXPECT_FALSE(s.CheckPresent("GOOD"));
+  EXPECT_TRUE(s.CheckPrintableAscii("GOOD", 32));
+  EXPECT_TRUE(s.CheckPresent("GOOD"));
+  const std::pair<Result<>, const char*> refused[] = {
+      {s.CheckPrintableAscii("SHORT", 32),
+       "SHORT must be exactly 32 printable ASCII characters (got 31)"},
+      {s.CheckPrintableAscii("SPACED", 32),
+       "SPACED must be exactly 32 printable ASCII characters (got 32, 1 not printable)"},
+      {s.CheckPrintableAscii("MISSING", 32), "MISSING is not set"},
+      {s.CheckPresent("EMPTY"), "EMPTY is not set"},
+  };
+  for (const auto& [check, message] : refused) {
+    ASSERT_FALSE(check) << message;
+    EXPECT_EQ(check.error(), message);
+  }
 }
 
 TEST_F(AppSettingsTest, CurrentCanBeReplaced) {

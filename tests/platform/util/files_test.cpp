@@ -56,9 +56,9 @@ TEST_F(FilesTest, WriteReplacesWholeFileAndReadsBack) {
   EXPECT_FALSE(files::ReadBytes(file));
   ASSERT_TRUE(files::WriteBytes(file, ToBytes("first, longer content")));
   ASSERT_TRUE(files::WriteBytes(file, Bytes{0, 1, 2, 255}));
-  EXPECT_EQ(files::ReadBytes(file), (Bytes{0, 1, 2, 255}));
+  EXPECT_EQ(*files::ReadBytes(file), (Bytes{0, 1, 2, 255}));
   ASSERT_TRUE(files::WriteBytes(file, Bytes{}));
-  EXPECT_EQ(files::ReadBytes(file), Bytes{});
+  EXPECT_EQ(*files::ReadBytes(file), Bytes{});
   // Only the file itself is left behind, no temporary.
   EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), fs::directory_iterator()), 1);
 }
@@ -73,8 +73,7 @@ TEST_F(FilesTest, WriteIntoMissingFolderFailsWithWarning) {
 TEST_F(FilesTest, ReadsOnlyRegularFilesWithinTheLimitAndSaysWhy) {
   const fs::path file = tmp.path() / "config";
   ASSERT_TRUE(files::WriteBytes(file, ToBytes("12345")));
-  std::string why;
-  EXPECT_EQ(files::ReadBytes(file, 5, &why), ToBytes("12345"));
+  EXPECT_EQ(*files::ReadBytes(file, 5), ToBytes("12345"));
   const struct {
     fs::path path;
     size_t limit;
@@ -84,8 +83,9 @@ TEST_F(FilesTest, ReadsOnlyRegularFilesWithinTheLimitAndSaysWhy) {
                  {"/dev/null", files::kMaxReadBytes, "is not a regular file"},
                  {tmp.path() / "none", files::kMaxReadBytes, "does not exist"}};
   for (const auto& r : refused) {
-    EXPECT_FALSE(files::ReadBytes(r.path, r.limit, &why)) << r.path;
-    EXPECT_EQ(why, r.why) << r.path;
+    auto read = files::ReadBytes(r.path, r.limit);
+    ASSERT_FALSE(read) << r.path;
+    EXPECT_EQ(read.error(), r.why) << r.path;
   }
   // Writing never replaces what is not a plain file.
   log::Capture capture;

@@ -1,0 +1,106 @@
+#include "app/relay/withdrawal.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "account/email_address.h"
+#include "account/profile_ui.h"
+#include "core/main_manager.h"
+#include "platform/util/format.h"
+
+namespace relay {
+namespace {
+
+constexpr std::array<const char*, 5> kFields{"id", "address", "balance", "moneyText",
+                                             "playerEmail"};
+// Longer than any address, balance or money text the app sends.
+constexpr size_t kMaxFieldBytes = 512;
+
+bool IsOneLine(std::string_view text) {
+  return !text.empty() && std::none_of(text.begin(), text.end(),
+                                       [](unsigned char c) { return c < ' ' || c == 127; });
+}
+
+// The balance the request states; NaN when it is not a number.
+float StatedBalance(const Withdrawal& request) {
+  float balance = NAN;
+  if (!platform::ParseFloat(request.balance, balance)) return NAN;
+  return balance;
+}
+
+}  // namespace
+
+bool IsRequestId(std::string_view id) {
+  return id.size() == 32 && std::all_of(id.begin(), id.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+         });
+}
+
+std::optional<Withdrawal> ParseWithdrawal(std::string_view body, std::string& why) {
+  // The parser keeps the last of two equal keys; a request must not say two things at once.
+  bool repeated = false;
+  std::set<std::string> keys;
+  auto watch = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+    if (event == nlohmann::json::parse_event_t::key && depth == 1 &&
+        !keys.insert(parsed.get<std::string>()).second)
+      repeated = true;
+    return true;
+  };
+  nlohmann::json json = nlohmann::json::parse(body, watch, /*allow_exceptions=*/false);
+  if (json.is_discarded()) {
+    why = "the body is not JSON";
+    return std::nullopt;
+  }
+  if (!json.is_object()) {
+    why = "the body must be a JSON object";
+    return std::nullopt;
+  }
+  if (repeated) {
+    why = "a field is given twice";
+    return std::nullopt;
+  }
+  for (const char* field : kFields) {
+    auto found = json.find(field);
+    if (found == json.end() || !found->is_string()) {
+      why = std::string("\"") + field + "\" must be a string";
+      return std::nullopt;
+    }
+    if (found->get_ref<const std::string&>().size() > kMaxFieldBytes) {
+      why = std::string("\"") + field + "\" is too long";
+      return std::nullopt;
+    }
+  }
+  if (json.size() != kFields.size()) {
+    why = "the body has fields other than id, address, balance, moneyText and playerEmail";
+    return std::nullopt;
+  }
+  Withdrawal request{.id = json["id"],
+                     .address = json["address"],
+                     .balance = json["balance"],
+                     .moneyText = json["moneyText"],
+                     .playerEmail = json["playerEmail"]};
+  if (!IsRequestId(request.id)) {
+    why = "\"id\" must be 32 lowercase hexadecimal characters";
+    return std::nullopt;
+  }
+  return request;
+}
+
+std::optional<std::string> Refusal(const Withdrawal& request) {
+  if (request.address.size() > email_address::kMaxLength ||
+      !email_address::IsValid(request.address))
+    return "the address is not a valid e-mail address";
+  if (!IsOneLine(request.playerEmail)) return "the sign-in e-mail must be one line of text";
+  float stated = StatedBalance(request);
+  if (!std::isfinite(stated)) return "the balance is not a number";
+  auto held = MainManager::BalanceOf(request.moneyText);
+  if (!held) return "the money text cannot be read with the money key";
+  if (*held != stated) return "the money text does not hold the stated balance";
+  if (stated < ProfileUi::kMinimumWithdrawal) return "the balance is below $10";
+  return std::nullopt;
+}
+
+}  // namespace relay

@@ -1,0 +1,31 @@
+#pragma once
+// A withdrawal request as the relay receives it (POST /withdrawals): reading its JSON strictly,
+// and the checks it must pass before anything is stored or mailed.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace relay {
+
+struct Withdrawal {
+  std::string id;           // 32 lowercase hexadecimal characters, chosen by the app
+  std::string address;      // the payout address the player typed
+  std::string balance;      // the balance in the general number format ("12.5")
+  std::string moneyText;    // the stored money text of that balance
+  std::string playerEmail;  // the sign-in e-mail, or "null"
+};
+
+// Whether `id` is a request id: 32 lowercase hexadecimal characters.
+bool IsRequestId(std::string_view id);
+
+// Reads a request body: one JSON object of exactly the five string fields "id", "address",
+// "balance", "moneyText" and "playerEmail" (no other field, none twice), with a valid id.
+// nullopt with the reason (for the answer) otherwise.
+std::optional<Withdrawal> ParseWithdrawal(std::string_view body, std::string& why);
+
+// Why the relay refuses a parsed request, or nullopt when it may be paid: the address must
+// match the app's pattern, the sign-in e-mail be one line of text, the money text hold exactly
+// the stated balance under the money key, and that balance be at least $10.
+std::optional<std::string> Refusal(const Withdrawal& request);
+
+}  // namespace relay
