@@ -4,6 +4,7 @@
 #include "account/apple_login.h"
 #include "account/email_address.h"
 #include "account/profile_ui.h"
+#include "core/hub_back.h"
 #include "core/panel_kit.h"
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
@@ -119,9 +120,10 @@ GameObject& WithdrawWindow(GameObject& profileWindow, ProfileUi& profile) {
   window.rectTransform()->anchoredPosition = {ProfileUi::kHiddenX, 0};
   profile.WithdrawUiRt = *window.rectTransform();
 
-  Bind(TextButton(window, "HideWithdrawUi", At({0, 1}, {40, -40}, {170, 110}), "Back",
-                  palette::Secondary, 44),
-       profile, &ProfileUi::HideWithdrawUi);
+  auto& back = TextButton(window, "HideWithdrawUi", At({0, 1}, {40, -40}, {170, 110}), "Back",
+                          palette::Secondary, 44);
+  Bind(back, profile, &ProfileUi::HideWithdrawUi);
+  HubBack::ClosesOnBack(back);
 
   auto& card = Panel(window, "BalanceCard", Band(kBalanceTop, 400), palette::Card, 48).gameObject();
   card.GetComponent<Image>()->raycastTarget = false;

@@ -65,7 +65,9 @@ void Describe(CLI::App& cli, AppOptions& o, RawValues& raw) {
   cli.add_option("--scene", o.scene, "start in scene N (default 0)")
       ->type_name("N")
       ->check(CLI::Range(0, 9999));
-  cli.add_option("--size", raw.size, "window or offscreen size in pixels (default 540x960)")
+  cli.add_option("--size", raw.size,
+                 "window or offscreen size in pixels (default: offscreen 540x960, a window as "
+                 "large as the screen allows)")
       ->type_name("WxH");
   cli.add_flag("--software", o.software, "draw the window with the software renderer");
   cli.add_flag("--physics-debug", o.physicsDebug,
@@ -100,7 +102,8 @@ platform::Result<AppOptions> ParseOptions(const std::vector<std::string>& args) 
   if (!cli.remaining().empty()) return Fail("unknown option " + cli.remaining()[0]);
   if (cli.count("--seed")) o.seed = raw.seed;
   if (cli.count("--monkey")) o.monkey = raw.monkey;
-  if (!raw.size.empty() && !ParseSize(raw.size, o.size))
+  o.sizeChosen = !raw.size.empty();
+  if (o.sizeChosen && !ParseSize(raw.size, o.size))
     return Fail("--size needs WIDTHxHEIGHT, not " + raw.size);
   if (o.monkey) {
     // A soak run replays exactly: the same seed for every draw and a fixed start time.

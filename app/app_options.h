@@ -27,8 +27,9 @@ struct AppOptions {
   std::string record;  // --record FILE: write what the player does as a script that replays it
   int scene = 0;       // --scene N: build index to start in
   platform::PixelSize size{540, 960};  // --size WxH: window or offscreen pixels
-  bool software = false;               // --software: software renderer in the window
-  bool physicsDebug = false;           // --physics-debug: collider outlines over every scene
+  bool sizeChosen = false;    // --size was given (else a window fits the screen, window_place.h)
+  bool software = false;      // --software: software renderer in the window
+  bool physicsDebug = false;  // --physics-debug: collider outlines over every scene
   bool standIns =
       false;             // --stand-ins: the mission games' scenes are their point-per-tap stand-ins
   bool help = false;     // --help: print Usage() and exit

@@ -80,6 +80,9 @@ int main(int argc, char** argv) {
 
   if (auto prepared = app::PrepareRun(*options); !prepared) {
     std::cerr << "hub: " << prepared.error() << "\n";
+    // Started from a desktop, the player sees no terminal: the same words in a box.
+    if (!options->headless)
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Game Hub", prepared.error().c_str(), nullptr);
     return 2;
   }
 
@@ -105,6 +108,7 @@ int main(int argc, char** argv) {
     DisplayOptions display;
     display.mode = options->headless ? DisplayMode::None : DisplayMode::Window;
     display.size = options->size;
+    display.fitScreen = !options->sizeChosen;
     display.software = options->software;
     if (!engine.Get<Graphics>().Open(display)) {
       std::cerr << "hub: no window could be opened; run with --headless\n";

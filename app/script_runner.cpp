@@ -32,6 +32,15 @@ bool IsNumber(const std::string& s, float& out) {
   return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
 
+// The keys a script presses by name.
+std::optional<Key> KeyNamed(const std::string& name) {
+  if (name == "back") return Key::Back;
+  if (name == "tab") return Key::Tab;
+  if (name == "enter") return Key::Enter;
+  if (name == "space") return Key::Space;
+  return std::nullopt;
+}
+
 // The longest a script may wait in one command: longer is a typing error that would hang a run.
 constexpr float kMaxWaitSeconds = 3600;
 constexpr float kMaxFrames = 1'000'000;
@@ -51,6 +60,7 @@ constexpr Shape kShapes[] = {{"tap", 1, 99, false},
                              {"scroll-to", 1, 99, false},
                              {"key", 1, 1, false},
                              {"focus", 1, 1, false},
+                             {"wheel", 1, 2, false},
                              {"wait", 1, 1, true},
                              {"frames", 1, 1, true},
                              {"clock", 1, 1, false},
@@ -154,7 +164,11 @@ Result<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string& text,
     if (c.verb == "frames" && number(0) > kMaxFrames)
       return fail("frames: " + c.args[0] + " is more than " + std::to_string(int(kMaxFrames)) +
                   " frames");
-    if (c.verb == "key" && c.args[0] != "back") return fail("key: only 'back' is known");
+    if (c.verb == "key" && !KeyNamed(c.args[0]))
+      return fail("key: back, tab, enter or space, not " + c.args[0]);
+    if (c.verb == "wheel")
+      for (const std::string& a : c.args)
+        if (!IsNumber(a, f)) return fail("wheel: " + a + " is not a number");
     if (c.verb == "focus" && c.args[0] != "lost" && c.args[0] != "back")
       return fail("focus: 'lost' or 'back', not " + c.args[0]);
     if (c.verb == "clock" && !DateTime::ParseIso(c.args[0]))
@@ -194,7 +208,7 @@ void ScriptRunner::PollInput() {
       phase_ = Phase::Frames, framesLeft_ = 1;
       return;
     case Phase::KeyRelease:
-      Inject(InputEvent::KeyUp(Key::Back));
+      Inject(InputEvent::KeyUp(heldKey_));
       phase_ = Phase::Frames, framesLeft_ = 1;
       return;
     case Phase::AwaitText: {
@@ -295,9 +309,17 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     return waitFrames(1);
   }
   if (v == "key") {
-    Inject(InputEvent::KeyDown(Key::Back));
+    heldKey_ = *KeyNamed(c.args[0]);
+    Inject(InputEvent::KeyDown(heldKey_));
     phase_ = Phase::KeyRelease;
     return false;
+  }
+  if (v == "wheel") {
+    float up = 0, sideways = 0;
+    IsNumber(c.args[0], up);
+    if (c.args.size() > 1) IsNumber(c.args[1], sideways);
+    Inject(InputEvent::Wheel(Vec2{sideways, up}));
+    return waitFrames(1);
   }
   if (v == "focus") {
     // As the window manager would say it: the frames after stand still until focus comes back.

@@ -61,6 +61,7 @@ class ScriptRunner : public platform::EngineSystem {
 
  private:
   enum class Phase { Ready, Frames, Seconds, Release, KeyRelease, Drag, AwaitText };
+  platform::Key heldKey_ = platform::Key::Back;  // the key KeyRelease lets go
   // Runs the next command; false when the script must wait for later frames.
   bool Run(const ScriptCommand& c);
   void Fail(const ScriptCommand& c, const std::string& what);

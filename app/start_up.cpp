@@ -13,10 +13,12 @@
 #include "platform/store/settings_store.h"
 #include "platform/util/app_settings.h"
 #include "platform/util/clock.h"
+#include "platform/util/data_lock.h"
 #include "platform/util/date_time.h"
 #include "platform/util/files.h"
 #include "platform/util/log.h"
 #include "platform/util/random.h"
+#include "platform/util/version.h"
 
 namespace app {
 using namespace platform;
@@ -31,7 +33,10 @@ Result<> PrepareRun(const AppOptions& options) {
   // The environment's HUB_DATA_DIR is already over the file's in `settings`.
   if (auto dir = settings.Get("HUB_DATA_DIR"); options.dataDir.empty() && dir && !dir->empty())
     files::SetDataDir(*dir);
+  if (auto locked = files::LockDataDir(files::DataDir()); !locked) return locked;
   files::OpenLogFile();
+  // The session names this run's lines in the event files.
+  log::Info(std::string("Game Hub ") + Version() + ", session " + log::SessionId());
   for (const std::string& warning : configWarnings) log::Warning(warning);
 
   for (auto check : {CheckMoneyKey(settings), CheckAdsAppKey(settings),

@@ -3,7 +3,8 @@
 // Xvfb, else SDL's dummy driver), with the peak memory of the process ("peak_MB", targets: 20 MB
 // headless, 100 MB windowed). Also each game's scene opened in a fresh process, headless: start,
 // load and its first frame (target: 15 ms), as a player meets it the first time; and the very
-// first start, which makes the store (target: twice a later start).
+// first start, which makes the store (target: twice a later start). And the share of a core a
+// windowed hub takes in front and out of sight ("core_percent", target under 1 out of sight).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -12,8 +13,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,8 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs the hub with `args` and waits for it; false when it fails. `peakKb` is its peak memory.
-bool SpawnHub(const std::vector<std::string>& args, long& peakKb) {
+// Runs the hub with `args` and waits for it; false when it fails. `peakKb` is its peak memory,
+// `cpuSeconds` the processor time it took (user and system).
+bool SpawnHub(const std::vector<std::string>& args, long& peakKb, double& cpuSeconds) {
   std::vector<std::string> all{std::string(HUB_BINARY_DIR) + "/app/hub"};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -41,6 +45,8 @@ bool SpawnHub(const std::vector<std::string>& args, long& peakKb) {
   rusage usage{};
   if (spawned != 0 || wait4(pid, &status, 0, &usage) != pid) return false;
   peakKb = usage.ru_maxrss;
+  cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -68,6 +74,10 @@ class Starter {
     waitpid(pid_, nullptr, 0);
   }
   bool Run(const std::vector<std::string>& args, long& peakKb) {
+    double cpuSeconds = 0;
+    return Run(args, peakKb, cpuSeconds);
+  }
+  bool Run(const std::vector<std::string>& args, long& peakKb, double& cpuSeconds) {
     std::string line;
     for (auto& a : args) line += a + '\n';
     uint32_t size = uint32_t(line.size());
@@ -77,6 +87,7 @@ class Starter {
         read(replies_[0], &reply, sizeof reply) != sizeof reply)
       return false;
     peakKb = std::max(peakKb, reply.peakKb);
+    cpuSeconds = reply.cpuSeconds;
     return reply.ok;
   }
 
@@ -84,6 +95,7 @@ class Starter {
   struct Reply {
     bool ok;
     long peakKb;
+    double cpuSeconds;
   };
   [[noreturn]] void Serve() {
     for (uint32_t size = 0; read(requests_[0], &size, sizeof size) == sizeof size;) {
@@ -93,7 +105,7 @@ class Starter {
       for (size_t at = 0, end; (end = line.find('\n', at)) != std::string::npos; at = end + 1)
         args.push_back(line.substr(at, end - at));
       Reply reply{};
-      reply.ok = SpawnHub(args, reply.peakKb);
+      reply.ok = SpawnHub(args, reply.peakKb, reply.cpuSeconds);
       if (write(replies_[1], &reply, sizeof reply) != sizeof reply) break;
     }
     _exit(0);
@@ -142,5 +154,52 @@ BENCHMARK(BM_ColdStartInScene)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(10);
+
+// The share of one core the hub takes for 3 s on the demo screen (which animates every frame) in
+// a window, in front (arg 0) or after its window lost the focus (arg 1: frames of no time, drawn
+// not at all, ten a second). A run of its first second alone (the start, the window settled) is
+// taken off both.
+void BM_WindowCpuShare(benchmark::State& state) {
+  const bool outOfSight = state.range(0) == 1;
+  const fs::path data = fs::temp_directory_path() / "hub_cpu_share_bench";
+  const fs::path settle = fs::temp_directory_path() / "hub_cpu_share_settle.txt";
+  const fs::path measure = fs::temp_directory_path() / "hub_cpu_share_measure.txt";
+  std::ofstream(settle) << "frames 60\n";
+  std::ofstream(measure) << (outOfSight ? "frames 60\nfocus lost\nframes 30\n"
+                                        : "frames 60\nframes 180\n");
+  auto run = [&](const fs::path& script, long& peakKb, double& cpuSeconds) {
+    return starter.Run({"--scene", "100", "--size", "540x960", "--data-dir", data.string(),
+                        "--script", script.string()},
+                       peakKb, cpuSeconds);
+  };
+  double shares = 0;
+  long peakKb = 0;
+  for (auto _ : state) {
+    using Clock = std::chrono::steady_clock;
+    double settleCpu = 0, measureCpu = 0;
+    auto t0 = Clock::now();
+    bool ok = run(settle, peakKb, settleCpu);
+    auto t1 = Clock::now();
+    ok = ok && run(measure, peakKb, measureCpu);
+    auto t2 = Clock::now();
+    if (!ok) {
+      state.SkipWithError("hub failed");
+      break;
+    }
+    const double wall = std::chrono::duration<double>((t2 - t1) - (t1 - t0)).count();
+    state.SetIterationTime(wall);
+    shares += wall > 0 ? (measureCpu - settleCpu) / wall : 0;
+  }
+  state.counters["core_percent"] = 100 * shares / double(std::max<int64_t>(state.iterations(), 1));
+  fs::remove_all(data);
+  fs::remove(settle);
+  fs::remove(measure);
+}
+BENCHMARK(BM_WindowCpuShare)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(2);
 
 }  // namespace

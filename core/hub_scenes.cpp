@@ -8,12 +8,15 @@
 #include "ads/ads_manager.h"
 #include "ads/analytics.h"
 #include "core/games_ui.h"
+#include "core/hub_back.h"
 #include "core/hub_features.h"
 #include "core/init.h"
 #include "core/main_canvas.h"
 #include "core/main_manager.h"
 #include "core/panel_kit.h"
+#include "core/player_settings.h"
 #include "core/reward_anim_templates.h"
+#include "core/settings_panel.h"
 #include "core/top_bar_builder.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/audio/audio.h"
@@ -30,6 +33,7 @@
 
 using namespace platform;
 using namespace platform::ui;
+using panel_kit::PlayClick;
 
 namespace {
 
@@ -74,8 +78,6 @@ struct Feature {
   PictureRef icon;
   Color color;
 };
-
-void PlayClick() { AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip("click"), {}); }
 
 // A band anchored to the top centre of the canvas.
 Place Band(float top, float height, float width = kContentWidth) {
@@ -287,17 +289,43 @@ void Rules(GameObject& canvas, MainCanvas& rules) {
   Bind(TextButton(card, "ShowLottoRules", At({0.5f, 0}, {0, 190}, {520, 110}), "Lotto rules",
                   palette::Secondary, 44),
        rules, &MainCanvas::ShowLottoRules);
-  Bind(TextButton(card, "HideRules", At({0.5f, 0}, {0, 50}, {520, 120}), "Got it", palette::Action),
-       rules, &MainCanvas::HideRules);
+  auto& hideRules =
+      TextButton(card, "HideRules", At({0.5f, 0}, {0, 50}, {520, 120}), "Got it", palette::Action);
+  Bind(hideRules, rules, &MainCanvas::HideRules);
+  HubBack::ClosesOnBack(hideRules);
 
   rules.LottoRules = RulesPanel(
       canvas, "LottoRules", "Lotto",
       "Pick six numbers and confirm them.\n\n"
       "The draw comes eight hours later. The more of your numbers are drawn, the more tickets "
       "you win.");
-  Bind(TextButton(*rules.LottoRules->gameObject().FindChild("Card"), "HideLottoRules",
-                  At({0.5f, 0}, {0, 50}, {520, 120}), "Got it", palette::Action),
-       rules, &MainCanvas::HideLottoRules);
+  auto& hideLottoRules =
+      TextButton(*rules.LottoRules->gameObject().FindChild("Card"), "HideLottoRules",
+                 At({0.5f, 0}, {0, 50}, {520, 120}), "Got it", palette::Action);
+  Bind(hideLottoRules, rules, &MainCanvas::HideLottoRules);
+  HubBack::ClosesOnBack(hideLottoRules);
+}
+
+// "Leave the game?", opened by the back key on the bare hub: a dimmed screen over everything
+// with a card of two choices.
+void LeaveConfirm(GameObject& canvas, HubBack& back) {
+  auto& dialog = Node(canvas, "LeaveConfirm", Fill());
+  dialog.AddComponent<Image>().SetColor(palette::Night.WithAlpha(0.7f));
+  auto& card =
+      Panel(dialog, "Card", At({0.5f, 0.5f}, {0, 0}, {860, 520}), palette::Card, 48).gameObject();
+  Label(card, "Title", At({0.5f, 1}, {0, -60}, {780, 90}), "Leave the game?", 64, palette::TextDark,
+        true);
+  Label(card, "Body", At({0.5f, 1}, {0, -170}, {780, 70}), "Your progress is saved.", 46,
+        palette::TextDarkMuted);
+  auto& stay = TextButton(card, "HideLeaveConfirm", At({0.5f, 0}, {-200, 70}, {340, 130}), "Stay",
+                          palette::Action);
+  panel_kit::Bind(stay, back, &HubBack::HideLeaveConfirm);
+  HubBack::ClosesOnBack(stay);
+  panel_kit::Bind(TextButton(card, "LeaveGame", At({0.5f, 0}, {200, 70}, {340, 130}), "Leave",
+                             palette::Secondary),
+                  back, &HubBack::Leave);
+  dialog.SetActive(false);
+  back.LeaveConfirm = dialog;
 }
 
 }  // namespace
@@ -318,6 +346,7 @@ void BuildInitScene(Scene&) {
 
 void BuildHubScene(Scene&) {
   BuildMainManager(kSceneName);
+  player_settings::Apply();
   GameObject::Create("AdsManager").AddComponent<AdsManager>();
 
   auto& canvas = GameObject::CreateUI("HubCanvas");
@@ -351,6 +380,9 @@ void BuildHubScene(Scene&) {
   BuildLevelUpWindow(canvas, true);
   Rules(canvas, rules);
   StoreNotice(canvas);
+  BuildSettingsPanel(canvas,
+                     *canvas.FindChild("TopUI")->FindChild("ShowSettings")->GetComponent<Button>());
+  LeaveConfirm(canvas, canvas.AddComponent<HubBack>());
 }
 
 void RegisterHubScenes(SceneManager& scenes) {

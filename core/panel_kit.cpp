@@ -1,6 +1,8 @@
 #include "core/panel_kit.h"
 
+#include "core/hub_back.h"
 #include "core/main_manager.h"
+#include "core/player_settings.h"
 #include "core/tickets_receiving_anim.h"
 #include "core/top_ui.h"
 #include "platform/audio/audio.h"
@@ -137,7 +139,10 @@ GameObject& BuildPanel(GameObject& holder, const std::string& name, const std::s
 }
 
 Button& CloseButton(GameObject& panel, const std::string& name) {
-  return TextButton(panel, name, At({1, 1}, {-40, -40}, {110, 110}), "\u2715", palette::Bar, 56);
+  Button& close =
+      TextButton(panel, name, At({1, 1}, {-40, -40}, {110, 110}), "\u2715", palette::Bar, 56);
+  HubBack::ClosesOnBack(close);
+  return close;
 }
 
 void Slide(RectTransform& panel, float y, std::function<void()> done) {
@@ -155,6 +160,11 @@ void Slide(RectTransform& panel, float y, std::function<void()> done) {
       });
 }
 
-void PlayClick() { AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip("click"), {}); }
+void PlaySound(const char* name) {
+  if (!player_settings::IsOn(player_settings::Switch::Sound)) return;
+  AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip(name), {});
+}
+
+void PlayClick() { PlaySound("click"); }
 
 }  // namespace panel_kit

@@ -42,7 +42,7 @@ void Slide(platform::RectTransform& panel, float y, std::function<void()> done =
 // Slides a panel in or out.
 void SlideIn(const platform::Ref<platform::RectTransform>& panel);
 void SlideOut(const platform::Ref<platform::RectTransform>& panel);
-// A panel's close button ("\u2715") at its top right.
+// A panel's close button ("\u2715") at its top right, pressed by the back key too (HubBack).
 platform::Button& CloseButton(platform::GameObject& panel, const std::string& name);
 
 // The canvas between the two bands.
@@ -56,7 +56,9 @@ platform::GameObject& ModalCard(platform::GameObject& canvas, const std::string&
 // features may have built after it, but under the level-up window that the hub builds last.
 void RaiseOverPanels(platform::GameObject& window);
 
-// Plays the click sound.
+// Plays a named sound of the shared clips ("click", "success"...), unless the player switched
+// sounds off (player_settings); PlayClick plays "click".
+void PlaySound(const char* name);
 void PlayClick();
 // Binds a tap (with the click sound) to `action`.
 void OnTap(platform::Button& button, std::function<void()> action);

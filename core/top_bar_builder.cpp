@@ -45,7 +45,10 @@ TopUI& BuildTopBar(GameObject& canvas, TopBarPlacement placement) {
         Pill(bar, "Money", At({0, 0.5f}, {28, -6}, kPillSize), art::CoinIcon(), "MoneyText");
     top.TicketsText =
         Pill(bar, "Tickets", At({0, 0.5f}, {380, -6}, kPillSize), art::TicketIcon(), "TicketsText");
-    BoosterBadge(bar, top, At({1, 0.5f}, {-28, -6}, {250, 96}));
+    BoosterBadge(bar, top, At({1, 0.5f}, {-144, -6}, {220, 96}));
+    // The settings screen's gear, at the bar's right end (BuildSettingsPanel binds it).
+    TextButton(bar, "ShowSettings", At({1, 0.5f}, {-24, -6}, {104, 104}), "\u2699", palette::Night,
+               64);
     return top;
   }
   // Starts out of view at the hidden x; ShowUiInGame slides it in.

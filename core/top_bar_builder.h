@@ -9,5 +9,6 @@ enum class TopBarPlacement {
   InGame,  // a compact bar at the top right, out of view until a reward slides it in
 };
 
-// Builds the bar under `canvas` and returns its TopUI.
+// Builds the bar under `canvas` and returns its TopUI; the hub's bar also holds the settings
+// screen's gear, "ShowSettings".
 TopUI& BuildTopBar(platform::GameObject& canvas, TopBarPlacement placement);

@@ -5,6 +5,7 @@
 
 #include "ads/ads_manager.h"
 #include "core/main_manager.h"
+#include "core/panel_kit.h"
 #include "core/session/games_manager.h"
 #include "core/tickets_receiving_anim.h"
 #include "core/top_ui.h"
@@ -24,6 +25,7 @@
 #include "rewards/level_up_window.h"
 
 using namespace platform;
+using panel_kit::PlaySound;
 
 Ref<InGameUi> InGameUi::instance;
 
@@ -49,9 +51,6 @@ void Show(const Ref<Button>& button, bool on) {
 }
 void SetScale(const Ref<Image>& icon, float s) {
   if (icon) icon->transform().SetLocalScale({s, s, s});
-}
-void PlaySound(const char* name) {
-  AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip(name), {});
 }
 bool Up(const Ref<GameObject>& screen) { return screen && screen->activeInHierarchy(); }
 // What a tap on `button` does, when a tap could reach it now.

@@ -7,6 +7,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/synth.h"
 #include "platform/object/game_object.h"
+#include "platform/scene/application.h"
 #include "platform/scene/time.h"
 #include "platform/util/log.h"
 
@@ -148,6 +149,12 @@ bool Audio::HasVoice(const AudioSource& source, bool countPaused) const {
 void Audio::DestroyWhenSilent(AudioSource& source) { temporaries_.emplace_back(source); }
 
 void Audio::PollInput() {
+  // Out of sight the device falls silent with the rest of the app, and goes on where it was.
+  if (Application::InFront() != inFront_) {
+    inFront_ = !inFront_;
+    for (const Voice& v : voices_)
+      if (!v.paused) output_.SetPaused(v.channel, !inFront_);
+  }
   const int64_t advance = std::llround(double(Time::unscaledDeltaTime()) * AudioClip::kSampleRate);
   std::erase_if(voices_, [&](Voice& v) {
     // OnDisable normally ends them; this also covers a source switched off before its OnEnable

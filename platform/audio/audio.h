@@ -69,6 +69,7 @@ class Audio : public EngineSystem {
 
   // Start of the frame: voices move on by the frame's real length; finished ones end; volumes
   // follow their sources; temporary sources that fell silent are destroyed.
+  // Moves the voices on by the frame's length; silences the device while the app is out of sight.
   void PollInput() override;
 
  private:
@@ -108,6 +109,7 @@ class Audio : public EngineSystem {
   float listenerVolume_ = 1;
   bool silent_ = false;
   bool triedOpen_ = false;  // the device is opened at most once unless asked again
+  bool inFront_ = true;     // the app was in front at the last frame (Application::InFront)
 };
 
 }  // namespace platform

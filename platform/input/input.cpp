@@ -13,7 +13,7 @@ bool GetMouseButtonDown(int button) { return state().buttonDown(button); }
 bool GetMouseButtonHeld(int button) { return state().buttonHeld(button); }
 bool GetMouseButtonUp(int button) { return state().buttonUp(button); }
 Vec3 mousePosition() { return state().pointerPosition(); }
-float mouseScrollDelta() { return state().scrollDelta(); }
+Vec2 mouseScrollDelta() { return state().scrollDelta(); }
 int touchCount() { return int(state().touches().size()); }
 Touch GetTouch(int index) {
   assert(index >= 0 && index < touchCount() && "touch index out of range");

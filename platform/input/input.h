@@ -18,8 +18,8 @@ bool GetMouseButtonHeld(int button);
 bool GetMouseButtonUp(int button);
 // The pointer's position (z = 0), kept after release.
 Vec3 mousePosition();
-// Wheel notches this frame, positive away from the user.
-float mouseScrollDelta();
+// Wheel notches this frame: y away from the user, x to the right (a trackpad's sideways swipe).
+Vec2 mouseScrollDelta();
 
 int touchCount();
 // The i-th touch of this frame; i must be below touchCount().

@@ -15,15 +15,16 @@ struct InputEvent {
   Vec2 position;  // pointer events: pixels from the bottom-left
   Key key = Key::Back;
   std::string text;  // Text: typed UTF-8
-  float wheel = 0;   // Wheel: notches, positive away from the user
+  Vec2 wheel;        // Wheel: notches; x to the right (a sideways swipe), y away from the user
 
-  static InputEvent PointerDown(Vec2 p) { return {Type::PointerDown, p, Key::Back, {}}; }
-  static InputEvent PointerMove(Vec2 p) { return {Type::PointerMove, p, Key::Back, {}}; }
-  static InputEvent PointerUp(Vec2 p) { return {Type::PointerUp, p, Key::Back, {}}; }
-  static InputEvent KeyDown(Key k) { return {Type::KeyDown, {}, k, {}}; }
-  static InputEvent KeyUp(Key k) { return {Type::KeyUp, {}, k, {}}; }
-  static InputEvent Typed(std::string t) { return {Type::Text, {}, Key::Back, std::move(t)}; }
-  static InputEvent Wheel(float notches) { return {Type::Wheel, {}, Key::Back, {}, notches}; }
+  static InputEvent PointerDown(Vec2 p) { return {Type::PointerDown, p, Key::Back, {}, {}}; }
+  static InputEvent PointerMove(Vec2 p) { return {Type::PointerMove, p, Key::Back, {}, {}}; }
+  static InputEvent PointerUp(Vec2 p) { return {Type::PointerUp, p, Key::Back, {}, {}}; }
+  static InputEvent KeyDown(Key k) { return {Type::KeyDown, {}, k, {}, {}}; }
+  static InputEvent KeyUp(Key k) { return {Type::KeyUp, {}, k, {}, {}}; }
+  static InputEvent Typed(std::string t) { return {Type::Text, {}, Key::Back, std::move(t), {}}; }
+  static InputEvent Wheel(float notches) { return Wheel({0, notches}); }
+  static InputEvent Wheel(Vec2 notches) { return {Type::Wheel, {}, Key::Back, {}, notches}; }
 };
 
 }  // namespace platform

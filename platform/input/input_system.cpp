@@ -88,7 +88,7 @@ void InputSystem::PollInput() {
 void InputSystem::BeginFrame() {
   for (Flags& f : buttons_) f.down = f.up = false;
   for (Flags& f : keys_) f.down = f.up = false;
-  scroll_ = 0;
+  scroll_ = {};
   typed_.clear();
   pointerChanges_.clear();
   // Ended touches were seen for one frame; the others stand still until they move.
@@ -139,7 +139,9 @@ void InputSystem::ApplyDevice(const SDL_Event& e) {
       pointerChanges_.push_back({InputEvent::Type::PointerMove, pointer_});
       break;
     case SDL_MOUSEWHEEL:
-      scroll_ += e.wheel.preciseY;
+      // A trackpad's sideways swipe comes as the wheel's x.
+      scroll_ += Vec2{e.wheel.preciseX, e.wheel.preciseY} *
+                 (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

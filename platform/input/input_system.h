@@ -32,7 +32,7 @@ class InputSystem : public EngineSystem {
   bool buttonHeld(int b) const { return Valid(b) && buttons_[b].held; }
   bool buttonUp(int b) const { return Valid(b) && buttons_[b].up; }
   Vec2 pointerPosition() const { return pointer_; }
-  float scrollDelta() const { return scroll_; }
+  Vec2 scrollDelta() const { return scroll_; }
   const std::vector<Touch>& touches() const { return touches_; }
   bool keyDown(Key k) const { return keys_[size_t(k)].down; }
   bool keyHeld(Key k) const { return keys_[size_t(k)].held; }
@@ -57,7 +57,7 @@ class InputSystem : public EngineSystem {
   std::array<Flags, 3> buttons_{};
   std::array<Flags, size_t(Key::Count)> keys_{};
   Vec2 pointer_;
-  float scroll_ = 0;
+  Vec2 scroll_;
   std::string typed_;
   std::vector<Touch> touches_;
   std::vector<int64_t> fingerIds_;  // device id of each touch, same order as touches_

@@ -21,6 +21,9 @@ struct DisplayOptions {
   DisplayMode mode = DisplayMode::None;
   PixelSize size{540, 960};  // half the design canvas: a phone-shaped window on a desktop
   bool software = false;     // window only: use SDL's software renderer
+  // Window only: ignore `size`, open where the player left the window or else as large as the
+  // screen allows (window_place.h), and remember the place on closing (<data>/window.txt).
+  bool fitScreen = false;
   std::string title = "Game Hub";
 };
 

@@ -1,5 +1,7 @@
 #include "platform/render/particle_system.h"
 
+#include "platform/render/motion.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -62,6 +64,7 @@ void ParticleSystem::Stop(bool clear) {
 }
 
 void ParticleSystem::Emit(int count) {
+  if (motion::Reduced()) return;  // the player asked for no flying particles
   Vec3 origin = worldSpace ? transform().position() : Vec3{};
   for (int i = 0; i < count && int(particles_.size()) < maxParticles; ++i) {
     Vec3 dir = RandomDirection();

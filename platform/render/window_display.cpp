@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <string>
 
+#include <vector>
+
+#include "platform/render/window_place.h"
+#include "platform/util/files.h"
 #include "platform/util/log.h"
 
 namespace platform {
@@ -28,6 +32,9 @@ bool NoGpuDevice() {
 #endif
 }
 
+// The player's last window place.
+std::filesystem::path PlaceFile() { return files::DataDir() / "window.txt"; }
+
 }  // namespace
 
 WindowDisplay::WindowDisplay(const DisplayOptions& options) {
@@ -43,13 +50,19 @@ WindowDisplay::WindowDisplay(const DisplayOptions& options) {
     return;
   }
   videoStarted_ = true;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.size.width, options.size.height,
+  fitScreen_ = options.fitScreen;
+  int x = 0, y = 0, width = 0, height = 0;
+  Place(options, x, y, width, height);
+  window_ = SDL_CreateWindow(options.title.c_str(), x, y, width, height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     log::Warning(std::string("Could not open a window: ") + SDL_GetError());
     return;
   }
+  SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
+  if (fitScreen_)
+    log::Info("Window " + std::to_string(width) + "x" + std::to_string(height) + " at " +
+              std::to_string(x) + "," + std::to_string(y));
   if (!software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
@@ -61,7 +74,37 @@ WindowDisplay::WindowDisplay(const DisplayOptions& options) {
     log::Info(std::string("Drawing with the ") + info.name + " renderer");
 }
 
+void WindowDisplay::Place(const DisplayOptions& options, int& x, int& y, int& width,
+                          int& height) const {
+  x = y = int(SDL_WINDOWPOS_CENTERED);
+  width = options.size.width, height = options.size.height;
+  if (!options.fitScreen) return;
+  std::vector<WindowPlace> usable;
+  for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0) usable.push_back({r.x, r.y, r.w, r.h});
+  }
+  auto text = files::ReadBytes(PlaceFile(), 256);
+  auto remembered = text ? ParseWindowPlace(std::string(text->begin(), text->end())) : std::nullopt;
+  WindowPlace p = ChooseWindowPlace(usable, remembered);
+  x = p.x, y = p.y, width = p.width, height = p.height;
+}
+
+void WindowDisplay::RememberPlace() const {
+  // A minimised or full-screen window says nothing of where the player wants it.
+  if (!fitScreen_ || !window_ ||
+      (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)))
+    return;
+  WindowPlace p;
+  SDL_GetWindowPosition(window_, &p.x, &p.y);
+  SDL_GetWindowSize(window_, &p.width, &p.height);
+  const std::string text = WindowPlaceText(p);
+  files::WriteBytes(PlaceFile(),
+                    std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
 WindowDisplay::~WindowDisplay() {
+  RememberPlace();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);

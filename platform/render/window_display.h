@@ -20,7 +20,13 @@ class WindowDisplay : public Display {
   void Present() override;
 
  private:
+  // Where the window opens: `options.size` centred, or the place window_place.h chooses.
+  void Place(const DisplayOptions& options, int& x, int& y, int& width, int& height) const;
+  // Stores the window's place for the next start (a fitted window only).
+  void RememberPlace() const;
+
   SDL_Window* window_ = nullptr;
+  bool fitScreen_ = false;
   SDL_Renderer* renderer_ = nullptr;
   bool videoStarted_ = false;
 };

@@ -24,7 +24,9 @@ std::string FindBesideExecutable() {
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec) return "";
   fs::path dir = exe.parent_path();
-  for (fs::path candidate : {dir / "resources", dir.parent_path() / "resources"})
+  // Beside the program, beside its folder (the build tree), or installed (bin/../share/game-hub).
+  for (fs::path candidate : {dir / "resources", dir.parent_path() / "resources",
+                             dir.parent_path() / "share" / "game-hub"})
     if (fs::is_directory(candidate, ec)) return fs::canonical(candidate, ec).string();
   return "";
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Text resources of the app ("last-names", question lists), loaded by name from the resource
-// folder that is installed beside the executable. The folder is found from the executable's own
-// location, never from the current directory: `resources/` beside it, then `../resources`.
+// folder that is installed with the executable. The folder is found from the executable's own
+// location, never from the current directory: `resources/` beside it, then `../resources` (the
+// build tree), then `../share/game-hub` (installed).
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "platform/scene/application.h"
 
+#include "platform/util/log.h"
 #include "platform/util/static_reset.h"
 
 namespace platform::Application {
@@ -33,12 +34,14 @@ Event<>& quitEvent() {
 void SetPaused(bool value) {
   if (value == paused) return;
   paused = value;
+  log::Info(value ? "App in the background" : "App back from the background");
   pauseEvent().Invoke(value);
 }
 
 void SetFocused(bool value) {
   if (value == focused) return;
   focused = value;
+  log::Info(value ? "Window focused" : "Window out of focus");
   focusEvent().Invoke(value);
 }
 

@@ -1,7 +1,5 @@
 #include "platform/services/analytics_service.h"
 
-#include <fstream>
-
 #include "platform/util/files.h"
 #include "platform/util/json.h"
 #include "platform/util/log.h"
@@ -71,10 +69,7 @@ void AnalyticsService::DesignEvent(const std::string& id) {
 }
 
 void AnalyticsService::Record(nlohmann::json event) {
-  if (!outputFile_.empty()) {
-    if (!out_.is_open()) out_.open(outputFile_, std::ios::app);
-    out_ << event.dump() << '\n' << std::flush;
-  }
+  out_.Write(event);
   events_.push_back(std::move(event));
 }
 

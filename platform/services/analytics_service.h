@@ -3,7 +3,6 @@
 // analytics backend to reach, so events are written as JSON lines to a file in the data folder
 // and kept in memory (tests read them). The remote configuration comes from a JSON file of
 // key/value pairs, delivered a configurable time after Initialize, or never.
-#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/engine.h"
+#include "platform/services/event_file.h"
 
 namespace platform {
 
@@ -28,11 +28,8 @@ class AnalyticsService : public EngineSystem {
   // Where the remote configuration comes from; starts a fresh fetch (nothing is ready until it
   // arrives).
   void SetRemoteConfig(const RemoteConfigSettings& s);
-  // Appends every event as one JSON line to this file ("" = memory only).
-  void SetOutputFile(std::string path) {
-    outputFile_ = std::move(path);
-    out_.close();
-  }
+  // Appends every event as one JSON line to this file ("" = memory only), see EventFile.
+  void SetOutputFile(std::string path) { out_.SetPath(std::move(path)); }
 
   // Starts the service; the remote configuration is then fetched by the service itself.
   void Initialize();
@@ -56,8 +53,7 @@ class AnalyticsService : public EngineSystem {
   void LoadRemoteConfig();
 
   RemoteConfigSettings remote_;
-  std::string outputFile_;
-  std::ofstream out_;  // opened at the first event, each line flushed as it is written
+  EventFile out_;
   bool initialized_ = false;
   bool configReady_ = false;
   float deliverLeft_ = 0;

@@ -27,6 +27,7 @@ const char* ToString(HapticPattern pattern) {
 }
 
 void Haptics::Play(HapticPattern pattern) {
+  if (!enabled_) return;
   played_.push_back(pattern);
   log::Info(std::string("Haptic: ") + ToString(pattern));
 }

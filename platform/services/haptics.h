@@ -23,8 +23,11 @@ const char* ToString(HapticPattern pattern);
 
 class Haptics : public EngineSystem {
  public:
-  // Plays one pattern.
+  // Plays one pattern, unless the player switched haptics off.
   void Play(HapticPattern pattern);
+  // The player's haptics switch (on by default).
+  void SetEnabled(bool on) { enabled_ = on; }
+  bool enabled() const { return enabled_; }
 
   // Every pattern played so far, oldest first.
   const std::vector<HapticPattern>& played() const { return played_; }
@@ -32,6 +35,7 @@ class Haptics : public EngineSystem {
 
  private:
   std::vector<HapticPattern> played_;
+  bool enabled_ = true;
 };
 
 }  // namespace platform

@@ -1,7 +1,5 @@
 #include "platform/services/social_sdk.h"
 
-#include <fstream>
-
 namespace platform {
 
 void SocialSdk::Init(InitCallback onInit, HideCallback onHide) {
@@ -32,10 +30,7 @@ void SocialSdk::SimulateGameShown(bool isGameShown) {
 }
 
 void SocialSdk::Record(nlohmann::json event) {
-  if (!outputFile_.empty()) {
-    std::ofstream out(outputFile_, std::ios::app);
-    out << event.dump() << '\n';
-  }
+  out_.Write(event);
   events_.push_back(std::move(event));
 }
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/engine.h"
+#include "platform/services/event_file.h"
 
 namespace platform {
 
@@ -17,7 +18,8 @@ class SocialSdk : public EngineSystem {
   using InitCallback = std::function<void()>;
   using HideCallback = std::function<void(bool isGameShown)>;
 
-  void SetOutputFile(std::string path) { outputFile_ = std::move(path); }
+  // Appends every event as one JSON line to this file ("" = memory only), see EventFile.
+  void SetOutputFile(std::string path) { out_.SetPath(std::move(path)); }
   // Makes the next initialisations fail (to exercise the failure path).
   void SetInitFails(bool fails) { initFails_ = fails; }
 
@@ -41,7 +43,7 @@ class SocialSdk : public EngineSystem {
  private:
   void Record(nlohmann::json event);
 
-  std::string outputFile_;
+  EventFile out_;
   bool initFails_ = false;
   bool initialized_ = false;
   bool initPending_ = false;

@@ -565,6 +565,28 @@ void SettingsStore::DeleteAll() {
   if (identity) Set(kIdentityKey, *identity);
 }
 
+bool SettingsStore::BackUpTo(const std::filesystem::path& copy) const {
+  std::error_code ec;
+  if (!db_ || std::filesystem::exists(copy, ec)) {
+    log::Warning("settings file " + Quoted(file_) + ": no copy made at " + Quoted(copy));
+    return false;
+  }
+  sqlite3* target = nullptr;
+  bool done = sqlite3_open_v2(copy.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                              nullptr) == SQLITE_OK;
+  if (done) {
+    sqlite3_backup* backup = sqlite3_backup_init(target, "main", db_, "main");
+    done = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    done = sqlite3_backup_finish(backup) == SQLITE_OK && done;
+  }
+  sqlite3_close(target);
+  if (!done) {
+    log::Warning("settings file " + Quoted(file_) + ": the copy " + Quoted(copy) + " failed");
+    std::filesystem::remove(copy, ec);
+  }
+  return done;
+}
+
 void SettingsStore::Atomically(const std::function<void()>& writes) {
   if (!db_ || inTransaction_) return writes();
   if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {

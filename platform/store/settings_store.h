@@ -72,6 +72,11 @@ class SettingsStore {
   // Removes every key.
   void DeleteAll();
 
+  // Writes a consistent copy of the whole store to the new file `copy` (SQLite's online backup),
+  // for a copy kept before the player resets their progress; false with a warning when the store
+  // lives in memory only, `copy` exists, or it cannot be written.
+  bool BackUpTo(const std::filesystem::path& copy) const;
+
   // Runs `writes` as one transaction: after a kill at any moment the file holds all of them or
   // none (a reward paid and its claim cleared, say). Nested calls join the outer one.
   void Atomically(const std::function<void()>& writes);

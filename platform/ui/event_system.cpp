@@ -4,10 +4,14 @@
 
 #include "platform/input/input_system.h"
 #include "platform/object/game_object.h"
+#include "platform/render/art.h"
 #include "platform/render/graphics.h"
+#include "platform/render/palette.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/drag_handler.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
 #include "platform/ui/scroll_handler.h"
 #include "platform/ui/select_handler.h"
 #include "platform/ui/selectable.h"
@@ -15,6 +19,9 @@
 
 namespace platform {
 namespace {
+
+// How far the focus ring stands out of its control, in design units on each side.
+constexpr float kFocusRingOutset = 10;
 
 bool Inside(const ScreenRect& r, Vec2 p) {
   return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
@@ -148,13 +155,47 @@ void EventSystem::PollInput() {
         break;
     }
   }
-  if (input.scrollDelta() != 0) Wheel(input.pointerPosition(), input.scrollDelta());
+  if (input.scrollDelta() != Vec2{}) Wheel(input.pointerPosition(), input.scrollDelta());
+  Keys(input);
+}
+
+void EventSystem::Keys(const InputSystem& input) {
+  if (dynamic_cast<SelectHandler*>(selected_.get())) return;  // typing into a field
+  if (input.keyDown(Key::Tab)) {
+    std::vector<Selectable*> controls = VisibleControls();
+    std::erase_if(controls, [this](Selectable* c) { return !CheckTappable(*c); });
+    if (controls.empty()) return Focus(nullptr);
+    auto at = std::find(controls.begin(), controls.end(), keyboardFocus_.get());
+    Focus(at == controls.end() || at + 1 == controls.end() ? controls.front() : *(at + 1));
+  }
+  Selectable* focused = keyboardFocus_.get();
+  if ((input.keyDown(Key::Enter) || input.keyDown(Key::Space)) && focused &&
+      focused->isActiveAndEnabled() && focused->IsInteractable())
+    if (auto* button = dynamic_cast<Button*>(focused)) button->OnPointerClick(event_);
+}
+
+void EventSystem::Focus(Selectable* control) {
+  if (focusRing_) Destroy(*focusRing_);
+  focusRing_ = nullptr;
+  keyboardFocus_ = control;
+  if (!control) return;
+  // A child of the control, so it moves, hides and goes with it.
+  auto& ring = GameObject::CreateUI("FocusRing", &control->gameObject());
+  auto& rect = *ring.rectTransform();
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  rect.sizeDelta = {kFocusRingOutset * 2, kFocusRingOutset * 2};
+  auto& image = ring.AddComponent<Image>();
+  image.sprite = art::RoundedOutline(40, 8);
+  image.SetColor(palette::Gold);
+  image.raycastTarget = false;
+  focusRing_ = ring;
 }
 
 void EventSystem::Down(Vec2 p) {
   down_ = true;
   dragging_ = false;
-  event_ = {p, p, {}, 0};
+  event_ = {p, p, {}, {}};
   Graphic* hit = Raycast(p);
   GameObject* o = hit ? &hit->gameObject() : nullptr;
   pressed_ = Nearest<PointerHandler>(o);
@@ -197,7 +238,7 @@ void EventSystem::Up(Vec2 p) {
   dragging_ = false;
 }
 
-void EventSystem::Wheel(Vec2 p, float notches) {
+void EventSystem::Wheel(Vec2 p, Vec2 notches) {
   Graphic* hit = Raycast(p);
   Behaviour* b = Nearest<ScrollHandler>(hit ? &hit->gameObject() : nullptr);
   if (auto* h = dynamic_cast<ScrollHandler*>(b)) h->OnScroll({p, p, {}, notches});

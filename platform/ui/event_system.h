@@ -20,6 +20,7 @@ class Canvas;
 class GameObject;
 class Graphic;
 class Selectable;
+class InputSystem;
 
 class EventSystem : public EngineSystem {
  public:
@@ -38,6 +39,9 @@ class EventSystem : public EngineSystem {
   Result<> CheckTappable(const Selectable& control) const;
   // Whether the pointer is over a widget that catches it (games ignore such taps).
   bool IsPointerOverUI() const;
+  // The control the keyboard's Tab moved to (Enter or Space presses it), or nullptr.
+  Selectable* keyboardFocus() const { return keyboardFocus_.get(); }
+
   // The focused widget (a text field being edited), or nullptr.
   Behaviour* selected() const { return selected_.get(); }
   void SetSelected(Behaviour* b);
@@ -51,13 +55,20 @@ class EventSystem : public EngineSystem {
   void Down(Vec2 p);
   void Move(Vec2 p);
   void Up(Vec2 p);
-  void Wheel(Vec2 p, float notches);
+  void Wheel(Vec2 p, Vec2 notches);
+  // Tab moves the keyboard focus to the next control a tap would reach, in drawing order (and
+  // round); Enter or Space presses the focused one. A text field being edited keeps its keys.
+  void Keys(const InputSystem& input);
+  // Moves the focus ring (a gold outline around the focused control) to `control`.
+  void Focus(Selectable* control);
   std::vector<Canvas*> SortedCanvases() const;
 
   std::vector<Canvas*> canvases_;
   Ref<Behaviour> pressed_;  // PointerHandler that took the press
   Ref<Behaviour> dragger_;  // DragHandler that may take a drag
   Ref<Behaviour> selected_;
+  Ref<Selectable> keyboardFocus_;
+  Ref<GameObject> focusRing_;
   PointerEventData event_;
   bool down_ = false, dragging_ = false, clickable_ = false;
 };

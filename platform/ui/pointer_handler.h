@@ -11,7 +11,7 @@ struct PointerEventData {
   Vec2 position;       // pixels from the bottom-left
   Vec2 pressPosition;  // where the pointer went down
   Vec2 delta;          // movement since the last event
-  float scroll = 0;    // wheel notches
+  Vec2 scroll;         // wheel notches: x to the right, y away from the user
 };
 
 class PointerHandler {

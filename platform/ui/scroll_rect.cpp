@@ -112,8 +112,12 @@ void ScrollRect::OnEndDrag(const PointerEventData&) { dragging_ = false; }
 
 void ScrollRect::OnScroll(const PointerEventData& e) {
   StopMovement();
-  // Wheel away from the user shows what is above: the content moves down.
-  MoveBy({0, -e.scroll * scrollSensitivity});
+  // Wheel away from the user shows what is above (the content moves down), a swipe to the right
+  // what is to the right. A row that only scrolls sideways takes the wheel as a move along it,
+  // towards the user meaning onwards, as desktop rows do.
+  float sideways = e.scroll.x, up = e.scroll.y;
+  if (!vertical && sideways == 0) sideways = -up;
+  MoveBy(Vec2{-sideways, -up} * scrollSensitivity);
   onValueChanged.Invoke({horizontalNormalizedPosition(), verticalNormalizedPosition()});
 }
 

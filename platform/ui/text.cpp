@@ -4,15 +4,22 @@
 #include <cmath>
 
 #include "platform/ui/ui_painter.h"
+#include "platform/util/static_reset.h"
 
 namespace platform {
 namespace {
+float sizeScale_ = 1;
+const bool staticsRegistered = OnAppRestart([] { sizeScale_ = 1; });
+
 FontStyle StyleOf(bool bold) { return bold ? FontStyle::Bold : FontStyle::Normal; }
 
 float Measure(int pixelSize, std::string_view s, bool bold) {
   return FontLibrary::Shared().Measure(StyleOf(bold), pixelSize, s).x;
 }
 }  // namespace
+
+void Text::SetSizeScale(float scale) { sizeScale_ = scale; }
+float Text::sizeScale() { return sizeScale_; }
 
 float Text::preferredWidth() const {
   int px = std::max(int(std::lround(fontSize)), 1);
@@ -32,14 +39,15 @@ void Text::LayoutAt(int px) {
                         [&](std::string_view s, bool bold) { return Measure(px, s, bold); });
 }
 
-void Text::Relayout(int pixelSize, float maxWidth, float maxHeight) {
+void Text::Relayout(int pixelSize, int normalPixelSize, float maxWidth, float maxHeight) {
   Layout& L = layout_;
   bool bold = fontStyle == FontStyle::Bold;
   if (L.text == text_ && L.pixelSize == pixelSize && L.maxWidth == maxWidth &&
       L.maxHeight == maxHeight && L.rich == richText && L.bold == bold && L.wrap == wrap &&
       L.bestFit == bestFit && L.ellipsis == ellipsis && L.spacing == lineSpacing &&
-      L.minSize == minFontSize)
+      L.minSize == minFontSize && L.normalPixelSize == normalPixelSize)
     return;
+  L.normalPixelSize = normalPixelSize;
   L.text = text_;
   L.pixelSize = pixelSize;
   L.maxWidth = maxWidth;
@@ -52,7 +60,11 @@ void Text::Relayout(int pixelSize, float maxWidth, float maxHeight) {
   L.spacing = lineSpacing;
   L.minSize = minFontSize;
   LayoutAt(pixelSize);
-  if (bestFit) Shrink(pixelSize, maxWidth, maxHeight);
+  if (bestFit)
+    Shrink(pixelSize, std::max(int(normalPixelSize * minFontSize / std::max(fontSize, 1.0f)), 4),
+           maxWidth, maxHeight);
+  else if (pixelSize > normalPixelSize)
+    Shrink(pixelSize, normalPixelSize, maxWidth, maxHeight);
   if (ellipsis && !wrap && !richText && L.lines.size() == 1 && L.lines[0].width > maxWidth + 0.5f) {
     auto measure = [&](std::string_view s, bool b) { return Measure(L.usedPixelSize, s, b); };
     L.lines = LayoutLines(
@@ -60,9 +72,8 @@ void Text::Relayout(int pixelSize, float maxWidth, float maxHeight) {
   }
 }
 
-void Text::Shrink(int pixelSize, float maxWidth, float maxHeight) {
+void Text::Shrink(int pixelSize, int smallest, float maxWidth, float maxHeight) {
   Layout& L = layout_;
-  int smallest = std::max(int(pixelSize * minFontSize / std::max(fontSize, 1.0f)), 4);
   auto fits = [&] {
     float h = (L.lines.size() - 1) * L.lineHeight + L.fontHeight;
     bool narrow = std::all_of(L.lines.begin(), L.lines.end(),
@@ -78,7 +89,8 @@ void Text::Shrink(int pixelSize, float maxWidth, float maxHeight) {
 const std::vector<LaidLine>& Text::LaidOut(float canvasScale) {
   Rect r = rectTransform().rect();
   int px = std::max(int(std::lround(fontSize * canvasScale)), 1);
-  Relayout(px, r.width * canvasScale, r.height * canvasScale);
+  Relayout(std::max(int(std::lround(px * sizeScale_)), 1), px, r.width * canvasScale,
+           r.height * canvasScale);
   return layout_.lines;
 }
 

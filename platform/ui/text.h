@@ -43,6 +43,11 @@ class Text : public Graphic {
   // "…" where it fits.
   bool ellipsis = false;
 
+  // Every text is drawn this many times larger (the player's larger-text setting, 1 = normal);
+  // one that does not fit its rectangle larger shrinks back, no further than its normal size.
+  static void SetSizeScale(float scale);
+  static float sizeScale();
+
   // Draws a caret after the last character (text fields).
   void SetCaretVisible(bool on) { caret_ = on; }
   // Width of the text on one line, in design units (for sizing badges to their label).
@@ -59,14 +64,15 @@ class Text : public Graphic {
     float maxWidth = 0, maxHeight = 0;
     bool rich = true, bold = false, wrap = true, bestFit = false, ellipsis = false;
     float spacing = 1, minSize = 0;
+    int normalPixelSize = 0;  // the size without the larger-text setting
     // Results.
     int usedPixelSize = 0;
     float lineHeight = 0, fontHeight = 0;
     std::vector<LaidLine> lines;
   };
-  void Relayout(int pixelSize, float maxWidth, float maxHeight);
-  // Best fit: smaller sizes, down to minFontSize, until the lines fit the rectangle.
-  void Shrink(int pixelSize, float maxWidth, float maxHeight);
+  void Relayout(int pixelSize, int normalPixelSize, float maxWidth, float maxHeight);
+  // Smaller sizes, down to `smallest` pixels, until the lines fit the rectangle.
+  void Shrink(int pixelSize, int smallest, float maxWidth, float maxHeight);
   void LayoutAt(int pixelSize);
 
   std::string text_;

@@ -1,9 +1,15 @@
 #pragma once
-// Debug log: plain text lines at two levels, to stderr and the log file; tests can capture them.
+// Debug log: text lines at two levels, to stderr and the log file (spdlog: each line with its
+// UTC time and level, rotated by size); tests can capture them.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace spdlog {
+class logger;
+}
 
 namespace platform::log {
 
@@ -22,6 +28,14 @@ void Warning(std::string_view text);
 bool SetFile(const std::string& path);
 // The file lines are appended to; "" when none.
 const std::string& filePath();
+// A logger that appends plain lines to `path`, moving it to path.1 (and so on, `olderFilesKept`
+// copies) once it passes `maxBytes`; nullptr when the file cannot be opened. Used for the log and
+// the event files, so all of them stay bounded on disk.
+std::shared_ptr<spdlog::logger> RotatingLogger(const std::string& path, size_t maxBytes,
+                                               size_t olderFilesKept);
+// This app start's id (16 hexadecimal digits), written with every event so the events of one
+// run can be grouped.
+const std::string& SessionId();
 // Silences stderr (lines still go to the file and captures); used by tests and benchmarks.
 void SetQuiet(bool quiet);
 

@@ -25,6 +25,12 @@ inline std::string ReadSource(const std::string& path) {
   return text.str();
 }
 
+// A whole file as text; "" when it cannot be read.
+inline std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
 class HubTest : public ::testing::Test {
  protected:
   HubTest() {

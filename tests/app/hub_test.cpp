@@ -2,6 +2,9 @@
 #include <gtest/gtest-spi.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/hub_runner.h"
 #include "platform/store/settings_store.h"
 
@@ -112,6 +115,103 @@ TEST_F(HubTest, RejectsBadOptionsAndScripts) {
   EXPECT_EQ(Hub("--headless --script " + Script("\n# fine\nfly away\n")), 2);
   EXPECT_NE(errors.find(":3: unknown command fly"), std::string::npos) << errors;
   EXPECT_EQ(Hub("--help"), 0);
+}
+
+// The back key closes every hub panel in turn, then asks before leaving; "Leave" quits at once
+// (the script's last line is never reached).
+TEST_F(HubTest, BackClosesEachPanelInTurnThenAsksBeforeLeaving) {
+  EXPECT_EQ(Hub("--headless --fast --scene 1 --frames 3000 --script " +
+                std::string(HUB_SOURCE_DIR) + "/tests/app/hub_back.txt"),
+            0)
+      << errors;
+}
+
+// The mouse wheel moves the sideways "More games" row onwards, and a trackpad's sideways swipe
+// moves it back.
+TEST_F(HubTest, TheWheelAndASidewaysSwipeScrollTheMoreGamesRow) {
+  EXPECT_EQ(Hub("--headless --fast --scene 1 --script " + Script(R"(
+frames 3
+move 270 127
+wheel -50
+frames 2
+expect-tappable ChangeScene(17)
+wheel 0 -50
+frames 2
+expect-tappable ChangeScene(7)
+)")),
+            0)
+      << errors;
+}
+
+// The hub plays from a keyboard: Tab moves a visible focus ring over the controls a tap would
+// reach (those under an open panel are skipped), Enter or Space presses the focused one.
+TEST_F(HubTest, TabMovesTheFocusAndEnterOrSpacePressesIt) {
+  EXPECT_EQ(Hub("--headless --fast --scene 1 --script " + Script(R"(
+frames 3
+key tab
+frames 1
+expect-active ShowSettings/FocusRing
+key enter
+frames 2
+expect-active Settings
+key tab
+frames 1
+expect-inactive ShowSettings/FocusRing
+expect-active HideSettings/FocusRing
+key tab
+frames 1
+expect-active MusicSwitch/FocusRing
+key space
+frames 1
+expect-text MusicSwitch Off
+key tab
+frames 1
+key tab
+frames 1
+key tab
+frames 1
+key tab
+frames 1
+key tab
+frames 1
+expect-active ShowResetProgress/FocusRing
+key tab
+frames 1
+expect-active ShowSettings/FocusRing
+key tab
+frames 1
+expect-active HideSettings/FocusRing
+key space
+frames 2
+expect-inactive Settings
+)")),
+            0)
+      << errors;
+}
+
+// A second copy on the same data folder would keep its own state in memory and lose the
+// first's progress: it says the folder is in use and exits, and once the first has gone a start
+// works again.
+TEST_F(HubTest, ASecondCopyOnTheSameDataFolderIsRefused) {
+  const fs::path pidFile = dir / "first.pid", lock = dir / "data" / "hub.lock";
+  ASSERT_EQ(std::system(("timeout 30 " + std::string(HUB_BINARY_DIR) + "/app/hub --headless " +
+                         "--frames 1800 --data-dir " + (dir / "data").string() +
+                         " >/dev/null 2>&1 & echo $! >" + pidFile.string())
+                            .c_str()),
+            0);
+  std::string pid;
+  for (int i = 0; i < 200 && (pid.empty() || test::ReadFile(lock).empty()); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    pid = test::ReadFile(pidFile);
+    while (!pid.empty() && pid.back() == '\n') pid.pop_back();
+  }
+  ASSERT_FALSE(test::ReadFile(lock).empty()) << "the first copy did not start";
+  EXPECT_EQ(Hub("--headless --fast --frames 1"), 2);
+  EXPECT_NE(errors.find("is in use by another copy of the app (process "), std::string::npos)
+      << errors;
+  const std::string stop = "kill " + pid + "; while kill -0 " + pid + " 2>/dev/null; do sleep 0.05; done";
+  EXPECT_EQ(std::system(stop.c_str()), 0);
+  EXPECT_EQ(Hub("--headless --fast --frames 1"), 0) << errors;
 }
 
 TEST_F(HubTest, ScriptsThatWouldHangOrLieAreRefusedWithTheirLine) {

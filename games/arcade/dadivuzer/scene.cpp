@@ -16,6 +16,7 @@
 #include "platform/render/animator.h"
 #include "platform/render/art.h"
 #include "platform/render/camera.h"
+#include "platform/render/motion.h"
 #include "platform/render/palette.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
@@ -171,7 +172,8 @@ Animator& BuildHitEffect(Camera& camera) {
                  [flashRef, cameraRef](float t) {
                    float fade = t < 1 ? 1 - t : 0;
                    if (flashRef) flashRef->color = palette::Danger.WithAlpha(kFlashAlpha * fade);
-                   float shake = kShakeUnits * fade * std::sin(t * 40);
+                   float shake =
+                       motion::Reduced() ? 0 : kShakeUnits * fade * std::sin(t * 40);
                    if (cameraRef)
                      cameraRef->transform().SetPosition(kCameraPosition + Vec3{shake, 0, 0});
                  },

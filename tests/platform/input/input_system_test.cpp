@@ -83,12 +83,12 @@ TEST_F(InputTest, BackKeyAndTypedText) {
 
 TEST_F(InputTest, InjectedEventsArriveInTheNextFrameOnly) {
   Frames(1);
-  Send(InputEvent::Wheel(1.5f));
-  EXPECT_EQ(Input::mouseScrollDelta(), 0);
+  Send(InputEvent::Wheel(Vec2{-0.5f, 1.5f}));
+  EXPECT_EQ(Input::mouseScrollDelta(), Vec2{});
   Frames(1);
-  EXPECT_EQ(Input::mouseScrollDelta(), 1.5f);
+  EXPECT_EQ(Input::mouseScrollDelta(), (Vec2{-0.5f, 1.5f}));
   Frames(1);
-  EXPECT_EQ(Input::mouseScrollDelta(), 0);
+  EXPECT_EQ(Input::mouseScrollDelta(), Vec2{});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 
 #include "platform/util/log.h"
 #include "platform/util/temp_env.h"
@@ -102,12 +103,33 @@ TEST_F(FilesTest, LogFileGoesToTheDataFolder) {
   log::Warning("careful");
   std::ifstream in(tmp.path() / "data/hub.log");
   std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(all, "hello file\nwarning: careful\n");
+  // Each line: its UTC time to the millisecond, its level, the text.
+  static const std::regex lines(R"((\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z) info hello file\n)"
+                                R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z warning careful\n)");
+  EXPECT_TRUE(std::regex_match(all, lines)) << all;
 
   log::Capture capture;
-  EXPECT_FALSE(log::SetFile((tmp.path() / "nowhere/hub.log").string()));
+  ASSERT_TRUE(files::WriteBytes(tmp.path() / "a-file", ToBytes("x")));
+  EXPECT_FALSE(log::SetFile((tmp.path() / "a-file/hub.log").string()));
   EXPECT_TRUE(capture.Contains("cannot open the log file"));
   EXPECT_EQ(log::filePath(), "");
+}
+
+// However long the app runs, the log stays bounded: it moves to hub.1.log, then hub.2.log, and
+// the oldest goes.
+TEST_F(FilesTest, TheLogRotatesBySizeKeepingThreeFiles) {
+  files::SetDataDir(tmp.path());
+  ASSERT_TRUE(files::OpenLogFile());
+  const std::string text(200, 'x');
+  for (int i = 0; i < 20000; ++i) log::Info(text);  // about 4.5 MB written
+  log::SetFile("");
+  uintmax_t total = 0;
+  for (const char* name : {"hub.log", "hub.1.log", "hub.2.log"}) {
+    ASSERT_TRUE(fs::exists(tmp.path() / name)) << name;
+    total += fs::file_size(tmp.path() / name);
+  }
+  EXPECT_FALSE(fs::exists(tmp.path() / "hub.3.log"));
+  EXPECT_LE(total, 3u << 20);
 }
 
 }  // namespace
