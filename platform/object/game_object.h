@@ -116,7 +116,7 @@ class GameObject {
   Scene* scene_;
   GameObject* parent_ = nullptr;
   std::unique_ptr<Transform> transform_;
-  RectTransform* rectTransform_ = nullptr;  // transform_ when it is one (a UI object)
+  RectTransform* rectTransform_ = nullptr;              // transform_ when it is one (a UI object)
   std::vector<std::unique_ptr<Component>> components_;  // transform not included
   std::vector<std::unique_ptr<GameObject>> children_;
   Lifeline lifeline_;

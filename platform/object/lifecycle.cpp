@@ -214,8 +214,8 @@ void Lifecycle::Retire(Behaviour& b) {
   scheduler_.StopAll(b);  // OnDestroy may have started one
   if (behaviours_[b.lifecycleIndex_] == &b) {
     behaviours_[b.lifecycleIndex_] = nullptr;
-    for (uint8_t step : {Behaviour::kSkipUpdate, Behaviour::kSkipFixedUpdate,
-                         Behaviour::kSkipLateUpdate})
+    for (uint8_t step :
+         {Behaviour::kSkipUpdate, Behaviour::kSkipFixedUpdate, Behaviour::kSkipLateUpdate})
       if (!(skips_[b.lifecycleIndex_] & step)) --mayRun_[StepSlot(step)];
     skips_[b.lifecycleIndex_] = kSkipAll;
     ++holes_;
