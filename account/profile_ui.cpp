@@ -8,6 +8,7 @@
 #include "platform/files/png.h"
 #include "platform/render/palette.h"
 #include "platform/scene/time.h"
+#include "platform/services/smtp_client.h"
 #include "platform/store/prefs.h"
 #include "platform/tween/easing.h"
 #include "platform/util/app_settings.h"
@@ -35,14 +36,15 @@ constexpr float kSlideSpeed = 4;  // 1 / seconds of a slide
 
 std::string Dollars(float value) { return "$" + FormatGeneral(value); }
 
-// The relay when it is configured, else the mail, else none. Bad settings stopped the start.
+// The relay when it is configured, else the mail where mail can be sent, else none. Bad settings
+// stopped the start.
 WithdrawSender SenderFromSettings(const AppSettings& settings) {
   if (auto relay = WithdrawRelay::FromSettings(settings); relay && *relay)
     return [relay = **relay](const PendingWithdraw& request, const std::string& playerEmail,
                             std::function<void(WithdrawOutcome)> done) {
       relay.Send(request, playerEmail, std::move(done));
     };
-  if (auto mail = WithdrawalMail::FromSettings(settings); mail && *mail)
+  if (auto mail = WithdrawalMail::FromSettings(settings); mail && *mail && SmtpClient::Available())
     return [mail = **mail](const PendingWithdraw& request, const std::string& playerEmail,
                           std::function<void(WithdrawOutcome)> done) {
       mail.Send(request, playerEmail, std::move(done));

@@ -9,6 +9,7 @@
 #include "platform/files/screen_capture.h"
 #include "platform/input/input_system.h"
 #include "platform/render/graphics.h"
+#include "platform/render/window_display.h"
 #include "platform/ui/event_system.h"
 #include "platform/util/clock.h"
 #include "platform/util/files.h"
@@ -80,9 +81,7 @@ int main(int argc, char** argv) {
 
   if (auto prepared = app::PrepareRun(*options); !prepared) {
     std::cerr << "hub: " << prepared.error() << "\n";
-    // Started from a desktop, the player sees no terminal: the same words in a box.
-    if (!options->headless)
-      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Game Hub", prepared.error().c_str(), nullptr);
+    if (!options->headless) ShowStartFailure(prepared.error());
     return 2;
   }
 
@@ -122,10 +121,11 @@ int main(int argc, char** argv) {
       return 2;
     }
     engine.scenes().LoadNow(options->scene);
-    engine.Run(options->frames, options->fast);
-    if (!options->screenshot.empty() && !ScreenCapture::CaptureToFile(options->screenshot))
-      code = 1;
-    if ((runner && runner->failed()) || (soak && soak->failed())) code = 1;
+    code = engine.Run(options->frames, options->fast, [&] {
+      if (!options->screenshot.empty() && !ScreenCapture::CaptureToFile(options->screenshot))
+        return 1;
+      return (runner && runner->failed()) || (soak && soak->failed()) ? 1 : 0;
+    });
   }
   SDL_Quit();
   return code;

@@ -1,6 +1,5 @@
 #include "script_runner.h"
 
-#include <charconv>
 #include <cmath>
 #include <iostream>
 #include <sstream>
@@ -20,6 +19,7 @@
 #include "platform/ui/text.h"
 #include "platform/util/clock.h"
 #include "platform/util/date_time.h"
+#include "platform/util/format.h"
 
 namespace app {
 using namespace platform;
@@ -28,8 +28,7 @@ namespace {
 
 // A finite decimal number ("inf" and "nan" are not).
 bool IsNumber(const std::string& s, float& out) {
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+  return ParseFloat(s, out) && std::isfinite(out);
 }
 
 // The keys a script presses by name.

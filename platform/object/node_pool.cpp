@@ -53,7 +53,7 @@ void* Allocate(std::size_t size) {
   }
   const std::size_t bytes = c * kGrain;
   if (std::size_t(p.end - p.cursor) < bytes) {
-    p.chunks.push_back(std::make_unique_for_overwrite<std::byte[]>(kChunkBytes));
+    p.chunks.emplace_back(new std::byte[kChunkBytes]);  // left uninitialised
     p.cursor = p.chunks.back().get();
     p.end = p.cursor + kChunkBytes;
   }

@@ -53,8 +53,13 @@ WindowDisplay::WindowDisplay(const DisplayOptions& options) {
   fitScreen_ = options.fitScreen;
   int x = 0, y = 0, width = 0, height = 0;
   Place(options, x, y, width, height);
-  window_ = SDL_CreateWindow(options.title.c_str(), x, y, width, height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#if defined(__EMSCRIPTEN__)
+  // The page's canvas fills the browser's window at its device pixels; asking for WebGL now
+  // keeps SDL from remaking the window (and losing the canvas's size) when the renderer starts.
+  flags |= SDL_WINDOW_OPENGL;
+#endif
+  window_ = SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags);
   if (!window_) {
     log::Warning(std::string("Could not open a window: ") + SDL_GetError());
     return;
@@ -78,6 +83,9 @@ void WindowDisplay::Place(const DisplayOptions& options, int& x, int& y, int& wi
                           int& height) const {
   x = y = int(SDL_WINDOWPOS_CENTERED);
   width = options.size.width, height = options.size.height;
+#if defined(__EMSCRIPTEN__)
+  return;  // the page's canvas follows the browser's window: there is no place to choose
+#endif
   if (!options.fitScreen) return;
   std::vector<WindowPlace> usable;
   for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
@@ -92,6 +100,9 @@ void WindowDisplay::Place(const DisplayOptions& options, int& x, int& y, int& wi
 
 void WindowDisplay::RememberPlace() const {
   // A minimised or full-screen window says nothing of where the player wants it.
+#if defined(__EMSCRIPTEN__)
+  return;
+#endif
   if (!fitScreen_ || !window_ ||
       (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)))
     return;
@@ -118,6 +129,12 @@ PixelSize WindowDisplay::size() const {
 
 void WindowDisplay::Present() {
   if (renderer_) SDL_RenderPresent(renderer_);
+}
+
+void ShowStartFailure(const std::string& message) {
+#if !defined(__EMSCRIPTEN__)
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Game Hub", message.c_str(), nullptr);
+#endif
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 // A resizable desktop or phone window drawn with SDL's renderer (accelerated when available).
+#include <string>
+
 #include "platform/render/display.h"
 
 struct SDL_Window;
@@ -30,5 +32,9 @@ class WindowDisplay : public Display {
   SDL_Renderer* renderer_ = nullptr;
   bool videoStarted_ = false;
 };
+
+// A player who started the app from a desktop sees no terminal: a failure to start is shown in
+// a message box too (where the desktop has one). The page shows it on itself instead.
+void ShowStartFailure(const std::string& message);
 
 }  // namespace platform

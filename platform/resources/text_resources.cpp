@@ -20,6 +20,9 @@ std::string& chosen() {
 }
 
 std::string FindBesideExecutable() {
+#if defined(__EMSCRIPTEN__)
+  return "/resources";  // the page's packed resources
+#endif
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec) return "";

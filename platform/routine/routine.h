@@ -9,7 +9,7 @@
 //
 // A routine may also `co_await` another Routine: it resumes when the inner one finishes.
 // Routines are started on a behaviour (Behaviour::StartCoroutine), which owns them.
-#include <coroutine>
+#include "platform/routine/coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <functional>

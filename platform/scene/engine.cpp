@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <chrono>
-#include <thread>
 
 #include "platform/object/game_object.h"
 #include "platform/scene/application.h"
@@ -11,10 +9,6 @@
 namespace platform {
 namespace {
 Engine* current = nullptr;
-
-// Frames a second while the app is out of sight (Application::InFront): enough to notice the way
-// back at once, few enough to take under 1% of a core.
-constexpr int kBackgroundFrameRate = 10;
 
 // Runs `f` on the systems there were when the pass began: a system made during the pass (Get on
 // first use, say from a contact callback) would move the vector under a range loop.
@@ -114,33 +108,6 @@ void Engine::Frame(float realSeconds) {
   lifecycle_.FlushDestroyed();
 
   if (Application::InFront()) ForSystems(systems_, [](EngineSystem& s) { s.Draw(); });
-}
-
-void Engine::Run(unsigned long long maxFrames, bool fast) {
-  using Clock = std::chrono::steady_clock;
-  quit_ = false;
-  auto last = Clock::now();
-  float delta = 0;  // the first frame has no length
-  for (unsigned long long n = 0; !quit_ && (maxFrames == 0 || n < maxFrames); ++n) {
-    Frame(Application::InFront() ? delta : 0);
-    if (quit_ || n + 1 == maxFrames) break;  // no wait after the last frame
-    // Out of sight the loop only listens for the way back, taking next to nothing of a core.
-    const int fps = !Application::InFront()      ? kBackgroundFrameRate
-                    : time_.targetFrameRate > 0 ? time_.targetFrameRate
-                                                : 60;
-    const auto budget = std::chrono::duration<double>(1.0 / fps);
-    if (fast) {
-      delta = float(budget.count());
-      continue;
-    }
-    auto next = last + std::chrono::duration_cast<Clock::duration>(budget);
-    if (next > Clock::now()) std::this_thread::sleep_until(next);
-    auto now = Clock::now();
-    delta = std::chrono::duration<float>(now - last).count();
-    last = now;
-  }
-  // Scenes are still loaded, so whatever must be saved on leaving can be.
-  Application::quitEvent().Invoke();
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // The engine: owns the clocks, the scenes, the life cycle, the routines and the systems
 // (input, physics, tweens, drawing...) and runs the frame loop on one thread.
+#include <functional>
 #include <memory>
 #include <typeinfo>
 #include <utility>
@@ -40,7 +41,10 @@ class Engine {
   // Runs frames until Quit() or `maxFrames` (0 = no limit). Paced to the target frame rate unless
   // `fast`, in which case every frame counts as 1 / target rate and none waits. While the app is
   // not in front (Application::InFront) frames take no time and draw nothing, ten a second.
-  void Run(unsigned long long maxFrames = 0, bool fast = false);
+  // After the quit event, `finish` (if any) gives the run's exit code, which Run returns. In the
+  // browser the page's animation frames drive the loop: Run returns at once to the browser,
+  // never to its caller, and the page ends with that exit code.
+  int Run(unsigned long long maxFrames = 0, bool fast = false, std::function<int()> finish = {});
   void Quit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
 

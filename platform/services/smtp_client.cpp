@@ -68,6 +68,8 @@ size_t ReadUpload(char* buffer, size_t size, size_t count, void* user) {
 
 }  // namespace
 
+bool SmtpClient::Available() { return true; }
+
 SmtpClient::SmtpClient(std::string host, int port) : host_(std::move(host)), port_(port) {}
 
 void SmtpClient::SetCredential(std::string user, Secret password) {

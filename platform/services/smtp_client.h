@@ -5,8 +5,10 @@
 // one. Line endings are sent as CRLF, and the envelope and headers come only from the message's own
 // fields, so nothing inside the body can add a header or a recipient.
 #include <functional>
-#include <stop_token>
 #include <string>
+#if !defined(__EMSCRIPTEN__)
+#include <stop_token>  // the page has no mail client (nor, in its library, stop tokens)
+#endif
 
 #include "platform/util/date_time.h"
 #include "platform/util/result.h"
@@ -32,6 +34,9 @@ class SmtpClient {
   // closing the connection).
   static constexpr long kDefaultTimeoutSeconds = 20;
 
+  // Whether this build can send mail at all (a page cannot open a mail server's connection).
+  static bool Available();
+
   // A client for `host` at `port` (587 is the submission port).
   SmtpClient(std::string host, int port);
 
@@ -53,8 +58,12 @@ class SmtpClient {
 
   // Sends `message` on the calling thread and blocks until the server accepted it (success) or
   // the send failed (the reason), or `stop` was requested. For a thread of its own (a server's
-  // mailer), never the frame loop.
+  // mailer), never the frame loop. (The page has no stop tokens: its send fails at once.)
+#if defined(__EMSCRIPTEN__)
+  Result<> Deliver(const MailMessage& message) const;
+#else
   Result<> Deliver(const MailMessage& message, std::stop_token stop = {}) const;
+#endif
 
  private:
   std::string host_;

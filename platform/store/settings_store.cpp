@@ -10,11 +10,27 @@
 #include <cstring>
 #include <random>
 
+#include "platform/store/persistence.h"
 #include "platform/util/log.h"
 
 namespace platform {
 namespace fs = std::filesystem;
 namespace {
+
+// WAL on the desktop. In the page the file lives in memory and is copied whole to the browser's
+// storage after each commit: a rollback journal keeps that copy to the database alone (the same
+// SQLite file; WAL would also want shared memory the page does not have).
+#if defined(__EMSCRIPTEN__)
+constexpr const char* kJournalMode = "PRAGMA journal_mode=DELETE";
+#else
+constexpr const char* kJournalMode = "PRAGMA journal_mode=WAL";
+#endif
+
+// SQLite's commit hook: each commit makes the data folder's lasting copy due.
+int NoteCommit(void*) {
+  persistence::Committed();
+  return 0;
+}
 
 // One row per key; `type` says how to read `value` (SQLite keeps each value's own type).
 constexpr const char* kSchema =
@@ -184,10 +200,12 @@ int SettingsStore::TryOpen(std::string& error) {
     return rc;
   }
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-  // A new file holds nothing yet: it is put in WAL mode before its table is made, without
-  // flushes (made in the default journal mode, it was flushed to disk eight times).
-  if (fresh && (rc = sqlite3_exec(db_, "PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL", nullptr,
-                                  nullptr, nullptr)) != SQLITE_OK) {
+  sqlite3_commit_hook(db_, NoteCommit, nullptr);
+  // A new file holds nothing yet: it is put in its journal mode before its table is made,
+  // without flushes (made in the default journal mode, it was flushed to disk eight times).
+  const std::string freshPragmas = std::string("PRAGMA synchronous=OFF; ") + kJournalMode;
+  if (fresh &&
+      (rc = sqlite3_exec(db_, freshPragmas.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) {
     error = sqlite3_errmsg(db_);
     return rc;
   }
@@ -213,7 +231,7 @@ int SettingsStore::TryOpen(std::string& error) {
   }
   // WAL + NORMAL: a commit is one append to the log without a disk flush, fast and safe against
   // the process being killed.
-  for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
+  for (const char* sql : {kJournalMode, "PRAGMA synchronous=NORMAL"}) {
     if ((rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr)) != SQLITE_OK) {
       error = sqlite3_errmsg(db_);
       return rc;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -137,8 +138,18 @@ bool ParseFloat(std::string_view text, float& out) {
   if (commas + points > 1) return false;
   std::replace(t.begin(), t.end(), ',', '.');
   float value = 0;
+#if defined(__EMSCRIPTEN__)
+  // The browser build's standard library has no floating-point from_chars; its C library reads
+  // numbers in the C locale always. Hexadecimal is refused, as from_chars refuses it.
+  if (t.find_first_of("xX") != std::string::npos) return false;
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtof(t.c_str(), &end);
+  if (errno == ERANGE || end != t.c_str() + t.size()) return false;
+#else
   const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
   if (error != std::errc() || end != t.data() + t.size()) return false;
+#endif
   out = value;
   return true;
 }

@@ -27,16 +27,33 @@ int NestingDepth(std::string_view text, int stopAbove) {
   return deepest;
 }
 
+// Builds the value as nlohmann's own parser does, but keeps the first error (a parse error, a
+// number out of range) instead of throwing it: the page's build runs without exceptions.
+class ErrorKeepingBuilder : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+ public:
+  ErrorKeepingBuilder(nlohmann::json& result, std::string& error)
+      : json_sax_dom_parser(result, false), error_(error) {}
+
+  template <class Exception>
+  bool parse_error(std::size_t, const std::string&, const Exception& e) {
+    error_ = e.what();
+    return false;
+  }
+
+ private:
+  std::string& error_;
+};
+
 }  // namespace
 
 Result<nlohmann::json> ParseJson(std::string_view text, int maxDepth) {
   if (NestingDepth(text, maxDepth) > maxDepth)
     return Fail("nested deeper than " + std::to_string(maxDepth) + " levels");
-  try {
-    return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception& e) {  // parse errors, numbers out of range
-    return Fail(e.what());
-  }
+  nlohmann::json value;
+  std::string error;
+  ErrorKeepingBuilder builder(value, error);
+  if (!nlohmann::json::sax_parse(text, &builder)) return Fail(error);
+  return value;
 }
 
 }  // namespace platform
