@@ -282,15 +282,22 @@ void TournamentsManager::ShowLoseUi(int Score) {
           ProfilePics[SeededRandom(q + seed + k).Range(0, int(ProfilePics.size()))];
     SetLabel(NamesText, i, MainManager::GetRandomName(q + seed + k));
   }
-  UpdateLeaderboarWindow();
+  standingsDue_ = {LeaderboardContentRt, k, players,
+                   LeadingScore(MaxScoreInTournaments[k], RemainSeconds), seed};
+  // The full standings are filled now only when they are on show.
+  if (LeaderboardGO && LeaderboardGO->activeSelf()) {
+    UpdateLeaderboarWindow(standingsDue_);
+    standingsDue_ = {};
+  }
 }
 
 // --- The full standings ---
 
-void TournamentsManager::UpdateLeaderboarWindow() {
-  if (curTournament < 0 || !LeaderboardContentRt) return;
-  const int k = curTournament;
-  const int players = PlayersNow(k);
+void TournamentsManager::UpdateLeaderboarWindow(const Field& field) {
+  if (field.slot < 0 || !LeaderboardContentRt || field.content.get() != LeaderboardContentRt.get())
+    return;
+  const int k = field.slot;
+  const int players = field.players;
   if (players <= 0) return;
   RectTransform& content = *LeaderboardContentRt;
   GameObject& rows = content.gameObject();
@@ -303,12 +310,12 @@ void TournamentsManager::UpdateLeaderboarWindow() {
       y -= kStandingsRowHeight;
       copy.rectTransform()->anchoredPosition = {kStandingsRowX, y};
     }
-    FillStandingRow(n - 1, n, players, k);
+    FillStandingRow(n - 1, n, field);
   }
   // Rows of a larger field seen earlier stay out of the list.
   for (int n = players; n < int(rows.childCount()); ++n) rows.Child(n).SetActive(false);
 
-  const int f = PlaceOf(Scores[k], players, LeadingScore(MaxScoreInTournaments[k], RemainSeconds));
+  const int f = PlaceOf(Scores[k], players, field.leading);
   if (LeaderboardSR && f >= 1 && f <= int(rows.childCount())) {
     Vec2 to = ScrollRectExtensions::GetSnapToPositionToBringChildIntoView(
         *LeaderboardSR, *rows.Child(f - 1).rectTransform());
@@ -316,12 +323,12 @@ void TournamentsManager::UpdateLeaderboarWindow() {
   }
 }
 
-void TournamentsManager::FillStandingRow(int row, int place, int players, int slot) {
+void TournamentsManager::FillStandingRow(int row, int place, const Field& field) {
   GameObject& object = LeaderboardContentRt->gameObject().Child(row);
   object.SetActive(true);
   LeaderboardProfile* profile = object.GetComponent<LeaderboardProfile>();
   if (!profile) return;
-  const int leading = LeadingScore(MaxScoreInTournaments[slot], RemainSeconds);
+  const int slot = field.slot, players = field.players, leading = field.leading;
   const int you = PlaceOf(Scores[slot], players, leading);
   const float o = 1 - float(place - 1) / float(players);
   const bool isPlayer = place == you;
@@ -336,8 +343,8 @@ void TournamentsManager::FillStandingRow(int row, int place, int players, int sl
     SetLabel(profile->Score, std::to_string(int(Easing::EaseInQuart(1, float(leading), o))));
     if (profile->ProfileLogo && !ProfilePics.empty())
       profile->ProfileLogo->sprite =
-          ProfilePics[SeededRandom(place + seed + slot).Range(0, int(ProfilePics.size()))];
-    SetLabel(profile->Name, MainManager::GetRandomName(place + seed + slot));
+          ProfilePics[SeededRandom(place + field.seed + slot).Range(0, int(ProfilePics.size()))];
+    SetLabel(profile->Name, MainManager::GetRandomName(place + field.seed + slot));
   }
   if (profile->PlayerBG) profile->PlayerBG->SetActive(isPlayer);
   if (profile->LogoFrame) profile->LogoFrame->SetActive(isPlayer);
@@ -348,6 +355,8 @@ void TournamentsManager::FillStandingRow(int row, int place, int players, int sl
 
 void TournamentsManager::ShowLeaderboard() {
   if (!LeaderboardGO) return;
+  UpdateLeaderboarWindow(standingsDue_);
+  standingsDue_ = {};
   LeaderboardGO->SetActive(true);
   // The window pops open; the list scrolls once it stands.
   auto& tweens = Engine::Current().Get<TweenRunner>();

@@ -130,14 +130,21 @@ class TournamentsManager : public platform::Behaviour {
   void SetupNewTournaments();
   void UpdateHubSlots();
   void UpdateInGameLabels();
-  void UpdateLeaderboarWindow();
-  void FillStandingRow(int row, int place, int players, int slot);
+  // The field as an attempt ended, for the full standings: their rows (one per player, most of
+  // the end screen's cost) are filled when the window shows them, as they stood at that end.
+  struct Field {
+    platform::Ref<platform::RectTransform> content;  // the rows' list it was taken for
+    int slot = -1, players = 0, leading = 0, seed = 0;
+  };
+  void UpdateLeaderboarWindow(const Field& field);
+  void FillStandingRow(int row, int place, const Field& field);
   platform::Routine AddBonusMoney();
   platform::Routine PopBadge(platform::Image& badge);
   platform::Routine BlendSum(int from, float factor);
   void LogWhereWeAre();
 
   platform::RoutineHandle bonusRoutine_;
+  Field standingsDue_;  // the last attempt's field, until its rows are filled
   bool claiming_ = false;
   int loggedScene_ = -1;
   bool loggedInGame_ = false;

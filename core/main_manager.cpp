@@ -328,8 +328,25 @@ void MainManager::Update() {
   if (BoosterTime > 0) BoosterTime -= Time::deltaTime();
 }
 
+namespace {
+// The names of the surname resource's `text`. Every start checks and loads the same text, whose
+// split took a twentieth of a simulated start, so the last text's names are kept for the process
+// (another text, from another resource folder, is split anew).
+const std::vector<std::string>& SurnamesOf(const std::string& text) {
+  static std::string lastText;
+  static std::vector<std::string> lastNames;
+  static bool split = false;
+  if (!split || text != lastText) {
+    lastNames = MainManager::ParseSurnames(text);
+    lastText = text;
+    split = true;
+  }
+  return lastNames;
+}
+}  // namespace
+
 void MainManager::LoadSurnames() {
-  Surnames = ParseSurnames(TextResources::Load("last-names").value_or(""));
+  Surnames = SurnamesOf(TextResources::Load("last-names").value_or(""));
   if (Surnames.empty())
     log::Warning("Surnames: \"last-names\" holds no names; generated names stay empty");
 }
@@ -369,7 +386,7 @@ platform::Result<> CheckMoneyKey(const AppSettings& settings) {
 platform::Result<> CheckSurnames() {
   auto text = TextResources::Load("last-names");
   if (!text) return platform::Fail("The surname resource \"last-names\" is missing");
-  if (MainManager::ParseSurnames(*text).empty())
+  if (SurnamesOf(*text).empty())
     return platform::Fail("The surname resource \"last-names\" holds no names");
   return {};
 }

@@ -31,6 +31,7 @@ class Behaviour : public Component {
   void SetEnabled(bool on);
   // Enabled, and its object active in the hierarchy.
   bool isActiveAndEnabled() const;
+  Behaviour* asBehaviour() final { return this; }
 
   // Starts a timed routine now: it runs up to its first wait before this call returns.
   RoutineHandle StartCoroutine(Routine routine);

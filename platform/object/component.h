@@ -7,6 +7,7 @@
 
 namespace platform {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -29,6 +30,10 @@ class Component {
   // True once Destroy() was called on it or its object; it is deleted at the end of the frame.
   bool destroying() const { return destroying_; }
   const Lifeline& lifeline() const { return lifeline_; }
+  // This component as a behaviour, or nullptr: the life cycle asks this of every component it
+  // attaches or retires, where a dynamic_cast (a walk of the type tree) was a tenth of a scene
+  // load.
+  virtual Behaviour* asBehaviour() { return nullptr; }
 
  protected:
   Component() = default;

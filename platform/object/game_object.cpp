@@ -17,10 +17,13 @@ uint64_t GameObject::ReparentCount() { return reparentCount; }
 
 GameObject::GameObject(std::string name, Scene& scene, Kind kind)
     : name_(std::move(name)), scene_(&scene) {
-  if (kind == Kind::UI)
-    transform_ = std::make_unique<RectTransform>();
-  else
+  if (kind == Kind::UI) {
+    auto rect = std::make_unique<RectTransform>();
+    rectTransform_ = rect.get();
+    transform_ = std::move(rect);
+  } else {
     transform_ = std::make_unique<Transform>();
+  }
   transform_->owner_ = this;
 }
 

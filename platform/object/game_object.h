@@ -3,6 +3,7 @@
 // Nothing else deletes them; Destroy() marks and the frame loop deletes at the end of the frame.
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/object/component.h"
@@ -46,7 +47,7 @@ class GameObject {
 
   Transform& transform() const { return *transform_; }
   // The RectTransform of a UI object, or nullptr.
-  RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform_.get()); }
+  RectTransform* rectTransform() const { return rectTransform_; }
 
   // Adds a component; on an active object outside scene building its Awake and OnEnable run now.
   template <class T, class... Args>
@@ -115,6 +116,7 @@ class GameObject {
   Scene* scene_;
   GameObject* parent_ = nullptr;
   std::unique_ptr<Transform> transform_;
+  RectTransform* rectTransform_ = nullptr;              // transform_ when it is one (a UI object)
   std::vector<std::unique_ptr<Component>> components_;  // transform not included
   std::vector<std::unique_ptr<GameObject>> children_;
   Lifeline lifeline_;
@@ -130,9 +132,11 @@ void DontDestroyOnLoad(GameObject& object);
 
 // --- templates -------------------------------------------------------------------------
 
+// Only a kind of transform can be the transform: the searches for other kinds skip it.
 template <class T>
 T* GameObject::GetComponent() const {
-  if (auto* t = dynamic_cast<T*>(transform_.get())) return t;
+  if constexpr (std::is_base_of_v<T, Transform> || std::is_base_of_v<Transform, T>)
+    if (auto* t = dynamic_cast<T*>(transform_.get())) return t;
   for (auto& c : components_)
     if (auto* t = dynamic_cast<T*>(c.get())) return t;
   return nullptr;
@@ -141,7 +145,8 @@ T* GameObject::GetComponent() const {
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
-  if (auto* t = dynamic_cast<T*>(transform_.get())) out.push_back(t);
+  if constexpr (std::is_base_of_v<T, Transform> || std::is_base_of_v<Transform, T>)
+    if (auto* t = dynamic_cast<T*>(transform_.get())) out.push_back(t);
   for (auto& c : components_)
     if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
   return out;

@@ -1,6 +1,7 @@
 #include "platform/object/lifecycle.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/object/behaviour.h"
 #include "platform/object/game_object.h"
@@ -21,11 +22,12 @@ void Lifecycle::EndBuild() {
 }
 
 void Lifecycle::Attached(Component& c) {
-  auto* b = dynamic_cast<Behaviour*>(&c);
+  Behaviour* b = c.asBehaviour();
   if (!b) return;
   b->lifecycleIndex_ = behaviours_.size();
   behaviours_.push_back(b);
   skips_.push_back(0);
+  for (size_t& count : mayRun_) ++count;
   b->unstartedIndex_ = unstarted_.size();
   unstarted_.push_back(b);
   startsDue_ = true;
@@ -60,7 +62,7 @@ void Lifecycle::ActiveChanged(GameObject& object, bool active) {
   // Copy: a callback may add components to the object.
   std::vector<Behaviour*> list;
   for (auto& c : object.components_)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.push_back(b);
+    if (Behaviour* b = c->asBehaviour()) list.push_back(b);
   for (Behaviour* b : list) {
     if (b->destroying_) continue;
     if (active) {
@@ -145,8 +147,10 @@ void Lifecycle::RunStarts() {
 }
 
 void Lifecycle::NoteNoStep(Behaviour& b, uint8_t step) {
-  if (b.lifecycleIndex_ < behaviours_.size() && behaviours_[b.lifecycleIndex_] == &b)
-    skips_[b.lifecycleIndex_] |= step;
+  if (b.lifecycleIndex_ >= behaviours_.size() || behaviours_[b.lifecycleIndex_] != &b) return;
+  uint8_t& notes = skips_[b.lifecycleIndex_];
+  if (!(notes & step)) --mayRun_[StepSlot(step)];
+  notes |= step;
 }
 
 void Lifecycle::MayRun(Behaviour& b) {
@@ -154,13 +158,34 @@ void Lifecycle::MayRun(Behaviour& b) {
     skips_[b.lifecycleIndex_] &= uint8_t(~kIdle);
 }
 
+namespace {
+// True when each of the eight notes from `notes` has a bit of `mask`.
+bool AllSkipped(const uint8_t* notes, uint8_t mask) {
+  uint64_t word;
+  std::memcpy(&word, notes, sizeof word);
+  const uint64_t ones = 0x0101010101010101ull;
+  word &= ones * mask;
+  // Folds every byte's bits into its lowest one.
+  for (int shift : {4, 2, 1}) word |= word >> shift;
+  return (word & ones) == ones;
+}
+}  // namespace
+
 // A behaviour without its own version of the step, or found unable to run since the last change
 // that may let it run, is skipped before it is looked at: a hidden panel's widgets cost a byte.
 template <class Step>
 void Lifecycle::RunStep(uint8_t skip, Step step) {
+  if (mayRun_[StepSlot(skip)] == 0) return;  // nobody left with such a step (FixedUpdate, often)
   const size_t n = behaviours_.size();
+  const uint8_t mask = skip | kIdle;
   for (size_t i = 0; i < n; ++i) {
-    if (skips_[i] & (skip | kIdle)) continue;
+    // Eight notes at a time while all eight are skipped: a screen's thousand hidden widgets
+    // cost a hundred and twenty-five reads.
+    if ((i & 7) == 0) {
+      while (i + 8 <= n && AllSkipped(&skips_[i], mask)) i += 8;
+      if (i >= n) break;
+    }
+    if (skips_[i] & mask) continue;
     Behaviour* b = behaviours_[i];
     if (!b) continue;
     if (b->started_ && Runnable(b))
@@ -189,6 +214,10 @@ void Lifecycle::Retire(Behaviour& b) {
   scheduler_.StopAll(b);  // OnDestroy may have started one
   if (behaviours_[b.lifecycleIndex_] == &b) {
     behaviours_[b.lifecycleIndex_] = nullptr;
+    for (uint8_t step :
+         {Behaviour::kSkipUpdate, Behaviour::kSkipFixedUpdate, Behaviour::kSkipLateUpdate})
+      if (!(skips_[b.lifecycleIndex_] & step)) --mayRun_[StepSlot(step)];
+    skips_[b.lifecycleIndex_] = kSkipAll;
     ++holes_;
   }
   if (b.unstartedIndex_ < unstarted_.size() && unstarted_[b.unstartedIndex_] == &b)
@@ -204,7 +233,7 @@ void Lifecycle::RetireTree(GameObject& object) {
   while (children < object.children_.size() || components < object.components_.size()) {
     for (; children < object.children_.size(); ++children) RetireTree(*object.children_[children]);
     for (; components < object.components_.size(); ++components)
-      if (auto* b = dynamic_cast<Behaviour*>(object.components_[components].get())) Retire(*b);
+      if (Behaviour* b = object.components_[components]->asBehaviour()) Retire(*b);
   }
 }
 
@@ -227,7 +256,7 @@ void Lifecycle::DeleteObjects(const std::vector<Ref<GameObject>>& objects) {
 }
 
 void Lifecycle::DeleteComponent(Component& component) {
-  if (auto* b = dynamic_cast<Behaviour*>(&component)) Retire(*b);
+  if (Behaviour* b = component.asBehaviour()) Retire(*b);
   auto& list = component.owner_->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &component; });
   if (it != list.end()) list.erase(it);

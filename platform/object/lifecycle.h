@@ -82,6 +82,11 @@ class Lifecycle {
   // Found not runnable (not started, disabled, inactive or being destroyed) by a pass; cleared
   // when it starts or wakes (every enabling and activation wakes it).
   static constexpr uint8_t kIdle = 0x80;
+  static constexpr uint8_t kSkipAll = 0xff;  // a hole's notes
+  // How many behaviours may still have each step (not noted without it), by StepSlot: a pass
+  // nobody can take is not walked.
+  size_t mayRun_[3] = {0, 0, 0};
+  static int StepSlot(uint8_t step) { return step == 1 ? 0 : step == 2 ? 1 : 2; }
   std::vector<Behaviour*> unstarted_;  // creation order; null where one was deleted
   std::vector<Behaviour*> pendingWake_;
   std::vector<Ref<GameObject>> destroyedObjects_;

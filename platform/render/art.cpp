@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/math/mathf.h"
@@ -18,7 +18,7 @@ using Shape = std::function<float(Vec2)>;
 
 // Pictures live for the app; the same request returns the same picture.
 PictureRef Cached(const std::string& key, const std::function<PictureRef()>& make) {
-  static std::map<std::string, PictureRef> cache;
+  static std::unordered_map<std::string, PictureRef> cache;  // asked for by every widget made
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
   return cache[key] = make();

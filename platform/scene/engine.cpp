@@ -26,6 +26,8 @@ Engine::Engine() : lifecycle_(scheduler_), scenes_(lifecycle_) {
 Engine::~Engine() {
   // Objects go first: their components may still talk to systems (physics bodies, sounds).
   scenes_.UnloadAll();
+  closing_ = true;
+  found_.clear();
   systems_.clear();
   current = nullptr;
 }

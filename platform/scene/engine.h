@@ -3,6 +3,8 @@
 // (input, physics, tweens, drawing...) and runs the frame loop on one thread.
 #include <functional>
 #include <memory>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/object/lifecycle.h"
@@ -57,6 +59,7 @@ class Engine {
     auto s = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *s;
     systems_.push_back(std::move(s));
+    found_.clear();  // a type asked for before may now be this one
     return ref;
   }
   // The system of type T, made on first use (for systems that need no arguments).
@@ -67,8 +70,13 @@ class Engine {
   }
   template <class T>
   T* system() const {
+    for (auto& [type, found] : found_)
+      if (type == &typeid(T)) return static_cast<T*>(found);
     for (auto& s : systems_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+      if (auto* t = dynamic_cast<T*>(s.get())) {
+        if (!closing_) found_.push_back({&typeid(T), t});
+        return t;
+      }
     return nullptr;
   }
 
@@ -82,6 +90,10 @@ class Engine {
   Lifecycle lifecycle_;
   SceneManager scenes_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  // The system found for each type asked for since the last one was added: the frame's code asks
+  // for its systems thousands of times, and a dynamic_cast walks the type tree every time.
+  mutable std::vector<std::pair<const std::type_info*, EngineSystem*>> found_;
+  bool closing_ = false;  // systems are being deleted: nothing is remembered
   double fixedAccumulator_ = 0;
   bool quit_ = false;
 };

@@ -100,6 +100,9 @@ TEST_F(TournamentGameTest, PlayAgainStartsAFreshAttemptAndKeepsTheBest) {
 TEST_F(TournamentGameTest, StandingsHoldARowPerPlayerAndDropTheRowsOfALargerField) {
   Enter();
   TournamentsManager::instance->ShowLoseUi(0);  // 99 players in by the last second
+  EXPECT_EQ(int(Rows().childCount()), 1) << "the rows are made when the standings show";
+  Field(70);  // the field as the attempt ended is shown, whatever came in since
+  TournamentsManager::instance->ShowLeaderboard();
   EXPECT_EQ(int(Rows().childCount()), 99);
   EXPECT_EQ(ActiveRows(), 99);
   EXPECT_FLOAT_EQ(TournamentsManager::instance->LeaderboardContentRt->sizeDelta.y, 182 * 99);
