@@ -87,16 +87,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 }
 
 Rigidbody2D* Collider2D::NearestBody() {
-  uint64_t reparents = GameObject::ReparentCount();
-  if (nearestBodyKnown_ && reparents == nearestBodyReparents_ &&
-      physics_.bodiesMadeOrDeleted_ == nearestBodyBodies_ &&
-      !(nearestBody_ && nearestBody_->destroying()))
-    return nearestBody_;
-  nearestBody_ = attachedRigidbody();
-  nearestBodyKnown_ = true;
-  nearestBodyReparents_ = reparents;
-  nearestBodyBodies_ = physics_.bodiesMadeOrDeleted_;
-  return nearestBody_;
+  return nearestBody_.Get(physics_.bodiesMadeOrDeleted_, [this] { return attachedRigidbody(); });
 }
 
 void Collider2D::Refresh() {

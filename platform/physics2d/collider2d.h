@@ -9,6 +9,7 @@
 #include "platform/math/quat.h"
 #include "platform/math/vec.h"
 #include "platform/object/component.h"
+#include "platform/physics2d/kept_body.h"
 #include "platform/physics2d/shape_set2d.h"
 
 class b2Body;
@@ -91,10 +92,7 @@ class Collider2D : public Component {
   Placement placement_;    // what the fixtures were built for
   uint64_t placedAt_ = 0;  // the transforms' change stamp when the placement was last checked
   Vec3 placedBodyScale_;   // on a child of its body: the body's world scale at that check
-  Rigidbody2D* nearestBody_ = nullptr;
-  bool nearestBodyKnown_ = false;
-  uint64_t nearestBodyReparents_ = 0;  // GameObject::ReparentCount() when it was found
-  uint64_t nearestBodyBodies_ = 0;     // Physics2D's count of bodies made and deleted then
+  KeptBody<Rigidbody2D> nearestBody_;
   std::vector<b2Fixture*> fixtures_;
   b2Body* ownStatic_ = nullptr;  // carries the collider when no Rigidbody2D does
   Vec3 staticPosition_;          // the transform's world pose when the static body was placed

@@ -10,6 +10,7 @@
 #include "platform/math/quat.h"
 #include "platform/math/vec.h"
 #include "platform/object/component.h"
+#include "platform/physics2d/kept_body.h"
 
 class btCollisionObject;
 class btCollisionShape;
@@ -94,10 +95,7 @@ class Collider3D : public Component {
   Vec3 ownPosition_;
   Quat ownRotation_;
   uint64_t placedAt_ = 0;  // the transforms' change stamp when the placement was last checked
-  Rigidbody* nearestBody_ = nullptr;
-  bool nearestBodyKnown_ = false;
-  uint64_t nearestBodyReparents_ = 0;  // GameObject::ReparentCount() when it was found
-  uint64_t nearestBodyBodies_ = 0;     // Physics3D's count of bodies made and deleted then
+  KeptBody<Rigidbody> nearestBody_;
 };
 
 }  // namespace platform
