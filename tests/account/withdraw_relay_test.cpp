@@ -96,7 +96,9 @@ TEST(WithdrawRelayAnswer, TwoHundredsAcceptFourHundredRefusesAndTheRestTryAgain)
     EXPECT_EQ(outcome.kind, c.kind)
         << (c.answer ? std::to_string(c.answer->status) + " " + c.answer->body.substr(0, 40)
                      : c.answer.error());
-    if (c.reason) EXPECT_EQ(outcome.reason, c.reason);
+    if (c.reason) {
+      EXPECT_EQ(outcome.reason, c.reason);
+    }
     EXPECT_LE(outcome.reason.size(), WithdrawRelay::kMaxReasonLength);
   }
 }

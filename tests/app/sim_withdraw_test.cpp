@@ -55,7 +55,9 @@ TEST_F(SimWithdrawTest, APlayerWithdrawsOnceTheBalanceAllowsIt) {
     SetBalance(c.balance);
     sim::Earnings earned = Start();
     EXPECT_EQ(earned.withdrawals, c.withdrawals) << c.balance;
-    if (c.withdrawals) EXPECT_GE(earned.withdrawn, c.balance) << "the whole balance went out";
+    if (c.withdrawals) {
+      EXPECT_GE(earned.withdrawn, c.balance) << "the whole balance went out";
+    }
     // The books balance: what was there, plus what was earned, less what went out.
     double accrued = 0;
     for (auto& [source, money] : earned.money) {
