@@ -10,21 +10,10 @@ namespace fs = std::filesystem;
 
 class DeskTest : public test::HubTest {
  protected:
-  // Runs hub-desk with `args`; returns the exit code, with standard output in `out` and errors
-  // in `err`.
+  // Runs hub-desk with `args` (bounded in time); the exit code, its output in `out` and `err`.
   int Desk(const std::string& args, const std::string& environment = "") {
-    std::string cmd = environment + " " + std::string(HUB_BINARY_DIR) + "/app/hub-desk " + args +
-                      " >" + (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
-    int status = std::system(cmd.c_str());
-    out = Read("out.txt");
-    err = Read("err.txt");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return Run("hub-desk", args, environment);
   }
-  std::string Read(const std::string& name) {
-    std::ifstream in(dir / name);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  std::string out, err;
 };
 
 TEST_F(DeskTest, EncodesAndDecodesMoneyTexts) {

@@ -53,6 +53,18 @@ class HubTest : public ::testing::Test {
     errors = text.str();
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
+  // Runs app/`program` (hub-desk, hub-sim, hub-relay...) with `args`, bounded in time; returns the
+  // exit code, with standard output in `out` and errors in `err`.
+  int Run(const std::string& program, const std::string& args,
+          const std::string& environment = "") {
+    std::string cmd = environment + " timeout 60 " + std::string(HUB_BINARY_DIR) + "/app/" +
+                      program + " " + args + " >" + (dir / "out.txt").string() + " 2>" +
+                      (dir / "err.txt").string();
+    int status = std::system(cmd.c_str());
+    out = ReadFile(dir / "out.txt");
+    err = ReadFile(dir / "err.txt");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
   std::string Script(const std::string& text) {
     std::string path = (dir / "script.txt").string();
     std::ofstream(path) << text;
@@ -73,6 +85,7 @@ class HubTest : public ::testing::Test {
       ("hub_e2e_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
        "_" + std::to_string(::getpid()));
   std::string errors;
+  std::string out, err;  // of the last Run
 };
 
 }  // namespace test

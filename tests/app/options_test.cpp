@@ -4,23 +4,7 @@
 
 namespace {
 
-class OptionsTest : public test::HubTest {
- protected:
-  // Runs app/`program` with `args`; the exit code, with standard output in `out`, errors in `err`.
-  int Run(const std::string& program, const std::string& args) {
-    std::string cmd = "timeout 60 " + std::string(HUB_BINARY_DIR) + "/app/" + program + " " + args +
-                      " >" + (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
-    int status = std::system(cmd.c_str());
-    out = Read("out.txt");
-    err = Read("err.txt");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Read(const std::string& name) {
-    std::ifstream in(dir / name);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  std::string out, err;
-};
+class OptionsTest : public test::HubTest {};
 
 TEST_F(OptionsTest, EachExecutableTellsItsVersionOptionsAndSettings) {
   const struct {

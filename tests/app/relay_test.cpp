@@ -19,6 +19,7 @@
 #include "platform/store/settings_store.h"
 #include "platform/util/app_settings.h"
 #include "tests/app/hub_runner.h"
+#include "tests/app/test_servers.h"
 #include "tests/support/postgres_cluster.h"
 
 extern char** environ;
@@ -35,19 +36,6 @@ constexpr int kRelaySeconds = 120;
 std::string ReadFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// A port on the loopback address that nothing listens on (for a mail server not yet started).
-int ClosedPort() {
-  int sock = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof address;
-  bind(sock, reinterpret_cast<sockaddr*>(&address), size);
-  getsockname(sock, reinterpret_cast<sockaddr*>(&address), &size);
-  close(sock);
-  return ntohs(address.sin_port);
 }
 
 // A mail server that takes connections and never says a word.
@@ -151,33 +139,18 @@ class RelayEndToEnd : public test::HubTest {
     platform::AppSettings settings;
     settings.Set(MainManager::kMoneyKeySetting, std::getenv("HUB_MONEY_KEY"));
     platform::AppSettings::SetCurrent(settings);
-    std::string make =
-        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost"
-        " -addext subjectAltName=DNS:localhost,IP:127.0.0.1 -keyout " +
-        (dir / "key.pem").string() + " -out " + cert.string() + " 2>/dev/null";
-    EXPECT_EQ(std::system(make.c_str()), 0) << "openssl makes the test certificate";
+    test::MakeTestCertificate(cert, dir / "key.pem");
     fs::create_directories(mails);
     store = (dir / "relay.db").string();
   }
   ~RelayEndToEnd() override {
     KillRelay();
-    if (mailPid) StopMailServer();
   }
 
   void StartMailServer() {
-    std::string cmd = "exec /usr/bin/python3 " HUB_SOURCE_DIR "/tests/app/smtp_server.py " +
-                      mails.string() + " " + kUser + " " + kPassword + " " + cert.string() + " " +
-                      (dir / "key.pem").string();
-    mailOutput = popen(cmd.c_str(), "r");
-    ASSERT_TRUE(mailOutput);
-    char line[128] = "";
-    ASSERT_TRUE(std::fgets(line, sizeof line, mailOutput)) << "the mail server did not start";
-    ASSERT_EQ(std::sscanf(line, "ready %d %d", &mailPort, &mailPid), 2) << line;
-  }
-  void StopMailServer() {
-    kill(mailPid, SIGTERM);
-    pclose(mailOutput);
-    mailPid = 0;
+    mailServer.Start("smtp_server.py " + mails.string() + " " + kUser + " " + kPassword + " " +
+                     cert.string() + " " + (dir / "key.pem").string());
+    mailPort = mailServer.port;
   }
 
   // Starts hub-relay on a free port; its log goes to relay-N.log.
@@ -300,8 +273,8 @@ class RelayEndToEnd : public test::HubTest {
   fs::path cert = dir / "cert.pem";
   fs::path mails = dir / "mails";
   std::string store;
-  FILE* mailOutput = nullptr;
-  int mailPort = 0, mailPid = 0;
+  test::ScriptServer mailServer;
+  int mailPort = 0;
   pid_t relayPid = 0;
   int relayPort = 0, relayStarts = 0;
   bool relayTls = true;
@@ -499,7 +472,7 @@ TEST_P(RelayRestart, ARelayKilledBeforeMailingMailsOnceAfterItsRestart) {
     store = cluster->uri;
   }
   // The mail server is not up yet: the relay stores the request, fails to mail it, and dies.
-  StartRelay(ClosedPort());
+  StartRelay(test::PostgresCluster::FreePort());  // a mail server not yet started
   std::string body = Request(kId, "12.5", *MainManager::MoneyTextOf(12.5f));
   auto answer = Post(body);
   ASSERT_TRUE(answer);

@@ -16,6 +16,7 @@
 #include "platform/store/settings_store.h"
 #include "platform/util/app_settings.h"
 #include "tests/app/hub_runner.h"
+#include "tests/app/test_servers.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -46,25 +47,12 @@ constexpr const char* kAwaitRetry =
 
 class WithdrawTest : public test::HubTest {
  protected:
-  struct Server {
-    FILE* output = nullptr;
-    int port = 0;
-    pid_t pid = 0;
-  };
-
   WithdrawTest() {
     platform::AppSettings settings;
     settings.Set(MainManager::kMoneyKeySetting, std::getenv("HUB_MONEY_KEY"));
     platform::AppSettings::SetCurrent(settings);
-    std::string make =
-        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost"
-        " -addext subjectAltName=DNS:localhost,IP:127.0.0.1 -keyout " +
-        (dir / "key.pem").string() + " -out " + cert.string() + " 2>/dev/null";
-    EXPECT_EQ(std::system(make.c_str()), 0) << "openssl makes the test certificate";
+    test::MakeTestCertificate(cert, dir / "key.pem");
     fs::create_directories(mails);
-  }
-  ~WithdrawTest() override {
-    if (server.pid) Stop();
   }
 
   void Start(bool starttls = true, const std::string& more = "") {
@@ -78,20 +66,8 @@ class WithdrawTest : public test::HubTest {
                 (body.empty() ? "" : " '" + body + "'") +
                 (tls ? " --tls " + cert.string() + " " + (dir / "key.pem").string() : ""));
   }
-  void StartServer(const std::string& scriptAndArgs) {
-    std::string cmd = "exec /usr/bin/python3 " HUB_SOURCE_DIR "/tests/app/" + scriptAndArgs;
-    server.output = popen(cmd.c_str(), "r");
-    ASSERT_TRUE(server.output);
-    char line[128] = "";
-    ASSERT_TRUE(std::fgets(line, sizeof line, server.output))
-        << "the mail server did not start (scripts/deps installs python3-aiosmtpd)";
-    ASSERT_EQ(std::sscanf(line, "ready %d %d", &server.port, &server.pid), 2) << line;
-  }
-  void Stop() {
-    kill(server.pid, SIGTERM);
-    pclose(server.output);
-    server.pid = 0;
-  }
+  void StartServer(const std::string& scriptAndArgs) { server.Start(scriptAndArgs); }
+  void Stop() { server.Stop(); }
   std::string MailSettings(const std::string& password = kPassword, bool trustCert = true) const {
     return "HUB_SMTP_HOST=127.0.0.1 HUB_SMTP_PORT=" + std::to_string(server.port) +
            " HUB_SMTP_USER=" + kUser + " HUB_SMTP_PASSWORD=" + password +
@@ -142,7 +118,7 @@ class WithdrawTest : public test::HubTest {
 
   fs::path cert = dir / "cert.pem";
   fs::path mails = dir / "mails";
-  Server server;
+  test::ScriptServer server;
 };
 
 TEST_F(WithdrawTest, AnAcceptedRequestArrivesWithItsSixLinesAndEmptiesTheBalance) {

@@ -18,6 +18,19 @@ namespace test {
 
 class PostgresCluster {
  public:
+  // A port on the loopback address that nothing listens on now.
+  static int FreePort() {
+    int sock = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    bind(sock, reinterpret_cast<sockaddr*>(&address), size);
+    getsockname(sock, reinterpret_cast<sockaddr*>(&address), &size);
+    close(sock);
+    return ntohs(address.sin_port);
+  }
+
   // `durable` false turns fsync off (tests); the benchmark keeps PostgreSQL's defaults.
   explicit PostgresCluster(bool durable = false) {
     namespace fs = std::filesystem;
@@ -79,18 +92,6 @@ class PostgresCluster {
       if (std::filesystem::exists(entry.path() / "bin" / "initdb") && entry.path().string() > best)
         best = entry.path().string();
     return best.empty() ? "" : best + "/bin";
-  }
-
-  static int FreePort() {
-    int sock = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    bind(sock, reinterpret_cast<sockaddr*>(&address), size);
-    getsockname(sock, reinterpret_cast<sockaddr*>(&address), &size);
-    close(sock);
-    return ntohs(address.sin_port);
   }
 
   bool Run(const std::string& command, const char* what) {
