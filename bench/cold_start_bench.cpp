@@ -20,35 +20,12 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "bench/support/spawn_hub.h"
+
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runs the hub with `args` and waits for it; false when it fails. `peakKb` is its peak memory,
-// `cpuSeconds` the processor time it took (user and system).
-bool SpawnHub(const std::vector<std::string>& args, long& peakKb, double& cpuSeconds) {
-  std::vector<std::string> all{std::string(HUB_BINARY_DIR) + "/app/hub"};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&quiet);
-  int status = 0;
-  rusage usage{};
-  if (spawned != 0 || wait4(pid, &status, 0, &usage) != pid) return false;
-  peakKb = usage.ru_maxrss;
-  cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-               double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 // The kernel counts in a child's peak memory the pages it shared with its parent before its
 // exec, so the hubs are started by a small process forked before the benchmarks grew this one.
@@ -105,7 +82,10 @@ class Starter {
       for (size_t at = 0, end; (end = line.find('\n', at)) != std::string::npos; at = end + 1)
         args.push_back(line.substr(at, end - at));
       Reply reply{};
-      reply.ok = SpawnHub(args, reply.peakKb, reply.cpuSeconds);
+      bench::HubRun run = bench::SpawnHub(args);
+      reply.ok = run.ok;
+      reply.peakKb = run.peakKb;
+      reply.cpuSeconds = run.cpuSeconds;
       if (write(replies_[1], &reply, sizeof reply) != sizeof reply) break;
     }
     _exit(0);

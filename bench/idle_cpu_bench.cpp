@@ -17,41 +17,12 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "bench/support/spawn_hub.h"
+
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Run {
-  bool ok = false;
-  double cpuSeconds = 0, wallSeconds = 0;
-};
-
-Run RunHub(const std::vector<std::string>& args) {
-  std::vector<std::string> all{std::string(HUB_BINARY_DIR) + "/app/hub"};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-  auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&quiet);
-  int status = 0;
-  rusage usage{};
-  Run run;
-  if (spawned != 0 || wait4(pid, &status, 0, &usage) != pid) return run;
-  run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  auto seconds = [](timeval t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-  run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  return run;
-}
 
 // Picks the lotto's numbers in `data`, headless, so the hub opens still.
 bool PickTheNumbers(const fs::path& data, const std::string& clock) {
@@ -61,7 +32,7 @@ bool PickTheNumbers(const fs::path& data, const std::string& clock) {
                            "tap PickNumberBut(16)\ntap PickNumberBut(23)\ntap PickNumberBut(42)\n"
                            "tap ConfirmBut\nframes 2\ntap HideLottoUi\nwait 0.5\n"
                            "expect-text ButtonText You picked the numbers\n";
-  return RunHub({"--headless", "--fast", "--clock", clock, "--data-dir", data.string(), "--script",
+  return bench::SpawnHub({"--headless", "--fast", "--clock", clock, "--data-dir", data.string(), "--script",
                  script.string()})
       .ok;
 }
@@ -83,12 +54,12 @@ void BM_HubIdleCoreShare(benchmark::State& state) {
     return;
   }
   auto window = [&](int frames) {
-    return RunHub({"--software", "--size", "540x960", "--clock", clock, "--data-dir", data.string(),
+    return bench::SpawnHub({"--software", "--size", "540x960", "--clock", clock, "--data-dir", data.string(),
                    "--frames", std::to_string(frames)});
   };
   double share = 0;
   for (auto _ : state) {
-    Run shortRun = window(30), longRun = window(150);
+    bench::HubRun shortRun = window(30), longRun = window(150);
     if (!shortRun.ok || !longRun.ok) {
       state.SkipWithError("hub failed");
       break;
