@@ -201,7 +201,11 @@ TEST_F(CrashSafetyTest, NoStoredPaymentIsLostWhenTheAppIsKilledAtAnyMoment) {
 
     EXPECT_FALSE(fs::exists(storeFile().string() + ".corrupt-1")) << "run " << run;
     EXPECT_EQ(IntegrityCheck(storeFile()), "ok") << "run " << run;
+    const int paidBefore = payments;
     const int logged = LastLoggedTickets(logStart, payments);
+    // A run killed before it paid anything met a machine slower than the first run's: later
+    // kills come later, so a loaded machine still has most of them land among the payments.
+    if (run > 0 && payments == paidBefore) runLength = runLength * 5 / 4;
     const int stored = platform::SettingsStore(storeFile()).GetInt("Tickets");
     if (stored < logged) {
       ++lost;
