@@ -91,8 +91,11 @@ void Physics3D::FixedStep(float dt) {
     rb->velocityBeforeStep_ = rb->velocity();
   }
   world_->stepSimulation(dt, 0);  // exactly one step of dt
-  for (Rigidbody* rb : bodies_)
-    if (rb->body_) rb->EndStep();
+  for (Rigidbody* rb : bodies_) {
+    if (!rb->body_) continue;
+    rb->boundsStale_ = rb->inWorld_ && !rb->kinematic_;  // the step moved it after its bounds
+    rb->EndStep();
+  }
   Deliver(ledger_.Update(CollectTouches()));
 }
 
@@ -189,6 +192,15 @@ void Physics3D::WakeAround(btCollisionObject& object) {
 
 // --- queries ---------------------------------------------------------------------------
 
+void Physics3D::UpdateStaleBounds() {
+  // Colliders with objects of their own update theirs as they move; every other bound is as the
+  // world would work it out now.
+  for (Rigidbody* rb : bodies_) {
+    if (rb->boundsStale_ && rb->inWorld_) world_->updateSingleAabb(rb->body_.get());
+    rb->boundsStale_ = false;
+  }
+}
+
 namespace {
 struct RayQuery : btCollisionWorld::RayResultCallback {
   using Lookup = Collider3D* (*)(const btCollisionObject*, int);
@@ -227,7 +239,7 @@ RaycastHit Physics3D::Raycast(Vec3 origin, Vec3 direction, float maxDistance, in
 std::vector<RaycastHit> Physics3D::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
                                               int layerMask) {
   SyncTransforms();
-  world_->updateAabbs();  // moved objects are found where they are now
+  UpdateStaleBounds();  // moved objects are found where they are now
   Vec3 dir = direction.Normalized();
   float length = std::min(maxDistance, kMaxRayDistance);
   if (dir == Vec3{} || !(length > 0)) return {};

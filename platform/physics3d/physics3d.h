@@ -92,6 +92,8 @@ class Physics3D : public EngineSystem {
   using Ledger = ContactLedger<Collider3D, ContactSample>;
 
   void SyncTransforms();
+  // Before a query: the engine's bounds of the bodies that moved since it last worked them out.
+  void UpdateStaleBounds();
   std::vector<Ledger::Touch> CollectTouches() const;
   void Deliver(const std::vector<Ledger::Event>& events);
   // Wakes sleeping bodies near a static object that code moved or made.

@@ -173,6 +173,7 @@ void Rigidbody::WritePose(Vec3 p, Quat q) {
   b->setWorldTransform(BodyPose(p, q));
   b->setInterpolationWorldTransform(b->getWorldTransform());
   b->activate(true);
+  boundsStale_ = true;
   transform().SetPosition(p);
   transform().SetRotation(q);
   RememberTransform();
@@ -216,6 +217,7 @@ void Rigidbody::SyncFromTransform() {
   b->setWorldTransform(BodyPose(p, q));
   b->setInterpolationWorldTransform(b->getWorldTransform());
   b->activate(true);
+  boundsStale_ = true;
 }
 
 void Rigidbody::RememberTransform() const {

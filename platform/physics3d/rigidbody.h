@@ -127,6 +127,10 @@ class Rigidbody : public Component {
   Vec3 shapeOffset_;
   Quat shapeRotation_;
   bool inWorld_ = false;
+  // The engine's bounds of the body may lag its pose: moved by hand, or by the last step (which
+  // works out every object's bounds before it moves the bodies). Queries bring only these up to
+  // date.
+  bool boundsStale_ = false;
 
   float mass_ = 1;
   float drag_ = 0;
