@@ -41,6 +41,50 @@ struct PairFilter : btOverlapFilterCallback {
   }
 };
 
+// The dispatcher's default distance at which a shape's contacts are kept: the reach of its
+// bounding sphere times the world's threshold. Worked out directly for boxes and spheres (the
+// engine computes their bounds for it).
+btScalar BreakingDistance(const btCollisionShape& shape) {
+  switch (shape.getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE:
+      return static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin().length() *
+             gContactBreakingThreshold;
+    case SPHERE_SHAPE_PROXYTYPE:
+      return static_cast<const btSphereShape&>(shape).getRadius() * btSqrt(btScalar(3)) *
+             gContactBreakingThreshold;
+    default:
+      return shape.getContactBreakingThreshold(gContactBreakingThreshold);
+  }
+}
+
+// Whether a pair with a trigger in it lies too far apart for the engine to keep a contact (the
+// engine's bounds hold the shapes, so the gap between them is at most the shapes' distance).
+bool TriggerPairApart(const btBroadphasePair& pair) {
+  const btBroadphaseProxy& p0 = *pair.m_pProxy0;
+  const btBroadphaseProxy& p1 = *pair.m_pProxy1;
+  btScalar gap = 0;
+  for (int i = 0; i < 3; ++i)
+    gap = std::max({gap, p0.m_aabbMin[i] - p1.m_aabbMax[i], p1.m_aabbMin[i] - p0.m_aabbMax[i]});
+  if (gap <= 0) return false;
+  auto* a = static_cast<const btCollisionObject*>(p0.m_clientObject);
+  auto* b = static_cast<const btCollisionObject*>(p1.m_clientObject);
+  if (a->hasContactResponse() && b->hasContactResponse()) return false;
+  // The smaller of the two is kept, as the dispatcher does; a hundredth to spare for rounding.
+  const btScalar keep =
+      std::min(BreakingDistance(*a->getCollisionShape()), BreakingDistance(*b->getCollisionShape()));
+  return gap > keep * btScalar(1.01);
+}
+
+// The engine tests every pair the broadphase holds, and a trigger's bounds overlap those of its
+// neighbours (a path of tiles). A trigger pair it has not yet looked at and that lies apart
+// cannot touch: it is left until it comes near. Pairs the engine has looked at go to it as ever,
+// so it keeps and ends their contacts as before, and what touches is the same.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                  const btDispatcherInfo& info) {
+  if (!pair.m_algorithm && TriggerPairApart(pair)) return;
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 struct WakeCallback : btBroadphaseAabbCallback {
   bool process(const btBroadphaseProxy* proxy) override {
     auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
@@ -60,6 +104,7 @@ Physics3D::Physics3D()
                                                        solver_.get(), config_.get())) {
   world_->setGravity(btVector3(kDefaultGravity.x, kDefaultGravity.y, kDefaultGravity.z));
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+  dispatcher_->setNearCallback(NearCallback);
 }
 
 Physics3D::~Physics3D() {
