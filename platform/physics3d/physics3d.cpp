@@ -94,14 +94,36 @@ struct WakeCallback : btBroadphaseAabbCallback {
 };
 }  // namespace
 
+// Before each step the engine works out the bounds of every object; most of ours have not moved
+// since it last did (a path of tiles), so only those that may have are brought up to date, in
+// the engine's order: dynamic bodies (their bounds reach to where they are heading), and the
+// bodies and colliders added or moved by hand since.
+class Physics3D::World : public btDiscreteDynamicsWorld {
+ public:
+  World(btCollisionDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+        btSequentialImpulseConstraintSolver* solver, btCollisionConfiguration* config)
+      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config) {}
+
+  void updateAabbs() override {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btCollisionObject* o = m_collisionObjects[i];
+      bool& stale = o->getUserIndex2() == kBodyLink
+                        ? static_cast<Rigidbody*>(o->getUserPointer())->boundsStale_
+                        : static_cast<Collider3D*>(o->getUserPointer())->boundsStale_;
+      if (stale || !o->isStaticOrKinematicObject()) updateSingleAabb(o);
+      stale = false;
+    }
+  }
+};
+
 Physics3D::Physics3D()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<PairFilter>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                       solver_.get(), config_.get())) {
+      world_(std::make_unique<World>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                     config_.get())) {
   world_->setGravity(btVector3(kDefaultGravity.x, kDefaultGravity.y, kDefaultGravity.z));
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
   dispatcher_->setNearCallback(NearCallback);
@@ -243,6 +265,10 @@ void Physics3D::UpdateStaleBounds() {
   for (Rigidbody* rb : bodies_) {
     if (rb->boundsStale_ && rb->inWorld_) world_->updateSingleAabb(rb->body_.get());
     rb->boundsStale_ = false;
+  }
+  for (Collider3D* c : colliders_) {
+    if (c->boundsStale_ && c->object_) world_->updateSingleAabb(c->object_.get());
+    c->boundsStale_ = false;
   }
 }
 

@@ -79,6 +79,7 @@ class Physics3D : public EngineSystem {
  private:
   friend class Rigidbody;
   friend class Collider3D;
+  class World;
   // A contact point of a pair: the closest points on a and on b, the normal from a towards b.
   struct ContactSample {
     Vec3 onA, onB;

@@ -58,6 +58,7 @@ void Rigidbody::AddToWorld() {
   // A body without solid colliders meets nothing; its triggers are objects of their own.
   physics_.world_->addRigidBody(body_.get(), group, colliders_.empty() ? 0 : MaskOf(group));
   inWorld_ = true;
+  boundsStale_ = true;  // added with bare bounds, which the step pads
   ApplyGravity();  // adding a body gives it the world's gravity
 }
 

@@ -127,9 +127,9 @@ class Rigidbody : public Component {
   Vec3 shapeOffset_;
   Quat shapeRotation_;
   bool inWorld_ = false;
-  // The engine's bounds of the body may lag its pose: moved by hand, or by the last step (which
-  // works out every object's bounds before it moves the bodies). Queries bring only these up to
-  // date.
+  // The engine's bounds of the body may lag its pose: added or moved by hand since they were
+  // worked out, or moved by the last step (which works out the bounds before it moves the
+  // bodies). Steps and queries bring only these up to date, and every dynamic body's at a step.
   bool boundsStale_ = false;
 
   float mass_ = 1;
