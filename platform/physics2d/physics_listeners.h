@@ -14,7 +14,7 @@ template <class Fn>
 void ForEachPhysicsListener(GameObject& object, Fn&& fn) {
   std::vector<Ref<Behaviour>> listeners;
   for (auto& c : object.components())
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) listeners.emplace_back(b);
+    if (Behaviour* b = c->asBehaviour()) listeners.emplace_back(b);
   for (auto& ref : listeners) {
     Behaviour* b = ref.get();
     if (!b || b->destroying() || !b->gameObject().activeInHierarchy()) continue;
