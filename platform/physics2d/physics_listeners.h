@@ -3,12 +3,20 @@
 // enabled or not (a disabled behaviour still keeps track of what touches it), unless the object
 // is inactive or the behaviour is being destroyed. The list is taken first and each entry checked
 // again right before its call, because an earlier callback may deactivate or destroy things.
+// A contact whose objects have no behaviour when the step's messages are made gets no message.
 #include <vector>
 
 #include "platform/object/behaviour.h"
 #include "platform/object/game_object.h"
 
 namespace platform {
+
+// Whether any behaviour on the object could hear a callback.
+inline bool HasPhysicsListeners(const GameObject& object) {
+  for (auto& c : object.components())
+    if (c->asBehaviour()) return true;
+  return false;
+}
 
 template <class Fn>
 void ForEachPhysicsListener(GameObject& object, Fn&& fn) {

@@ -209,10 +209,14 @@ void Physics3D::Deliver(const std::vector<Ledger::Event>& events) {
   };
   std::vector<Message> messages;
   auto side = [&](const Ledger::Event& e, Collider3D& self, Collider3D& other, bool isA) {
-    Message m{&self, &other, nullptr, e.begin, e.trigger, {}};
     Rigidbody* ownBody = self.attachedRigidbody();
-    if (ownBody && &ownBody->gameObject() != &self.gameObject())
-      m.bodyObject = &ownBody->gameObject();
+    GameObject* bodyObject = ownBody && &ownBody->gameObject() != &self.gameObject()
+                                 ? &ownBody->gameObject()
+                                 : nullptr;
+    if (!HasPhysicsListeners(self.gameObject()) &&
+        !(bodyObject && HasPhysicsListeners(*bodyObject)))
+      return;  // no behaviour to hear it
+    Message m{&self, &other, bodyObject, e.begin, e.trigger, {}};
     if (!e.trigger) {
       Collision3D& c = m.collision;
       c.collider = &other;
