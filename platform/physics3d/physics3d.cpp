@@ -264,15 +264,12 @@ void Physics3D::WakeAround(btCollisionObject& object) {
 // --- queries ---------------------------------------------------------------------------
 
 void Physics3D::UpdateStaleBounds() {
-  // Colliders with objects of their own update theirs as they move; every other bound is as the
-  // world would work it out now.
+  // Colliders with objects of their own update theirs as they move (one just made has bounds
+  // without the contact margin, which hold its shape all the same: the step adds the margin);
+  // every other bound is as the world would work it out now.
   for (Rigidbody* rb : bodies_) {
     if (rb->boundsStale_ && rb->inWorld_) world_->updateSingleAabb(rb->body_.get());
     rb->boundsStale_ = false;
-  }
-  for (Collider3D* c : colliders_) {
-    if (c->boundsStale_ && c->object_) world_->updateSingleAabb(c->object_.get());
-    c->boundsStale_ = false;
   }
 }
 
