@@ -5,7 +5,6 @@
 #include <string>
 
 #include "games/templates/daruzivozoz/player.h"
-
 #include "platform/object/game_object.h"
 #include "platform/physics2d/box_collider2d.h"
 #include "platform/render/sprite_renderer.h"
