@@ -118,6 +118,24 @@ struct WakeCallback : btBroadphaseAabbCallback {
     return true;
   }
 };
+
+// The engine's saveKinematicState for one body, or what it would set again: the velocities kept
+// for this pose, worked out when the body stood there through an earlier step.
+void SaveKinematicState(btRigidBody& body, std::unique_ptr<KinematicRest>& rest, btScalar dt) {
+  const btTransform& pose = body.getWorldTransform();
+  const bool still = Same(body.getInterpolationWorldTransform(), pose);
+  if (still && rest && rest->dt == dt && Same(rest->pose, pose)) {
+    if (!Same(body.getLinearVelocity(), rest->linear)) body.setLinearVelocity(rest->linear);
+    if (!Same(body.getAngularVelocity(), rest->angular)) body.setAngularVelocity(rest->angular);
+    body.setInterpolationLinearVelocity(rest->linear);
+    body.setInterpolationAngularVelocity(rest->angular);
+    return;
+  }
+  body.saveKinematicState(dt);
+  if (!still) return rest.reset();
+  if (!rest) rest = std::make_unique<KinematicRest>();
+  *rest = {pose, dt, body.getLinearVelocity(), body.getAngularVelocity()};
+}
 }  // namespace
 
 // Before each step the engine works out the bounds of every object; most of ours have not moved
@@ -129,6 +147,18 @@ class Physics3D::World : public btDiscreteDynamicsWorld {
   World(btCollisionDispatcher* dispatcher, btBroadphaseInterface* broadphase,
         btSequentialImpulseConstraintSolver* solver, btCollisionConfiguration* config)
       : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config) {}
+
+  // Before a step the engine works out each kinematic body's velocities from its move since the
+  // last step. A body that stands still (a path of tiles) gets the same ones at every step, so
+  // they are worked out once for its pose and then kept.
+  void saveKinematicState(btScalar dt) override {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
+      if (body && body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
+        SaveKinematicState(*body, static_cast<Rigidbody*>(body->getUserPointer())->kinematicRest_,
+                           dt);
+    }
+  }
 
   void updateAabbs() override {
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
