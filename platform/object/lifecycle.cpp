@@ -30,6 +30,7 @@ void Lifecycle::Attached(Component& c) {
   for (size_t& count : mayRun_) ++count;
   b->unstartedIndex_ = unstarted_.size();
   unstarted_.push_back(b);
+  unstartedIdle_.push_back(0);
   startsDue_ = true;
   if (buildDepth_ > 0)
     pendingWake_.push_back(b);
@@ -121,43 +122,6 @@ bool Lifecycle::Runnable(const Behaviour* b) const {
   return b && !b->destroying_ && b->awoken_ && b->enabled_ && b->gameObject().activeInHierarchy();
 }
 
-// Only behaviours that have not started are looked at; those that cannot start yet (inactive,
-// disabled, not awake) stay in the list for a later frame.
-void Lifecycle::RunStarts() {
-  // Only an attach, an activation or an enabling can make a waiting behaviour ready to start.
-  if (!startsDue_) return;
-  startsDue_ = false;
-  const size_t n = unstarted_.size();
-  size_t kept = 0;
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = unstarted_[i];
-    if (!b || b->started_) continue;
-    if (!Runnable(b)) {
-      b->unstartedIndex_ = kept;
-      unstarted_[kept++] = b;
-      continue;
-    }
-    b->started_ = true;
-    MayRun(*b);
-    b->Start();  // may add behaviours: they land after `n`
-  }
-  unstarted_.erase(unstarted_.begin() + kept, unstarted_.begin() + n);
-  for (size_t i = kept; i < unstarted_.size(); ++i)
-    if (unstarted_[i]) unstarted_[i]->unstartedIndex_ = i;
-}
-
-void Lifecycle::NoteNoStep(Behaviour& b, uint8_t step) {
-  if (b.lifecycleIndex_ >= behaviours_.size() || behaviours_[b.lifecycleIndex_] != &b) return;
-  uint8_t& notes = skips_[b.lifecycleIndex_];
-  if (!(notes & step)) --mayRun_[StepSlot(step)];
-  notes |= step;
-}
-
-void Lifecycle::MayRun(Behaviour& b) {
-  if (b.lifecycleIndex_ < behaviours_.size() && behaviours_[b.lifecycleIndex_] == &b)
-    skips_[b.lifecycleIndex_] &= uint8_t(~kIdle);
-}
-
 namespace {
 // True when each of the eight notes from `notes` has a bit of `mask`.
 bool AllSkipped(const uint8_t* notes, uint8_t mask) {
@@ -170,6 +134,70 @@ bool AllSkipped(const uint8_t* notes, uint8_t mask) {
   return (word & ones) == ones;
 }
 }  // namespace
+
+// Only behaviours that have not started are looked at; those that cannot start yet (inactive,
+// disabled, not awake) stay in the list for a later frame, noted idle until they wake: a
+// screen's hidden widgets cost a bit each when something else starts. A started or deleted one
+// leaves a hole, closed once there are many.
+void Lifecycle::RunStarts() {
+  // Only an attach, an activation or an enabling can make a waiting behaviour ready to start.
+  if (!startsDue_) return;
+  startsDue_ = false;
+  const size_t n = unstarted_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if ((i & 7) == 0) {
+      while (i + 8 <= n && AllSkipped(&unstartedIdle_[i], 1)) i += 8;
+      if (i >= n) break;
+    }
+    if (unstartedIdle_[i]) continue;
+    Behaviour* b = unstarted_[i];
+    if (!Runnable(b)) {
+      unstartedIdle_[i] = 1;
+      continue;
+    }
+    LeaveUnstarted(*b);
+    b->started_ = true;
+    MayRun(*b);
+    b->Start();  // may add behaviours: they land after `n`
+  }
+  if (unstartedHoles_ * 8 >= unstarted_.size()) CompactUnstarted();
+}
+
+void Lifecycle::LeaveUnstarted(Behaviour& b) {
+  if (b.unstartedIndex_ >= unstarted_.size() || unstarted_[b.unstartedIndex_] != &b) return;
+  unstarted_[b.unstartedIndex_] = nullptr;
+  unstartedIdle_[b.unstartedIndex_] = 1;  // a hole is never looked at
+  ++unstartedHoles_;
+}
+
+void Lifecycle::CompactUnstarted() {
+  size_t kept = 0;
+  for (size_t i = 0; i < unstarted_.size(); ++i) {
+    Behaviour* b = unstarted_[i];
+    if (!b) continue;
+    b->unstartedIndex_ = kept;
+    unstarted_[kept] = b;
+    unstartedIdle_[kept] = unstartedIdle_[i];
+    ++kept;
+  }
+  unstarted_.resize(kept);
+  unstartedIdle_.resize(kept);
+  unstartedHoles_ = 0;
+}
+
+void Lifecycle::NoteNoStep(Behaviour& b, uint8_t step) {
+  if (b.lifecycleIndex_ >= behaviours_.size() || behaviours_[b.lifecycleIndex_] != &b) return;
+  uint8_t& notes = skips_[b.lifecycleIndex_];
+  if (!(notes & step)) --mayRun_[StepSlot(step)];
+  notes |= step;
+}
+
+void Lifecycle::MayRun(Behaviour& b) {
+  if (b.lifecycleIndex_ < behaviours_.size() && behaviours_[b.lifecycleIndex_] == &b)
+    skips_[b.lifecycleIndex_] &= uint8_t(~kIdle);
+  if (b.unstartedIndex_ < unstarted_.size() && unstarted_[b.unstartedIndex_] == &b)
+    unstartedIdle_[b.unstartedIndex_] = 0;
+}
 
 // A behaviour without its own version of the step, or found unable to run since the last change
 // that may let it run, is skipped before it is looked at: a hidden panel's widgets cost a byte.
@@ -220,8 +248,7 @@ void Lifecycle::Retire(Behaviour& b) {
     skips_[b.lifecycleIndex_] = kSkipAll;
     ++holes_;
   }
-  if (b.unstartedIndex_ < unstarted_.size() && unstarted_[b.unstartedIndex_] == &b)
-    unstarted_[b.unstartedIndex_] = nullptr;
+  LeaveUnstarted(b);
 }
 
 // Children before their parent. By index and until nothing is new: an OnDestroy may add

@@ -68,6 +68,8 @@ class Lifecycle {
   void DeleteObjects(const std::vector<Ref<GameObject>>& objects);
   void DeleteComponent(Component& component);
   void CompactBehaviours();
+  void LeaveUnstarted(Behaviour& b);
+  void CompactUnstarted();
   void MayRun(Behaviour& b);
   bool Runnable(const Behaviour* b) const;
   template <class Step>
@@ -87,7 +89,11 @@ class Lifecycle {
   // nobody can take is not walked.
   size_t mayRun_[3] = {0, 0, 0};
   static int StepSlot(uint8_t step) { return step == 1 ? 0 : step == 2 ? 1 : 2; }
-  std::vector<Behaviour*> unstarted_;  // creation order; null where one was deleted
+  std::vector<Behaviour*> unstarted_;  // creation order; null where one started or was deleted
+  // Beside each of unstarted_: 1 for a hole, or for one found unable to start and not woken
+  // since (only a wake, on an activation or an enabling, can let it start).
+  std::vector<uint8_t> unstartedIdle_;
+  size_t unstartedHoles_ = 0;
   std::vector<Behaviour*> pendingWake_;
   std::vector<Ref<GameObject>> destroyedObjects_;
   std::vector<Ref<Component>> destroyedComponents_;
