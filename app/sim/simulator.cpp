@@ -89,7 +89,9 @@ Result<> PlayStart(const PlayerKind& kind, const std::filesystem::path& dataDir,
   AddStandardSteps(bot);
   engine.Get<InputSystem>();
   engine.Get<EventSystem>();
-  engine.Get<Graphics>().Open({DisplayMode::None, options.size});
+  DisplayOptions display{DisplayMode::None, options.size};
+  display.neverSeen = true;  // nothing is drawn or captured: tints and scroll clamps rest
+  engine.Get<Graphics>().Open(display);
   app::RegisterScenes(engine.scenes(), app::MissionGames::StandIns);
   engine.scenes().LoadNow(0);
   const double limit = kSecondsPerMission * (kind.missionsPerStart + 2) +
