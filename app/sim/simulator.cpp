@@ -64,6 +64,7 @@ bool RunFrames(Engine& engine, SimBot& bot, DateTime clock, double limit, double
 Result<> PlayStart(const PlayerKind& kind, const std::filesystem::path& dataDir, DateTime clock,
                    uint64_t seed, Earnings& earned, double& appSeconds, int& cutOff) {
   ResetAppStatics();
+  Application::SetUnwatched(true);  // nothing is drawn, captured or heard
   app::AppOptions options;
   options.dataDir = dataDir.string();
   options.headless = true;
@@ -89,9 +90,7 @@ Result<> PlayStart(const PlayerKind& kind, const std::filesystem::path& dataDir,
   AddStandardSteps(bot);
   engine.Get<InputSystem>();
   engine.Get<EventSystem>();
-  DisplayOptions display{DisplayMode::None, options.size};
-  display.neverSeen = true;  // nothing is drawn or captured: tints and scroll clamps rest
-  engine.Get<Graphics>().Open(display);
+  engine.Get<Graphics>().Open({DisplayMode::None, options.size});
   app::RegisterScenes(engine.scenes(), app::MissionGames::StandIns);
   engine.scenes().LoadNow(0);
   const double limit = kSecondsPerMission * (kind.missionsPerStart + 2) +

@@ -25,9 +25,6 @@ struct DisplayOptions {
   // screen allows (window_place.h), and remember the place on closing (<data>/window.txt).
   bool fitScreen = false;
   std::string title = "Game Hub";
-  // No display only: nothing will be drawn or captured in this run (the economy simulator), so
-  // what only keeps the picture right (a button's tint, a scroll view's clamp) may rest.
-  bool neverSeen = false;
 };
 
 class Display {

@@ -34,7 +34,6 @@ bool Graphics::Open(const DisplayOptions& options) {
   if (!next) next = std::make_unique<NullDisplay>(options.size);
   display_ = std::move(next);
   mode_ = ok ? options.mode : DisplayMode::None;
-  neverSeen_ = options.mode == DisplayMode::None && options.neverSeen;
   if (display_->renderer()) context_ = std::make_unique<DrawContext>(display_->renderer());
   return ok;
 }

@@ -27,8 +27,6 @@ class Graphics : public EngineSystem {
   // Switches to a display; on failure logs, keeps the screen size and draws nothing.
   bool Open(const DisplayOptions& options);
   DisplayMode mode() const { return mode_; }
-  // Opened with no display for a run that nobody sees (DisplayOptions::neverSeen).
-  bool neverSeen() const { return neverSeen_; }
   PixelSize screenSize() const { return display_->size(); }
 
   void Draw() override;
@@ -52,7 +50,6 @@ class Graphics : public EngineSystem {
   void DrawScene(DrawContext& ctx, PixelSize size, bool mayKeepLastFrame = false);
 
   DisplayMode mode_ = DisplayMode::None;
-  bool neverSeen_ = false;
   std::unique_ptr<Display> display_;
   std::unique_ptr<DrawContext> context_;
   std::unique_ptr<OffscreenDisplay> captureDisplay_;

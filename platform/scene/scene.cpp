@@ -4,8 +4,10 @@
 
 namespace platform {
 
-Scene::Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {}
+Scene::Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {
+  GameObject::NoteTreeChange();
+}
 
-Scene::~Scene() = default;
+Scene::~Scene() { GameObject::NoteTreeChange(); }
 
 }  // namespace platform

@@ -93,6 +93,7 @@ void SceneManager::Keep(GameObject& root) {
   };
   move(root);
   persistent_->roots_.push_back(std::move(owned));
+  GameObject::NoteTreeChange();
   lifecycle_.MovedWhileDestroyed(root);
 }
 
