@@ -11,12 +11,9 @@ namespace platform {
 namespace {
 Lifecycle& lifecycle() { return Engine::Current().lifecycle(); }
 thread_local uint64_t reparentCount = 0;
-thread_local uint64_t treeChangeCount = 0;
 }  // namespace
 
 uint64_t GameObject::ReparentCount() { return reparentCount; }
-uint64_t GameObject::TreeChangeCount() { return treeChangeCount; }
-void GameObject::NoteTreeChange() { ++treeChangeCount; }
 
 GameObject::GameObject(std::string name, Scene& scene, Kind kind)
     : name_(std::move(name)), scene_(&scene) {
@@ -28,15 +25,9 @@ GameObject::GameObject(std::string name, Scene& scene, Kind kind)
     transform_ = std::make_unique<Transform>();
   }
   transform_->owner_ = this;
-  NoteTreeChange();
 }
 
-GameObject::~GameObject() { NoteTreeChange(); }
-
-void GameObject::SetName(std::string n) {
-  name_ = std::move(n);
-  NoteTreeChange();
-}
+GameObject::~GameObject() = default;
 
 GameObject& GameObject::Create(const std::string& name, GameObject* parent, Kind kind) {
   Scene& scene = parent ? *parent->scene_ : Engine::Current().scenes().activeScene();
@@ -106,7 +97,6 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     scene_->roots_.push_back(std::move(self));
   }
   ++reparentCount;
-  NoteTreeChange();
   transform_->MarkChanged();
   lifecycle().MovedWhileDestroyed(*this);
   if (worldPositionStays) {
@@ -135,7 +125,6 @@ void GameObject::SetSiblingIndex(int index) {
   auto self = std::move(list[from]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + to, std::move(self));
-  NoteTreeChange();
 }
 
 void Destroy(GameObject& object) { lifecycle().MarkDestroyed(object); }

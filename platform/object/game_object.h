@@ -35,7 +35,7 @@ class GameObject {
   GameObject& operator=(const GameObject&) = delete;
 
   const std::string& name() const { return name_; }
-  void SetName(std::string n);
+  void SetName(std::string n) { name_ = std::move(n); }
   const std::string& tag() const { return tag_; }
   void SetTag(std::string t) { tag_ = std::move(t); }
   bool CompareTag(const std::string& t) const { return tag_ == t; }
@@ -84,9 +84,6 @@ class GameObject {
   // Counts the changes of parent of every object on this thread: something found by a walk up
   // the tree (a body above a collider) holds while the count stands.
   static uint64_t ReparentCount();
-  // Counts the changes of the trees of objects on this thread (an object made, deleted, renamed,
-  // moved or reordered, a scene made or deleted): a search by name holds while the count stands.
-  static uint64_t TreeChangeCount();
   int siblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling() { SetSiblingIndex(int(1u << 30)); }
@@ -105,7 +102,6 @@ class GameObject {
   friend class Lifecycle;
   friend class SceneManager;
   GameObject(std::string name, Scene& scene, Kind kind);
-  static void NoteTreeChange();
   void Attach(std::unique_ptr<Component> c);
   void RefreshActiveInHierarchy(bool parentActive);
   template <class T>

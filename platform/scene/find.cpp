@@ -1,7 +1,6 @@
 #include "platform/scene/find.h"
 
 #include <string_view>
-#include <unordered_map>
 
 #include "platform/scene/engine.h"
 
@@ -24,34 +23,6 @@ GameObject* FindActive(GameObject& o, std::string_view name, std::string_view re
     if (GameObject* f = FindActive(*child, name, rest)) return f;
   return nullptr;
 }
-
-// The objects of the loaded scenes by name, depth first, active or not, each list made at its
-// first search: players' taps and the games look up the same few names again and again, and
-// the trees change far less often than they are searched.
-struct NameIndex {
-  uint64_t treeChanges = ~0ull;  // GameObject::TreeChangeCount() when the lists were made
-  std::unordered_map<std::string, std::vector<GameObject*>> byName;
-};
-
-void Collect(GameObject& o, const std::string& name, std::vector<GameObject*>& out) {
-  if (o.name() == name) out.push_back(&o);
-  for (auto& child : o.children()) Collect(*child, name, out);
-}
-
-const std::vector<GameObject*>& Named(const std::string& name) {
-  static thread_local NameIndex index;
-  if (index.treeChanges != GameObject::TreeChangeCount()) {
-    index.byName.clear();
-    index.treeChanges = GameObject::TreeChangeCount();
-  }
-  auto [it, made] = index.byName.try_emplace(name);
-  if (made) {
-    auto& scenes = Engine::Current().scenes();
-    for (Scene* s : {&scenes.activeScene(), &scenes.persistentScene()})
-      for (auto& root : s->rootObjects()) Collect(*root, name, it->second);
-  }
-  return it->second;
-}
 }  // namespace
 
 void ForEachObject(const std::function<void(GameObject&)>& visit) {
@@ -63,13 +34,8 @@ void ForEachObject(const std::function<void(GameObject&)>& visit) {
 GameObject* FindObject(const std::string& nameOrPath) {
   const std::string_view path = nameOrPath;
   const auto slash = path.find('/');
-  if (slash == std::string_view::npos) {
-    for (GameObject* o : Named(nameOrPath))
-      if (o->activeInHierarchy()) return o;
-    return nullptr;
-  }
   const std::string_view first = path.substr(0, slash);
-  const std::string_view rest = path.substr(slash + 1);
+  const std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
   auto& scenes = Engine::Current().scenes();
   for (Scene* s : {&scenes.activeScene(), &scenes.persistentScene()})
     for (auto& root : s->rootObjects())

@@ -4,10 +4,8 @@
 
 namespace platform {
 
-Scene::Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {
-  GameObject::NoteTreeChange();
-}
+Scene::Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {}
 
-Scene::~Scene() { GameObject::NoteTreeChange(); }
+Scene::~Scene() = default;
 
 }  // namespace platform

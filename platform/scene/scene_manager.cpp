@@ -93,7 +93,6 @@ void SceneManager::Keep(GameObject& root) {
   };
   move(root);
   persistent_->roots_.push_back(std::move(owned));
-  GameObject::NoteTreeChange();
   lifecycle_.MovedWhileDestroyed(root);
 }
 
