@@ -32,6 +32,9 @@ struct AppOptions {
   bool physicsDebug = false;  // --physics-debug: collider outlines over every scene
   bool standIns =
       false;             // --stand-ins: the mission games' scenes are their point-per-tap stand-ins
+  // The economy simulator's players: their store files live for one run and only this process
+  // opens them (SettingsStore::FileUse::Scratch). Not an option of the app.
+  bool scratchStore = false;
   bool help = false;     // --help: print Usage() and exit
   bool version = false;  // --version: print the version and exit
 };

@@ -50,7 +50,9 @@ Result<> PrepareRun(const AppOptions& options) {
   }
   if (options.seed) Random::InitState(int32_t(*options.seed));
 
-  Prefs::Open(files::DataDir() / SettingsStore::kFileName);
+  Prefs::Open(files::DataDir() / SettingsStore::kFileName,
+              options.scratchStore ? SettingsStore::FileUse::Scratch
+                                   : SettingsStore::FileUse::Shared);
   return {};
 }
 

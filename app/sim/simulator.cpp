@@ -72,6 +72,7 @@ Result<> PlayStart(const PlayerKind& kind, const std::filesystem::path& dataDir,
   options.clock = clock.ToIsoString();
   options.seed = seed;
   options.standIns = true;
+  options.scratchStore = true;  // the player's folder goes at the end of the run
   if (auto prepared = app::PrepareRun(options); !prepared) return prepared;
   Clock::Set(clock);
   Engine engine;
