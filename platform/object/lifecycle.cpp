@@ -27,6 +27,7 @@ void Lifecycle::Attached(Component& c) {
   b->lifecycleIndex_ = behaviours_.size();
   behaviours_.push_back(b);
   skips_.push_back(0);
+  NoteMayRun(b->lifecycleIndex_);
   for (size_t& count : mayRun_) ++count;
   b->unstartedIndex_ = unstarted_.size();
   unstarted_.push_back(b);
@@ -192,34 +193,52 @@ void Lifecycle::NoteNoStep(Behaviour& b, uint8_t step) {
   notes |= step;
 }
 
+void Lifecycle::NoteMayRun(size_t index) {
+  const size_t group = index / kGroup;
+  if (group >= groupsSkipped_.size()) groupsSkipped_.resize(group + 1, 0);
+  groupsSkipped_[group] = 0;
+}
+
 void Lifecycle::MayRun(Behaviour& b) {
-  if (b.lifecycleIndex_ < behaviours_.size() && behaviours_[b.lifecycleIndex_] == &b)
+  if (b.lifecycleIndex_ < behaviours_.size() && behaviours_[b.lifecycleIndex_] == &b) {
     skips_[b.lifecycleIndex_] &= uint8_t(~kIdle);
+    NoteMayRun(b.lifecycleIndex_);
+  }
   if (b.unstartedIndex_ < unstarted_.size() && unstarted_[b.unstartedIndex_] == &b)
     unstartedIdle_[b.unstartedIndex_] = 0;
 }
 
 // A behaviour without its own version of the step, or found unable to run since the last change
-// that may let it run, is skipped before it is looked at: a hidden panel's widgets cost a byte.
+// that may let it run, is skipped before it is looked at: a hidden panel's widgets cost a byte,
+// and a group of them in which nothing can run since the last pass that found so, a bit.
 template <class Step>
 void Lifecycle::RunStep(uint8_t skip, Step step) {
-  if (mayRun_[StepSlot(skip)] == 0) return;  // nobody left with such a step (FixedUpdate, often)
+  const int slot = StepSlot(skip);
+  if (mayRun_[slot] == 0) return;  // nobody left with such a step (FixedUpdate, often)
+  const uint8_t groupBit = uint8_t(1u << slot);
   const size_t n = behaviours_.size();
   const uint8_t mask = skip | kIdle;
-  for (size_t i = 0; i < n; ++i) {
-    // Eight notes at a time while all eight are skipped: a screen's thousand hidden widgets
-    // cost a hundred and twenty-five reads.
-    if ((i & 7) == 0) {
-      while (i + 8 <= n && AllSkipped(&skips_[i], mask)) i += 8;
-      if (i >= n) break;
+  for (size_t first = 0; first < n; first += kGroup) {
+    if (groupsSkipped_[first / kGroup] & groupBit) continue;
+    const size_t end = std::min(n, first + kGroup);
+    bool ran = false;
+    for (size_t i = first; i < end; ++i) {
+      // Eight notes at a time while all eight are skipped.
+      if ((i & 7) == 0) {
+        while (i + 8 <= end && AllSkipped(&skips_[i], mask)) i += 8;
+        if (i >= end) break;
+      }
+      if (skips_[i] & mask) continue;
+      Behaviour* b = behaviours_[i];
+      if (!b) continue;
+      if (b->started_ && Runnable(b)) {
+        ran = true;  // its step may wake others: the group is looked at again next time
+        step(*b);
+      } else {
+        skips_[i] |= kIdle;
+      }
     }
-    if (skips_[i] & mask) continue;
-    Behaviour* b = behaviours_[i];
-    if (!b) continue;
-    if (b->started_ && Runnable(b))
-      step(*b);
-    else
-      skips_[i] |= kIdle;
+    if (!ran) groupsSkipped_[first / kGroup] |= groupBit;
   }
 }
 
@@ -322,6 +341,7 @@ void Lifecycle::CompactBehaviours() {
   }
   behaviours_.resize(kept);
   skips_.resize(kept);
+  groupsSkipped_.assign((kept + kGroup - 1) / kGroup, 0);
   holes_ = 0;
 }
 

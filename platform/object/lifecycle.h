@@ -71,6 +71,7 @@ class Lifecycle {
   void LeaveUnstarted(Behaviour& b);
   void CompactUnstarted();
   void MayRun(Behaviour& b);
+  void NoteMayRun(size_t index);
   bool Runnable(const Behaviour* b) const;
   template <class Step>
   void RunStep(uint8_t skip, Step step);
@@ -81,6 +82,10 @@ class Lifecycle {
   // that few behaviours have, or in a scene of many hidden ones, reads these bytes, not every
   // behaviour (a large scene's are not in cache).
   std::vector<uint8_t> skips_;
+  // Per group of kGroup of behaviours_, a bit per step (StepSlot): a pass found every one of the
+  // group skipped, and none has been added or woken since.
+  static constexpr size_t kGroup = 64;
+  std::vector<uint8_t> groupsSkipped_;
   // Found not runnable (not started, disabled, inactive or being destroyed) by a pass; cleared
   // when it starts or wakes (every enabling and activation wakes it).
   static constexpr uint8_t kIdle = 0x80;
