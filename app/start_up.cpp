@@ -50,9 +50,7 @@ Result<> PrepareRun(const AppOptions& options) {
   }
   if (options.seed) Random::InitState(int32_t(*options.seed));
 
-  Prefs::Open(files::DataDir() / SettingsStore::kFileName,
-              options.scratchStore ? SettingsStore::FileUse::Scratch
-                                   : SettingsStore::FileUse::Shared);
+  if (!options.keepBoundStore) Prefs::Open(files::DataDir() / SettingsStore::kFileName);
   return {};
 }
 

@@ -72,7 +72,7 @@ Result<> PlayStart(const PlayerKind& kind, const std::filesystem::path& dataDir,
   options.clock = clock.ToIsoString();
   options.seed = seed;
   options.standIns = true;
-  options.scratchStore = true;  // the player's folder goes at the end of the run
+  options.keepBoundStore = true;  // the player's settings, bound by RunPlayer
   if (auto prepared = app::PrepareRun(options); !prepared) return prepared;
   Clock::Set(clock);
   Engine engine;
@@ -125,6 +125,9 @@ Result<PlayerRecord> RunPlayer(const RunSettings& settings, int player,
   const PlayerKind& kind = settings.KindOf(player);
   const DateTime firstDay = *DateTime::ParseIso(kFirstDay);
   record.player = player;
+  // The player's settings live in memory from one start to the next, as the store's own copy of
+  // its file does: the file would only be written for a folder the run throws away.
+  Prefs::UseMemoryStore();
   for (int d = 0; d < settings.days; ++d) {
     PlayerDay day;
     for (int s = 0; s < kind.startsPerDay; ++s) {
@@ -147,7 +150,6 @@ Result<PlayerRecord> RunPlayer(const RunSettings& settings, int player,
     if (StopRequested()) return Fail("interrupted");
   }
   record.level = LevelUpWindow::CurrentLevel();
-  Prefs::UseMemoryStore();  // lets go of the folder
   return record;
 }
 
@@ -193,7 +195,7 @@ Result<SimRun> RunSimulation(const RunSettings& settings, const std::filesystem:
     if (!settings.shard.Has(p)) continue;
     const auto dataDir = std::filesystem::path(scratch) / ("player-" + std::to_string(p));
     auto record = RunPlayer(settings, p, dataDir, progress);
-    Prefs::UseMemoryStore();
+    Prefs::UseMemoryStore();  // the player's settings go with their folder
     std::filesystem::remove_all(dataDir, ec);
     if (!record) {
       std::filesystem::remove_all(scratch, ec);

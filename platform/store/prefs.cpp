@@ -10,9 +10,9 @@ std::unique_ptr<SettingsStore>& bound() {
 }
 }  // namespace
 
-void Open(const std::filesystem::path& file, SettingsStore::FileUse use) {
+void Open(const std::filesystem::path& file) {
   bound().reset();  // close the old file before a new one (maybe the same) is opened
-  bound() = std::make_unique<SettingsStore>(file, use);
+  bound() = std::make_unique<SettingsStore>(file);
 }
 
 void UseMemoryStore() { bound() = std::make_unique<SettingsStore>(); }

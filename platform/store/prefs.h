@@ -12,8 +12,7 @@ namespace platform::Prefs {
 
 // Opens the app's store file (normally files::DataDir() / SettingsStore::kFileName) and binds
 // the calls below to it; the previous store is closed.
-void Open(const std::filesystem::path& file,
-          SettingsStore::FileUse use = SettingsStore::FileUse::Shared);
+void Open(const std::filesystem::path& file);
 // Binds the calls below to a fresh, empty store in memory (tests).
 void UseMemoryStore();
 // The bound store.

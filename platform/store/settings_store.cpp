@@ -116,7 +116,7 @@ namespace {}  // namespace
 
 SettingsStore::SettingsStore() = default;
 
-SettingsStore::SettingsStore(fs::path file, FileUse use) : file_(std::move(file)), use_(use) {
+SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
   std::error_code ec;
   // A new file holds nothing to keep a copy of; its identity reaches the file at its first
   // checkpoint (the clean end of the run at the latest), so the first start stays cheap.
@@ -139,7 +139,7 @@ SettingsStore::SettingsStore(fs::path file, FileUse use) : file_(std::move(file)
   }
   if (rc == SQLITE_OK) {
     KeepIdentity(existed);
-    if (existed && use_ == FileUse::Shared) KeepLastGoodCopy();
+    if (existed) KeepLastGoodCopy();
     return;
   }
   Close();
@@ -201,13 +201,6 @@ int SettingsStore::TryOpen(std::string& error) {
   }
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
   sqlite3_commit_hook(db_, NoteCommit, nullptr);
-  // Nobody else opens a scratch file: its locks are taken at the first read and kept.
-  if (use_ == FileUse::Scratch &&
-      (rc = sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr)) !=
-          SQLITE_OK) {
-    error = sqlite3_errmsg(db_);
-    return rc;
-  }
   // A new file holds nothing yet: it is put in its journal mode before its table is made,
   // without flushes (made in the default journal mode, it was flushed to disk eight times).
   const std::string freshPragmas = std::string("PRAGMA synchronous=OFF; ") + kJournalMode;

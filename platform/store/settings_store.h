@@ -9,7 +9,7 @@
 //
 // Stored progress is never replaced or dropped unseen:
 // - Each open keeps a copy of the store as it opened ("<file>.last-good", SQLite's online
-//   backup; a few pages); a scratch file (FileUse::Scratch) keeps none.
+//   backup; a few pages).
 // - A write-ahead log beside the file that is not the store's own (copied from another
 //   database) is set aside as "<file>.foreign-wal-<n>" before SQLite could replay it. Each store
 //   holds a random identity under kIdentityKey, kept in the file itself, not only in its log:
@@ -45,16 +45,10 @@ class SettingsStore {
   // is first opened and kept by DeleteAll.
   static constexpr const char* kIdentityKey = "StoreIdentity";
 
-  // How the file is used. Shared: the app's own file, which other programs may open while the
-  // app runs and which must outlive anything (the default). Scratch: a file that lives for one
-  // run and that no other program opens (the economy simulator's players): SQLite takes its
-  // locks once for the connection, not at every write, and no last good copy is kept.
-  enum class FileUse { Shared, Scratch };
-
   // A store kept in memory only: nothing is saved (tests, tools).
   SettingsStore();
   // Opens or creates the store file (its folder too); see above for bad files.
-  explicit SettingsStore(std::filesystem::path file, FileUse use = FileUse::Shared);
+  explicit SettingsStore(std::filesystem::path file);
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
@@ -152,7 +146,6 @@ class SettingsStore {
   void Run(sqlite3_stmt* statement, std::string_view what);
 
   std::filesystem::path file_;
-  FileUse use_ = FileUse::Shared;
   std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> cache_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;

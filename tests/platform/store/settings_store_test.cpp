@@ -66,23 +66,6 @@ TEST_F(SettingsStoreTest, ValuesSurviveReopen) {
   EXPECT_EQ(store->GetInt("Retyped", -1), -1);
 }
 
-// The simulator's players: writes still go through to the file, which is an ordinary store for
-// the next open, but the file's locks are held for the connection and no copy is kept.
-TEST_F(SettingsStoreTest, AScratchFileKeepsItsValuesButNoCopy) {
-  for (int tickets : {5, 6}) {
-    SettingsStore store(file, SettingsStore::FileUse::Scratch);
-    EXPECT_TRUE(store.persistent());
-    EXPECT_EQ(store.GetInt("Tickets", -1), tickets == 5 ? -1 : 5);
-    store.SetInt("Tickets", tickets);
-    store.SetString("Name", "scratch");
-  }
-  EXPECT_FALSE(fs::exists(file.string() + ".last-good"));
-  auto shared = Open();
-  EXPECT_EQ(shared->GetInt("Tickets"), 6);
-  EXPECT_EQ(shared->GetString("Name"), "scratch");
-  EXPECT_TRUE(fs::exists(file.string() + ".last-good"));
-}
-
 TEST_F(SettingsStoreTest, AbsentKeysAndWrongTypesReadAsDefault) {
   auto store = Open();
   store->SetInt("i", 5);
