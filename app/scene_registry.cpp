@@ -43,10 +43,10 @@ void RegisterMissionGames(platform::SceneManager& scenes) {
 
 void RegisterScenes(platform::SceneManager& scenes, MissionGames missions) {
   competitions::RegisterCompetitionFeatures();  // hub tiles and tournament screens
-  RegisterHubFeature("SpinWheelButton", BuildHubSpinWheel);
-  RegisterHubFeature("LottoButton", BuildHubLotto);
-  RegisterHubFeature("ProfileButton", BuildProfile);
-  RegisterHubScenes(scenes);  // 0 start-up, 1 hub
+  core::RegisterHubFeature("SpinWheelButton", rewards::BuildHubSpinWheel);
+  core::RegisterHubFeature("LottoButton", rewards::BuildHubLotto);
+  core::RegisterHubFeature("ProfileButton", account::BuildProfile);
+  core::RegisterHubScenes(scenes);  // 0 start-up, 1 hub
   if (missions == MissionGames::StandIns)
     placeholder::RegisterMissionScenes(scenes);  // 2..6 as point-per-tap stand-ins
   else
@@ -67,7 +67,7 @@ void RegisterScenes(platform::SceneManager& scenes, MissionGames missions) {
   // Tool scenes, out of the hub's reach: the runtime's demo, the ad gate's test scene and the
   // mission stand-ins (103 to 107) that tests play sessions with.
   scenes.Register(kDemoScene, "Demo", BuildDemoScene);
-  scenes.Register(kAdsDemoScene, "Ads", BuildAdsDemoScene);
+  scenes.Register(kAdsDemoScene, "Ads", ads::BuildAdsDemoScene);
   templates::RegisterConsentScene(scenes);  // 102, the template games' ad choices
   placeholder::RegisterStandInScenes(scenes);
 }

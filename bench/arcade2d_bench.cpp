@@ -41,10 +41,10 @@ void PlayFrames(benchmark::State& state, int scene,
   registerScene(engine.scenes());
   bench::OpenFromStart(engine, scene);
   auto replay = [&] {
-    MainManager::PrevScene = 1;
+    core::MainManager::PrevScene = 1;
     engine.scenes().LoadNow(scene);
     engine.Frame(kFrame);
-    InGameUi::instance->PlayGameFunc();
+    core::InGameUi::instance->PlayGameFunc();
     engine.Frame(kFrame);
   };
   replay();
@@ -74,7 +74,7 @@ void BM_ApplePenFrameDuringPlay(benchmark::State& state) {
   PlayFrames(
       state, applepen::kBuildIndex, applepen::RegisterApplePenScene,
       [](int frame) { return frame % 10 == 1; },
-      [&] { return ++frames % 1200 == 0 || !GamesManager::GameStarted; });
+      [&] { return ++frames % 1200 == 0 || !core::GamesManager::GameStarted; });
 }
 BENCHMARK(BM_ApplePenFrameDuringPlay)->Unit(benchmark::kMicrosecond);
 

@@ -46,7 +46,7 @@ void BM_BallFallFrameDuringPlay(benchmark::State& state) {
   }
   state.counters["games"] = float(games);
   state.counters["deaths"] = float(deaths);
-  state.counters["score"] = float(GamesManager::Score);
+  state.counters["score"] = float(core::GamesManager::Score);
 }
 BENCHMARK(BM_BallFallFrameDuringPlay)->Unit(benchmark::kMicrosecond);
 

@@ -26,7 +26,7 @@ void BM_BallJumpFrameDuringPlay(benchmark::State& state) {
   game.colors.assign(5, game.colors.front());
   for (const char* saw : {"SawLeft", "SawRight"}) FindObject(saw)->SetActive(false);
   engine.Frame(1.0f / 60);
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   auto& ball = *FindObjectOfType<BallJump_Ball>();
   game.BallRB->SetGravityScale(BallJumpGame::kPlayGravity);  // as after the first tap
   for (auto _ : state) {
@@ -35,7 +35,7 @@ void BM_BallJumpFrameDuringPlay(benchmark::State& state) {
     engine.Frame(1.0f / 60);
   }
   state.counters["lost"] = ball.gameLosed() ? 1 : 0;
-  state.counters["score"] = float(GamesManager::Score);
+  state.counters["score"] = float(core::GamesManager::Score);
 }
 BENCHMARK(BM_BallJumpFrameDuringPlay)->Unit(benchmark::kMicrosecond);
 

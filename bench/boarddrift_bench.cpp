@@ -125,7 +125,7 @@ void BM_BoardDriftFrameDuringPlay(benchmark::State& state) {
   RegisterBoardDriftScene(engine.scenes());
   bench::OpenFromStart(engine, kBuildIndex);
   engine.Frame(1.0f / 60);
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   engine.Frame(1.0f / 60);
   MainMenuGUI::instance->OnPlayButtonClick();
   Boat& boat = *Boat::instance();

@@ -30,7 +30,7 @@ void BM_CalculatorFrameDuringPlay(benchmark::State& state) {
   RegisterCalculatorScene(engine.scenes());
   bench::OpenFromStart(engine, kCalculatorScene);
   engine.Frame(1.0f / 60);
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   auto* game = FindObjectOfType<CalculatorGame>();
   int frame = 0;
   for (auto _ : state) {
@@ -38,7 +38,7 @@ void BM_CalculatorFrameDuringPlay(benchmark::State& state) {
     if (++frame % 30 == 0) game->Answer(ShownAnswer(*game));
     engine.Frame(1.0f / 60);
   }
-  state.counters["score"] = float(GamesManager::Score);
+  state.counters["score"] = float(core::GamesManager::Score);
 }
 BENCHMARK(BM_CalculatorFrameDuringPlay)->Unit(benchmark::kMicrosecond);
 

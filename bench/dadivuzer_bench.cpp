@@ -28,13 +28,13 @@ void BM_DadivuZerFrameDuringPlay(benchmark::State& state) {
   dadivuzer::RegisterDadivuZerScene(engine.scenes());
   bench::OpenFromStart(engine, dadivuzer::kBuildIndex);
   engine.Frame(1.0f / 60);
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   // A busy wheel: the last template, with knives and studs on it.
   const int busyLevel = int(dadivuzer::Wheels().size()) - 1;
   auto replay = [&] {
-    GamesManager::CurLevel = busyLevel;
-    GamesManager::GameStarted = true;
-    MainManager::PrevScene = dadivuzer::kBuildIndex;
+    core::GamesManager::CurLevel = busyLevel;
+    core::GamesManager::GameStarted = true;
+    core::MainManager::PrevScene = dadivuzer::kBuildIndex;
     engine.scenes().LoadNow(dadivuzer::kBuildIndex);
     engine.Frame(1.0f / 60);
   };

@@ -27,7 +27,7 @@ void BM_DaruzIvozozFrameDuringPlay(benchmark::State& state) {
   DaruzIvozoz::RegisterDaruzIvozozScene(engine.scenes());
   bench::OpenFromStart(engine, DaruzIvozoz::kBuildIndex);
   engine.Frame(1.0f / 60);
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   engine.Frame(1.0f / 60);
   auto& player = *FindObjectOfType<DaruzIvozoz::Player>();
   int frame = 0, deaths = 0;

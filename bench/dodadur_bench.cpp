@@ -29,7 +29,7 @@ void BM_DodaDurFrameDuringPlay(benchmark::State& state) {
   DodaDur::RegisterDodaDurScene(engine.scenes());
   bench::OpenFromStart(engine, DodaDur::kBuildIndex);
   engine.Frame(1.0f / 60);
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   engine.Frame(1.0f / 60);
   auto& spawner = *FindObjectOfType<DodaDur::PlatformSpawner>();
   auto& score = *FindObjectOfType<DodaDur::ScoreManager>();

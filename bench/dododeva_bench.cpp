@@ -40,8 +40,8 @@ void BM_DododEvaFrameDuringPlay(benchmark::State& state) {
   newGame();
   int frame = 0, games = 1, falls = 0;
   for (auto _ : state) {
-    if (GamesManager::Score != seenScore) {  // a landing laid a tile: learn where it is
-      seenScore = GamesManager::Score;
+    if (core::GamesManager::Score != seenScore) {  // a landing laid a tile: learn where it is
+      seenScore = core::GamesManager::Score;
       padX.clear();
       for (GameObject* pad : FindAllWithTag(DododEva_Manager::kBlockTag)) {
         const Vec3 at = pad->transform().position();
@@ -63,7 +63,7 @@ void BM_DododEvaFrameDuringPlay(benchmark::State& state) {
   }
   state.counters["games"] = float(games);
   state.counters["falls"] = float(falls);
-  state.counters["score"] = float(GamesManager::Score);
+  state.counters["score"] = float(core::GamesManager::Score);
 }
 BENCHMARK(BM_DododEvaFrameDuringPlay)->Unit(benchmark::kMicrosecond);
 

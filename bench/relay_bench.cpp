@@ -171,7 +171,7 @@ void RelayIntake(benchmark::State& state) {
     state.SkipWithError(relay.error.c_str());
     return;
   }
-  const std::string moneyText = *MainManager::MoneyTextOf(12.5f);
+  const std::string moneyText = *core::MainManager::MoneyTextOf(12.5f);
   int64_t base = 0;
   double seconds = 0, p99 = 0, count = 0;
   for (auto _ : state) {
@@ -206,7 +206,7 @@ void RelayDuplicates(benchmark::State& state) {
     state.SkipWithError(relay.error.c_str());
     return;
   }
-  const std::string moneyText = *MainManager::MoneyTextOf(12.5f);
+  const std::string moneyText = *core::MainManager::MoneyTextOf(12.5f);
   for (auto _ : state) {
     std::vector<std::string> bodies;
     int64_t fresh = 0;

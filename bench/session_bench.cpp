@@ -22,9 +22,9 @@ void BM_SessionFrameDuringPlay(benchmark::State& state) {
   bench::OpenFromStart(engine, 2);
   engine.Frame(1.0f / 60);
   FindObjectOfType<placeholder::TapTarget>()->attemptSeconds = 1e9f;  // play for the whole run
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   for (auto _ : state) {
-    GamesManager::instance->AddScore(1);
+    core::GamesManager::instance->AddScore(1);
     engine.Frame(1.0f / 60);
   }
 }

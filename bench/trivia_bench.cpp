@@ -26,7 +26,7 @@ void BM_TriviaFrameDuringPlay(benchmark::State& state) {
   Quiz::RegisterTriviaScene(engine.scenes());
   bench::OpenFromStart(engine, Quiz::kTriviaScene);
   engine.Frame(1.0f / 60);
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   auto* game = FindObjectOfType<Quiz::TriviaGameManager>();
   int frame = 0;
   for (auto _ : state) {
@@ -36,7 +36,7 @@ void BM_TriviaFrameDuringPlay(benchmark::State& state) {
     if (step == 240 - 1) game->OnClickNext();
     engine.Frame(1.0f / 60);
   }
-  state.counters["score"] = float(GamesManager::Score);
+  state.counters["score"] = float(core::GamesManager::Score);
 }
 BENCHMARK(BM_TriviaFrameDuringPlay)->Unit(benchmark::kMicrosecond);
 

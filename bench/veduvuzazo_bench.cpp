@@ -30,7 +30,7 @@ void BM_VeduvuZazoFrameDuringPlay(benchmark::State& state) {
   VeduvuZazo::RegisterVeduvuZazoScene(engine.scenes());
   bench::OpenFromStart(engine, VeduvuZazo::kBuildIndex);
   engine.Frame(1.0f / 60);
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   engine.Frame(1.0f / 60);
   auto& movement = *FindObjectOfType<VeduvuZazo::PlayerMovement>();
   auto& body = *movement.GetComponent<Rigidbody2D>();

@@ -12,6 +12,8 @@
 #include "platform/tween/tween_runner.h"
 #include "platform/util/format.h"
 
+namespace core {
+
 using namespace platform;
 
 namespace {
@@ -68,3 +70,5 @@ Routine TicketsReceivingAnim::CountLabel(Ref<Text> label, float amount, float du
     co_await NextFrame();
   }
 }
+
+}  // namespace core

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool keyed = [] {
     platform::log::SetQuiet(true);
     platform::AppSettings settings;
-    settings.Set(MainManager::kMoneyKeySetting, "DEV-ONLY-money-key-not-for-prod!");
+    settings.Set(core::MainManager::kMoneyKeySetting, "DEV-ONLY-money-key-not-for-prod!");
     platform::AppSettings::SetCurrent(settings);
     return true;
   }();

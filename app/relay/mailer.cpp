@@ -13,7 +13,8 @@ constexpr int kClaimBatch = 16;
 
 }  // namespace
 
-Mailer::Mailer(RequestStore& store, WithdrawalMail mail) : store_(store), mail_(std::move(mail)) {}
+Mailer::Mailer(RequestStore& store, account::WithdrawalMail mail)
+    : store_(store), mail_(std::move(mail)) {}
 
 Mailer::~Mailer() { Stop(); }
 
@@ -65,10 +66,10 @@ bool Mailer::MailDue() {
 
 void Mailer::MailOne(const StoredRequest& stored) {
   const Withdrawal& request = stored.request;
-  PendingWithdraw mail{.id = request.id,
-                       .address = request.address,
-                       .balance = request.balance,
-                       .moneyText = request.moneyText};
+  account::PendingWithdraw mail{.id = request.id,
+                                .address = request.address,
+                                .balance = request.balance,
+                                .moneyText = request.moneyText};
   if (auto sent = mail_.SendNow(mail, request.playerEmail); !sent) {
     // Released before it is told, so a relay stopped after this line leaves no claim behind.
     int64_t wait = Backoff(stored.attempts);

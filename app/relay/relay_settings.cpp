@@ -57,8 +57,8 @@ bool RelaySettings::IsLoopback() const { return IsLoopbackHost(host); }
 platform::Result<RelaySettings> RelaySettings::FromSettings(const AppSettings& settings) {
   using platform::Fail;
   RelaySettings relay;
-  if (auto key = CheckMoneyKey(settings); !key) return Fail(key.error());
-  auto mail = WithdrawalMail::FromSettings(settings);
+  if (auto key = core::CheckMoneyKey(settings); !key) return Fail(key.error());
+  auto mail = account::WithdrawalMail::FromSettings(settings);
   if (!mail) return Fail(mail.error());
   if (!*mail)
     return Fail(

@@ -34,7 +34,7 @@ struct RelaySettings {
   std::vector<std::string> origins;
   int clientRate = 60;
   int addressRate = 10;
-  WithdrawalMail mail;
+  account::WithdrawalMail mail;
 
   // The settings, or a failure naming the first bad or missing one (never a value).
   static platform::Result<RelaySettings> FromSettings(const platform::AppSettings& settings);

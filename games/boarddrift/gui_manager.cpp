@@ -32,7 +32,7 @@ void GUIManager::HideInGameGUI() {
 
 void GUIManager::ShowPauseGUI() {
   // The scene's one pause is the session's; the game's own panel only without a session.
-  if (InGameUi::instance) return InGameUi::instance->ShowContinueUi();
+  if (core::InGameUi::instance) return core::InGameUi::instance->ShowContinueUi();
   if (pauseGUI)
     if (auto* pause = pauseGUI->GetComponent<PauseGUI>()) pause->Activate();
 }

@@ -64,7 +64,7 @@ namespace {
 
 // --- layout values -------------------------------------------------------------------------
 
-const SessionLayout kSession{
+const core::SessionLayout kSession{
     .gameName = "BoardDrift",
     .title = "Board Drift",
     .neededScores = {6, 10, 15, 20},
@@ -703,7 +703,7 @@ GameObject& BuildShop(GameObject& ui, GameObject& handlerGo) {
   return shopGo;
 }
 
-void BuildScreens(const SessionFrame& frame) {
+void BuildScreens(const core::SessionFrame& frame) {
   GameObject& ui = Node(*frame.playArea, "BoardDriftUI", Fill());
   auto& screens = ui.AddComponent<GUIManager>();
   auto& panels = GameObject::Create("UIController").AddComponent<UIController>();
@@ -724,7 +724,7 @@ void BuildScreens(const SessionFrame& frame) {
 }
 
 // The session's own backdrop would hide the world.
-void FitSessionToTheWorld(const SessionFrame& frame) {
+void FitSessionToTheWorld(const core::SessionFrame& frame) {
   if (GameObject* canvas = frame.playArea->parent())
     if (GameObject* backdrop = canvas->FindChild("Backdrop")) backdrop->SetActive(false);
 }
@@ -732,7 +732,7 @@ void FitSessionToTheWorld(const SessionFrame& frame) {
 }  // namespace
 
 void BuildBoardDriftScene(Scene& scene) {
-  auto frame = BuildSessionFrame(scene, kSession);
+  auto frame = core::BuildSessionFrame(scene, kSession);
   if (!frame) return;
   FitSessionToTheWorld(*frame);
 

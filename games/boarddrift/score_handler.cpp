@@ -18,7 +18,7 @@ void ScoreHandler::OnDestroy() {
 void ScoreHandler::SetScore(int value) {
   _score = value;
   Prefs::SetInt(kLifeTimeScoreKey, lifeTimeScore() + value);
-  if (GamesManager::instance) GamesManager::instance->AddScore(1);
+  if (core::GamesManager::instance) core::GamesManager::instance->AddScore(1);
   if (value > highScore()) {
     if (!highscoreScoredInThisSession) OnScoredHighscore.Invoke(value);
     highscoreScoredInThisSession = true;

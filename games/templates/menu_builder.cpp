@@ -76,7 +76,7 @@ void LoadingLabel(GameObject& menu) {
         palette::TextLight, true);
 }
 
-void ShowAfterPlay(const SessionFrame& frame, GameObject& element) {
+void ShowAfterPlay(const core::SessionFrame& frame, GameObject& element) {
   element.SetActive(false);
   frame.startEvent->Add([ref = Ref<GameObject>(element)] {
     if (ref) ref->SetActive(true);

@@ -26,8 +26,8 @@ void StopPulse(GameObject& o) {
 }
 
 void LeaveGame() {
-  if (InGameUi::instance)
-    InGameUi::instance->BackToMenu();
+  if (core::InGameUi::instance)
+    core::InGameUi::instance->BackToMenu();
   else
     platform::Engine::Current().Quit();
 }

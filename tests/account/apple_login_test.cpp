@@ -57,9 +57,9 @@ class AppleLoginTest : public test::ProfileTest {
     SignInService::Provide([this] { return std::make_unique<FakeService>(script); });
   }
   // Starts a scene that holds the sign-in object (not the hub), runs its first frames.
-  AppleLogin& StartElsewhere() {
+  account::AppleLogin& StartElsewhere() {
     engine.scenes().LoadNow(2);
-    auto& login = GameObject::Create("AppleLogin").AddComponent<AppleLogin>();
+    auto& login = GameObject::Create("AppleLogin").AddComponent<account::AppleLogin>();
     Frames(3);
     return login;
   }
@@ -68,7 +68,7 @@ class AppleLoginTest : public test::ProfileTest {
   int SignInWith(const Credential& credential) {
     Prefs::SetString("AppleUserId", "000.gone");
     script.state = CredentialState::Revoked;
-    AppleLogin& login = StartElsewhere();
+    account::AppleLogin& login = StartElsewhere();
     script.login = credential;
     login.SignInWithAppleButtonPressed();
     script.state = CredentialState::Authorized;  // what the hub's check then hears
@@ -139,7 +139,7 @@ TEST_F(AppleLoginTest, AnEmptyEmailOrNameLeavesTheFieldOpenForALaterSignIn) {
 TEST_F(AppleLoginTest, FailuresAreWarningsAndThePlayerStays) {
   script.error = SignInError{"Canceled", "the player closed the sheet"};
   log::Capture log;
-  AppleLogin& login = StartElsewhere();
+  account::AppleLogin& login = StartElsewhere();
   login.SignInWithAppleButtonPressed();
   Frames(2);
   EXPECT_EQ(log.Count("Quick Login Failed Canceled the player closed the sheet"), 1);
@@ -159,7 +159,7 @@ TEST_F(AppleLoginTest, ARevokedCallbackForgetsTheId) {
 
 TEST_F(AppleLoginTest, InTheHubASignInRefreshesTheProfileInsteadOfReloadingIt) {
   script.quick = Account("001.ada", "Ada Lovelace", "ada@example.com");
-  ProfileUi& profile = OpenHub();
+  account::ProfileUi& profile = OpenHub();
   Frames(3);
   EXPECT_EQ(profile.Name->text(), "Ada Lovelace");
   EXPECT_EQ(script.asked, std::vector<std::string>{"quick"});  // the hub did not load again
@@ -170,7 +170,7 @@ TEST_F(AppleLoginTest, InTheHubASignInRefreshesTheProfileInsteadOfReloadingIt) {
 
 TEST_F(AppleLoginTest, WithoutTheServiceTheButtonHides) {
   SignInService::Provide(nullptr);
-  ProfileUi& profile = OpenHub();
+  account::ProfileUi& profile = OpenHub();
   profile.ShowProfileUi();
   Frames(20);
   EXPECT_EQ(FindObject("SignInWithAppleButtonPressed"), nullptr);

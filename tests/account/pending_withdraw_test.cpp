@@ -13,60 +13,62 @@ namespace {
 class PendingWithdrawTest : public test::ProfileTest {};
 
 TEST_F(PendingWithdrawTest, BeginStoresTheRequestOverTheBalanceAndLoadReadsItBack) {
-  MainManager::SetMoney(12.5f);
-  auto request = PendingWithdraw::Begin("jo@example.com");
+  core::MainManager::SetMoney(12.5f);
+  auto request = account::PendingWithdraw::Begin("jo@example.com");
   ASSERT_TRUE(request);
   EXPECT_EQ(request->balance, "12.5");
-  EXPECT_EQ(request->moneyText, Prefs::GetString(MainManager::kMoneyKey));
+  EXPECT_EQ(request->moneyText, Prefs::GetString(core::MainManager::kMoneyKey));
   EXPECT_EQ(request->MessageId(), "withdraw-" + request->id + "@game-hub");
-  auto loaded = PendingWithdraw::Load();
+  auto loaded = account::PendingWithdraw::Load();
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->id, request->id);
   EXPECT_EQ(loaded->address, "jo@example.com");
   EXPECT_EQ(loaded->balance, "12.5");
   EXPECT_EQ(loaded->moneyText, request->moneyText);
-  EXPECT_NE(PendingWithdraw::Begin("jo@example.com")->id, request->id) << "ids are random";
+  EXPECT_NE(account::PendingWithdraw::Begin("jo@example.com")->id, request->id) << "ids are random";
 }
 
 TEST_F(PendingWithdrawTest, ADamagedRequestIsWarnedAboutAndKeptAsideWhenANewOneIsStored) {
   const std::string longText(5000, 'Q');  // more than the relay takes
   const std::pair<const char*, const char*> damages[] = {
-      {PendingWithdraw::kIdKey, "not-an-id"},
-      {PendingWithdraw::kIdKey, "0123456789ABCDEF0123456789ABCDEF"},
-      {PendingWithdraw::kBalanceKey, "twelve"},
-      {PendingWithdraw::kBalanceKey, "-5"},
-      {PendingWithdraw::kAddressKey, ""},
-      {PendingWithdraw::kMoneyKey, longText.c_str()},
+      {account::PendingWithdraw::kIdKey, "not-an-id"},
+      {account::PendingWithdraw::kIdKey, "0123456789ABCDEF0123456789ABCDEF"},
+      {account::PendingWithdraw::kBalanceKey, "twelve"},
+      {account::PendingWithdraw::kBalanceKey, "-5"},
+      {account::PendingWithdraw::kAddressKey, ""},
+      {account::PendingWithdraw::kMoneyKey, longText.c_str()},
   };
   for (auto [key, value] : damages) {
-    MainManager::SetMoney(12.5f);
-    PendingWithdraw::Begin("jo@example.com");
+    core::MainManager::SetMoney(12.5f);
+    account::PendingWithdraw::Begin("jo@example.com");
     Prefs::SetString(key, value);
     log::Capture log;
-    EXPECT_FALSE(PendingWithdraw::Load()) << key << "=" << value;
+    EXPECT_FALSE(account::PendingWithdraw::Load()) << key << "=" << value;
     EXPECT_EQ(log.Count("damaged"), 1);
-    ASSERT_TRUE(PendingWithdraw::Begin("jo@example.com"));
-    EXPECT_EQ(Prefs::GetString(std::string(key) + PendingWithdraw::kUnreadableSuffix), value);
-    EXPECT_TRUE(PendingWithdraw::Load());
+    ASSERT_TRUE(account::PendingWithdraw::Begin("jo@example.com"));
+    EXPECT_EQ(Prefs::GetString(std::string(key) + account::PendingWithdraw::kUnreadableSuffix),
+              value);
+    EXPECT_TRUE(account::PendingWithdraw::Load());
   }
 }
 
 TEST_F(PendingWithdrawTest, AcceptSubtractsAndClearsTogetherClearKeepsTheBalance) {
-  MainManager::SetMoney(12.5f);
-  auto request = PendingWithdraw::Begin("jo@example.com");
-  MainManager::SetMoney(20);
+  core::MainManager::SetMoney(12.5f);
+  auto request = account::PendingWithdraw::Begin("jo@example.com");
+  core::MainManager::SetMoney(20);
   request->Accept();
-  EXPECT_FLOAT_EQ(MainManager::Money(), 7.5f);
-  EXPECT_FALSE(PendingWithdraw::Load());
-  for (const char* key : {PendingWithdraw::kIdKey, PendingWithdraw::kAddressKey,
-                          PendingWithdraw::kBalanceKey, PendingWithdraw::kMoneyKey})
+  EXPECT_FLOAT_EQ(core::MainManager::Money(), 7.5f);
+  EXPECT_FALSE(account::PendingWithdraw::Load());
+  for (const char* key :
+       {account::PendingWithdraw::kIdKey, account::PendingWithdraw::kAddressKey,
+        account::PendingWithdraw::kBalanceKey, account::PendingWithdraw::kMoneyKey})
     EXPECT_FALSE(Prefs::HasKey(key)) << key;
 
-  MainManager::SetMoney(12.5f);
-  PendingWithdraw::Begin("jo@example.com");
-  PendingWithdraw::Clear();
-  EXPECT_FALSE(PendingWithdraw::Load());
-  EXPECT_FLOAT_EQ(MainManager::Money(), 12.5f);
+  core::MainManager::SetMoney(12.5f);
+  account::PendingWithdraw::Begin("jo@example.com");
+  account::PendingWithdraw::Clear();
+  EXPECT_FALSE(account::PendingWithdraw::Load());
+  EXPECT_FLOAT_EQ(core::MainManager::Money(), 12.5f);
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 
 namespace {
 
-const std::string kBody = withdraw_request::Body("jo@example.com", 12.5f, "null", "QUJDRA==");
+const std::string kBody =
+    account::withdraw_request::Body("jo@example.com", 12.5f, "null", "QUJDRA==");
 
 std::string Mail(const std::string& headers, const std::string& body) {
   return headers + "\r\n\r\n" + body;
@@ -25,7 +26,7 @@ TEST(WithdrawRequestParse, ReadsTheMailAsSentAndAsReEncoded) {
            platform::codec::Base64Encode({bytes, kBody.size()})),
   };
   for (const auto& mail : mails) {
-    auto request = withdraw_request::Parse(mail);
+    auto request = account::withdraw_request::Parse(mail);
     ASSERT_TRUE(request) << request.error();
     EXPECT_EQ(request->address, "jo@example.com");
     EXPECT_EQ(request->balanceText, "12.5");
@@ -42,7 +43,7 @@ TEST(WithdrawRequestParse, RefusesWhatIsNotARequest) {
       Mail("Content-Transfer-Encoding: base64", "not*base64"),
   };
   for (const auto& mail : mails) {
-    auto refused = withdraw_request::Parse(mail);
+    auto refused = account::withdraw_request::Parse(mail);
     ASSERT_FALSE(refused) << mail;
     EXPECT_FALSE(refused.error().empty());
   }
@@ -58,10 +59,10 @@ TEST(WithdrawalMailSettings, OffWhenUnsetCompleteWhenValidElseNamesTheBadSetting
                      std::pair{"HUB_SMTP_USER", "desk@example.com"},
                      std::pair{"HUB_SMTP_PASSWORD", "abcdefghijklmnop"},
                      std::pair{"HUB_PAYOUT_MAILBOX", "payout@example.com"}};
-  auto none = WithdrawalMail::FromSettings({});
+  auto none = account::WithdrawalMail::FromSettings({});
   ASSERT_TRUE(none) << none.error();
   EXPECT_FALSE(*none);
-  auto mail = WithdrawalMail::FromSettings(settings(full));
+  auto mail = account::WithdrawalMail::FromSettings(settings(full));
   ASSERT_TRUE(mail) << mail.error();
   ASSERT_TRUE(*mail);
   EXPECT_EQ((*mail)->port, 587);
@@ -80,14 +81,14 @@ TEST(WithdrawalMailSettings, OffWhenUnsetCompleteWhenValidElseNamesTheBadSetting
   for (const auto& [override, key] : bad) {
     auto s = settings(full);
     s.Set(override.first, override.second);
-    auto refused = WithdrawalMail::FromSettings(s);
+    auto refused = account::WithdrawalMail::FromSettings(s);
     ASSERT_FALSE(refused) << key;
     const std::string& error = refused.error();
     EXPECT_NE(error.find(key), std::string::npos) << error;
     EXPECT_EQ(error.find(override.second[0] ? override.second : "\x01"), std::string::npos)
         << "the value is never shown: " << error;
   }
-  EXPECT_FALSE(CheckWithdrawalMail(settings({{"HUB_SMTP_HOST", "smtp.example.com"}})));
+  EXPECT_FALSE(account::CheckWithdrawalMail(settings({{"HUB_SMTP_HOST", "smtp.example.com"}})));
 }
 
 }  // namespace

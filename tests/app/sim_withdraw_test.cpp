@@ -16,7 +16,7 @@ class SimWithdrawTest : public test::HubTest {
  protected:
   SimWithdrawTest() {
     platform::AppSettings settings;
-    settings.Set(MainManager::kMoneyKeySetting, std::getenv("HUB_MONEY_KEY"));
+    settings.Set(core::MainManager::kMoneyKeySetting, std::getenv("HUB_MONEY_KEY"));
     platform::AppSettings::SetCurrent(settings);
     platform::log::SetQuiet(true);
   }
@@ -28,7 +28,7 @@ class SimWithdrawTest : public test::HubTest {
   // The balance in the player's folder before the start, and after it.
   void SetBalance(float balance) {
     platform::SettingsStore store(dir / "player" / platform::SettingsStore::kFileName);
-    store.SetString(MainManager::kMoneyKey, *MainManager::MoneyTextOf(balance));
+    store.SetString(core::MainManager::kMoneyKey, *core::MainManager::MoneyTextOf(balance));
   }
   // One start of a daily player (no more withdrawn than the table below says).
   sim::Earnings Start() {
@@ -64,7 +64,8 @@ TEST_F(SimWithdrawTest, APlayerWithdrawsOnceTheBalanceAllowsIt) {
       EXPECT_GE(money, 0) << source;
       accrued += money;
     }
-    EXPECT_NEAR(c.balance + accrued - earned.withdrawn, MainManager::Money(), 1e-4) << c.balance;
+    EXPECT_NEAR(c.balance + accrued - earned.withdrawn, core::MainManager::Money(), 1e-4)
+        << c.balance;
   }
 }
 

@@ -24,30 +24,37 @@ namespace {
 
 TEST(LeaderBoardLines, CountEveryUnitDownSeparately) {
   struct Case {
-    BoardType type;
+    competitions::BoardType type;
     DateTime local;
     const char* line;
   };
   for (const Case& c : {
-           Case{BoardType::Daily, DateTime(2026, 3, 5, 10, 0, 0), "Ends in 14 hours 60:60"},
-           Case{BoardType::Daily, DateTime(2026, 3, 5, 23, 59, 59), "Ends in 1 hours 1:1"},
+           Case{competitions::BoardType::Daily, DateTime(2026, 3, 5, 10, 0, 0),
+                "Ends in 14 hours 60:60"},
+           Case{competitions::BoardType::Daily, DateTime(2026, 3, 5, 23, 59, 59),
+                "Ends in 1 hours 1:1"},
            // 2026-03-07 is a Saturday: the week ends that night.
-           Case{BoardType::Weekly, DateTime(2026, 3, 7, 23, 59, 59), "Ends in 0 days 1 hours 1:1"},
-           Case{BoardType::Weekly, DateTime(2026, 3, 8, 0, 0, 0), "Ends in 6 days 24 hours 60:60"},
-           Case{BoardType::Monthly, DateTime(2028, 2, 10, 12, 30, 15),
+           Case{competitions::BoardType::Weekly, DateTime(2026, 3, 7, 23, 59, 59),
+                "Ends in 0 days 1 hours 1:1"},
+           Case{competitions::BoardType::Weekly, DateTime(2026, 3, 8, 0, 0, 0),
+                "Ends in 6 days 24 hours 60:60"},
+           Case{competitions::BoardType::Monthly, DateTime(2028, 2, 10, 12, 30, 15),
                 "Ends in 19 days 12 hours 30:45"},
-           Case{BoardType::Monthly, DateTime(2026, 12, 31, 0, 0, 0),
+           Case{competitions::BoardType::Monthly, DateTime(2026, 12, 31, 0, 0, 0),
                 "Ends in 0 days 24 hours 60:60"},
        }) {
-    EXPECT_EQ(LeaderBoard::CountdownLine(c.type, c.local), c.line);
+    EXPECT_EQ(competitions::LeaderBoard::CountdownLine(c.type, c.local), c.line);
   }
-  EXPECT_EQ(LeaderBoard::CountdownLine(BoardType(7), DateTime(2026, 3, 5)), "");
+  EXPECT_EQ(
+      competitions::LeaderBoard::CountdownLine(competitions::BoardType(7), DateTime(2026, 3, 5)),
+      "");
 }
 
 TEST(LeaderBoardLines, BoardPlacesHaveTheirOwnSuffixes) {
   const std::pair<int, const char*> cases[] = {{1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"},
                                                {11, "th"}, {21, "th"}, {22, "th"}, {23, "th"}};
-  for (auto [place, suffix] : cases) EXPECT_EQ(UserView::GetPlaceEnd(place), suffix) << place;
+  for (auto [place, suffix] : cases)
+    EXPECT_EQ(competitions::UserView::GetPlaceEnd(place), suffix) << place;
 }
 
 class LeaderBoardTest : public test::HubTest {
@@ -58,12 +65,12 @@ class LeaderBoardTest : public test::HubTest {
     config.icons = {art::Circle(8), art::Ring(8), art::Polygon(5, 8)};
     config.names = {"Smith\r", "Jones"};
     auto& root = GameObject::CreateUI("Board");
-    board = &root.AddComponent<LeaderBoard>();
+    board = &root.AddComponent<competitions::LeaderBoard>();
     board->config = &config;
     board->TicketCounter = 50;
     for (int i = 0; i < kRows; ++i) {
       auto& row = GameObject::CreateUI("Row", &root);
-      auto& view = row.AddComponent<UserView>();
+      auto& view = row.AddComponent<competitions::UserView>();
       view.place = GameObject::CreateUI("place", &row).AddComponent<Text>();
       view.ticketValue = GameObject::CreateUI("ticketValue", &row).AddComponent<Text>();
       view.name = GameObject::CreateUI("name", &row).AddComponent<Text>();
@@ -72,15 +79,15 @@ class LeaderBoardTest : public test::HubTest {
       board->userViews.push_back(view);
     }
   }
-  UserView& Row(int i) { return *board->userViews[i]; }
+  competitions::UserView& Row(int i) { return *board->userViews[i]; }
   int Shown(int i) { return std::stoi(Row(i).ticketValue->text()); }
   int PlayerRow() {
     for (int i = 0; i < kRows; ++i)
       if (Row(i).bg->activeSelf()) return i;
     return -1;
   }
-  UsersConfig config;
-  LeaderBoard* board = nullptr;
+  competitions::UsersConfig config;
+  competitions::LeaderBoard* board = nullptr;
 };
 
 TEST_F(LeaderBoardTest, PlayerStandsSecondToFourthWithLeadersAboveAndOneTicketStepsBelow) {
@@ -103,7 +110,7 @@ TEST_F(LeaderBoardTest, PlayerStandsSecondToFourthWithLeadersAboveAndOneTicketSt
       for (int i = 0; i < kRows; ++i) {
         if (i == p) continue;
         EXPECT_FALSE(Row(i).bg->activeSelf());
-        EXPECT_FLOAT_EQ(Row(i).transform().localScale().x, UserView::kSmallScale);
+        EXPECT_FLOAT_EQ(Row(i).transform().localScale().x, competitions::UserView::kSmallScale);
         EXPECT_EQ(Row(i).name->text().find('\r'), std::string::npos);
         if (i > p) {
           EXPECT_EQ(Shown(i), std::max(tickets - (i - p), 0));
@@ -126,7 +133,8 @@ TEST_F(LeaderBoardTest, PlayerRowGrowsToFullSizeAndAChangeOfTicketsRefillsAtOnce
   ASSERT_GE(p, 1);
   Frames(70);
   EXPECT_FLOAT_EQ(Row(p).transform().localScale().x, 1.0f);
-  MainManager::SetTickets(MainManager::Tickets() + 1);  // refills at once, on OnTicketsChange
+  core::MainManager::SetTickets(core::MainManager::Tickets() +
+                                1);  // refills at once, on OnTicketsChange
   EXPECT_EQ(Shown(PlayerRow()), 1);
   EXPECT_EQ(board->money, 1);
   Prefs::SetInt("Tickets", 5);  // a change that raises no event is seen in the next frame
@@ -137,7 +145,7 @@ TEST_F(LeaderBoardTest, PlayerRowGrowsToFullSizeAndAChangeOfTicketsRefillsAtOnce
 TEST_F(LeaderBoardTest, TopBarAndFlyingRewardsRefillTheBoards) {
   auto& canvas = GameObject::CreateUI("Canvas");
   canvas.AddComponent<Canvas>();
-  TopUI& top = BuildTopBar(canvas, TopBarPlacement::Hub);
+  core::TopUI& top = core::BuildTopBar(canvas, core::TopBarPlacement::Hub);
   top._boards.push_back(*board);
   Frames(1);
   auto names = [&] {
@@ -150,10 +158,10 @@ TEST_F(LeaderBoardTest, TopBarAndFlyingRewardsRefillTheBoards) {
   const std::string afterBar = names();
   EXPECT_NE(afterBar, before);
 
-  MainManager& main = *MainManager::instance;
-  main.TicketsAnim = TicketsAnimTemplate("Test");
+  core::MainManager& main = *core::MainManager::instance;
+  main.TicketsAnim = core::TicketsAnimTemplate("Test");
   auto& copy = Instantiate(main.TicketsAnim, &canvas);
-  copy.GetComponent<TicketsReceivingAnim>()->PlayAnim(*top.TicketsText, {}, true, 5, [] {});
+  copy.GetComponent<core::TicketsReceivingAnim>()->PlayAnim(*top.TicketsText, {}, true, 5, [] {});
   EXPECT_NE(names(), afterBar);
 }
 
@@ -169,9 +177,10 @@ TEST_F(BoardNamesTest, EveryNameFitsItsRowOnOneLine) {
   competitions::BuildLeaderboards(canvas.gameObject(), tile);
   competitions::BuildWeeklyCompetition(canvas.gameObject(), tile);
   std::vector<Text*> labels;
-  for (LeaderBoard* board : FindObjectsOfType<LeaderBoard>(true))
+  for (competitions::LeaderBoard* board : FindObjectsOfType<competitions::LeaderBoard>(true))
     for (const auto& view : board->userViews) labels.push_back(view->name.get());
-  for (WeeklyCompetition* weekly : FindObjectsOfType<WeeklyCompetition>(true))
+  for (competitions::WeeklyCompetition* weekly :
+       FindObjectsOfType<competitions::WeeklyCompetition>(true))
     for (const auto& name : weekly->ProfileNames) labels.push_back(name.get());
   ASSERT_EQ(labels.size(), 3u * 8 + 3);
 

@@ -91,7 +91,7 @@ class RelayTest : public ::testing::Test {
   }
   static std::string Valid(const std::string& id = kId,
                            const std::string& address = "jo@example.com") {
-    return Body(id, address, "12.5", *MainManager::MoneyTextOf(12.5f));
+    return Body(id, address, "12.5", *core::MainManager::MoneyTextOf(12.5f));
   }
 
   fs::path dir = fs::temp_directory_path() / ("hub_relay_" + std::to_string(::getpid()));
@@ -140,12 +140,12 @@ TEST_F(RelayTest, AnswersAsTheContractSays) {
   const Refused refused[] = {
       {"{", "application/json", 400, "not JSON"},
       {Valid(other), "text/plain", 400, "application/json"},
-      {Body(other, "jo@example.com", "99", *MainManager::MoneyTextOf(12.5f)), "application/json",
-       400, "does not hold the stated balance"},
-      {Body(other, "jo@example.com", "5", *MainManager::MoneyTextOf(5)), "application/json", 400,
-       "below $10"},
-      {Body(other, "not-an-address", "12.5", *MainManager::MoneyTextOf(12.5f)), "application/json",
-       400, "address"},
+      {Body(other, "jo@example.com", "99", *core::MainManager::MoneyTextOf(12.5f)),
+       "application/json", 400, "does not hold the stated balance"},
+      {Body(other, "jo@example.com", "5", *core::MainManager::MoneyTextOf(5)), "application/json",
+       400, "below $10"},
+      {Body(other, "not-an-address", "12.5", *core::MainManager::MoneyTextOf(12.5f)),
+       "application/json", 400, "address"},
       {std::string(5000, ' '), "application/json", 413, "too large"},
   };
   for (const auto& r : refused) {

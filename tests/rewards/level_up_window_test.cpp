@@ -21,21 +21,21 @@ class LevelUpWindowTest : public test::HubTest {
  protected:
   LevelUpWindowTest() {
     AppSettings settings;
-    settings.Set(MainManager::kMoneyKeySetting, test::kDevMoneyKey);
-    settings.Set(kAdsAppKeySetting, "0123abcde");
+    settings.Set(core::MainManager::kMoneyKeySetting, test::kDevMoneyKey);
+    settings.Set(ads::kAdsAppKeySetting, "0123abcde");
     AppSettings::SetCurrent(settings);
     AdMediationSettings s;
     s.loadSeconds = 0.1f;
     s.videoSeconds = 1;
     engine.Get<AdMediation>().SetSettings(s);
     auto& main = MakeManager();
-    main.TicketsAnim = TicketsAnimTemplate("Test");
-    main.MoneyAnim = MoneyAnimTemplate("Test");
-    GameObject::Create("AdsManager").AddComponent<AdsManager>();
+    main.TicketsAnim = core::TicketsAnimTemplate("Test");
+    main.MoneyAnim = core::MoneyAnimTemplate("Test");
+    GameObject::Create("AdsManager").AddComponent<ads::AdsManager>();
     auto& canvas = GameObject::CreateUI("Canvas");
     canvas.AddComponent<Canvas>();
-    BuildTopBar(canvas, TopBarPlacement::Hub);
-    window = &BuildLevelUpWindow(canvas, true);
+    core::BuildTopBar(canvas, core::TopBarPlacement::Hub);
+    window = &rewards::BuildLevelUpWindow(canvas, true);
     Frames(1);
   }
   // Level and stars as stored before the call.
@@ -46,7 +46,7 @@ class LevelUpWindowTest : public test::HubTest {
   }
   std::string Label(const Ref<Text>& t) { return t->text(); }
 
-  LevelUpWindow* window = nullptr;
+  rewards::LevelUpWindow* window = nullptr;
 };
 
 TEST_F(LevelUpWindowTest, ReachingTheThresholdRaisesOneLevelAndOpensTheWindow) {
@@ -82,7 +82,7 @@ TEST_F(LevelUpWindowTest, StarsAboveTheThresholdAreDropped) {
 TEST_F(LevelUpWindowTest, FourthLevelUpWithBoosterPaysDoubleOfTheMultipliedReward) {
   float mult = 1.0f + 0.1f + 0.1f + 0.1f;  // three level-ups, in single precision
   Store(4, 115, mult);
-  MainManager::BoosterTime = 30;
+  core::MainManager::BoosterTime = 30;
   EXPECT_TRUE(window->AddStarsForLevelUp(5));
   EXPECT_EQ(Prefs::GetFloat("CurMultiplier"), mult + 0.1f);
   EXPECT_EQ(Label(window->MultText), "1.4x");
@@ -116,7 +116,7 @@ TEST_F(LevelUpWindowTest, BaseRewardTable) {
                                {24, 200},
                                {29, 250},
                                {30, 300}})
-    EXPECT_EQ(LevelUpWindow::BaseLevelUpReward(level), reward) << "level " << level;
+    EXPECT_EQ(rewards::LevelUpWindow::BaseLevelUpReward(level), reward) << "level " << level;
 }
 
 TEST_F(LevelUpWindowTest, DoubledRewardIsPaidInTheHubAfterTheFlight) {
@@ -132,9 +132,9 @@ TEST_F(LevelUpWindowTest, DoubledRewardIsPaidInTheHubAfterTheFlight) {
   window->ClaimLevelUpInMenu();
   EXPECT_FALSE(window->LevelUpWindowGO->activeSelf());
   Frames(120);
-  EXPECT_EQ(MainManager::Tickets(), 0);  // still flying
+  EXPECT_EQ(core::MainManager::Tickets(), 0);  // still flying
   Frames(60);
-  EXPECT_EQ(MainManager::Tickets(), 44);
+  EXPECT_EQ(core::MainManager::Tickets(), 44);
   EXPECT_EQ(FindObject("TicketsText")->GetComponent<Text>()->text(), "44");
 }
 

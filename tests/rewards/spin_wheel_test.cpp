@@ -15,7 +15,7 @@ namespace {
 
 class SpinWheelTest : public test::RewardHubTest {
  protected:
-  SpinWheel& Wheel() { return *SpinWheel::instance; }
+  rewards::SpinWheel& Wheel() { return *rewards::SpinWheel::instance; }
   // The disc's angle in 0..360.
   float DiscAngle() {
     float z = std::fmod(Wheel().SpinWheelSegments->localEulerAngles().z, 360.0f);
@@ -41,29 +41,29 @@ TEST_F(SpinWheelTest, ANewPlayersTwoSpinsLandOnSegmentsZeroAndTwoAndPayIntoTheTo
   EXPECT_EQ(TextOf("MainMenuButAvailableSpinText"), "2 Spins Available");
   Tap("SpinWheelButton");
   Frames(20);
-  EXPECT_EQ(Wheel().SpinWheelRT->anchoredPosition.y, SpinWheel::kShownY);
+  EXPECT_EQ(Wheel().SpinWheelRT->anchoredPosition.y, rewards::SpinWheel::kShownY);
   EXPECT_EQ(TextOf("AvailableSpinText"), "2 free spins available");
 
   Tap("SpinBut");
   EXPECT_EQ(Wheel().segmentToWin, 0);
   EXPECT_FALSE(Active("SpinBut"));
   EXPECT_FALSE(Active("SpinWheelSegmentsShadow"));
-  Frames(int(SpinWheel::kTurnSeconds * 60) + 2);
+  Frames(int(rewards::SpinWheel::kTurnSeconds * 60) + 2);
   // Before settling the disc stands at most 18 degrees off the segment's middle.
   EXPECT_LE(AngleBetween(DiscAngle(), RestAngle(0)), 18.01f);
-  Frames(int(SpinWheel::kSettleSeconds * 60) + 2);
+  Frames(int(rewards::SpinWheel::kSettleSeconds * 60) + 2);
   EXPECT_NEAR(AngleBetween(DiscAngle(), RestAngle(0)), 0, 0.05f);
   EXPECT_TRUE(Active("SpinWheelSegmentsShadow"));
   EXPECT_EQ(Prefs::GetInt("FreeSpins", 2), 2) << "the count falls when the reward is paid";
   Frames(200);
-  EXPECT_EQ(MainManager::Tickets(), 100);
+  EXPECT_EQ(core::MainManager::Tickets(), 100);
   EXPECT_EQ(TextOf("TicketsText"), "100");
   EXPECT_EQ(TextOf("AvailableSpinText"), "1 free spins available");
 
   SpinToTheEnd();
   EXPECT_EQ(Wheel().segmentToWin, 2);
   EXPECT_NEAR(AngleBetween(DiscAngle(), RestAngle(2)), 0, 0.05f);
-  EXPECT_FLOAT_EQ(MainManager::Money(), 0.25f);
+  EXPECT_FLOAT_EQ(core::MainManager::Money(), 0.25f);
   EXPECT_EQ(TextOf("MoneyText"), "$0.25");
   EXPECT_EQ(Prefs::GetInt("SpinCount"), 2);
   EXPECT_EQ(TextOf("AvailableSpinText"), "0 free spins available");
@@ -81,34 +81,34 @@ TEST_F(SpinWheelTest, ASpinWithoutFreeSpinsChangesNothing) {
   Frames(300);
   EXPECT_EQ(Prefs::GetInt("FreeSpins", 2), 0);
   EXPECT_EQ(Prefs::GetInt("SpinCount"), 5);
-  EXPECT_EQ(MainManager::Tickets(), 0);
-  EXPECT_EQ(MainManager::BoosterTime, 0);
+  EXPECT_EQ(core::MainManager::Tickets(), 0);
+  EXPECT_EQ(core::MainManager::BoosterTime, 0);
   EXPECT_EQ(Wheel().SpinWheelSegments->localEulerAngles().z, angle);
 }
 
 TEST_F(SpinWheelTest, TheDrawWalksTheWeightsInOrder) {
-  std::vector<SpinWheelSegment> tenths(10, {0.1f, "Tickets", 10});
-  std::vector<SpinWheelSegment> half(5, {0.1f, "Tickets", 10});
+  std::vector<rewards::SpinWheelSegment> tenths(10, {0.1f, "Tickets", 10});
+  std::vector<rewards::SpinWheelSegment> half(5, {0.1f, "Tickets", 10});
   struct Case {
-    const std::vector<SpinWheelSegment>& segments;
+    const std::vector<rewards::SpinWheelSegment>& segments;
     float v;
     int expected;
   };
   // Beyond the weights the previous result (104 here) stays.
   for (const Case& c :
        {Case{tenths, 0.35f, 3}, Case{tenths, 0, 0}, Case{tenths, 0.999f, 9}, Case{half, 0.7f, 104}})
-    EXPECT_EQ(SpinWheel::SegmentAt(c.segments, c.v, 104), c.expected) << c.v;
+    EXPECT_EQ(rewards::SpinWheel::SegmentAt(c.segments, c.v, 104), c.expected) << c.v;
 }
 
 TEST_F(SpinWheelTest, DrawnSpinsSkipMoneyAboveABalanceOf8Point9) {
   LoadHub();
   Random::InitState(11);
   for (float balance : {9.0f, 8.9f}) {
-    MainManager::SetMoney(balance);
+    core::MainManager::SetMoney(balance);
     int money = 0;
     for (int spin = 3; spin < 400; ++spin)
       money += Wheel().SegmentsData[Wheel().ChooseSegment(spin)].Type == "Money";
-    if (balance > SpinWheel::kMoneyCap)
+    if (balance > rewards::SpinWheel::kMoneyCap)
       EXPECT_EQ(money, 0);
     else
       EXPECT_GT(money, 0);
@@ -120,14 +120,14 @@ TEST_F(SpinWheelTest, DrawnSpinsSkipMoneyAboveABalanceOf8Point9) {
 TEST_F(SpinWheelTest, ABoosterWinAddsTenMinutesWithoutFlyingIcons) {
   Prefs::SetInt("SpinCount", 2);
   LoadHub();
-  Wheel().SegmentsData = std::vector<SpinWheelSegment>(10, {0.1f, "Booster", 0});
-  MainManager::BoosterTime = 30;
+  Wheel().SegmentsData = std::vector<rewards::SpinWheelSegment>(10, {0.1f, "Booster", 0});
+  core::MainManager::BoosterTime = 30;
   Wheel().SpinButFunc();
   Frames(110);  // the turn and the settling turn: paid at once
   EXPECT_FALSE(Wheel().spinning());
   EXPECT_FALSE(Active("TicketsAnim"));
   EXPECT_FALSE(Active("MoneyAnim"));
-  EXPECT_NEAR(MainManager::BoosterTime, 630 - 110 / 60.0f, 0.1f);
+  EXPECT_NEAR(core::MainManager::BoosterTime, 630 - 110 / 60.0f, 0.1f);
   EXPECT_EQ(Prefs::GetInt("FreeSpins", 2), 1);
   EXPECT_TRUE(Active("TopUI/BoosterGO"));
 }
@@ -152,7 +152,7 @@ TEST_F(SpinWheelTest, TheVideoAddsTwoSpins) {
 TEST_F(SpinWheelTest, AStoredCountBelowZeroIsShownRefusesTheSpinAndTheVideoAddsTwoToIt) {
   Prefs::SetInt("FreeSpins", -3);
   LoadHub();
-  EXPECT_EQ(SpinWheel::FreeSpins(), -3);
+  EXPECT_EQ(rewards::SpinWheel::FreeSpins(), -3);
   EXPECT_EQ(TextOf("MainMenuButAvailableSpinText"), "-3 Spins Available");
   Tap("SpinWheelButton");
   Frames(20);
@@ -171,7 +171,7 @@ TEST_F(SpinWheelTest, AStoredCountBelowZeroIsShownRefusesTheSpinAndTheVideoAddsT
 }
 
 TEST_F(SpinWheelTest, SegmentLayoutsTheDrawCannotWorkWithAreRejected) {
-  using Segments = std::vector<SpinWheelSegment>;
+  using Segments = std::vector<rewards::SpinWheelSegment>;
   Segments allMoney(10, {0.1f, "Money", 1});
   allMoney[4] = {0, "Tickets", 50};  // a ticket segment the weights never reach
   struct Case {
@@ -183,18 +183,18 @@ TEST_F(SpinWheelTest, SegmentLayoutsTheDrawCannotWorkWithAreRejected) {
        {Case{Segments(10, {0.1f, "Tickets", 5}), 10, false},
         Case{Segments(2, {0.5f, "Tickets", 5}), 2, true},
         Case{Segments(10, {0.1f, "Tickets", 5}), 9, true}, Case{allMoney, 10, true}})
-    EXPECT_EQ(!SpinWheel::CheckSegmentsData(c.segments, c.discChildren), c.rejected)
+    EXPECT_EQ(!rewards::SpinWheel::CheckSegmentsData(c.segments, c.discChildren), c.rejected)
         << c.segments.size() << " segments, disc of " << c.discChildren;
 
   // Built into the hub, such a layout is named in the log and the wheel does not spin.
   log::Capture capture;
-  RegisterHubFeature("SpinWheelButton", [allMoney](GameObject& canvas, Button& tile) {
-    BuildSpinWheel(canvas, tile, allMoney);
+  core::RegisterHubFeature("SpinWheelButton", [allMoney](GameObject& canvas, Button& tile) {
+    rewards::BuildSpinWheel(canvas, tile, allMoney);
   });
   Prefs::SetInt("SpinCount", 2);
   LoadHub();
   EXPECT_EQ(capture.Count("Hub: SpinWheel.SegmentsData rejected"), 1);
-  MainManager::SetMoney(20);
+  core::MainManager::SetMoney(20);
   Wheel().SpinButFunc();
   Frames(300);
   EXPECT_EQ(Prefs::GetInt("SpinCount"), 2);

@@ -80,7 +80,7 @@ void ApplePen_Fruit::Hit(GameObject& pen) {
     spawner->speed += ApplePen_GenerateEnemies::kSpeedPerHit;
     spawner->generateNewFruit = true;
   }
-  if (GamesManager::instance) GamesManager::instance->AddScore(1);
+  if (core::GamesManager::instance) core::GamesManager::instance->AddScore(1);
 }
 
 }  // namespace applepen

@@ -36,7 +36,7 @@ void ApplePen_Player::Update() {
 bool ApplePen_Player::ThrowPressed() const {
   return Input::GetMouseButtonDown(0) &&
          Input::mousePosition().y < kTapAreaTop * float(Screen::height()) &&
-         GamesManager::GameStarted && Time::timeScale() > 0;
+         core::GamesManager::GameStarted && Time::timeScale() > 0;
 }
 
 void ApplePen_Player::Throw() {

@@ -30,7 +30,7 @@ namespace {
 
 // A point a fruit; each hit makes the sweep a little quicker, so the later missions ask for
 // steady aim at speed.
-const SessionLayout kSession{
+const core::SessionLayout kSession{
     .gameName = "ApplePen",
     .title = "Apple Pen",
     .neededScores = {5, 10, 15, 20},
@@ -178,9 +178,9 @@ void BuildPlayer() {
 }  // namespace
 
 void BuildApplePenScene(Scene& scene) {
-  auto frame = BuildSessionFrame(scene, kSession);
+  auto frame = core::BuildSessionFrame(scene, kSession);
   if (!frame) return;
-  HideSessionBackdrop(*frame);
+  core::HideSessionBackdrop(*frame);
   Engine::Current().Get<Physics2D>().SetGravity({0, -9.81f});
 
   CreateMainCamera("Main Camera", {0, 0, -10}, kCameraSize, kSkyBottom);

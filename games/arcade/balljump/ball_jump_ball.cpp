@@ -58,12 +58,12 @@ void BallJump_Ball::Bounce(const Collision2D& collision, float normalX) {
   xVelocity_ = std::fabs(xVelocity_) * Sign(normalX);
   rb->SetVelocity({xVelocity_, rb->velocity().y});
   rb->AddForce({normalX * kBounceImpulse, 0}, ForceMode2D::Impulse);
-  if (!GamesManager::instance || !MainScript) return;
-  GamesManager::instance->AddScore(1);
+  if (!core::GamesManager::instance || !MainScript) return;
+  core::GamesManager::instance->AddScore(1);
 
   BallJumpGame& game = *MainScript;
   // Each rebuild changes the wall the ball now flies towards.
-  switch (GamesManager::Score) {
+  switch (core::GamesManager::Score) {
     case 5:
       game.SetupWall(*game.LeftWall_4, true);
       break;

@@ -21,7 +21,7 @@ namespace {
 
 // --- layout values -------------------------------------------------------------------------
 
-const SessionLayout kSession{
+const core::SessionLayout kSession{
     .gameName = "BallJump",
     .title = "Ball Jump",
     .neededScores = {4, 8, 12, 16},
@@ -182,10 +182,10 @@ void BuildSaw(const SawPath& path) {
 }  // namespace
 
 void BuildBallJumpScene(Scene& scene) {
-  auto frame = BuildSessionFrame(scene, kSession);
+  auto frame = core::BuildSessionFrame(scene, kSession);
   if (!frame) return;
   // The world shows instead of the session's backdrop; the hint waits for the first tap.
-  HideSessionBackdrop(*frame);
+  core::HideSessionBackdrop(*frame);
   if (frame->inGameUi->TapToStartGo) frame->inGameUi->TapToStartGo->SetActive(true);
 
   Camera& camera = CreateMainCamera("camera", {0, 0, -10}, kCameraSize, kBackgroundBottom);

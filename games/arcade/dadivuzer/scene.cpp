@@ -33,7 +33,7 @@ namespace {
 
 // Each wheel pays 10 points a knife; mission 1 asks for the first wheel cleared, the later ones
 // for two, three and four wheels (5 + 6 + 6 + 7 knives).
-SessionLayout Session() {
+core::SessionLayout Session() {
   // The next wheel loads as a continuing reload that keeps the score.
   return {
       .gameName = "DadivuZer",
@@ -239,9 +239,9 @@ Template WheelTemplate(const std::string& name, const WheelLayout& layout) {
 void BuildDadivuZerScene(Scene& scene) { BuildDadivuZerScene(scene, Wheels()); }
 
 void BuildDadivuZerScene(Scene& scene, const std::vector<WheelLayout>& wheels) {
-  auto frame = BuildSessionFrame(scene, Session());
+  auto frame = core::BuildSessionFrame(scene, Session());
   if (!frame) return;
-  HideSessionBackdrop(*frame);
+  core::HideSessionBackdrop(*frame);
   Engine::Current().Get<Physics2D>().SetGravity({0, -9.81f});
 
   Camera& camera = CreateMainCamera("Main Camera", kCameraPosition, kCameraSize, kSkyBottom);

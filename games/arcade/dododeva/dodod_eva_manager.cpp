@@ -30,7 +30,7 @@ void DododEva_Manager::NewTile() {
   GameObject& tile = Instantiate(Tile, {x, kTileY, PrevZ}, Quat::Identity());
   if (auto* anim = tile.GetComponent<Animator>()) anim->SetTrigger(kStartAnim);
 
-  const int score = GamesManager::Score;
+  const int score = core::GamesManager::Score;
   if (float scale = ScaleForScore(score); scale > 0)
     tile.transform().SetLocalScale({scale, scale, scale});
   if (TileColors.empty() || tile.childCount() == 0) return;

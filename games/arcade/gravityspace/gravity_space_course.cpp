@@ -86,7 +86,7 @@ void GravitySpace_Course::Collect(GameObject& star) {
   star.SetActive(false);
   Engine::Current().Get<Haptics>().Play(HapticPattern::LightImpact);
   PlaySound("coin");
-  if (GamesManager::instance) GamesManager::instance->AddScore(1);
+  if (core::GamesManager::instance) core::GamesManager::instance->AddScore(1);
 }
 
 void GravitySpace_Course::Crash() {
@@ -104,7 +104,7 @@ void GravitySpace_Course::Crash() {
   }
   Engine::Current().Get<Haptics>().Play(HapticPattern::Failure);
   PlaySound("failure");
-  if (InGameUi::instance) InGameUi::instance->ShowResultUi();
+  if (core::InGameUi::instance) core::InGameUi::instance->ShowResultUi();
 }
 
 void GravitySpace_Pickup::OnTriggerEnter2D(Collider2D& other) {

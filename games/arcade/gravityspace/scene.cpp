@@ -26,7 +26,7 @@ namespace {
 // --- the session --------------------------------------------------------------------------
 
 // A point a star: one waits at every gate, on the side its hazards leave free.
-const SessionLayout kSession{
+const core::SessionLayout kSession{
     .gameName = "GravitySpace",
     .title = "Gravity Space",
     .neededScores = {5, 10, 15, 20},
@@ -176,9 +176,9 @@ GravitySpace_Spaceman& BuildSpaceman() {
 }  // namespace
 
 void BuildGravitySpaceScene(Scene& scene) {
-  auto frame = BuildSessionFrame(scene, kSession);
+  auto frame = core::BuildSessionFrame(scene, kSession);
   if (!frame) return;
-  HideSessionBackdrop(*frame);
+  core::HideSessionBackdrop(*frame);
   Engine::Current().Get<Physics2D>().SetGravity({0, -9.81f});
 
   Camera& camera = BuildCamera();

@@ -30,7 +30,7 @@ namespace {
 // --- the session --------------------------------------------------------------------------
 
 // A point a hoop; the missions ask for 3, 6, 10 and 15 clean dunks in one run.
-const SessionLayout kSession{
+const core::SessionLayout kSession{
     .gameName = "HopDunk",
     .title = "Hop Dunk",
     .neededScores = {3, 6, 10, 15},
@@ -291,10 +291,10 @@ Ball_HopDunk& BuildBall() {
 }  // namespace
 
 void BuildHopDunkScene(Scene& scene) {
-  auto frame = BuildSessionFrame(scene, kSession);
+  auto frame = core::BuildSessionFrame(scene, kSession);
   if (!frame) return;
   // The world shows instead of the session's backdrop; the hint waits for the first tap.
-  HideSessionBackdrop(*frame);
+  core::HideSessionBackdrop(*frame);
   if (frame->inGameUi->TapToStartGo) frame->inGameUi->TapToStartGo->SetActive(true);
   Engine::Current().Get<Physics2D>().SetGravity({0, -9.81f});
 

@@ -13,12 +13,12 @@ using namespace platform;
 namespace Stick {
 
 bool OnClick::Ready() const {
-  return GamesManager::GameStarted && Time::timeScale() > 0 && stick && !stick->isScaling &&
+  return core::GamesManager::GameStarted && Time::timeScale() > 0 && stick && !stick->isScaling &&
          rotator && !rotator->isRotating && player && !player->moving();
 }
 
 void OnClick::Update() {
-  if (!GamesManager::GameStarted) return;
+  if (!core::GamesManager::GameStarted) return;
   if (!isClicked && Input::GetMouseButtonDown(0) && Ready() &&
       Input::mousePosition().y < kPressAreaTop * float(Screen::height())) {
     isClicked = true;

@@ -14,7 +14,7 @@ namespace WoodBlock {
 namespace {
 
 void FeedSession(int points) {
-  if (points > 0 && GamesManager::instance) GamesManager::instance->AddScore(points);
+  if (points > 0 && core::GamesManager::instance) core::GamesManager::instance->AddScore(points);
 }
 
 }  // namespace

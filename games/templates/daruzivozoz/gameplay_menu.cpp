@@ -35,7 +35,7 @@ void GameplayMenu::UpdateScoreText(int score) {
 
 void GameplayMenu::HandlePauseButtonPressed() {
   // The scene has one pause, the session's; without a session the game's own pause menu.
-  if (InGameUi::instance) return InGameUi::instance->ShowContinueUi();
+  if (core::InGameUi::instance) return core::InGameUi::instance->ShowContinueUi();
   Time::SetTimeScale(0);
   if (auto* m = manager()) m->OpenMenu(MenuType::Pause);
 }

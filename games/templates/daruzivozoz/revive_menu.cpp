@@ -43,7 +43,7 @@ void ReviveMenu::SetDisable() {
 void ReviveMenu::HandleContinueButtonPressed() {
   SetInteractable(_continueButton, false);
   if (_timer) _timer->StopTimer();
-  if (AdsManager::instance) AdsManager::instance->ShowRewardedAd(nullptr, "");
+  if (ads::AdsManager::instance) ads::AdsManager::instance->ShowRewardedAd(nullptr, "");
 }
 
 void ReviveMenu::HandleSkipButtonPressed() {

@@ -46,7 +46,7 @@ void ReviveMenu::StartTimer() {
 void ReviveMenu::ContinueButtonPressed() {
   SetInteractable(_continueButton, false);
   if (_timer) _timer->StopTimer();
-  if (AdsManager::instance) AdsManager::instance->ShowRewardedAd(nullptr, "");
+  if (ads::AdsManager::instance) ads::AdsManager::instance->ShowRewardedAd(nullptr, "");
 }
 
 void ReviveMenu::SkipButtonPressed() {

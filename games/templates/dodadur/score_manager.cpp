@@ -23,7 +23,7 @@ void ScoreManager::OnDisable() { Platform::OnCollideWithPlayer.Remove(listener_)
 
 void ScoreManager::AddScore(int scoreValue) {
   score_ += scoreValue;
-  if (GamesManager::instance) GamesManager::instance->AddScore(scoreValue);
+  if (core::GamesManager::instance) core::GamesManager::instance->AddScore(scoreValue);
   OnScoreAdded.Invoke(score_);
 }
 

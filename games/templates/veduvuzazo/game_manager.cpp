@@ -60,7 +60,7 @@ void GameManager::HandleOnGoal(bool swish) {
 
 bool GameManager::CanRevive() const {
   return !_isRevive && _scoreController && _scoreController->Score() >= minScoreToRevive &&
-         AdsManager::instance && AdsManager::instance->IsRewardedAdLoaded();
+         ads::AdsManager::instance && ads::AdsManager::instance->IsRewardedAdLoaded();
 }
 
 void GameManager::GameEnd() {
@@ -76,9 +76,9 @@ void GameManager::GameEnd() {
 }
 
 void GameManager::EndAttempt() {
-  if (!GamesManager::GameStarted || !InGameUi::instance) return;
-  if (AdsManager::instance) AdsManager::instance->ShowInterstitial();
-  InGameUi::instance->ShowResultUi();
+  if (!core::GamesManager::GameStarted || !core::InGameUi::instance) return;
+  if (ads::AdsManager::instance) ads::AdsManager::instance->ShowInterstitial();
+  core::InGameUi::instance->ShowResultUi();
 }
 
 void GameManager::RevivePlayer() {

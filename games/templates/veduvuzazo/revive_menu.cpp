@@ -53,7 +53,7 @@ void ReviveMenu::ContinueButtonPressed() {
   SetInteractable(_continueButton, false);
   ResetWatchAdButton();
   if (_timer) _timer->StopTimer();
-  if (AdsManager::instance) AdsManager::instance->ShowRewardedAd(nullptr, "");
+  if (ads::AdsManager::instance) ads::AdsManager::instance->ShowRewardedAd(nullptr, "");
 }
 
 void ReviveMenu::SkipButtonPressed() {

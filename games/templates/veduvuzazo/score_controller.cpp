@@ -22,7 +22,7 @@ void ScoreController::AddScore(bool isSwish) {
     if (sound) sound->PlayAudio(AudioType::NORMALSCORE);
   }
   _score += _swishMultiple;
-  if (GamesManager::instance) GamesManager::instance->AddScore(_swishMultiple);
+  if (core::GamesManager::instance) core::GamesManager::instance->AddScore(_swishMultiple);
   if (_scorePopup) _scorePopup->SetEnable(_swishMultiple);
   ShowHidePlayerVFX();
 }

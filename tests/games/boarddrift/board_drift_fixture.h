@@ -30,10 +30,10 @@ class BoardDriftTest : public SessionTest {
 
   // Opens the scene from the hub and taps the session's play: the main menu shows.
   void Open() {
-    MainManager::PrevScene = 1;
+    core::MainManager::PrevScene = 1;
     engine.scenes().LoadNow(BoardDrift::kBuildIndex);
     Frames(1);
-    InGameUi::instance->PlayGameFunc();
+    core::InGameUi::instance->PlayGameFunc();
     Frames(2);
   }
   // Opens the scene and starts a run from the main menu.

@@ -29,7 +29,7 @@ class TriviaTest : public SessionTest {
 
   // Loads the scene as the hub would and runs its first frame.
   void LoadTrivia() {
-    MainManager::PrevScene = 1;
+    core::MainManager::PrevScene = 1;
     engine.scenes().LoadNow(Quiz::kTriviaScene);
     Frames(1);
     game = platform::FindObjectOfType<Quiz::TriviaGameManager>();
@@ -37,7 +37,7 @@ class TriviaTest : public SessionTest {
   // Loads the scene, taps play and lets the first question come in.
   void PlayTrivia() {
     LoadTrivia();
-    InGameUi::instance->PlayGameFunc();
+    core::InGameUi::instance->PlayGameFunc();
     Frames(60);
   }
   // A run that is not the first (the lifeline counts are not reset to 3).

@@ -50,7 +50,7 @@ class ApplePenTest : public test::SessionTest {
     return fruit;
   }
   bool RunUntilScore(int score) {
-    return RunUntil([score] { return GamesManager::Score >= score; }, 2);
+    return RunUntil([score] { return core::GamesManager::Score >= score; }, 2);
   }
   const std::vector<HapticPattern>& haptics() { return engine.Get<Haptics>().played(); }
 };
@@ -59,7 +59,7 @@ TEST_F(ApplePenTest, TapsThrowOnlyBelowTheStripAndOnceTheSessionHasStarted) {
   Open();
   Throw();
   EXPECT_EQ(Pens(), 0) << "before the play tap";
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   Frames(1);
   const float h = float(Screen::height());
   const struct {
@@ -146,7 +146,7 @@ TEST_F(ApplePenTest, TwoPensReachingAFruitInTheSameStepScoreOnce) {
   ApplePen_Player::instance->Throw();
   ASSERT_TRUE(RunUntilScore(1));
   Frames(5);
-  EXPECT_EQ(GamesManager::Score, 1);
+  EXPECT_EQ(core::GamesManager::Score, 1);
   EXPECT_FLOAT_EQ(ApplePen_GenerateEnemies::instance->speed, 0.9f);
   int alive = 0;
   for (ApplePen_Fruit* f : Fruits()) alive += f->alive;
@@ -177,7 +177,7 @@ TEST_F(ApplePenTest, APenAtTheBorderEndsTheAttemptOnTheScreenTheScoreDecides) {
   for (bool reached : {false, true}) {
     SCOPED_TRACE(reached ? "needed score reached" : "below the needed score");
     OpenAndPlay();
-    if (reached) GamesManager::instance->AddScore(GamesManager::instance->neededScore);
+    if (reached) core::GamesManager::instance->AddScore(core::GamesManager::instance->neededScore);
     LiveFruit()->transform().SetPosition({-2.8f, 2, 0});
     LiveFruit()->leftPosition = LiveFruit()->rightPosition = -2.8f;
     engine.Get<Haptics>().ClearPlayed();

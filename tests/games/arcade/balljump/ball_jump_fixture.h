@@ -23,14 +23,14 @@ class BallJumpTest : public SessionTest {
 
   // Opens the scene from the hub (start screen showing).
   void Open() {
-    MainManager::PrevScene = 1;
+    core::MainManager::PrevScene = 1;
     engine.scenes().LoadNow(kBallJumpScene);
     Frames(1);
   }
   // Opens the scene and taps play; the ball still floats.
   void OpenAndPlay() {
     Open();
-    InGameUi::instance->PlayGameFunc();
+    core::InGameUi::instance->PlayGameFunc();
     Frames(1);
   }
 
@@ -76,8 +76,9 @@ class BallJumpTest : public SessionTest {
     ballSprite().color = color;
     body().SetPosition({wallX + (right ? -1.0f : 1.0f), SegmentMiddle(wall, i)});
     body().SetVelocity({right ? 4.0f : -4.0f, 0});
-    int score = GamesManager::Score;
-    for (int f = 0; f < 60 && GamesManager::Score == score && !ball().gameLosed(); ++f) Frames(1);
+    int score = core::GamesManager::Score;
+    for (int f = 0; f < 60 && core::GamesManager::Score == score && !ball().gameLosed(); ++f)
+      Frames(1);
     Frames(1);
   }
   // Throws the ball at a segment of its own colour.

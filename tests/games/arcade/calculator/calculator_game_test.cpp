@@ -23,7 +23,7 @@ class CalculatorGameTest : public test::SessionTest {
 
   // Loads the scene from the hub; `edit` may change the game's lists before it starts.
   void Load(const std::function<void(CalculatorGame&)>& edit = {}) {
-    MainManager::PrevScene = 1;
+    core::MainManager::PrevScene = 1;
     engine.scenes().LoadNow(kCalculatorScene);
     game = FindObjectOfType<CalculatorGame>();
     ASSERT_NE(game, nullptr);
@@ -32,7 +32,7 @@ class CalculatorGameTest : public test::SessionTest {
   }
   void LoadAndPlay(const std::function<void(CalculatorGame&)>& edit = {}) {
     Load(edit);
-    InGameUi::instance->PlayGameFunc();
+    core::InGameUi::instance->PlayGameFunc();
   }
   void Tap(const std::string& name) {
     GameObject* o = FindObject(name);
@@ -75,7 +75,7 @@ TEST_F(CalculatorGameTest, ProblemIsUpFromTheStartAndItsTimerWaitsForPlay) {
   // Nothing counts before the play tap: neither a right nor a wrong answer.
   AnswerRight();
   Tap("Answer(" + std::to_string(Shown().second % 20 + 1) + ")");
-  EXPECT_EQ(GamesManager::Score, 0);
+  EXPECT_EQ(core::GamesManager::Score, 0);
   EXPECT_EQ(game->solvedProblems(), 1);
   EXPECT_FALSE(Active("LoseUi"));
 }
@@ -97,7 +97,7 @@ TEST_F(CalculatorGameTest, RightAnswerScoresAndBringsTheNextProblemWithAFullTime
   Frames(150);  // 2.5 s of the first problem's 3 used
   int firstIndex = game->curProblemInd();
   AnswerRight();
-  EXPECT_EQ(GamesManager::Score, 1);
+  EXPECT_EQ(core::GamesManager::Score, 1);
   EXPECT_EQ(TextOf("TopUiPoints"), "1");
   EXPECT_EQ(game->solvedProblems(), 2);
   EXPECT_NE(game->curProblemInd(), firstIndex);
@@ -171,7 +171,7 @@ TEST_F(CalculatorGameTest, EightRightAnswersMoveOnToTheHardListWithTheStepCarrie
       EXPECT_TRUE(step >= 1 && step <= 3)
           << "problem " << problem << ": from " << previous << " to " << game->curProblemInd();
     }
-    EXPECT_EQ(GamesManager::Score, 12);
+    EXPECT_EQ(core::GamesManager::Score, 12);
   }
 }
 
@@ -188,7 +188,7 @@ TEST_F(CalculatorGameTest, OneProblemListShowsItAgainAfterEveryRightAnswer) {
     EXPECT_EQ(game->ProblemText->text(), "3 × 3");
     Tap("Answer(9)");
   }
-  EXPECT_EQ(GamesManager::Score, 11);
+  EXPECT_EQ(core::GamesManager::Score, 11);
   EXPECT_FALSE(Active("LoseUi"));
 }
 
@@ -197,7 +197,7 @@ TEST_F(CalculatorGameTest, EmptyListIsReportedAndShowsNothing) {
   Load([](CalculatorGame& g) { g.problems1.clear(); });
   EXPECT_EQ(capture.Count("CalculatorGame: a problem list is empty"), 1);
   EXPECT_EQ(game->ProblemText->text(), "");
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   Frames(5 * 60);
   EXPECT_FALSE(Active("LoseUi"));
 }

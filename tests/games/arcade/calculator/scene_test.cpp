@@ -20,7 +20,7 @@ class CalculatorSceneTest : public test::SessionTest {
  protected:
   CalculatorSceneTest() {
     RegisterCalculatorScene(engine.scenes());
-    MainManager::PrevScene = 1;
+    core::MainManager::PrevScene = 1;
     engine.scenes().LoadNow(kCalculatorScene);
     Frames(1);
     game = FindObjectOfType<CalculatorGame>();
@@ -45,8 +45,8 @@ TEST_F(CalculatorSceneTest, RegisteredAtItsBuildIndex) {
   EXPECT_EQ(engine.scenes().SceneName(kCalculatorScene), "Calculator");
   EXPECT_EQ(kCalculatorScene, 9);
   ASSERT_NE(game, nullptr);
-  EXPECT_EQ(GamesManager::instance->gameName, "Calculator");
-  EXPECT_FALSE(GamesManager::instance->SaveScoreAfterSceneReload);
+  EXPECT_EQ(core::GamesManager::instance->gameName, "Calculator");
+  EXPECT_FALSE(core::GamesManager::instance->SaveScoreAfterSceneReload);
   EXPECT_EQ(TextOf("StartGameTask"), "Score 5 points!");
 }
 
@@ -89,7 +89,7 @@ TEST_F(CalculatorSceneTest, ArithmeticCheckerRejectsWhatIsNoProblem) {
 }
 
 TEST_F(CalculatorSceneTest, KeypadStaysOutOfTheTopFifthOfTheScreen) {
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   Frames(1);
   const float topFifth = 0.8f * float(Screen::height());
   int keys = 0;
@@ -104,14 +104,14 @@ TEST_F(CalculatorSceneTest, KeypadStaysOutOfTheTopFifthOfTheScreen) {
 }
 
 TEST_F(CalculatorSceneTest, RetryAfterALossStartsAfreshBehindTheStartScreen) {
-  InGameUi::instance->PlayGameFunc();
-  GamesManager::instance->AddScore(2);
+  core::InGameUi::instance->PlayGameFunc();
+  core::GamesManager::instance->AddScore(2);
   Frames(3 * 60 + 5);
   ASSERT_TRUE(Active("LoseUi"));
-  InGameUi::instance->ReloadLevel();
+  core::InGameUi::instance->ReloadLevel();
   Frames(2);
   EXPECT_TRUE(Active("StartUi"));
-  EXPECT_EQ(GamesManager::Score, 0);
+  EXPECT_EQ(core::GamesManager::Score, 0);
   EXPECT_EQ(FindObjectOfType<CalculatorGame>()->solvedProblems(), 1);
 }
 

@@ -38,13 +38,13 @@ class DadivuZerTest : public test::SessionTest {
 
   // Opens the game from the hub (the start screen, time stopped).
   void Open() {
-    MainManager::PrevScene = 1;
+    core::MainManager::PrevScene = 1;
     engine.scenes().LoadNow(kScene);
     Frames(1);
   }
   void OpenAndPlay() {
     Open();
-    InGameUi::instance->PlayGameFunc();
+    core::InGameUi::instance->PlayGameFunc();
     Frames(1);
   }
   // A tap at `height` pixels from the bottom of the screen.
@@ -92,7 +92,7 @@ TEST_F(DadivuZerTest, PressesThatNeverThrow) {
   Open();
   Throw();  // before the session has started
   EXPECT_EQ(game().knivesShooted(), 0);
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   Frames(1);
   float line = 0.8f * float(Screen::height());
   Tap(line);  // the top fifth, its edge included
@@ -104,7 +104,7 @@ TEST_F(DadivuZerTest, PressesThatNeverThrow) {
   Throw();  // during the slide of the next knife
   EXPECT_EQ(game().knivesShooted(), 1);
   WaitReady();
-  InGameUi::instance->ShowContinueUi();
+  core::InGameUi::instance->ShowContinueUi();
   Throw();  // on the pause screen: the press that reaches its Continue button
   EXPECT_EQ(game().knivesShooted(), 1);
 }
@@ -126,7 +126,7 @@ TEST_F(DadivuZerTest, EachScorePopUpFliesDownAndAsideFromWhereItAppears) {
   // Its impulse (r, s) with r in [-0.51, 0.51] and s in [-2, -0.8] moves it at that speed.
   OpenAndPlay();
   Throw();
-  ASSERT_TRUE(RunUntil([] { return GamesManager::Score == 10; }, 1));
+  ASSERT_TRUE(RunUntil([] { return core::GamesManager::Score == 10; }, 1));
   GameObject* popUp = FindObject("AddScoreText");
   ASSERT_NE(popUp, nullptr);
   Vec3 start = popUp->transform().position();
@@ -150,7 +150,7 @@ TEST_F(DadivuZerTest, AThrowNeverSticksOverlappingAStuckKnife) {
     OpenAndPlay();
     Frames(delay);
     Throw();
-    ASSERT_TRUE(RunUntil([] { return GamesManager::Score > 0 || DadivuZer::GameLosed; }, 1));
+    ASSERT_TRUE(RunUntil([] { return core::GamesManager::Score > 0 || DadivuZer::GameLosed; }, 1));
     if (DadivuZer::GameLosed) {
       ++failed;
       continue;
@@ -172,7 +172,7 @@ TEST_F(DadivuZerTest, AStuckKnifeScoresTurnsWithTheWheelAndMeetsLaterKnives) {
   OpenAndPlay();
   Throw();
   Rigidbody2D* thrown = nullptr;
-  ASSERT_TRUE(RunUntil([&] { return GamesManager::Score == 10; }, 1));
+  ASSERT_TRUE(RunUntil([&] { return core::GamesManager::Score == 10; }, 1));
   auto knives = game().CurCircle->GetComponentsInChildren<DadivuZer_Knife>();
   ASSERT_EQ(knives.size(), 1u);
   thrown = knives[0]->RB.get();
@@ -186,8 +186,8 @@ TEST_F(DadivuZerTest, AStuckKnifeScoresTurnsWithTheWheelAndMeetsLaterKnives) {
   EXPECT_EQ(Played(HapticPattern::LightImpact), 1);
   EXPECT_TRUE(Active("AddScoreText"));
   Frames(60);
-  EXPECT_FALSE(Active("AddScoreText"));  // gone after 0.6 s
-  EXPECT_EQ(GamesManager::Score, 10);    // the knife's overlap with the wheel counts once
+  EXPECT_FALSE(Active("AddScoreText"));      // gone after 0.6 s
+  EXPECT_EQ(core::GamesManager::Score, 10);  // the knife's overlap with the wheel counts once
   EXPECT_LT(thrown->transform().position().x, -0.5f);  // turned clockwise, the bottom goes left
 }
 
@@ -198,7 +198,7 @@ TEST_F(DadivuZerTest, AKnifeMeetingAStuckKnifeFailsOnceAndEndsOnTheLoseScreen) {
   Throw();
   ASSERT_TRUE(RunUntil([] { return DadivuZer::GameLosed; }, 1));
   EXPECT_EQ(Played(HapticPattern::Failure), 1);
-  EXPECT_EQ(GamesManager::Score, 10);
+  EXPECT_EQ(core::GamesManager::Score, 10);
   auto knives = game().CurCircle->GetComponentsInChildren<DadivuZer_Knife>();
   EXPECT_EQ(knives.size(), 1u);  // the stuck one stays; the thrown one dropped away
   EXPECT_EQ(game().KnifeRb->bodyType(), RigidbodyType2D::Kinematic);
@@ -221,7 +221,7 @@ TEST_F(DadivuZerTest, AFailureShowsTheScreenTheScoreDecides) {
   for (Case c : {Case{30, "LoseUi"}, Case{40, "WinUi"}, Case{70, "WinUi"}}) {
     SCOPED_TRACE(c.scoreBefore);
     OpenAndPlay();
-    GamesManager::instance->AddScore(c.scoreBefore);
+    core::GamesManager::instance->AddScore(c.scoreBefore);
     Throw();
     Frames(kTurnFrames - 2);
     Throw();
@@ -235,13 +235,13 @@ TEST_F(DadivuZerTest, TheLastKnifeBurstsTheWheelAfterItsBounceAndTheNextLevelKee
   wheels = {Plain(2), Plain(3)};
   OpenAndPlay();
   Throw();
-  ASSERT_TRUE(RunUntil([] { return GamesManager::Score == 10; }, 1));
+  ASSERT_TRUE(RunUntil([] { return core::GamesManager::Score == 10; }, 1));
   Frames(10);  // the first knife's bounce ends while a knife is left
   EXPECT_EQ(game().CurCircle->GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Kinematic);
   WaitReady();
   Throw();
   EXPECT_EQ(game().knivesShooted(), 2);
-  ASSERT_TRUE(RunUntil([] { return GamesManager::Score == 20; }, 1));
+  ASSERT_TRUE(RunUntil([] { return core::GamesManager::Score == 20; }, 1));
   Ref<GameObject> circle = game().CurCircle;
   Throw();  // out of knives
   EXPECT_EQ(game().knivesShooted(), 2);
@@ -251,11 +251,11 @@ TEST_F(DadivuZerTest, TheLastKnifeBurstsTheWheelAfterItsBounceAndTheNextLevelKee
   EXPECT_EQ(circle->GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Dynamic);
   auto knives = circle->GetComponentsInChildren<DadivuZer_Knife>();
   EXPECT_TRUE(knives.empty());  // burst off the wheel
-  ASSERT_TRUE(RunUntil([] { return GamesManager::CurLevel == 1; }, 1.5f));
+  ASSERT_TRUE(RunUntil([] { return core::GamesManager::CurLevel == 1; }, 1.5f));
   Frames(2);
-  EXPECT_TRUE(GamesManager::GameStarted);
+  EXPECT_TRUE(core::GamesManager::GameStarted);
   EXPECT_FALSE(Active("StartUi"));
-  EXPECT_EQ(GamesManager::Score, 20);
+  EXPECT_EQ(core::GamesManager::Score, 20);
   EXPECT_EQ(game().KnivesAmmo, 3);
   EXPECT_EQ(TextOf("TopUiPoints"), "20");
 }
@@ -264,10 +264,10 @@ TEST_F(DadivuZerTest, AFailureBeforeTheLastBounceEndsStopsTheBurst) {
   wheels = {Plain(1)};
   OpenAndPlay();
   Throw();
-  ASSERT_TRUE(RunUntil([] { return GamesManager::Score == 10; }, 1));
+  ASSERT_TRUE(RunUntil([] { return core::GamesManager::Score == 10; }, 1));
   game().StartCoroutine(game().Lose());  // a failure while the last knife's bounce runs
   Frames(120);
-  EXPECT_EQ(GamesManager::CurLevel, 0);
+  EXPECT_EQ(core::GamesManager::CurLevel, 0);
   EXPECT_EQ(game().CurCircle->GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Kinematic);
   EXPECT_TRUE(Active("LoseUi"));
 }
@@ -283,15 +283,15 @@ TEST_F(DadivuZerTest, LevelsRepeatOnceTheTemplatesAreUsedUp) {
                  Case{9, "Circle5", 8}}) {
     SCOPED_TRACE(c.level);
     // A continuing reload at that level.
-    GamesManager::CurLevel = c.level;
-    MainManager::PrevScene = kScene;
+    core::GamesManager::CurLevel = c.level;
+    core::MainManager::PrevScene = kScene;
     engine.scenes().LoadNow(kScene);
     Frames(1);
     EXPECT_EQ(game().CurCircle->name(), c.circle);
     EXPECT_EQ(game().KnivesAmmo, c.ammo);
   }
   // A fresh start plays the first wheel whatever level the last attempt left.
-  GamesManager::CurLevel = 3;
+  core::GamesManager::CurLevel = 3;
   Open();
   EXPECT_EQ(game().CurCircle->name(), "Circle1");
 }

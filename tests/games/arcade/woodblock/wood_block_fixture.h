@@ -21,7 +21,7 @@ class WoodBlockTest : public SessionTest {
 
   // Opens the scene as the hub would and finds its parts.
   void Open() {
-    MainManager::PrevScene = 1;
+    core::MainManager::PrevScene = 1;
     engine.scenes().LoadNow(WoodBlock::kWoodBlockScene);
     Frames(1);
     grid = platform::FindObjectOfType<WoodBlock::Grid>();
@@ -34,7 +34,7 @@ class WoodBlockTest : public SessionTest {
   // Opens the scene and taps play.
   void Play() {
     Open();
-    InGameUi::instance->PlayGameFunc();
+    core::InGameUi::instance->PlayGameFunc();
     Frames(1);
   }
   // Fills the board from rows of text, 'X' for a taken cell (missing rows and cells stay empty).

@@ -28,7 +28,7 @@ class DaruzIvozozTest : public SessionTest {
   // Opens the scene from the hub and taps play; the ball bounces at the bottom.
   void OpenAndPlay() {
     LoadGame();
-    InGameUi::instance->PlayGameFunc();
+    core::InGameUi::instance->PlayGameFunc();
     Frames(2);
   }
 

@@ -50,7 +50,7 @@ TEST_F(DaruzIvozozTest, AStarAndAChangerInOneFrameBothCountAndNeitherKills) {
   EXPECT_FALSE(player().isGameOver());
   EXPECT_NE(player().colorIndex(), before);
   EXPECT_EQ(game().GetScore(), 1);
-  EXPECT_EQ(GamesManager::Score, 1);
+  EXPECT_EQ(core::GamesManager::Score, 1);
   EXPECT_EQ(TextOf("GameplayMenu._scoreText"), "1");
 }
 
@@ -142,7 +142,7 @@ TEST_F(DaruzIvozozTest, ADeclinedReviveShowsTheGameOverMenuAndTheSessionsResult)
 TEST_F(DaruzIvozozTest, TheCameraFollowsOnlyUpwardsWhilePlaying) {
   LoadGame();
   const float start = camera().transform().position().y;
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   Frames(60);
   EXPECT_FLOAT_EQ(camera().transform().position().y, start) << "it waits for the first tap";
   Hold({30, 20, 0});

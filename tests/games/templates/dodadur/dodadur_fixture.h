@@ -24,7 +24,7 @@ class DodaDurTest : public SessionTest {
   // Opens the scene from the hub and taps play; the ball waits on its start platform.
   void OpenAndPlay() {
     LoadGame();
-    InGameUi::instance->PlayGameFunc();
+    core::InGameUi::instance->PlayGameFunc();
     Frames(2);
   }
 

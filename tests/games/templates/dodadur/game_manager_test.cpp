@@ -29,7 +29,7 @@ TEST_F(DodaDurTest, EachLandingScoresOnceOnBothCountersAndStartsTheNextHop) {
   EXPECT_EQ(menus().GetCurrentMenu(), MenuType::Gameplay);
   ASSERT_TRUE(Land(3));
   EXPECT_EQ(score().Score(), 3);
-  EXPECT_EQ(GamesManager::Score, 3);
+  EXPECT_EQ(core::GamesManager::Score, 3);
   EXPECT_FLOAT_EQ(ball().GetComponent<DodaDur::PlayerMovement>()->endVal(), 32);
   EXPECT_EQ(started.size(), 1u) << "later slider moves only steer";
 }
@@ -62,7 +62,7 @@ TEST_F(DodaDurTest, AGameEndsOnTheFloorWithTheSessionsResult) {
   EXPECT_FALSE(*revive) << "no revive below 3 points";
   EXPECT_FALSE(ball().gameObject().activeSelf());
   EXPECT_EQ(menus().GetCurrentMenu(), MenuType::GameOver);
-  EXPECT_TRUE(InGameUi::instance->LoseUi->activeSelf());
+  EXPECT_TRUE(core::InGameUi::instance->LoseUi->activeSelf());
   game().EndGame();  // a second touch of the floor
   EXPECT_EQ(menus().stack().size(), 1u);
 }
@@ -74,7 +74,7 @@ TEST_F(DodaDurTest, ARevivePaysOnceAScene) {
   };
   for (const Case c : {Case{2, false}, Case{3, true}}) {
     OpenAndPlay();
-    ASSERT_TRUE(RunUntil([] { return AdsManager::instance->IsRewardedAdLoaded(); }));
+    ASSERT_TRUE(RunUntil([] { return ads::AdsManager::instance->IsRewardedAdLoaded(); }));
     SteerTo(PlatformX(1));
     ASSERT_TRUE(Land(c.score));
     std::vector<bool> offers;
@@ -92,7 +92,7 @@ TEST_F(DodaDurTest, ARevivePaysOnceAScene) {
     EXPECT_FALSE(game().isGameOver());
     EXPECT_TRUE(ball().gameObject().activeSelf());
     EXPECT_EQ(menus().GetCurrentMenu(), MenuType::Gameplay);
-    EXPECT_FALSE(InGameUi::instance->LoseUi->activeSelf()) << "the attempt plays on";
+    EXPECT_FALSE(core::InGameUi::instance->LoseUi->activeSelf()) << "the attempt plays on";
     EXPECT_FLOAT_EQ(ball().transform().position().z, 8.0f * float(c.score));
     EXPECT_FALSE(ball().triggerFirstMove()) << "waiting for the slider again";
 
@@ -102,10 +102,10 @@ TEST_F(DodaDurTest, ARevivePaysOnceAScene) {
     SteerTo(20);  // off the track
     ASSERT_TRUE(RunUntil([&] { return !offers.empty(); }));
     EXPECT_FALSE(offers[0]) << "one revive a scene";
-    EXPECT_TRUE(InGameUi::instance->LoseUi->activeSelf()) << "the second end has its result";
-    ASSERT_TRUE(RunUntil([] { return AdsManager::instance->IsRewardedAdLoaded(); }));
+    EXPECT_TRUE(core::InGameUi::instance->LoseUi->activeSelf()) << "the second end has its result";
+    ASSERT_TRUE(RunUntil([] { return ads::AdsManager::instance->IsRewardedAdLoaded(); }));
     CloseAd();
-    AdsManager::instance->ShowRewardedAd(nullptr, "another offer");
+    ads::AdsManager::instance->ShowRewardedAd(nullptr, "another offer");
     CloseAd();
     EXPECT_TRUE(game().isGameOver()) << "a video for another offer revives nothing";
   }

@@ -45,7 +45,8 @@ TEST_F(GameoverMenuTest, RestartAndHomeReloadOntoTheirMenus) {
     EXPECT_EQ(menus().GetCurrentMenu(), menu) << home;
     EXPECT_EQ(menus().stack().size(), 1u);
     EXPECT_EQ(score().Score(), 0) << "a fresh game";
-    EXPECT_TRUE(InGameUi::instance->StartUi->activeSelf()) << "behind the session's start screen";
+    EXPECT_TRUE(core::InGameUi::instance->StartUi->activeSelf())
+        << "behind the session's start screen";
   }
 }
 

@@ -28,7 +28,7 @@ class VeduvuZazoTest : public SessionTest {
   // Opens the scene from the hub and taps play; the ball hangs still until the first tap.
   void OpenAndPlay() {
     LoadGame();
-    InGameUi::instance->PlayGameFunc();
+    core::InGameUi::instance->PlayGameFunc();
     Frames(2);
   }
 
