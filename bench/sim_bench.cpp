@@ -19,15 +19,15 @@ void RunPlayerDays(benchmark::State& state, int players, int jobs) {
   setenv("HUB_MONEY_KEY", "DEV-ONLY-money-key-not-for-prod!", 1);
   setenv("HUB_ADS_APP_KEY", "deadbeef0", 1);
   platform::log::SetQuiet(true);
-  sim::RunSettings settings;
+  app::sim::RunSettings settings;
   settings.players = players;
   settings.days = 2;
   settings.seed = 1;
-  settings.kinds = sim::KnownKinds();
+  settings.kinds = app::sim::KnownKinds();
   const auto began = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    auto run = jobs > 1 ? sim::RunInJobs(settings, jobs, sim::DefaultWorkDir(), {})
-                        : sim::RunSimulation(settings, sim::DefaultWorkDir(), {});
+    auto run = jobs > 1 ? app::sim::RunInJobs(settings, jobs, app::sim::DefaultWorkDir(), {})
+                        : app::sim::RunSimulation(settings, app::sim::DefaultWorkDir(), {});
     if (!run) state.SkipWithError(run.error().c_str());
     benchmark::DoNotOptimize(run);
   }

@@ -12,7 +12,7 @@
 
 using namespace platform;
 
-namespace desk {
+namespace app::desk {
 namespace {
 
 constexpr size_t kMaxMailBytes = 1 << 20;
@@ -149,4 +149,4 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   return decode->parsed() ? Decode(value, out, err) : Encode(value, out, err);
 }
 
-}  // namespace desk
+}  // namespace app::desk

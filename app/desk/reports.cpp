@@ -15,7 +15,7 @@
 using namespace platform;
 namespace fs = std::filesystem;
 
-namespace desk {
+namespace app::desk {
 namespace {
 
 constexpr size_t kMaxMailBytes = 1 << 20;
@@ -131,4 +131,4 @@ int ListRelayStore(const std::string& location, std::ostream& out, std::ostream&
   return tally.Close(out);
 }
 
-}  // namespace desk
+}  // namespace app::desk

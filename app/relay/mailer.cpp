@@ -4,7 +4,7 @@
 
 #include "platform/util/log.h"
 
-namespace relay {
+namespace app::relay {
 namespace {
 
 // Other relays sharing the store add requests too, and postponed ones come due: look this often.
@@ -90,4 +90,4 @@ void Mailer::MailOne(const StoredRequest& stored) {
                            " mailed but not marked sent: " + marked.error());
 }
 
-}  // namespace relay
+}  // namespace app::relay

@@ -10,7 +10,7 @@
 #include "account/withdrawal_mail.h"
 #include "app/relay/request_store.h"
 
-namespace relay {
+namespace app::relay {
 
 class Mailer {
  public:
@@ -45,4 +45,4 @@ class Mailer {
   std::thread thread_;
 };
 
-}  // namespace relay
+}  // namespace app::relay

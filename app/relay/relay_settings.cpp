@@ -6,7 +6,7 @@
 
 using platform::AppSettings;
 
-namespace relay {
+namespace app::relay {
 namespace {
 
 constexpr size_t kMaxPemBytes = 1 << 20;
@@ -102,4 +102,4 @@ platform::Result<RelaySettings> RelaySettings::FromSettings(const AppSettings& s
   return relay;
 }
 
-}  // namespace relay
+}  // namespace app::relay

@@ -21,7 +21,7 @@
 #include "account/withdrawal_mail.h"
 #include "platform/util/app_settings.h"
 
-namespace relay {
+namespace app::relay {
 
 struct RelaySettings {
   static constexpr int kDefaultPort = 8443;
@@ -45,4 +45,4 @@ struct RelaySettings {
 // Whether `host` is a loopback address ("127.x.x.x", "::1", "localhost").
 bool IsLoopbackHost(const std::string& host);
 
-}  // namespace relay
+}  // namespace app::relay

@@ -11,7 +11,7 @@
 #include "core/main_manager.h"
 #include "platform/util/format.h"
 
-namespace relay {
+namespace app::relay {
 namespace {
 
 constexpr std::array<const char*, 5> kFields{"id", "address", "balance", "moneyText",
@@ -87,4 +87,4 @@ platform::Result<> CheckPayable(const Withdrawal& request) {
   return {};
 }
 
-}  // namespace relay
+}  // namespace app::relay

@@ -18,7 +18,7 @@
 
 using namespace platform;
 
-namespace sim {
+namespace app::sim {
 namespace {
 
 // Seconds the bot lets pass between taps: a player reads a screen before tapping it.
@@ -490,4 +490,4 @@ void AddStandardSteps(SimBot& bot) {
   bot.AddStep(std::make_unique<HubTilesStep>());
 }
 
-}  // namespace sim
+}  // namespace app::sim

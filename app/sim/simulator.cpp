@@ -23,7 +23,7 @@
 
 using namespace platform;
 
-namespace sim {
+namespace app::sim {
 namespace {
 
 // Day 1 begins on a Monday morning, app time; starts spread over the waking hours.
@@ -203,4 +203,4 @@ Result<SimRun> RunSimulation(const RunSettings& settings, const std::filesystem:
   return run;
 }
 
-}  // namespace sim
+}  // namespace app::sim

@@ -31,13 +31,13 @@ class SimWithdrawTest : public test::HubTest {
     store.SetString(core::MainManager::kMoneyKey, *core::MainManager::MoneyTextOf(balance));
   }
   // One start of a daily player (no more withdrawn than the table below says).
-  sim::Earnings Start() {
-    sim::Earnings earned;
+  app::sim::Earnings Start() {
+    app::sim::Earnings earned;
     double appSeconds = 0;
     int cutOff = 0;
-    auto played = sim::PlayStart(*sim::FindKind("daily"), dir / "player",
-                                 *platform::DateTime::ParseIso("2026-01-05T10:00:00Z"), 3, earned,
-                                 appSeconds, cutOff);
+    auto played = app::sim::PlayStart(*app::sim::FindKind("daily"), dir / "player",
+                                      *platform::DateTime::ParseIso("2026-01-05T10:00:00Z"), 3,
+                                      earned, appSeconds, cutOff);
     EXPECT_TRUE(played) << played.error();
     EXPECT_EQ(cutOff, 0);
     return earned;
@@ -53,7 +53,7 @@ TEST_F(SimWithdrawTest, APlayerWithdrawsOnceTheBalanceAllowsIt) {
     std::filesystem::remove_all(dir / "player");
     std::filesystem::create_directories(dir / "player");
     SetBalance(c.balance);
-    sim::Earnings earned = Start();
+    app::sim::Earnings earned = Start();
     EXPECT_EQ(earned.withdrawals, c.withdrawals) << c.balance;
     if (c.withdrawals) {
       EXPECT_GE(earned.withdrawn, c.balance) << "the whole balance went out";

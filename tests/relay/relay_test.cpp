@@ -15,7 +15,7 @@
 
 namespace {
 namespace fs = std::filesystem;
-using relay::RelaySettings;
+using app::relay::RelaySettings;
 
 constexpr const char* kPassword = "abcdefghijklmnop";
 constexpr const char* kId = "0123456789abcdef0123456789abcdef";
@@ -54,7 +54,7 @@ class RelayTest : public ::testing::Test {
     auto read = RelaySettings::FromSettings(settings);
     ASSERT_TRUE(read) << read.error();
     relaySettings = *read;
-    auto opened = relay::RequestStore::Open(relaySettings.store);
+    auto opened = app::relay::RequestStore::Open(relaySettings.store);
     ASSERT_TRUE(opened) << opened.error();
     store = std::move(*opened);
     platform::HttpServer::Options options;
@@ -64,8 +64,8 @@ class RelayTest : public ::testing::Test {
     auto listening = platform::HttpServer::Open(options);
     ASSERT_TRUE(listening) << listening.error();
     server = std::move(*listening);
-    mailer = std::make_unique<relay::Mailer>(*store, relaySettings.mail);
-    endpoints = std::make_unique<relay::Relay>(relaySettings, *store, *mailer);
+    mailer = std::make_unique<app::relay::Mailer>(*store, relaySettings.mail);
+    endpoints = std::make_unique<app::relay::Relay>(relaySettings, *store, *mailer);
     endpoints->Serve(*server);
     serving = std::thread([this] { server->Run(); });
   }
@@ -97,10 +97,10 @@ class RelayTest : public ::testing::Test {
   fs::path dir = fs::temp_directory_path() / ("hub_relay_" + std::to_string(::getpid()));
   platform::AppSettings settings;
   RelaySettings relaySettings;
-  std::unique_ptr<relay::RequestStore> store;
+  std::unique_ptr<app::relay::RequestStore> store;
   std::unique_ptr<platform::HttpServer> server;
-  std::unique_ptr<relay::Mailer> mailer;
-  std::unique_ptr<relay::Relay> endpoints;
+  std::unique_ptr<app::relay::Mailer> mailer;
+  std::unique_ptr<app::relay::Relay> endpoints;
   std::thread serving;
   std::string answers;  // every answer's body, to look for secrets
 };

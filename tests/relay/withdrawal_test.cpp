@@ -8,9 +8,9 @@
 #include "platform/util/app_settings.h"
 
 namespace {
-using relay::CheckPayable;
-using relay::ParseWithdrawal;
-using relay::Withdrawal;
+using app::relay::CheckPayable;
+using app::relay::ParseWithdrawal;
+using app::relay::Withdrawal;
 
 constexpr const char* kId = "0123456789abcdef0123456789abcdef";
 
