@@ -32,11 +32,11 @@ namespace app {
 namespace {
 
 void RegisterMissionGames(platform::SceneManager& scenes) {
-  DodaDur::RegisterDodaDurScene(scenes);          // 2
-  DaruzIvozoz::RegisterDaruzIvozozScene(scenes);  // 3
-  VeduvuZazo::RegisterVeduvuZazoScene(scenes);    // 4
-  WoodBlock::RegisterWoodBlockScene(scenes);      // 5
-  BoardDrift::RegisterBoardDriftScene(scenes);    // 6
+  DodaDur::RegisterDodaDurScene(scenes);             // 2
+  DaruzIvozoz::RegisterDaruzIvozozScene(scenes);     // 3
+  VeduvuZazo::RegisterVeduvuZazoScene(scenes);       // 4
+  games::woodblock::RegisterWoodBlockScene(scenes);  // 5
+  BoardDrift::RegisterBoardDriftScene(scenes);       // 6
 }
 
 }  // namespace
@@ -52,17 +52,17 @@ void RegisterScenes(platform::SceneManager& scenes, MissionGames missions) {
   else
     RegisterMissionGames(scenes);  // 2..6
   // Mini-games from 7 on, one scene each.
-  dadivuzer::RegisterDadivuZerScene(scenes);        // 7
-  RegisterBallJumpScene(scenes);                    // 8
-  RegisterCalculatorScene(scenes);                  // 9
-  Quiz::RegisterTriviaScene(scenes);                // 10
-  Stick::RegisterStickScene(scenes);                // 11
-  applepen::RegisterApplePenScene(scenes);          // 12
-  RidEvu::RegisterRidEvuScene(scenes);              // 13
-  DododEva::RegisterDododEvaScene(scenes);          // 14
-  hopdunk::RegisterHopDunkScene(scenes);            // 15
-  gravityspace::RegisterGravitySpaceScene(scenes);  // 16
-  BallFall::RegisterBallFallScene(scenes);          // 17
+  games::dadivuzer::RegisterDadivuZerScene(scenes);        // 7
+  games::balljump::RegisterBallJumpScene(scenes);          // 8
+  games::calculator::RegisterCalculatorScene(scenes);      // 9
+  Quiz::RegisterTriviaScene(scenes);                       // 10
+  games::stick::RegisterStickScene(scenes);                // 11
+  games::applepen::RegisterApplePenScene(scenes);          // 12
+  games::ridevu::RegisterRidEvuScene(scenes);              // 13
+  games::dododeva::RegisterDododEvaScene(scenes);          // 14
+  games::hopdunk::RegisterHopDunkScene(scenes);            // 15
+  games::gravityspace::RegisterGravitySpaceScene(scenes);  // 16
+  games::ballfall::RegisterBallFallScene(scenes);          // 17
 
   // Tool scenes, out of the hub's reach: the runtime's demo, the ad gate's test scene and the
   // mission stand-ins (103 to 107) that tests play sessions with.

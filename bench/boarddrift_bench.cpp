@@ -138,7 +138,7 @@ void BM_BoardDriftFrameDuringPlay(benchmark::State& state) {
   state.counters["sections"] = float(LevelController::instance()->sectionCounter());
   state.counters["crashes"] = float(driver.crashes);
   state.counters["putBack"] = float(driver.putBack);
-  pools::PoolManager::DisposeAll();
+  games::pools::PoolManager::DisposeAll();
 }
 BENCHMARK(BM_BoardDriftFrameDuringPlay)->Unit(benchmark::kMicrosecond);
 

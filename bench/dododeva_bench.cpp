@@ -17,7 +17,7 @@
 #include "platform/util/random.h"
 
 using namespace platform;
-using DododEva::DododEva_Manager;
+using games::dododeva::DododEva_Manager;
 
 namespace {
 
@@ -27,14 +27,14 @@ void BM_DododEvaFrameDuringPlay(benchmark::State& state) {
   bench::PrepareApp();
   Random::InitState(3);
   Engine engine;
-  DododEva::RegisterDododEvaScene(engine.scenes());
-  bench::OpenFromStart(engine, DododEva::kDododEvaScene);
-  DododEva::DododEva_Ball* ball = nullptr;
+  games::dododeva::RegisterDododEvaScene(engine.scenes());
+  bench::OpenFromStart(engine, games::dododeva::kDododEvaScene);
+  games::dododeva::DododEva_Ball* ball = nullptr;
   std::map<int, float> padX;  // by row: where the pads are
   int seenScore = -1;
   auto newGame = [&] {
-    bench::PlayFromHub(engine, DododEva::kDododEvaScene);
-    ball = FindObjectOfType<DododEva::DododEva_Ball>();
+    bench::PlayFromHub(engine, games::dododeva::kDododEvaScene);
+    ball = FindObjectOfType<games::dododeva::DododEva_Ball>();
     seenScore = -1;
   };
   newGame();

@@ -17,7 +17,7 @@
 #include "platform/ui/ui_walk.h"
 
 using namespace platform;
-using namespace WoodBlock;
+using namespace games::woodblock;
 
 namespace {
 

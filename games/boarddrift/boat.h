@@ -19,7 +19,7 @@
 
 namespace BoardDrift {
 
-class Boat : public pools::SingletonMono<Boat> {
+class Boat : public games::pools::SingletonMono<Boat> {
  public:
   // --- layout values ---
   platform::Ref<platform::Rigidbody2D> rb;

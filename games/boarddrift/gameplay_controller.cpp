@@ -59,7 +59,7 @@ void GameplayController::ShowSessionResult() {
 
 void GameplayController::Reload() {
   ChangeState(states::MENU);
-  pools::PoolManager::DisposeAll();
+  games::pools::PoolManager::DisposeAll();
   if (core::MainManager::instance) core::MainManager::instance->ReloadScene();
 }
 

@@ -23,7 +23,7 @@ bool CoinToss() { return Random::Range(-1, 1) == 0; }
 
 void LevelController::Awake() {
   _partId = _roadPartIdStarting;
-  spc = std::make_unique<pools::SpawnChance>(_roadTemplates);
+  spc = std::make_unique<games::pools::SpawnChance>(_roadTemplates);
 }
 
 void LevelController::Start() {
@@ -44,7 +44,9 @@ Routine LevelController::BuildFirstRoad() {
   }
 }
 
-RoadPart& LevelController::Peek(const Template& t) { return *pools::PoolManager::Get<RoadPart>(t); }
+RoadPart& LevelController::Peek(const Template& t) {
+  return *games::pools::PoolManager::Get<RoadPart>(t);
+}
 
 void LevelController::GenerateNext() {
   if (_partId % _partsToLevelUp == 0 || isNeedToSpawnLevelup) {
@@ -64,7 +66,7 @@ void LevelController::GenerateNext() {
 
 void LevelController::GetRandomRoad() {
   bool mirror = false;
-  const pools::SpawnChanceTemplate& chosen = GetRandomRoadTemplate(mirror);
+  const games::pools::SpawnChanceTemplate& chosen = GetRandomRoadTemplate(mirror);
   GenerateRoadPart(PrepareRoad(chosen.original, mirror));
 }
 
@@ -78,9 +80,9 @@ bool LevelController::Fits(RoadPart& candidate, bool mirror, int& newDir) const 
   return !_roadChecker->CheckRoad(candidate.check1Pos(), candidate.check2Pos(), mirror, last);
 }
 
-const pools::SpawnChanceTemplate& LevelController::GetRandomRoadTemplate(bool& mirror) {
+const games::pools::SpawnChanceTemplate& LevelController::GetRandomRoadTemplate(bool& mirror) {
   mirror = CoinToss();
-  const pools::SpawnChanceTemplate* candidate = &_roadTemplates.at(size_t(spc->GetItemId()));
+  const games::pools::SpawnChanceTemplate* candidate = &_roadTemplates.at(size_t(spc->GetItemId()));
   int newDir = dir;
   for (int rejections = 0; !Fits(Peek(candidate->original), mirror, newDir);) {
     if (++rejections >= kMaxRejections) {

@@ -274,7 +274,7 @@ Template TurnTemplate(const std::string& name, float radius) {
           }};
 }
 
-std::vector<pools::SpawnChanceTemplate> Weighted() {
+std::vector<games::pools::SpawnChanceTemplate> Weighted() {
   return {{StraightTemplate("RoadStraight", true, false), 3},
           {TurnTemplate("RoadTurnTight", kTightRadius), 3},
           {TurnTemplate("RoadTurnWide", kWideRadius), 2},
@@ -283,7 +283,7 @@ std::vector<pools::SpawnChanceTemplate> Weighted() {
 
 }  // namespace
 
-std::vector<pools::SpawnChanceTemplate> RoadTemplates() { return Weighted(); }
+std::vector<games::pools::SpawnChanceTemplate> RoadTemplates() { return Weighted(); }
 
 Template LevelUpTemplate() {
   return {"RoadLevelUp", [](GameObject* parent) -> GameObject& {

@@ -15,7 +15,7 @@ namespace BoardDrift {
 constexpr int kBuildIndex = 6;
 
 // The road pieces the builder chooses from, with their weights (the first is the straight).
-std::vector<pools::SpawnChanceTemplate> RoadTemplates();
+std::vector<games::pools::SpawnChanceTemplate> RoadTemplates();
 // The level-up piece.
 platform::Template LevelUpTemplate();
 

@@ -12,7 +12,7 @@
 
 namespace BoardDrift {
 
-class UIController : public pools::SingletonMono<UIController> {
+class UIController : public games::pools::SingletonMono<UIController> {
  public:
   platform::Ref<platform::GameObject> _panelGame, _panelDeath, _panelLevelUp;
   platform::Ref<platform::Image> _imageFillSecondChance;

@@ -8,7 +8,7 @@
 
 using namespace platform;
 
-namespace applepen {
+namespace games::applepen {
 
 void ApplePen_Pen::OnCollisionEnter2D(const Collision2D& collision) {
   if (!collision.gameObject->CompareTag(kBorderTag)) return;
@@ -17,4 +17,4 @@ void ApplePen_Pen::OnCollisionEnter2D(const Collision2D& collision) {
   if (core::InGameUi::instance) core::InGameUi::instance->ShowResultUi();
 }
 
-}  // namespace applepen
+}  // namespace games::applepen

@@ -13,7 +13,7 @@
 
 using namespace platform;
 
-namespace applepen {
+namespace games::applepen {
 
 Ref<ApplePen_Player> ApplePen_Player::instance;
 
@@ -52,4 +52,4 @@ void ApplePen_Player::Throw() {
   Destroy(pen, kPenLifetime);
 }
 
-}  // namespace applepen
+}  // namespace games::applepen

@@ -23,7 +23,7 @@
 
 using namespace platform;
 
-namespace BallFall {
+namespace games::ballfall {
 
 namespace {
 void PlaySound(const char* name) {
@@ -187,4 +187,4 @@ void Ball::Die() {
   transform().SetLocalScale(Vec3::Zero());
 }
 
-}  // namespace BallFall
+}  // namespace games::ballfall

@@ -29,7 +29,7 @@
 using namespace platform;
 using namespace platform::ui;
 
-namespace BallFall {
+namespace games::ballfall {
 namespace {
 
 // --- session -------------------------------------------------------------------------------
@@ -397,4 +397,4 @@ void RegisterBallFallScene(SceneManager& scenes) {
   scenes.Register(kBallFallScene, "Ball Fall", BuildBallFallScene);
 }
 
-}  // namespace BallFall
+}  // namespace games::ballfall

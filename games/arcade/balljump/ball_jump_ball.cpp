@@ -10,6 +10,8 @@
 #include "platform/services/haptics.h"
 #include "platform/util/random.h"
 
+namespace games::balljump {
+
 using namespace platform;
 
 namespace {
@@ -82,3 +84,5 @@ void BallJump_Ball::Bounce(const Collision2D& collision, float normalX) {
   }
   game.UpdateBallColor(xVelocity_ < 0);
 }
+
+}  // namespace games::balljump

@@ -12,6 +12,8 @@
 #include "platform/scene/time.h"
 #include "platform/util/random.h"
 
+namespace games::balljump {
+
 using namespace platform;
 
 namespace {
@@ -133,3 +135,5 @@ void BallJumpGame::Lose() {
   else
     core::InGameUi::instance->ShowWinUi();
 }
+
+}  // namespace games::balljump

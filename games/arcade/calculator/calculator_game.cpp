@@ -10,6 +10,8 @@
 #include "platform/util/log.h"
 #include "platform/util/random.h"
 
+namespace games::calculator {
+
 using namespace platform;
 
 namespace {
@@ -83,3 +85,5 @@ void CalculatorGame::EndGame() {
   else
     core::InGameUi::instance->ShowWinUi();
 }
+
+}  // namespace games::calculator

@@ -10,6 +10,8 @@
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
 
+namespace games::calculator {
+
 using namespace platform;
 using namespace platform::ui;
 
@@ -140,3 +142,5 @@ void BuildCalculatorScene(Scene& scene) {
 void RegisterCalculatorScene(SceneManager& scenes) {
   scenes.Register(kCalculatorScene, "Calculator", BuildCalculatorScene);
 }
+
+}  // namespace games::calculator

@@ -20,6 +20,8 @@
 #include "platform/util/random.h"
 #include "platform/util/static_reset.h"
 
+namespace games::dadivuzer {
+
 using namespace platform;
 
 Ref<DadivuZer> DadivuZer::instance;
@@ -190,3 +192,5 @@ Routine DadivuZer::Lose() {
   else
     core::InGameUi::instance->ShowWinUi();
 }
+
+}  // namespace games::dadivuzer

@@ -18,7 +18,7 @@
 
 using namespace platform;
 
-namespace DododEva {
+namespace games::dododeva {
 
 void DododEva_Ball::Start() {
   const Vec3 at = transform().position();
@@ -80,4 +80,4 @@ void DododEva_Ball::OnTriggerEnter(Collider3D& other) {
   AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip("pop"), {});
 }
 
-}  // namespace DododEva
+}  // namespace games::dododeva

@@ -8,7 +8,7 @@
 
 using namespace platform;
 
-namespace DododEva {
+namespace games::dododeva {
 
 float DododEva_Manager::ScaleForScore(int score) {
   if (score >= 100) return 0.65f;
@@ -38,4 +38,4 @@ void DododEva_Manager::NewTile() {
     look->material.color = TileColors[ColorIndexForScore(score, TileColors.size())];
 }
 
-}  // namespace DododEva
+}  // namespace games::dododeva

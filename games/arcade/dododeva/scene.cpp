@@ -24,7 +24,7 @@
 
 using namespace platform;
 
-namespace DododEva {
+namespace games::dododeva {
 namespace {
 
 // --- session -------------------------------------------------------------------------------
@@ -194,4 +194,4 @@ void RegisterDododEvaScene(SceneManager& scenes) {
   scenes.Register(kDododEvaScene, "Dodod Eva", BuildDododEvaScene);
 }
 
-}  // namespace DododEva
+}  // namespace games::dododeva

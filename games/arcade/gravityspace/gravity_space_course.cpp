@@ -13,7 +13,7 @@
 
 using namespace platform;
 
-namespace gravityspace {
+namespace games::gravityspace {
 
 namespace {
 
@@ -115,4 +115,4 @@ void GravitySpace_Obstacle::OnTriggerEnter2D(Collider2D& other) {
   if (Course && IsSpaceman(other)) Course->Crash();
 }
 
-}  // namespace gravityspace
+}  // namespace games::gravityspace

@@ -19,7 +19,7 @@
 
 using namespace platform;
 
-namespace hopdunk {
+namespace games::hopdunk {
 
 namespace {
 
@@ -136,4 +136,4 @@ void Ball_HopDunk::Die() {
   if (core::InGameUi::instance) core::InGameUi::instance->ShowResultUi();
 }
 
-}  // namespace hopdunk
+}  // namespace games::hopdunk

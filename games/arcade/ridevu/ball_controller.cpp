@@ -19,7 +19,7 @@
 
 using namespace platform;
 
-namespace RidEvu {
+namespace games::ridevu {
 
 void BallController::Start() {
   started_ = false;
@@ -87,4 +87,4 @@ void BallController::OnTriggerEnter(Collider3D& other) {
   if (core::GamesManager::instance) core::GamesManager::instance->AddScore(1);
 }
 
-}  // namespace RidEvu
+}  // namespace games::ridevu

@@ -9,7 +9,7 @@
 
 using namespace platform;
 
-namespace RidEvu {
+namespace games::ridevu {
 
 Ref<RidEvuGame> RidEvuGame::instance;
 
@@ -42,4 +42,4 @@ void RidEvuGame::GameOver() {
     core::InGameUi::instance->ShowLoseUi();
 }
 
-}  // namespace RidEvu
+}  // namespace games::ridevu

@@ -23,7 +23,7 @@
 
 using namespace platform;
 
-namespace RidEvu {
+namespace games::ridevu {
 namespace {
 
 // --- session -------------------------------------------------------------------------------
@@ -203,4 +203,4 @@ void RegisterRidEvuScene(SceneManager& scenes) {
   scenes.Register(kRidEvuScene, "RidEvu", BuildRidEvuScene);
 }
 
-}  // namespace RidEvu
+}  // namespace games::ridevu

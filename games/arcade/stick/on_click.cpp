@@ -10,7 +10,7 @@
 
 using namespace platform;
 
-namespace Stick {
+namespace games::stick {
 
 bool OnClick::Ready() const {
   return core::GamesManager::GameStarted && Time::timeScale() > 0 && stick && !stick->isScaling &&
@@ -29,4 +29,4 @@ void OnClick::Update() {
   }
 }
 
-}  // namespace Stick
+}  // namespace games::stick

@@ -15,7 +15,7 @@
 
 using namespace platform;
 
-namespace Stick {
+namespace games::stick {
 namespace {
 TweenRunner& Tweens() { return Engine::Current().Get<TweenRunner>(); }
 void PlayClip(const char* name) {
@@ -84,4 +84,4 @@ void PlayerController::Fall() {
       });
 }
 
-}  // namespace Stick
+}  // namespace games::stick

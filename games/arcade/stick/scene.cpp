@@ -22,7 +22,7 @@
 using namespace platform;
 using namespace platform::ui;
 
-namespace Stick {
+namespace games::stick {
 namespace {
 
 // --- Session -----------------------------------------------------------------------------
@@ -180,4 +180,4 @@ void RegisterStickScene(SceneManager& scenes) {
   scenes.Register(kStickScene, "Stick Bridge", BuildStickScene);
 }
 
-}  // namespace Stick
+}  // namespace games::stick

@@ -10,7 +10,7 @@
 
 using namespace platform;
 
-namespace WoodBlock {
+namespace games::woodblock {
 namespace {
 
 void FeedSession(int points) {
@@ -159,4 +159,4 @@ void InGameScript::Show(int value) {
   }
 }
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

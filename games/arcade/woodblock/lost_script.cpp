@@ -13,7 +13,7 @@
 
 using namespace platform;
 
-namespace WoodBlock {
+namespace games::woodblock {
 
 void LostScript::GameOver(bool afterPlay) {
   if (over_) return;
@@ -52,4 +52,4 @@ Routine LostScript::ShowResult(float delay) {
         .SetUnscaled();
 }
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

@@ -14,7 +14,7 @@
 
 using namespace platform;
 
-namespace WoodBlock {
+namespace games::woodblock {
 namespace {
 
 void PlayClip(const char* name) {
@@ -183,4 +183,4 @@ bool PlaneView::Place(int index, int r, int c) {
   return true;
 }
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

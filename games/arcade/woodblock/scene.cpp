@@ -21,7 +21,7 @@
 using namespace platform;
 using namespace platform::ui;
 
-namespace WoodBlock {
+namespace games::woodblock {
 namespace {
 
 // --- Session -----------------------------------------------------------------------------
@@ -209,4 +209,4 @@ void RegisterWoodBlockScene(SceneManager& scenes) {
   scenes.Register(kWoodBlockScene, "WoodBlock", BuildWoodBlockScene);
 }
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

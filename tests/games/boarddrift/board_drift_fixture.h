@@ -26,7 +26,7 @@ class BoardDriftTest : public SessionTest {
                              BoardDrift::BuildBoardDriftScene);
     platform::Random::InitState(7);
   }
-  ~BoardDriftTest() override { pools::PoolManager::DisposeAll(); }
+  ~BoardDriftTest() override { games::pools::PoolManager::DisposeAll(); }
 
   // Opens the scene from the hub and taps the session's play: the main menu shows.
   void Open() {

@@ -200,7 +200,7 @@ TEST_F(BoatTest, AReloadLeavesNoHandlerOfTheOldBoard) {
   Drive(2);
   Ref<Boat> old = boat();
   controller().Reload();
-  EXPECT_EQ(pools::PoolManager::poolCount(), 0u) << "pools emptied before the load";
+  EXPECT_EQ(games::pools::PoolManager::poolCount(), 0u) << "pools emptied before the load";
   Frames(2);
   ASSERT_FALSE(old);
   core::InGameUi::instance->PlayGameFunc();

@@ -18,7 +18,7 @@
 #include "platform/util/random.h"
 
 using namespace platform;
-using namespace applepen;
+using namespace games::applepen;
 
 namespace {
 
@@ -105,8 +105,9 @@ TEST_F(ApplePenTest, APiercedFruitScoresShrinksFallsWithThePenAndANewFruitFollow
   EXPECT_EQ(fruit.transform().localScale(), (Vec3{0.38f, 0.38f, 1}));
   const std::string& name = fruit.gameObject().name();
   ASSERT_TRUE(name == "Apple(Clone)" || name == "Pinapple(Clone)") << name;
-  EXPECT_EQ(fruit.GetComponent<SpriteRenderer>()->sprite,
-            apple_pen_art::Resource(name == "Apple(Clone)" ? "dead_apple" : "pinaaple_dead"));
+  EXPECT_EQ(
+      fruit.GetComponent<SpriteRenderer>()->sprite,
+      games::applepen::sprites::Resource(name == "Apple(Clone)" ? "dead_apple" : "pinaaple_dead"));
   EXPECT_FALSE(fruit.GetComponent<PolygonCollider2D>()->enabled());
   EXPECT_EQ(fruit.GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Dynamic);
 

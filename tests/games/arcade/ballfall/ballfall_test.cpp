@@ -17,7 +17,7 @@
 #include "platform/util/random.h"
 
 using namespace platform;
-using namespace BallFall;
+using namespace games::ballfall;
 
 namespace {
 

@@ -17,14 +17,15 @@ namespace test {
 class BallJumpTest : public SessionTest {
  protected:
   BallJumpTest() {
-    engine.scenes().Register(kBallJumpScene, "Ball Jump", BuildBallJumpScene);
+    engine.scenes().Register(games::balljump::kBallJumpScene, "Ball Jump",
+                             games::balljump::BuildBallJumpScene);
     platform::Random::InitState(7);
   }
 
   // Opens the scene from the hub (start screen showing).
   void Open() {
     core::MainManager::PrevScene = 1;
-    engine.scenes().LoadNow(kBallJumpScene);
+    engine.scenes().LoadNow(games::balljump::kBallJumpScene);
     Frames(1);
   }
   // Opens the scene and taps play; the ball still floats.
@@ -34,8 +35,12 @@ class BallJumpTest : public SessionTest {
     Frames(1);
   }
 
-  BallJumpGame& game() { return *platform::FindObjectOfType<BallJumpGame>(); }
-  BallJump_Ball& ball() { return *platform::FindObjectOfType<BallJump_Ball>(); }
+  games::balljump::BallJumpGame& game() {
+    return *platform::FindObjectOfType<games::balljump::BallJumpGame>();
+  }
+  games::balljump::BallJump_Ball& ball() {
+    return *platform::FindObjectOfType<games::balljump::BallJump_Ball>();
+  }
   platform::Rigidbody2D& body() { return *ball().rb; }
   platform::SpriteRenderer& ballSprite() {
     return *ball().GetComponent<platform::SpriteRenderer>();

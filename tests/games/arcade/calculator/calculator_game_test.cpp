@@ -19,18 +19,18 @@ namespace {
 
 class CalculatorGameTest : public test::SessionTest {
  protected:
-  CalculatorGameTest() { RegisterCalculatorScene(engine.scenes()); }
+  CalculatorGameTest() { games::calculator::RegisterCalculatorScene(engine.scenes()); }
 
   // Loads the scene from the hub; `edit` may change the game's lists before it starts.
-  void Load(const std::function<void(CalculatorGame&)>& edit = {}) {
+  void Load(const std::function<void(games::calculator::CalculatorGame&)>& edit = {}) {
     core::MainManager::PrevScene = 1;
-    engine.scenes().LoadNow(kCalculatorScene);
-    game = FindObjectOfType<CalculatorGame>();
+    engine.scenes().LoadNow(games::calculator::kCalculatorScene);
+    game = FindObjectOfType<games::calculator::CalculatorGame>();
     ASSERT_NE(game, nullptr);
     if (edit) edit(*game);
     Frames(1);
   }
-  void LoadAndPlay(const std::function<void(CalculatorGame&)>& edit = {}) {
+  void LoadAndPlay(const std::function<void(games::calculator::CalculatorGame&)>& edit = {}) {
     Load(edit);
     core::InGameUi::instance->PlayGameFunc();
   }
@@ -52,12 +52,12 @@ class CalculatorGameTest : public test::SessionTest {
   void AnswerRight() { Tap("Answer(" + std::to_string(Shown().second) + ")"); }
   float Fill() const { return game->Slider->fillAmount(); }
 
-  CalculatorGame* game = nullptr;
+  games::calculator::CalculatorGame* game = nullptr;
 };
 
 // Lists whose problems are told apart by text, so the index on screen can be read back.
-std::vector<MathProblems> Numbered(const std::string& prefix, int count) {
-  std::vector<MathProblems> list;
+std::vector<games::calculator::MathProblems> Numbered(const std::string& prefix, int count) {
+  std::vector<games::calculator::MathProblems> list;
   for (int i = 0; i < count; ++i) list.push_back({prefix + std::to_string(i), i + 1});
   return list;
 }
@@ -151,7 +151,7 @@ TEST_F(CalculatorGameTest, EightRightAnswersMoveOnToTheHardListWithTheStepCarrie
   for (int seed = 1; seed <= 10; ++seed) {
     SCOPED_TRACE(seed);
     Random::InitState(seed);
-    LoadAndPlay([](CalculatorGame& g) {
+    LoadAndPlay([](games::calculator::CalculatorGame& g) {
       g.problems1 = Numbered("easy ", 10);
       g.problems2 = Numbered("hard ", 5);
     });
@@ -176,7 +176,7 @@ TEST_F(CalculatorGameTest, EightRightAnswersMoveOnToTheHardListWithTheStepCarrie
 }
 
 TEST_F(CalculatorGameTest, OneProblemListShowsItAgainAfterEveryRightAnswer) {
-  LoadAndPlay([](CalculatorGame& g) {
+  LoadAndPlay([](games::calculator::CalculatorGame& g) {
     g.problems1 = {{"2 + 2", 4}};
     g.problems2 = {{"3 × 3", 9}};
   });
@@ -194,7 +194,7 @@ TEST_F(CalculatorGameTest, OneProblemListShowsItAgainAfterEveryRightAnswer) {
 
 TEST_F(CalculatorGameTest, EmptyListIsReportedAndShowsNothing) {
   log::Capture capture;
-  Load([](CalculatorGame& g) { g.problems1.clear(); });
+  Load([](games::calculator::CalculatorGame& g) { g.problems1.clear(); });
   EXPECT_EQ(capture.Count("CalculatorGame: a problem list is empty"), 1);
   EXPECT_EQ(game->ProblemText->text(), "");
   core::InGameUi::instance->PlayGameFunc();

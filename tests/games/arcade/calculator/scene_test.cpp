@@ -19,11 +19,11 @@ namespace {
 class CalculatorSceneTest : public test::SessionTest {
  protected:
   CalculatorSceneTest() {
-    RegisterCalculatorScene(engine.scenes());
+    games::calculator::RegisterCalculatorScene(engine.scenes());
     core::MainManager::PrevScene = 1;
-    engine.scenes().LoadNow(kCalculatorScene);
+    engine.scenes().LoadNow(games::calculator::kCalculatorScene);
     Frames(1);
-    game = FindObjectOfType<CalculatorGame>();
+    game = FindObjectOfType<games::calculator::CalculatorGame>();
   }
   // The numbers of the keypad's answer buttons, read from their names and checked against
   // their captions.
@@ -38,12 +38,12 @@ class CalculatorSceneTest : public test::SessionTest {
     });
     return numbers;
   }
-  CalculatorGame* game = nullptr;
+  games::calculator::CalculatorGame* game = nullptr;
 };
 
 TEST_F(CalculatorSceneTest, RegisteredAtItsBuildIndex) {
-  EXPECT_EQ(engine.scenes().SceneName(kCalculatorScene), "Calculator");
-  EXPECT_EQ(kCalculatorScene, 9);
+  EXPECT_EQ(engine.scenes().SceneName(games::calculator::kCalculatorScene), "Calculator");
+  EXPECT_EQ(games::calculator::kCalculatorScene, 9);
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(core::GamesManager::instance->gameName, "Calculator");
   EXPECT_FALSE(core::GamesManager::instance->SaveScoreAfterSceneReload);
@@ -58,7 +58,7 @@ TEST_F(CalculatorSceneTest, EveryAuthoredAnswerIsRightAndOnTheKeypad) {
   EXPECT_GE(game->problems2.size(), 40u);
   std::set<std::string> texts;
   for (int list = 1; list <= 2; ++list) {
-    for (const MathProblems& p : list == 1 ? game->problems1 : game->problems2) {
+    for (const games::calculator::MathProblems& p : list == 1 ? game->problems1 : game->problems2) {
       SCOPED_TRACE(p.text);
       EXPECT_TRUE(texts.insert(p.text).second) << "shown twice";
       auto shape = test::ProblemArithmetic::Evaluate(p.text);
@@ -112,7 +112,7 @@ TEST_F(CalculatorSceneTest, RetryAfterALossStartsAfreshBehindTheStartScreen) {
   Frames(2);
   EXPECT_TRUE(Active("StartUi"));
   EXPECT_EQ(core::GamesManager::Score, 0);
-  EXPECT_EQ(FindObjectOfType<CalculatorGame>()->solvedProblems(), 1);
+  EXPECT_EQ(FindObjectOfType<games::calculator::CalculatorGame>()->solvedProblems(), 1);
 }
 
 }  // namespace

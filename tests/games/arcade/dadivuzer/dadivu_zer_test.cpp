@@ -20,8 +20,8 @@ using namespace platform;
 
 namespace {
 
-using dadivuzer::WheelLayout;
-constexpr int kScene = dadivuzer::kBuildIndex;
+using games::dadivuzer::WheelLayout;
+constexpr int kScene = games::dadivuzer::kBuildIndex;
 // One full turn of the wheel: 2.4 s, 144 frames of 1/60 s, 120 physics steps.
 constexpr int kTurnFrames = 144;
 
@@ -32,8 +32,9 @@ class DadivuZerTest : public test::SessionTest {
   DadivuZerTest() {
     Random::InitState(7);
     engine.Get<InputSystem>();
-    engine.scenes().Register(kScene, "Dadivu Zer",
-                             [this](Scene& s) { dadivuzer::BuildDadivuZerScene(s, wheels); });
+    engine.scenes().Register(kScene, "Dadivu Zer", [this](Scene& s) {
+      games::dadivuzer::BuildDadivuZerScene(s, wheels);
+    });
   }
 
   // Opens the game from the hub (the start screen, time stopped).
@@ -55,7 +56,7 @@ class DadivuZerTest : public test::SessionTest {
     Frames(1);
   }
   void Throw() { Tap(300); }
-  static DadivuZer& game() { return *DadivuZer::instance; }
+  static games::dadivuzer::DadivuZer& game() { return *games::dadivuzer::DadivuZer::instance; }
   // Lets the slide of the next knife end.
   void WaitReady() {
     ASSERT_TRUE(RunUntil([] { return game().canShoot(); }, 1));
@@ -81,7 +82,7 @@ TEST_F(DadivuZerTest, IconsHiddenAndGreyedFromTheFirstVisibleOne) {
     for (int i = 0; i < 10; ++i)
       EXPECT_EQ(icons[size_t(i)]->gameObject().activeSelf(), i >= c.hidden) << i;
     Throw();
-    EXPECT_EQ(icons[size_t(c.hidden)]->color(), DadivuZer::kUsedIconColor);
+    EXPECT_EQ(icons[size_t(c.hidden)]->color(), games::dadivuzer::DadivuZer::kUsedIconColor);
     if (c.hidden + 1 < 10) {
       EXPECT_EQ(icons[size_t(c.hidden + 1)]->color(), Color::White());
     }
@@ -119,7 +120,7 @@ TEST_F(DadivuZerTest, ANewKnifeSlidesInForAFifthOfASecondAndRestsAtItsPlace) {
   while (!game().canShoot() && frames < 60) Frames(1), ++frames;
   EXPECT_GE(frames, 11);
   EXPECT_LE(frames, 13);
-  EXPECT_FLOAT_EQ(next->transform().position().y, DadivuZer::kReadyHeight);
+  EXPECT_FLOAT_EQ(next->transform().position().y, games::dadivuzer::DadivuZer::kReadyHeight);
 }
 
 TEST_F(DadivuZerTest, EachScorePopUpFliesDownAndAsideFromWhereItAppears) {
@@ -150,8 +151,9 @@ TEST_F(DadivuZerTest, AThrowNeverSticksOverlappingAStuckKnife) {
     OpenAndPlay();
     Frames(delay);
     Throw();
-    ASSERT_TRUE(RunUntil([] { return core::GamesManager::Score > 0 || DadivuZer::GameLosed; }, 1));
-    if (DadivuZer::GameLosed) {
+    ASSERT_TRUE(RunUntil(
+        [] { return core::GamesManager::Score > 0 || games::dadivuzer::DadivuZer::GameLosed; }, 1));
+    if (games::dadivuzer::DadivuZer::GameLosed) {
       ++failed;
       continue;
     }
@@ -173,7 +175,7 @@ TEST_F(DadivuZerTest, AStuckKnifeScoresTurnsWithTheWheelAndMeetsLaterKnives) {
   Throw();
   Rigidbody2D* thrown = nullptr;
   ASSERT_TRUE(RunUntil([&] { return core::GamesManager::Score == 10; }, 1));
-  auto knives = game().CurCircle->GetComponentsInChildren<DadivuZer_Knife>();
+  auto knives = game().CurCircle->GetComponentsInChildren<games::dadivuzer::DadivuZer_Knife>();
   ASSERT_EQ(knives.size(), 1u);
   thrown = knives[0]->RB.get();
   EXPECT_TRUE(knives[0]->stuck());
@@ -196,10 +198,10 @@ TEST_F(DadivuZerTest, AKnifeMeetingAStuckKnifeFailsOnceAndEndsOnTheLoseScreen) {
   Throw();
   Frames(kTurnFrames - 2);  // the first knife is back where the next one will meet it
   Throw();
-  ASSERT_TRUE(RunUntil([] { return DadivuZer::GameLosed; }, 1));
+  ASSERT_TRUE(RunUntil([] { return games::dadivuzer::DadivuZer::GameLosed; }, 1));
   EXPECT_EQ(Played(HapticPattern::Failure), 1);
   EXPECT_EQ(core::GamesManager::Score, 10);
-  auto knives = game().CurCircle->GetComponentsInChildren<DadivuZer_Knife>();
+  auto knives = game().CurCircle->GetComponentsInChildren<games::dadivuzer::DadivuZer_Knife>();
   EXPECT_EQ(knives.size(), 1u);  // the stuck one stays; the thrown one dropped away
   EXPECT_EQ(game().KnifeRb->bodyType(), RigidbodyType2D::Kinematic);
   EXPECT_FALSE(Active("LoseUi"));  // not before the wheel's bounce
@@ -249,7 +251,7 @@ TEST_F(DadivuZerTest, TheLastKnifeBurstsTheWheelAfterItsBounceAndTheNextLevelKee
   EXPECT_EQ(circle->GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Kinematic);
   Frames(8);
   EXPECT_EQ(circle->GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Dynamic);
-  auto knives = circle->GetComponentsInChildren<DadivuZer_Knife>();
+  auto knives = circle->GetComponentsInChildren<games::dadivuzer::DadivuZer_Knife>();
   EXPECT_TRUE(knives.empty());  // burst off the wheel
   ASSERT_TRUE(RunUntil([] { return core::GamesManager::CurLevel == 1; }, 1.5f));
   Frames(2);
@@ -297,7 +299,7 @@ TEST_F(DadivuZerTest, LevelsRepeatOnceTheTemplatesAreUsedUp) {
 }
 
 TEST_F(DadivuZerTest, TheGameWheelsRiseInDifficultyWithinTheIconRow) {
-  const auto& all = dadivuzer::Wheels();
+  const auto& all = games::dadivuzer::Wheels();
   ASSERT_GE(all.size(), 8u);
   int obstacles = 0;
   for (size_t i = 0; i < all.size(); ++i) {

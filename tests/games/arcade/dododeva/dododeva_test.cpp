@@ -16,7 +16,7 @@
 #include "platform/util/random.h"
 
 using namespace platform;
-using namespace DododEva;
+using namespace games::dododeva;
 
 namespace {
 

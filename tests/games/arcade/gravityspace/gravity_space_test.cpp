@@ -12,7 +12,7 @@
 #include "platform/util/random.h"
 
 using namespace platform;
-using namespace gravityspace;
+using namespace games::gravityspace;
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/util/random.h"
 
 using namespace platform;
-using namespace hopdunk;
+using namespace games::hopdunk;
 
 namespace {
 

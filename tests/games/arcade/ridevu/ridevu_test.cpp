@@ -21,7 +21,7 @@
 #include "platform/util/random.h"
 
 using namespace platform;
-using namespace RidEvu;
+using namespace games::ridevu;
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/render/screen.h"
 
 using namespace platform;
-using namespace Stick;
+using namespace games::stick;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "wood_block_fixture.h"
 
 using namespace platform;
-using namespace WoodBlock;
+using namespace games::woodblock;
 
 namespace {
 
