@@ -32,11 +32,11 @@ namespace app {
 namespace {
 
 void RegisterMissionGames(platform::SceneManager& scenes) {
-  DodaDur::RegisterDodaDurScene(scenes);             // 2
-  DaruzIvozoz::RegisterDaruzIvozozScene(scenes);     // 3
-  VeduvuZazo::RegisterVeduvuZazoScene(scenes);       // 4
-  games::woodblock::RegisterWoodBlockScene(scenes);  // 5
-  BoardDrift::RegisterBoardDriftScene(scenes);       // 6
+  games::dodadur::RegisterDodaDurScene(scenes);          // 2
+  games::daruzivozoz::RegisterDaruzIvozozScene(scenes);  // 3
+  games::veduvuzazo::RegisterVeduvuZazoScene(scenes);    // 4
+  games::woodblock::RegisterWoodBlockScene(scenes);      // 5
+  games::boarddrift::RegisterBoardDriftScene(scenes);    // 6
 }
 
 }  // namespace
@@ -48,14 +48,14 @@ void RegisterScenes(platform::SceneManager& scenes, MissionGames missions) {
   core::RegisterHubFeature("ProfileButton", account::BuildProfile);
   core::RegisterHubScenes(scenes);  // 0 start-up, 1 hub
   if (missions == MissionGames::StandIns)
-    placeholder::RegisterMissionScenes(scenes);  // 2..6 as point-per-tap stand-ins
+    games::placeholder::RegisterMissionScenes(scenes);  // 2..6 as point-per-tap stand-ins
   else
     RegisterMissionGames(scenes);  // 2..6
   // Mini-games from 7 on, one scene each.
   games::dadivuzer::RegisterDadivuZerScene(scenes);        // 7
   games::balljump::RegisterBallJumpScene(scenes);          // 8
   games::calculator::RegisterCalculatorScene(scenes);      // 9
-  Quiz::RegisterTriviaScene(scenes);                       // 10
+  games::trivia::RegisterTriviaScene(scenes);              // 10
   games::stick::RegisterStickScene(scenes);                // 11
   games::applepen::RegisterApplePenScene(scenes);          // 12
   games::ridevu::RegisterRidEvuScene(scenes);              // 13
@@ -68,8 +68,8 @@ void RegisterScenes(platform::SceneManager& scenes, MissionGames missions) {
   // mission stand-ins (103 to 107) that tests play sessions with.
   scenes.Register(kDemoScene, "Demo", BuildDemoScene);
   scenes.Register(kAdsDemoScene, "Ads", ads::BuildAdsDemoScene);
-  templates::RegisterConsentScene(scenes);  // 102, the template games' ad choices
-  placeholder::RegisterStandInScenes(scenes);
+  games::templates::RegisterConsentScene(scenes);  // 102, the template games' ad choices
+  games::placeholder::RegisterStandInScenes(scenes);
 }
 
 }  // namespace app

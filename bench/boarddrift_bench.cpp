@@ -24,7 +24,7 @@
 #include "platform/util/random.h"
 
 using namespace platform;
-using namespace BoardDrift;
+using namespace games::boarddrift;
 
 namespace {
 

@@ -80,7 +80,7 @@ void BM_StandingsOfAFullField(benchmark::State& state) {
   competitions::RegisterCompetitionFeatures();
   Clock::Set(DateTime(2026, 3, 5, 12, 5, 59, DateTimeKind::Utc));  // the window's last second
   Engine engine;
-  placeholder::RegisterMissionScenes(engine.scenes());
+  games::placeholder::RegisterMissionScenes(engine.scenes());
   bench::OpenFromStart(engine, 2);
   competitions::TournamentsManager::inTournamentGame = true;
   competitions::TournamentsManager::curTournament = 0;

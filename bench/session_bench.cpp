@@ -18,10 +18,11 @@ namespace {
 void BM_SessionFrameDuringPlay(benchmark::State& state) {
   bench::PrepareApp();
   Engine engine;
-  placeholder::RegisterMissionScenes(engine.scenes());
+  games::placeholder::RegisterMissionScenes(engine.scenes());
   bench::OpenFromStart(engine, 2);
   engine.Frame(1.0f / 60);
-  FindObjectOfType<placeholder::TapTarget>()->attemptSeconds = 1e9f;  // play for the whole run
+  FindObjectOfType<games::placeholder::TapTarget>()->attemptSeconds =
+      1e9f;  // play for the whole run
   core::InGameUi::instance->PlayGameFunc();
   for (auto _ : state) {
     core::GamesManager::instance->AddScore(1);

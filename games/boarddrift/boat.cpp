@@ -20,7 +20,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 namespace {
 
@@ -124,7 +124,7 @@ void Boat::Update() {
       if (_particleDrift) _particleDrift->Play();
     }
     const float before = rb->rotation();
-    rb->SetRotation(games::pools::LookAt2DAngle(position, before, anchor));
+    rb->SetRotation(pools::LookAt2DAngle(position, before, anchor));
     const float change = mathf::DeltaAngle(before, rb->rotation());
     if (_particleDrift) {
       Transform& t = _particleDrift->transform();
@@ -239,7 +239,7 @@ void Boat::SetTrails(bool on) {
   _isTrailsOn = on;
   if (on) {
     if (!_trails) return;
-    GameObject& copy = games::pools::PoolManager::Get(_trails);
+    GameObject& copy = pools::PoolManager::Get(_trails);
     copy.SetParent(&gameObject(), false);
     copy.transform().SetLocalPosition({});
     copy.transform().SetLocalRotation(Quat::Identity());
@@ -249,7 +249,7 @@ void Boat::SetTrails(bool on) {
   }
   // The marks stay where they were drawn, back under their pool's holder.
   if (GameObject* current = _trailsCurrent.get()) {
-    games::pools::Pool* pool = games::pools::PoolManager::Find(_trails);
+    pools::Pool* pool = pools::PoolManager::Find(_trails);
     current->SetParent(pool ? pool->holder() : nullptr, true);
   }
   _trailsCurrent = nullptr;
@@ -346,4 +346,4 @@ void Boat::SetPosition(Vec3 position, Quat rotation) {
   rb->SetVelocity({});
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

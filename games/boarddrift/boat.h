@@ -17,9 +17,9 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
-class Boat : public games::pools::SingletonMono<Boat> {
+class Boat : public pools::SingletonMono<Boat> {
  public:
   // --- layout values ---
   platform::Ref<platform::Rigidbody2D> rb;
@@ -104,4 +104,4 @@ class Boat : public games::pools::SingletonMono<Boat> {
   float SignedAngleToSlingPoint() const;
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

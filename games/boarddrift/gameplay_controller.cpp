@@ -9,7 +9,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 Ref<GameplayController> GameplayController::instance_;
 
@@ -59,8 +59,8 @@ void GameplayController::ShowSessionResult() {
 
 void GameplayController::Reload() {
   ChangeState(states::MENU);
-  games::pools::PoolManager::DisposeAll();
+  pools::PoolManager::DisposeAll();
   if (core::MainManager::instance) core::MainManager::instance->ReloadScene();
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

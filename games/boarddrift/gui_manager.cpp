@@ -7,7 +7,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 Ref<GUIManager> GUIManager::instance;
 
@@ -46,4 +46,4 @@ void GUIManager::ShowMainMenuGUI() {
   if (mainMenuGUI) mainMenuGUI->SetActive(true);
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -11,7 +11,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 namespace {
 constexpr int kFirstStraights = 5;
@@ -23,7 +23,7 @@ bool CoinToss() { return Random::Range(-1, 1) == 0; }
 
 void LevelController::Awake() {
   _partId = _roadPartIdStarting;
-  spc = std::make_unique<games::pools::SpawnChance>(_roadTemplates);
+  spc = std::make_unique<pools::SpawnChance>(_roadTemplates);
 }
 
 void LevelController::Start() {
@@ -44,9 +44,7 @@ Routine LevelController::BuildFirstRoad() {
   }
 }
 
-RoadPart& LevelController::Peek(const Template& t) {
-  return *games::pools::PoolManager::Get<RoadPart>(t);
-}
+RoadPart& LevelController::Peek(const Template& t) { return *pools::PoolManager::Get<RoadPart>(t); }
 
 void LevelController::GenerateNext() {
   if (_partId % _partsToLevelUp == 0 || isNeedToSpawnLevelup) {
@@ -66,7 +64,7 @@ void LevelController::GenerateNext() {
 
 void LevelController::GetRandomRoad() {
   bool mirror = false;
-  const games::pools::SpawnChanceTemplate& chosen = GetRandomRoadTemplate(mirror);
+  const pools::SpawnChanceTemplate& chosen = GetRandomRoadTemplate(mirror);
   GenerateRoadPart(PrepareRoad(chosen.original, mirror));
 }
 
@@ -80,9 +78,9 @@ bool LevelController::Fits(RoadPart& candidate, bool mirror, int& newDir) const 
   return !_roadChecker->CheckRoad(candidate.check1Pos(), candidate.check2Pos(), mirror, last);
 }
 
-const games::pools::SpawnChanceTemplate& LevelController::GetRandomRoadTemplate(bool& mirror) {
+const pools::SpawnChanceTemplate& LevelController::GetRandomRoadTemplate(bool& mirror) {
   mirror = CoinToss();
-  const games::pools::SpawnChanceTemplate* candidate = &_roadTemplates.at(size_t(spc->GetItemId()));
+  const pools::SpawnChanceTemplate* candidate = &_roadTemplates.at(size_t(spc->GetItemId()));
   int newDir = dir;
   for (int rejections = 0; !Fits(Peek(candidate->original), mirror, newDir);) {
     if (++rejections >= kMaxRejections) {
@@ -165,4 +163,4 @@ void LevelController::ResetBoat() {
   boat->SetPosition(position, rotation);
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -16,18 +16,17 @@
 #include "platform/object/ref.h"
 #include "platform/util/event.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class RoadChecker;
 class RoadPart;
 
-class LevelController : public games::pools::SingletonMono<LevelController> {
+class LevelController : public pools::SingletonMono<LevelController> {
  public:
   static constexpr float kDefaultHeightDelta = 3;
 
   // --- layout values ---
-  std::vector<games::pools::SpawnChanceTemplate>
-      _roadTemplates;  // the first straight one is _roadLine
+  std::vector<pools::SpawnChanceTemplate> _roadTemplates;  // the first straight one is _roadLine
   platform::Template _roadTemplateLevelup;
   platform::Ref<RoadChecker> _roadChecker;
   int _blocksBeforeBoat = 8;  // pieces built ahead at the start
@@ -53,7 +52,7 @@ class LevelController : public games::pools::SingletonMono<LevelController> {
   RoadPart* roadPartCurrent() const { return _roadPartCurrent.get(); }
   int roadTurnsCurrent() const { return _roadTurnsCurrent; }
   int sectionCounter() const { return _sectionCounter; }
-  const games::pools::SpawnChanceTemplate& roadLine() const { return _roadTemplates.at(roadLine_); }
+  const pools::SpawnChanceTemplate& roadLine() const { return _roadTemplates.at(roadLine_); }
 
   // Builds the next piece: the level-up piece when its id is due (or owed) and it fits, else
   // a random one.
@@ -69,7 +68,7 @@ class LevelController : public games::pools::SingletonMono<LevelController> {
 
   // Chooses a piece for the end of the road and whether it is mirrored; updates `zeros` and
   // `dir`. After 100 refusals the straight piece, untested.
-  const games::pools::SpawnChanceTemplate& GetRandomRoadTemplate(bool& mirror);
+  const pools::SpawnChanceTemplate& GetRandomRoadTemplate(bool& mirror);
   // Whether `candidate` fits at the end of the road: a free area, not a third straight, and a
   // turn balance within the range `dir` allows. `newDir` gets the balance it would make.
   bool Fits(RoadPart& candidate, bool mirror, int& newDir) const;
@@ -89,7 +88,7 @@ class LevelController : public games::pools::SingletonMono<LevelController> {
   // The parked copy the pool would hand out next (read for its area and turn).
   static RoadPart& Peek(const platform::Template& t);
 
-  std::unique_ptr<games::pools::SpawnChance> spc;
+  std::unique_ptr<pools::SpawnChance> spc;
   size_t roadLine_ = 0;
   int _partId = -1;
   platform::Ref<RoadPart> _roadPartCurrent;
@@ -107,4 +106,4 @@ class LevelController : public games::pools::SingletonMono<LevelController> {
   float played_ = 0;
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

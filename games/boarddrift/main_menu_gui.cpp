@@ -10,7 +10,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 Ref<MainMenuGUI> MainMenuGUI::instance;
 
@@ -61,4 +61,4 @@ void MainMenuGUI::OnRateButtonClick() {
   if (RateManager::instance) RateManager::instance->rateGame();
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -10,12 +10,12 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 constexpr int kBuildIndex = 6;
 
 // The road pieces the builder chooses from, with their weights (the first is the straight).
-std::vector<games::pools::SpawnChanceTemplate> RoadTemplates();
+std::vector<pools::SpawnChanceTemplate> RoadTemplates();
 // The level-up piece.
 platform::Template LevelUpTemplate();
 
@@ -32,4 +32,4 @@ void BuildBoardDriftScene(platform::Scene& scene);
 // Registers the scene at its build index (over the stand-in).
 void RegisterBoardDriftScene(platform::SceneManager& scenes);
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

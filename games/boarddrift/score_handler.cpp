@@ -5,7 +5,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 Ref<ScoreHandler> ScoreHandler::instance;
 
@@ -42,4 +42,4 @@ void ScoreHandler::Deserialize(const ScoreHandlerData& data) {
   highscoreScoredInThisSession = data.highScoreScoredInThisSession;
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -10,9 +10,9 @@
 #include "platform/ui/text.h"
 #include "platform/util/event.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
-class UIController : public games::pools::SingletonMono<UIController> {
+class UIController : public pools::SingletonMono<UIController> {
  public:
   platform::Ref<platform::GameObject> _panelGame, _panelDeath, _panelLevelUp;
   platform::Ref<platform::Image> _imageFillSecondChance;
@@ -46,4 +46,4 @@ class UIController : public games::pools::SingletonMono<UIController> {
   platform::ListenerId stateListener_ = 0;
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

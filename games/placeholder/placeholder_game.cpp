@@ -10,7 +10,7 @@
 using namespace platform;
 using namespace platform::ui;
 
-namespace placeholder {
+namespace games::placeholder {
 
 namespace {
 
@@ -90,4 +90,4 @@ void RegisterMissionScenes(SceneManager& scenes) {
 
 void RegisterStandInScenes(SceneManager& scenes) { RegisterAt(scenes, kFirstStandInScene, " tool stand-in"); }
 
-}  // namespace placeholder
+}  // namespace games::placeholder

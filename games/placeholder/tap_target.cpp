@@ -13,7 +13,7 @@
 
 using namespace platform;
 
-namespace placeholder {
+namespace games::placeholder {
 
 namespace {
 constexpr float kPopSeconds = 0.15f;
@@ -68,4 +68,4 @@ void TapTarget::Update() {
   if (secondsLeft_ <= 0) FinishAttempt();
 }
 
-}  // namespace placeholder
+}  // namespace games::placeholder

@@ -8,7 +8,7 @@
 using namespace platform;
 using namespace platform::ui;
 
-namespace templates {
+namespace games::templates {
 
 void FadeInElement(GameObject& element, MenuAnimation& animation) {
   auto& tween = element.AddComponent<TweenUI>();
@@ -83,4 +83,4 @@ void ShowAfterPlay(const core::SessionFrame& frame, GameObject& element) {
   });
 }
 
-}  // namespace templates
+}  // namespace games::templates

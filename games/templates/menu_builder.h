@@ -14,7 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
-namespace templates {
+namespace games::templates {
 
 // Design units: the session's progress strip at the top, the ad banner at the bottom.
 constexpr float kStripHeight = 230;
@@ -73,4 +73,4 @@ void LoadingLabel(platform::GameObject& menu);
 // under the game's menus, names the game and shows its task already, and the two would overlap.
 void ShowAfterPlay(const core::SessionFrame& frame, platform::GameObject& element);
 
-}  // namespace templates
+}  // namespace games::templates

@@ -6,7 +6,7 @@
 
 using namespace platform;
 
-namespace templates {
+namespace games::templates {
 
 void SetInteractable(const Ref<Button>& button, bool on) {
   if (button) button->SetInteractable(on);
@@ -32,4 +32,4 @@ void LeaveGame() {
     platform::Engine::Current().Quit();
 }
 
-}  // namespace templates
+}  // namespace games::templates

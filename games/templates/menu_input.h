@@ -7,7 +7,7 @@
 #include "games/templates/menu_manager.h"
 #include "platform/input/input.h"
 
-namespace templates {
+namespace games::templates {
 
 template <class Copy>
 class MenuInput : public platform::Behaviour {
@@ -45,4 +45,4 @@ class MenuInput : public platform::Behaviour {
   platform::Ref<MenuManager<Copy>> manager_;
 };
 
-}  // namespace templates
+}  // namespace games::templates

@@ -11,7 +11,7 @@
 #include "platform/object/game_object.h"
 #include "platform/object/ref.h"
 
-namespace templates {
+namespace games::templates {
 
 class SoundPlayer : public platform::Behaviour {
  public:
@@ -66,4 +66,4 @@ T& BuildSoundPlayer(const std::string& name, const platform::AudioClip* music) {
   return sound;
 }
 
-}  // namespace templates
+}  // namespace games::templates

@@ -8,7 +8,7 @@
 
 using namespace platform;
 
-namespace Quiz {
+namespace games::trivia {
 
 namespace {
 
@@ -109,4 +109,4 @@ void GameScoreManager::AddAdReward() {
   IncreaseSkipCount(3);
 }
 
-}  // namespace Quiz
+}  // namespace games::trivia

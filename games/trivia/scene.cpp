@@ -21,7 +21,7 @@
 using namespace platform;
 using namespace platform::ui;
 
-namespace Quiz {
+namespace games::trivia {
 
 namespace {
 
@@ -324,4 +324,4 @@ void RegisterTriviaScene(SceneManager& scenes) {
   });
 }
 
-}  // namespace Quiz
+}  // namespace games::trivia

@@ -16,7 +16,7 @@
 
 using namespace platform;
 
-namespace Quiz {
+namespace games::trivia {
 
 namespace {
 
@@ -323,4 +323,4 @@ void TriviaGameManager::OnClickCloseAd() {
   Show(rewardAdPanel, false);
 }
 
-}  // namespace Quiz
+}  // namespace games::trivia

@@ -62,7 +62,8 @@ class CrashSafetyTest : public test::HubTest {
                                        std::vector<std::string> args = {}) {
     const auto start = std::chrono::steady_clock::now();
     const std::string hub = std::string(HUB_BINARY_DIR) + "/app/hub";
-    if (args.empty()) args = {"--fast", "--scene", std::to_string(placeholder::kFirstStandInScene)};
+    if (args.empty())
+      args = {"--fast", "--scene", std::to_string(games::placeholder::kFirstStandInScene)};
     std::vector<std::string> all{hub,        "--headless", "--data-dir", data().string(),
                                  "--script", script};
     all.insert(all.end(), args.begin(), args.end());

@@ -24,7 +24,7 @@ class TournamentGameTest : public test::HubTest {
   TournamentGameTest() {
     competitions::RegisterCompetitionFeatures();
     engine.scenes().Register(1, "Hub", [](Scene&) {});
-    placeholder::RegisterMissionScenes(engine.scenes());
+    games::placeholder::RegisterMissionScenes(engine.scenes());
     MakeManager();
     Frames(1);
     // The last second of a window whose slot 0 is played in scene 2.

@@ -24,7 +24,7 @@ class HubSceneTest : public test::HubTest {
  protected:
   HubSceneTest() {
     core::RegisterHubScenes(engine.scenes());
-    placeholder::RegisterMissionScenes(engine.scenes());
+    games::placeholder::RegisterMissionScenes(engine.scenes());
   }
   // Loads scene 0 and runs until the hub has had its first frame.
   void StartApp() {

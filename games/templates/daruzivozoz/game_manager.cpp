@@ -15,7 +15,7 @@
 
 using namespace platform;
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 Event<int> GameManager::OnScoreChange;
 
@@ -99,4 +99,4 @@ void GameManager::ResumeGameplay() {
   if (_player) _player->HandleResumeGameplay();
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

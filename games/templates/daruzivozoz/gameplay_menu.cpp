@@ -10,7 +10,7 @@
 
 using namespace platform;
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 void GameplayMenu::Start() {
   OnButtonPressed(_pauseButton, [this] { HandlePauseButtonPressed(); });
@@ -40,4 +40,4 @@ void GameplayMenu::HandlePauseButtonPressed() {
   if (auto* m = manager()) m->OpenMenu(MenuType::Pause);
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

@@ -10,7 +10,7 @@
 
 using namespace platform;
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 void Obstacle::SetColor() {
   if (_data) {
@@ -59,4 +59,4 @@ bool Obstacle::AtWaypoint(Vec3 waypoint, float tolerance) const {
   return Vec2::Distance({waypoint.x, waypoint.y}, {at.x, at.y}) < tolerance;
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

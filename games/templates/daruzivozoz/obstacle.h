@@ -9,7 +9,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 class Obstacle : public platform::Behaviour {
  public:
@@ -38,4 +38,4 @@ class Obstacle : public platform::Behaviour {
   int _currentWaypointIndex = 0;
 };
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

@@ -6,9 +6,10 @@
 #include "platform/scene/find.h"
 
 using namespace platform;
-using templates::SetInteractable;
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
+
+using templates::SetInteractable;
 
 void ReviveMenu::Awake() {
   Menu::Awake();
@@ -55,4 +56,4 @@ void ReviveMenu::GameOver() {
   if (auto* m = FindObjectOfType<MenuManager>()) m->SwitchMenu(MenuType::GameOver);
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

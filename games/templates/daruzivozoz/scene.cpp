@@ -36,13 +36,14 @@
 
 using namespace platform;
 using namespace platform::ui;
+
+namespace games::daruzivozoz {
+
 using templates::kBannerHeight;
 using templates::kStripHeight;
 using templates::MenuBar;
 using templates::MenuCard;
 using templates::MenuObject;
-
-namespace DaruzIvozoz {
 
 namespace {
 
@@ -365,4 +366,4 @@ void RegisterDaruzIvozozScene(SceneManager& scenes) {
   scenes.Register(kBuildIndex, "Daruz Ivozoz", BuildDaruzIvozozScene);
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

@@ -15,7 +15,7 @@
 
 using namespace platform;
 
-namespace DodaDur {
+namespace games::dodadur {
 
 Event<> GameManager::OnStartGame;
 Event<bool> GameManager::OnEndGame;
@@ -77,4 +77,4 @@ void GameManager::Revive() {
   if (_spawner) _spawner->Revive();
 }
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

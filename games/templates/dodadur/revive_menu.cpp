@@ -5,9 +5,10 @@
 #include "platform/object/game_object.h"
 
 using namespace platform;
-using templates::SetInteractable;
 
-namespace DodaDur {
+namespace games::dodadur {
+
+using templates::SetInteractable;
 
 void ReviveMenu::Awake() {
   Menu::Awake();
@@ -58,4 +59,4 @@ void ReviveMenu::GameOver() {
   if (auto* m = manager()) m->SwitchMenu(MenuType::GameOver);
 }
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

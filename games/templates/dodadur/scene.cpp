@@ -42,7 +42,7 @@
 using namespace platform;
 using namespace platform::ui;
 
-namespace DodaDur {
+namespace games::dodadur {
 
 namespace {
 
@@ -480,4 +480,4 @@ void RegisterDodaDurScene(SceneManager& scenes) {
   scenes.Register(kBuildIndex, "Doda Dur", BuildDodaDurScene);
 }
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

@@ -7,7 +7,7 @@
 
 using namespace platform;
 
-namespace DodaDur {
+namespace games::dodadur {
 
 Event<int> ScoreManager::OnScoreAdded;
 
@@ -41,4 +41,4 @@ int ScoreManager::GetOwnBestScore() {
   return score_;
 }
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

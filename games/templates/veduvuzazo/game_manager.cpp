@@ -16,7 +16,7 @@
 
 using namespace platform;
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 Event<int> GameManager::OnScoreUpdated;
 
@@ -91,4 +91,4 @@ void GameManager::RevivePlayer() {
   if (_player) _player->Revive(_lastGoalPosition);
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

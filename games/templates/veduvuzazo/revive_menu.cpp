@@ -9,9 +9,10 @@
 #include "platform/scene/find.h"
 
 using namespace platform;
-using templates::SetInteractable;
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
+
+using templates::SetInteractable;
 
 void ReviveMenu::Awake() {
   Menu::Awake();
@@ -67,4 +68,4 @@ void ReviveMenu::GameOver() {
   if (auto* m = manager()) m->SwitchMenu(MenuType::GameOver);
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

@@ -42,12 +42,13 @@
 
 using namespace platform;
 using namespace platform::ui;
+
+namespace games::veduvuzazo {
+
 using templates::kBannerHeight;
 using templates::kStripHeight;
 using templates::MenuBar;
 using templates::MenuCard;
-
-namespace VeduvuZazo {
 
 namespace {
 
@@ -397,4 +398,4 @@ void RegisterVeduvuZazoScene(SceneManager& scenes) {
   scenes.Register(kBuildIndex, "Veduvu Zazo", BuildVeduvuZazoScene);
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

@@ -9,7 +9,7 @@
 
 using namespace platform;
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 void ScoreController::AddScore(bool isSwish) {
   auto* sound = FindObjectOfType<SoundController>();
@@ -59,4 +59,4 @@ int ScoreController::GetOwnBestScore() {
   return _score;
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

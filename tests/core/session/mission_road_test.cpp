@@ -23,7 +23,7 @@ class MissionRoadTest : public test::HubTest {
     settings.Set(ads::kAdsAppKeySetting, "0123abcde");
     AppSettings::SetCurrent(settings);
     core::RegisterHubScenes(engine.scenes());
-    placeholder::RegisterMissionScenes(engine.scenes());
+    games::placeholder::RegisterMissionScenes(engine.scenes());
     engine.scenes().LoadNow(0);
     Frames(3);
   }

@@ -6,7 +6,7 @@
 #include "platform/scene/find.h"
 
 using namespace platform;
-using namespace BoardDrift;
+using namespace games::boarddrift;
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST_F(BoatTest, ARunStartsOnPlayAndEachScoreAssignmentIsASessionPoint) {
   Open();
   EXPECT_FALSE(boat().isPlaying);
   const int before = core::GamesManager::Score;
-  BoardDrift::MainMenuGUI::instance->OnPlayButtonClick();
+  games::boarddrift::MainMenuGUI::instance->OnPlayButtonClick();
   Frames(1);
   EXPECT_TRUE(boat().isPlaying);
   EXPECT_EQ(core::GamesManager::Score, before + 1) << "the reset to 0 counts";

@@ -19,7 +19,7 @@
 #include "platform/ui/button.h"
 
 using namespace platform;
-using namespace BoardDrift;
+using namespace games::boarddrift;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "trivia_fixture.h"
 
 using namespace platform;
-using Quiz::GameStatics;
+using games::trivia::GameStatics;
 
 namespace {
 
@@ -199,7 +199,7 @@ TEST_F(TriviaGameManagerTest, AudiencePollGivesTheLargestShareToTheRightAnswer) 
   std::vector<int> votes;
   for (int i = 0; i < 12; ++i) votes.push_back(i % 2 == 0 ? 0 : 6);
   for (int vote : {1, 1, 1, 3, 3, 3, 3, 5}) votes.push_back(vote);
-  auto shares = Quiz::TriviaGameManager::PollShares(votes);
+  auto shares = games::trivia::TriviaGameManager::PollShares(votes);
   EXPECT_EQ(shares, (std::array<float, 4>{60, 15, 20, 5}));
   game->ShowPollResult(shares);
   EXPECT_EQ(PollLabel(2), "60.0%");

@@ -8,7 +8,7 @@
 
 namespace {
 using namespace platform;
-using DaruzIvozoz::MenuType;
+using games::daruzivozoz::MenuType;
 using test::DaruzIvozozTest;
 
 TEST_F(DaruzIvozozTest, TheBallNeverStartsOnColour0AndEveryChangeGivesAnotherColour) {

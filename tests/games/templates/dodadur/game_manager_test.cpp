@@ -10,12 +10,12 @@
 
 namespace {
 using namespace platform;
-using DodaDur::MenuType;
+using games::dodadur::MenuType;
 using test::DodaDurTest;
 
 TEST_F(DodaDurTest, AHopLastsOneSecondAndRisesFiveUnits) {
   OpenAndPlay();
-  auto& movement = *ball().GetComponent<DodaDur::PlayerMovement>();
+  auto& movement = *ball().GetComponent<games::dodadur::PlayerMovement>();
   EXPECT_FLOAT_EQ(movement.yVelocity(), 20);
   EXPECT_EQ(engine.Get<Physics3D>().gravity(), (Vec3{0, -40, 0}));
 }
@@ -23,20 +23,20 @@ TEST_F(DodaDurTest, AHopLastsOneSecondAndRisesFiveUnits) {
 TEST_F(DodaDurTest, EachLandingScoresOnceOnBothCountersAndStartsTheNextHop) {
   OpenAndPlay();
   std::vector<bool> started;
-  DodaDur::GameManager::OnStartGame.Add([&] { started.push_back(true); });
+  games::dodadur::GameManager::OnStartGame.Add([&] { started.push_back(true); });
   SteerTo(PlatformX(1));
   EXPECT_EQ(started.size(), 1u) << "the first slider move starts the game";
   EXPECT_EQ(menus().GetCurrentMenu(), MenuType::Gameplay);
   ASSERT_TRUE(Land(3));
   EXPECT_EQ(score().Score(), 3);
   EXPECT_EQ(core::GamesManager::Score, 3);
-  EXPECT_FLOAT_EQ(ball().GetComponent<DodaDur::PlayerMovement>()->endVal(), 32);
+  EXPECT_FLOAT_EQ(ball().GetComponent<games::dodadur::PlayerMovement>()->endVal(), 32);
   EXPECT_EQ(started.size(), 1u) << "later slider moves only steer";
 }
 
 TEST_F(DodaDurTest, TheFirstHopIgnoresLandingsBeforeItAndSideHitsDoNotBounce) {
   OpenAndPlay();
-  auto& movement = *ball().GetComponent<DodaDur::PlayerMovement>();
+  auto& movement = *ball().GetComponent<games::dodadur::PlayerMovement>();
   auto land = [&](Vec3 normal) {
     Collision3D c;
     c.contacts.push_back({ball().transform().position(), normal, 0});
@@ -56,7 +56,7 @@ TEST_F(DodaDurTest, TheFirstHopIgnoresLandingsBeforeItAndSideHitsDoNotBounce) {
 TEST_F(DodaDurTest, AGameEndsOnTheFloorWithTheSessionsResult) {
   OpenAndPlay();
   std::optional<bool> revive;
-  DodaDur::GameManager::OnEndGame.Add([&](bool r) { revive = r; });
+  games::dodadur::GameManager::OnEndGame.Add([&](bool r) { revive = r; });
   MissNext();
   ASSERT_TRUE(RunUntil([&] { return revive.has_value(); }));
   EXPECT_FALSE(*revive) << "no revive below 3 points";
@@ -78,11 +78,11 @@ TEST_F(DodaDurTest, ARevivePaysOnceAScene) {
     SteerTo(PlatformX(1));
     ASSERT_TRUE(Land(c.score));
     std::vector<bool> offers;
-    DodaDur::GameManager::OnEndGame.Add([&](bool r) { offers.push_back(r); });
+    games::dodadur::GameManager::OnEndGame.Add([&](bool r) { offers.push_back(r); });
     MissNext();
     ASSERT_TRUE(RunUntil([&] { return !offers.empty(); }));
     EXPECT_EQ(offers[0], c.offered) << c.score;
-    DodaDur::GameManager::OnEndGame.RemoveAll();
+    games::dodadur::GameManager::OnEndGame.RemoveAll();
     if (!c.offered) continue;
 
     EXPECT_EQ(menus().GetCurrentMenu(), MenuType::Revive);
@@ -97,7 +97,7 @@ TEST_F(DodaDurTest, ARevivePaysOnceAScene) {
     EXPECT_FALSE(ball().triggerFirstMove()) << "waiting for the slider again";
 
     offers.clear();
-    DodaDur::GameManager::OnEndGame.Add([&](bool r) { offers.push_back(r); });
+    games::dodadur::GameManager::OnEndGame.Add([&](bool r) { offers.push_back(r); });
     Frames(5);
     SteerTo(20);  // off the track
     ASSERT_TRUE(RunUntil([&] { return !offers.empty(); }));

@@ -7,20 +7,20 @@
 
 namespace {
 using namespace platform;
-using DodaDur::MenuType;
+using games::dodadur::MenuType;
 using test::DodaDurTest;
 
 class GameoverMenuTest : public DodaDurTest {
  protected:
   // Plays to `points` landings and misses the next platform.
-  DodaDur::GameoverMenu& EndAt(int points) {
+  games::dodadur::GameoverMenu& EndAt(int points) {
     OpenAndPlay();
     SteerTo(PlatformX(1));
     EXPECT_TRUE(Land(points));
     MissNext();
     EXPECT_TRUE(RunUntil([&] { return game().isGameOver(); }));
     CloseAd();
-    return *FindObjectOfType<DodaDur::GameoverMenu>();
+    return *FindObjectOfType<games::dodadur::GameoverMenu>();
   }
   std::string Label(const char* name) {
     return FindObject(name)->GetComponent<platform::Text>()->text();

@@ -8,13 +8,13 @@
 
 namespace {
 using namespace platform;
+using games::veduvuzazo::MenuType;
 using test::VeduvuZazoTest;
-using VeduvuZazo::MenuType;
 
 TEST_F(VeduvuZazoTest, SwishesInARowCountUpAndLightTheStreakEffects) {
   OpenAndPlay();
   player().HandleOnJump();
-  auto& fx = *player().GetComponent<VeduvuZazo::PlayerFX>();
+  auto& fx = *player().GetComponent<games::veduvuzazo::PlayerFX>();
   const struct {
     bool swish;
     int worth;
