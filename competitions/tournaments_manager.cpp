@@ -492,12 +492,14 @@ void TournamentsManager::ClaimResult() {
   const float amount = float(int(core::MainManager::CurSumRewardMult() * float(TotalWin)));
   core::panel_kit::FlyTicketsToTopBar(ResultsSumReward, transform(), amount, [self] {
     if (!self) return;
-    core::MainManager::SetTickets(core::MainManager::Tickets() +
-                            int(core::MainManager::CurSumRewardMult() * float(self->TotalWin)));
+    core::MainManager::SetTickets(
+        core::MainManager::Tickets() +
+        int(core::MainManager::CurSumRewardMult() * float(self->TotalWin)));
     if (self->TournamnetResultsWindow) self->TournamnetResultsWindow->SetActive(false);
     self->SetupNewTournaments();
     Scores = {};
-    if (rewards::LevelUpWindow::instance) rewards::LevelUpWindow::instance->AddStarsForLevelUp(self->TotalStars);
+    if (rewards::LevelUpWindow::instance)
+      rewards::LevelUpWindow::instance->AddStarsForLevelUp(self->TotalStars);
     self->TotalStars = 0;
     self->claiming_ = false;
   });

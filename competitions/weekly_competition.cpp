@@ -191,7 +191,8 @@ void WeeklyCompetition::ClaimResult() {
   // One payment per claim, however often the button is tapped.
   if (claiming_ || !core::panel_kit::CanFlyTickets()) return;
   claiming_ = true;
-  core::MainManager::SetTickets(0);  // tickets won since the window opened belong to the old week too
+  // Tickets won since the window opened belong to the old week too.
+  core::MainManager::SetTickets(0);
   Ref<WeeklyCompetition> self(this);
   core::panel_kit::FlyTicketsToTopBar(Reward, transform(), float(RewardTicketCount), [self] {
     if (!self) return;

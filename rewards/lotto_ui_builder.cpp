@@ -219,8 +219,8 @@ LottoUi& BuildLottoUi(GameObject& canvas, Button& tile) {
   lotto.PickedNumberSprite = SlotMain();
   lotto.PickedLuckyNumberSprite = SlotLucky();
 
-  auto& panel =
-      core::panel_kit::BuildPanel(holder, "LottoUiRt", "LOTTO", palette::BackdropTop, palette::Night);
+  auto& panel = core::panel_kit::BuildPanel(holder, "LottoUiRt", "LOTTO", palette::BackdropTop,
+                                            palette::Night);
   Bind(core::panel_kit::CloseButton(panel, "HideLottoUi"), lotto, &LottoUi::HideLottoUi);
   auto& rules = TextButton(panel, "ShowLottoRules", At({0, 1}, {40, -40}, {110, 110}), "?",
                            palette::Secondary, 56);

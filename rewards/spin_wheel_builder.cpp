@@ -142,8 +142,8 @@ SpinWheel& BuildSpinWheel(GameObject& canvas, Button& tile,
   auto& wheel = holder.AddComponent<SpinWheel>();
   wheel.SegmentsData = segments;
 
-  auto& panel = core::panel_kit::BuildPanel(holder, "SpinWheelRT", "SPIN & WIN", palette::BackdropBottom,
-                                 palette::Night);
+  auto& panel = core::panel_kit::BuildPanel(holder, "SpinWheelRT", "SPIN & WIN",
+                                            palette::BackdropBottom, palette::Night);
   Bind(core::panel_kit::CloseButton(panel, "HideSpinWheel"), wheel, &SpinWheel::HideSpinWheel);
   Wheel(panel, wheel, segments);
 

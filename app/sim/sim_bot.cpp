@@ -189,7 +189,8 @@ class TournamentStep : public Step {
   }
   static int Points(SimBot& bot) {
     int slot = competitions::TournamentsManager::curTournament;
-    int leading = slot >= 0 ? competitions::TournamentsManager::MaxScoreInTournaments[size_t(slot)] : 1;
+    int leading =
+        slot >= 0 ? competitions::TournamentsManager::MaxScoreInTournaments[size_t(slot)] : 1;
     if (bot.random().Value() < bot.kind().winRate) return leading;
     return bot.random().Range(1, std::max(leading, 2));
   }
@@ -347,10 +348,11 @@ class WithdrawStep : public Step {
     return true;
   }
   static bool Send(SimBot& bot) {
-    account::ProfileUi::instance->sendRequest = [](const account::PendingWithdraw&, const std::string&,
-                                          std::function<void(account::WithdrawOutcome)> done) {
-      done({account::WithdrawOutcome::Kind::Accepted, ""});
-    };
+    account::ProfileUi::instance->sendRequest =
+        [](const account::PendingWithdraw&, const std::string&,
+           std::function<void(account::WithdrawOutcome)> done) {
+          done({account::WithdrawOutcome::Kind::Accepted, ""});
+        };
     return bot.Tap("WithdrawButFunc");
   }
   // Back to the hub; one request a start.

@@ -439,7 +439,8 @@ void InGameUi::FinishMission() {
   if (Prefs::GetInt(g.missionKey(), 0) <= 3) Prefs::SetInt(g.missionKey(), g.missionNumber);
   GamesManager::CurLevel = 0;
   MainManager::PrevScene = -1;  // the reload below is a fresh start
-  if (!rewards::LevelUpWindow::instance || !rewards::LevelUpWindow::instance->AddStarsForLevelUp(g.MissionStars()))
+  if (!rewards::LevelUpWindow::instance ||
+      !rewards::LevelUpWindow::instance->AddStarsForLevelUp(g.MissionStars()))
     Engine::Current().scenes().ReloadScene();
   else
     Show(WinUi, false);  // paid: the level-up window is the one card now

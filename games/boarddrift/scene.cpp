@@ -193,14 +193,14 @@ Template StraightTemplate(const std::string& name, bool withStar, bool bridge) {
             if (bridge) {
               Sprite(surface, sprites::Water(kRoadWidth + 1.6f, kStraightLength),
                      {kRoadWidth + 1.6f, kStraightLength}, kRoadSurface);
-              Sprite(Child(surface, "Deck", {}), sprites::Bridge(),
-                     {kRoadWidth, kStraightLength}, kRoadMarks);
+              Sprite(Child(surface, "Deck", {}), sprites::Bridge(), {kRoadWidth, kStraightLength},
+                     kRoadMarks);
               GameObject& girders = Child(surface, "SpecialBridge", {});
               auto& bridgeArea = girders.AddComponent<BoxCollider2D>();
               bridgeArea.SetSize({kRoadWidth, kStraightLength});
               bridgeArea.SetTrigger(true);
-              girders.AddComponent<SpecialBridge>().sprite = Sprite(
-                  girders, sprites::Girders(), {kRoadWidth, kStraightLength}, kBoard);
+              girders.AddComponent<SpecialBridge>().sprite =
+                  Sprite(girders, sprites::Girders(), {kRoadWidth, kStraightLength}, kBoard);
             } else {
               Sprite(surface, sprites::Straight(kRoadWidth, kStraightLength, kAsphalt),
                      {kRoadWidth, kStraightLength}, kRoadSurface);
@@ -380,10 +380,10 @@ Boat& BuildBoard() {
   boat._distanceJoint = o.AddComponent<DistanceJoint2D>();
 
   GameObject& picture = Child(o, "_BoatSpriteTransform", {});
-  auto& sprite = Sprite(
-      picture,
-      sprites::Board(ShopBoards()[0].deck, ShopBoards()[0].stripe, ShopBoards()[0].pattern),
-      {kBoardSize.x * 1.1f, kBoardSize.y * 1.1f}, kBoard);
+  auto& sprite =
+      Sprite(picture,
+             sprites::Board(ShopBoards()[0].deck, ShopBoards()[0].stripe, ShopBoards()[0].pattern),
+             {kBoardSize.x * 1.1f, kBoardSize.y * 1.1f}, kBoard);
   picture.AddComponent<CarSprite>().sprite = sprite;
   picture.AddComponent<ShadowParallax>().isUpdate = true;
   boat._BoatSpriteTransform = picture;

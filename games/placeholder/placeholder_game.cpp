@@ -30,7 +30,7 @@ constexpr Color kTargetColors[] = {palette::Ticket, palette::Secondary, palette:
 void BuildPlaceholderScene(Scene& scene, const std::string& gameName, const std::string& title,
                            const std::vector<int>& neededScores) {
   auto frame = core::BuildSessionFrame(scene, {gameName, title, neededScores, false,
-                                         kMinMaxTournamentScore, kMaxMaxTournamentScore});
+                                               kMinMaxTournamentScore, kMaxMaxTournamentScore});
   if (!frame) return;
   GameObject& area = *frame->playArea;
   auto& game = area.AddComponent<TapTarget>();

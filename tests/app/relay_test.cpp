@@ -385,7 +385,8 @@ TEST_F(RelayEndToEnd, TheAppWithdrawsThroughTheRelayAndTheMailHasItsSixLines) {
       << errors;
   EXPECT_FLOAT_EQ(Balance(), 0);
   platform::SettingsStore app(AppStore());
-  EXPECT_EQ(app.GetString(account::PendingWithdraw::kIdKey), "") << "the accepted request is cleared";
+  EXPECT_EQ(app.GetString(account::PendingWithdraw::kIdKey), "")
+      << "the accepted request is cleared";
 
   std::string log = ReadFile(relayLog);
   size_t at = log.find("Relay: request ");

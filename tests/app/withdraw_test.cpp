@@ -308,8 +308,8 @@ TEST_F(WithdrawTest, TheRelayGetsTheRequestAsJsonAndItsAnswerDecides) {
     EXPECT_EQ(posted["address"], "jo@example.com");
     EXPECT_EQ(posted["balance"], "12.5");
     EXPECT_EQ(posted["playerEmail"], "null");
-    EXPECT_FLOAT_EQ(core::MainManager::BalanceOf(posted["moneyText"].get<std::string>()).value_or(-1),
-                    12.5f);
+    EXPECT_FLOAT_EQ(
+        core::MainManager::BalanceOf(posted["moneyText"].get<std::string>()).value_or(-1), 12.5f);
     EXPECT_EQ(posted["id"].get<std::string>().size(), 32u);
     Stop();
   }

@@ -133,8 +133,8 @@ TEST_F(LeaderBoardTest, PlayerRowGrowsToFullSizeAndAChangeOfTicketsRefillsAtOnce
   ASSERT_GE(p, 1);
   Frames(70);
   EXPECT_FLOAT_EQ(Row(p).transform().localScale().x, 1.0f);
-  core::MainManager::SetTickets(core::MainManager::Tickets() +
-                                1);  // refills at once, on OnTicketsChange
+  // Refills at once, on OnTicketsChange.
+  core::MainManager::SetTickets(core::MainManager::Tickets() + 1);
   EXPECT_EQ(Shown(PlayerRow()), 1);
   EXPECT_EQ(board->money, 1);
   Prefs::SetInt("Tickets", 5);  // a change that raises no event is seen in the next frame

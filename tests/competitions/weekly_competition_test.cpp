@@ -149,8 +149,8 @@ TEST_F(WeeklyCompetitionTest, AnUnclaimedRewardIsShownAgainOnTheNextStart) {
 TEST_F(WeeklyCompetitionTest, AStoredRewardThatIsNoneIsDroppedWithAWarning) {
   Prefs::SetInt(competitions::WeeklyCompetition::kCollectedKey, 12000);
   Prefs::SetInt(competitions::WeeklyCompetition::kPlaceKey, 500);
-  Prefs::SetInt(competitions::WeeklyCompetition::kRewardKey,
-                9000);  // far more than place 500 gives
+  // Far more than place 500 gives.
+  Prefs::SetInt(competitions::WeeklyCompetition::kRewardKey, 9000);
   log::Capture capture;
   Make();
   Frames(1);

@@ -100,7 +100,8 @@ class SessionTest : public HubTest {
     Frames(1);
   }
 
-  core::SessionLayout layout{.gameName = "DodaDur", .title = "Doda Dur", .neededScores = {10, 25, 50, 80}};
+  core::SessionLayout layout{
+      .gameName = "DodaDur", .title = "Doda Dur", .neededScores = {10, 25, 50, 80}};
 
   // A fixture of a real game registers its scene at kGameScene; the others play a bare session
   // with `layout` there.
