@@ -29,13 +29,12 @@ inline void PrepareApp() {
 // Registers scene 0 with the MainManager and an empty hub at 1 (the games' scenes come from the
 // caller), then opens `scene` after one frame of the start scene.
 inline void OpenFromStart(platform::Engine& engine, int scene) {
-  using namespace platform;
-  engine.scenes().Register(0, "Start", [](Scene&) {
-    auto& main = GameObject::Create("MainManager").AddComponent<core::MainManager>();
+  engine.scenes().Register(0, "Start", [](platform::Scene&) {
+    auto& main = platform::GameObject::Create("MainManager").AddComponent<core::MainManager>();
     main.TicketsAnim = core::TicketsAnimTemplate("Start");
     main.MoneyAnim = core::MoneyAnimTemplate("Start");
   });
-  engine.scenes().Register(1, "Hub", [](Scene&) {});
+  engine.scenes().Register(1, "Hub", [](platform::Scene&) {});
   engine.scenes().LoadNow(0);
   engine.Frame(1.0f / 60);
   engine.scenes().LoadNow(scene);
