@@ -7,6 +7,7 @@
 #include "tests/account/profile_fixture.h"
 
 using namespace platform;
+using namespace account;
 
 namespace {
 
@@ -57,9 +58,9 @@ class AppleLoginTest : public test::ProfileTest {
     SignInService::Provide([this] { return std::make_unique<FakeService>(script); });
   }
   // Starts a scene that holds the sign-in object (not the hub), runs its first frames.
-  account::AppleLogin& StartElsewhere() {
+  AppleLogin& StartElsewhere() {
     engine.scenes().LoadNow(2);
-    auto& login = GameObject::Create("AppleLogin").AddComponent<account::AppleLogin>();
+    auto& login = GameObject::Create("AppleLogin").AddComponent<AppleLogin>();
     Frames(3);
     return login;
   }
@@ -68,7 +69,7 @@ class AppleLoginTest : public test::ProfileTest {
   int SignInWith(const Credential& credential) {
     Prefs::SetString("AppleUserId", "000.gone");
     script.state = CredentialState::Revoked;
-    account::AppleLogin& login = StartElsewhere();
+    AppleLogin& login = StartElsewhere();
     script.login = credential;
     login.SignInWithAppleButtonPressed();
     script.state = CredentialState::Authorized;  // what the hub's check then hears
@@ -139,7 +140,7 @@ TEST_F(AppleLoginTest, AnEmptyEmailOrNameLeavesTheFieldOpenForALaterSignIn) {
 TEST_F(AppleLoginTest, FailuresAreWarningsAndThePlayerStays) {
   script.error = SignInError{"Canceled", "the player closed the sheet"};
   log::Capture log;
-  account::AppleLogin& login = StartElsewhere();
+  AppleLogin& login = StartElsewhere();
   login.SignInWithAppleButtonPressed();
   Frames(2);
   EXPECT_EQ(log.Count("Quick Login Failed Canceled the player closed the sheet"), 1);
@@ -159,7 +160,7 @@ TEST_F(AppleLoginTest, ARevokedCallbackForgetsTheId) {
 
 TEST_F(AppleLoginTest, InTheHubASignInRefreshesTheProfileInsteadOfReloadingIt) {
   script.quick = Account("001.ada", "Ada Lovelace", "ada@example.com");
-  account::ProfileUi& profile = OpenHub();
+  ProfileUi& profile = OpenHub();
   Frames(3);
   EXPECT_EQ(profile.Name->text(), "Ada Lovelace");
   EXPECT_EQ(script.asked, std::vector<std::string>{"quick"});  // the hub did not load again
@@ -170,7 +171,7 @@ TEST_F(AppleLoginTest, InTheHubASignInRefreshesTheProfileInsteadOfReloadingIt) {
 
 TEST_F(AppleLoginTest, WithoutTheServiceTheButtonHides) {
   SignInService::Provide(nullptr);
-  account::ProfileUi& profile = OpenHub();
+  ProfileUi& profile = OpenHub();
   profile.ShowProfileUi();
   Frames(20);
   EXPECT_EQ(FindObject("SignInWithAppleButtonPressed"), nullptr);

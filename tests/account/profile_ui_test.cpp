@@ -13,6 +13,7 @@
 #include "tests/account/profile_fixture.h"
 
 using namespace platform;
+using namespace account;
 
 namespace {
 
@@ -46,9 +47,8 @@ TEST(ProfileUiEmail, MatchesTheWholeAddressByThePattern) {
       {"jo@@example.com", false},
       {"", false},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(account::ProfileUi::IsEmail(c.address), c.valid) << c.address;
-  EXPECT_EQ(std::string(account::ProfileUi::MatchEmailPattern).size(), 245u);
+  for (const auto& c : cases) EXPECT_EQ(ProfileUi::IsEmail(c.address), c.valid) << c.address;
+  EXPECT_EQ(std::string(ProfileUi::MatchEmailPattern).size(), 245u);
 }
 
 // Texts that made a backtracking matcher take seconds to minutes: each is answered (false)
@@ -62,12 +62,12 @@ TEST(ProfileUiEmail, TheWorstTypedTextsAreAnsweredAtOnce) {
       ("jo@" + labels).substr(0, 252) + "a!",
       std::string(80000, 'a') + "@" + std::string(80000, 'a') + "!",
   };
-  for (const auto& text : cases) EXPECT_FALSE(account::ProfileUi::IsEmail(text)) << text.size();
-  EXPECT_TRUE(account::ProfileUi::IsEmail("jo@" + labels.substr(0, 9 * 9) + "com"));
+  for (const auto& text : cases) EXPECT_FALSE(ProfileUi::IsEmail(text)) << text.size();
+  EXPECT_TRUE(ProfileUi::IsEmail("jo@" + labels.substr(0, 9 * 9) + "com"));
 }
 
 TEST(ProfileUiBody, HoldsTheSixLinesWithoutATrailingLineFeed) {
-  EXPECT_EQ(account::withdraw_request::Body("jo@example.com", 12.5f, "null", "QUJD"),
+  EXPECT_EQ(withdraw_request::Body("jo@example.com", 12.5f, "null", "QUJD"),
             "Paypal email: jo@example.com\nMoney: $12.5\n \nFB email: null\n \n"
             "Encrypted Money: QUJD");
 }
@@ -75,14 +75,14 @@ TEST(ProfileUiBody, HoldsTheSixLinesWithoutATrailingLineFeed) {
 class ProfileUiTest : public test::ProfileTest {
  protected:
   struct Sent {
-    account::PendingWithdraw request;
+    PendingWithdraw request;
     std::string playerEmail;
   };
   // Opens the withdraw window with `balance` and the typed `address`, sending through a
   // recorder; Answer() then hands an outcome back.
-  account::ProfileUi& WithdrawWindow(float balance, const std::string& address) {
+  ProfileUi& WithdrawWindow(float balance, const std::string& address) {
     core::MainManager::SetMoney(balance);
-    account::ProfileUi& profile = OpenHub();
+    ProfileUi& profile = OpenHub();
     Record(profile);
     profile.ShowProfileUi();
     profile.ShowWithdrawUi();
@@ -90,41 +90,40 @@ class ProfileUiTest : public test::ProfileTest {
     Frames(20);
     return profile;
   }
-  void Record(account::ProfileUi& profile) {
-    profile.sendRequest = [this](const account::PendingWithdraw& request,
-                                 const std::string& playerEmail,
-                                 std::function<void(account::WithdrawOutcome)> done) {
+  void Record(ProfileUi& profile) {
+    profile.sendRequest = [this](const PendingWithdraw& request, const std::string& playerEmail,
+                                 std::function<void(WithdrawOutcome)> done) {
       sent.push_back({request, playerEmail});
       answers.push_back(std::move(done));
     };
   }
   // Answers the oldest unanswered send with `kind`, then runs a frame.
-  void Answer(account::WithdrawOutcome::Kind kind, const std::string& reason = "") {
+  void Answer(WithdrawOutcome::Kind kind, const std::string& reason = "") {
     ASSERT_FALSE(answers.empty()) << "no send to answer";
     auto done = std::move(answers.front());
     answers.erase(answers.begin());
     done({kind, reason});
     Frames(1);
   }
-  std::string Caption(account::ProfileUi& profile) {
+  std::string Caption(ProfileUi& profile) {
     return profile.WithdrawBut->gameObject().FindChild("Caption")->GetComponent<Text>()->text();
   }
 
   std::vector<Sent> sent;
-  std::vector<std::function<void(account::WithdrawOutcome)>> answers;
+  std::vector<std::function<void(WithdrawOutcome)>> answers;
 };
 
 TEST_F(ProfileUiTest, TheEntryAreaOpensFromABalanceOfTenAndTheSendNeedsIt) {
   for (float balance : {9.99f, 10.0f}) {
     sent.clear();
     answers.clear();
-    account::ProfileUi& profile = WithdrawWindow(balance, "jo@example.com");
+    ProfileUi& profile = WithdrawWindow(balance, "jo@example.com");
     bool enough = balance >= 10;
     EXPECT_EQ(profile.EnterYourEmail->activeSelf(), enough) << balance;
     profile.WithdrawButFunc();
     Frames(2);
     ASSERT_EQ(sent.size(), enough ? 1u : 0u) << balance;
-    if (enough) Answer(account::WithdrawOutcome::Kind::Accepted);
+    if (enough) Answer(WithdrawOutcome::Kind::Accepted);
     EXPECT_FLOAT_EQ(core::MainManager::Money(), enough ? 0.0f : balance);
   }
 }
@@ -134,7 +133,7 @@ TEST_F(ProfileUiTest, TheSendButtonShowsOnlyForAValidAddress) {
   while (worst.size() < 252) worst += "aaaaaaaa.";
   worst = worst.substr(0, 252) + "a!";
   for (const std::string& invalid : {std::string("jo@e.com"), worst}) {
-    account::ProfileUi& profile = WithdrawWindow(20, invalid);
+    ProfileUi& profile = WithdrawWindow(20, invalid);
     EXPECT_FALSE(profile.WithdrawBut->gameObject().activeSelf()) << invalid;
     profile.WithdrawButFunc();
     profile.emailIF->SetText("jo@example.com");
@@ -146,63 +145,63 @@ TEST_F(ProfileUiTest, TheSendButtonShowsOnlyForAValidAddress) {
 
 TEST_F(ProfileUiTest, ARequestIsStoredBeforeItGoesOutAndEmptiesTheBalanceOnceAccepted) {
   Prefs::SetString("PlayerEmail", "ada@example.com");
-  account::ProfileUi& profile = WithdrawWindow(12.5f, "jo@example.com");
+  ProfileUi& profile = WithdrawWindow(12.5f, "jo@example.com");
   std::string moneyText = Prefs::GetString(core::MainManager::kMoneyKey);
   log::Capture log;
   profile.WithdrawButFunc();
   ASSERT_EQ(sent.size(), 1u);
-  const account::PendingWithdraw& request = sent[0].request;
+  const PendingWithdraw& request = sent[0].request;
   EXPECT_EQ(request.id.size(), 32u);
   EXPECT_EQ(request.id.find_first_not_of("0123456789abcdef"), std::string::npos);
   EXPECT_EQ(request.address, "jo@example.com");
   EXPECT_EQ(request.balance, "12.5");
   EXPECT_EQ(request.moneyText, moneyText);
   EXPECT_EQ(sent[0].playerEmail, "ada@example.com");
-  auto stored = account::PendingWithdraw::Load();
+  auto stored = PendingWithdraw::Load();
   ASSERT_TRUE(stored) << "stored before the outcome";
   EXPECT_EQ(stored->id, request.id);
 
   // In flight: the frames go on, the button says so and takes no second tap.
   Frames(5);
-  EXPECT_EQ(Caption(profile), account::ProfileUi::kSendingCaption);
+  EXPECT_EQ(Caption(profile), ProfileUi::kSendingCaption);
   EXPECT_FALSE(profile.WithdrawBut->interactable());
   profile.WithdrawButFunc();
   EXPECT_EQ(sent.size(), 1u);
   EXPECT_FLOAT_EQ(core::MainManager::Money(), 12.5f);
 
-  Answer(account::WithdrawOutcome::Kind::Accepted);
+  Answer(WithdrawOutcome::Kind::Accepted);
   EXPECT_FLOAT_EQ(core::MainManager::Money(), 0);
-  EXPECT_FALSE(account::PendingWithdraw::Load());
-  EXPECT_FALSE(Prefs::HasKey(account::PendingWithdraw::kIdKey));
+  EXPECT_FALSE(PendingWithdraw::Load());
+  EXPECT_FALSE(Prefs::HasKey(PendingWithdraw::kIdKey));
   EXPECT_EQ(TextOf("MoneyText").text(), "$0");
   EXPECT_EQ(profile.WithdrawBalance->text(), "$0");
   EXPECT_FALSE(profile.EnterYourEmail->activeSelf());
   EXPECT_EQ(profile.emailIF->text(), "");
-  EXPECT_EQ(profile.WithdrawStatus->text(), account::ProfileUi::kSentStatus);
-  EXPECT_EQ(Caption(profile), account::ProfileUi::kSendCaption);
+  EXPECT_EQ(profile.WithdrawStatus->text(), ProfileUi::kSentStatus);
+  EXPECT_EQ(Caption(profile), ProfileUi::kSendCaption);
   EXPECT_EQ(log.Count("Sent"), 1);
 }
 
 TEST_F(ProfileUiTest, AcceptingSubtractsTheRequestedBalanceAndKeepsWhatWasEarnedMeanwhile) {
-  account::ProfileUi& profile = WithdrawWindow(12.5f, "jo@example.com");
+  ProfileUi& profile = WithdrawWindow(12.5f, "jo@example.com");
   profile.WithdrawButFunc();
   core::MainManager::SetMoney(15);  // a game paid while the request was out
-  Answer(account::WithdrawOutcome::Kind::Accepted);
+  Answer(WithdrawOutcome::Kind::Accepted);
   EXPECT_FLOAT_EQ(core::MainManager::Money(), 2.5f);
-  EXPECT_FALSE(account::PendingWithdraw::Load());
+  EXPECT_FALSE(PendingWithdraw::Load());
 }
 
 TEST_F(ProfileUiTest, AFailedSendKeepsTheRequestAndResendsTheSameId) {
-  account::ProfileUi& profile = WithdrawWindow(12.5f, "jo@example.com");
+  ProfileUi& profile = WithdrawWindow(12.5f, "jo@example.com");
   log::Capture log;
   profile.WithdrawButFunc();
-  Answer(account::WithdrawOutcome::Kind::Failed, "Login denied");
+  Answer(WithdrawOutcome::Kind::Failed, "Login denied");
   EXPECT_FLOAT_EQ(core::MainManager::Money(), 12.5f);
   EXPECT_EQ(profile.emailIF->text(), "jo@example.com");
   EXPECT_TRUE(profile.EnterYourEmail->activeSelf());
-  EXPECT_EQ(Caption(profile), account::ProfileUi::kSendCaption);
+  EXPECT_EQ(Caption(profile), ProfileUi::kSendCaption);
   EXPECT_TRUE(profile.WithdrawBut->interactable());
-  EXPECT_EQ(profile.WithdrawStatus->text(), account::ProfileUi::kRetryStatus);
+  EXPECT_EQ(profile.WithdrawStatus->text(), ProfileUi::kRetryStatus);
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(log.lines()[0].level, log::Level::Warning);
   EXPECT_TRUE(log.Contains("Login denied"));
@@ -215,39 +214,39 @@ TEST_F(ProfileUiTest, AFailedSendKeepsTheRequestAndResendsTheSameId) {
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[1].request.id, sent[0].request.id);
   EXPECT_EQ(sent[1].request.address, "jo@example.com");
-  Answer(account::WithdrawOutcome::Kind::Failed, "timed out");
+  Answer(WithdrawOutcome::Kind::Failed, "timed out");
 
   // Left alone, it goes out again by itself.
-  Frames(int(account::ProfileUi::kRetrySeconds * 60) + 10);
+  Frames(int(ProfileUi::kRetrySeconds * 60) + 10);
   ASSERT_EQ(sent.size(), 3u);
   EXPECT_EQ(sent[2].request.id, sent[0].request.id);
-  Answer(account::WithdrawOutcome::Kind::Accepted);
+  Answer(WithdrawOutcome::Kind::Accepted);
   EXPECT_FLOAT_EQ(core::MainManager::Money(), 0);
 }
 
 TEST_F(ProfileUiTest, ARestartResendsThePendingRequest) {
   WithdrawWindow(12.5f, "jo@example.com").WithdrawButFunc();
-  Answer(account::WithdrawOutcome::Kind::Failed, "no network");
+  Answer(WithdrawOutcome::Kind::Failed, "no network");
   const std::string id = sent[0].request.id;
 
   // The next start (here: the hub built again) sends it with no tap.
   engine.scenes().LoadNow(1);
-  Record(*account::ProfileUi::instance);  // before its Start
+  Record(*ProfileUi::instance);  // before its Start
   Frames(2);
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[1].request.id, id);
-  Answer(account::WithdrawOutcome::Kind::Accepted);
+  Answer(WithdrawOutcome::Kind::Accepted);
   EXPECT_FLOAT_EQ(core::MainManager::Money(), 0);
 }
 
 TEST_F(ProfileUiTest, ARefusedRequestIsClearedWithItsReasonShownAndTheBalanceKept) {
-  account::ProfileUi& profile = WithdrawWindow(12.5f, "jo@example.com");
+  ProfileUi& profile = WithdrawWindow(12.5f, "jo@example.com");
   profile.WithdrawButFunc();
-  Answer(account::WithdrawOutcome::Kind::Refused, "money text does not match the balance");
+  Answer(WithdrawOutcome::Kind::Refused, "money text does not match the balance");
   EXPECT_FLOAT_EQ(core::MainManager::Money(), 12.5f);
-  EXPECT_FALSE(account::PendingWithdraw::Load());
-  EXPECT_EQ(profile.WithdrawStatus->text(), std::string(account::ProfileUi::kRefusedStatus) +
-                                                "money text does not match the balance");
+  EXPECT_FALSE(PendingWithdraw::Load());
+  EXPECT_EQ(profile.WithdrawStatus->text(),
+            std::string(ProfileUi::kRefusedStatus) + "money text does not match the balance");
   // The next tap is a new request.
   profile.WithdrawButFunc();
   ASSERT_EQ(sent.size(), 2u);
@@ -256,18 +255,18 @@ TEST_F(ProfileUiTest, ARefusedRequestIsClearedWithItsReasonShownAndTheBalanceKep
 
 TEST_F(ProfileUiTest, WithoutWithdrawalSettingsTheButtonSaysWithdrawalsAreNotConfigured) {
   core::MainManager::SetMoney(12.5f);
-  account::ProfileUi& profile = OpenHub();
+  ProfileUi& profile = OpenHub();
   ASSERT_FALSE(profile.sendRequest);
   profile.ShowWithdrawUi();
   profile.emailIF->SetText("jo@example.com");
   Frames(1);
-  EXPECT_EQ(Caption(profile), account::ProfileUi::kNotConfiguredCaption);
+  EXPECT_EQ(Caption(profile), ProfileUi::kNotConfiguredCaption);
   log::Capture log;
   profile.WithdrawButFunc();
   Frames(2);
   EXPECT_EQ(log.Count("not configured"), 1);
   EXPECT_FLOAT_EQ(core::MainManager::Money(), 12.5f);
-  EXPECT_FALSE(account::PendingWithdraw::Load());
+  EXPECT_FALSE(PendingWithdraw::Load());
 }
 
 TEST_F(ProfileUiTest, TheProfileShowsTheWalletLevelAndStars) {
@@ -277,7 +276,7 @@ TEST_F(ProfileUiTest, TheProfileShowsTheWalletLevelAndStars) {
   Prefs::SetInt("Stars", 35);
   core::MainManager::SetTickets(340);
   core::MainManager::SetMoney(12.5f);
-  account::ProfileUi& profile = OpenHub();
+  ProfileUi& profile = OpenHub();
   profile.ShowProfileUi();
   EXPECT_EQ(profile.Name->text(), "Ada Lovelace");
   EXPECT_EQ(profile.Money->text(), "$12.5");
@@ -296,14 +295,14 @@ TEST_F(ProfileUiTest, TheProfileShowsTheWalletLevelAndStars) {
 }
 
 TEST_F(ProfileUiTest, TheWindowsSlideInOverAQuarterOfASecondAndSleepWhenOut) {
-  account::ProfileUi& profile = OpenHub();
+  ProfileUi& profile = OpenHub();
   EXPECT_FALSE(profile.ProfileUiRt->gameObject().activeSelf());
   profile.ShowProfileUi();
   profile.ShowWithdrawUi();
   Frames(5);
   float x = profile.WithdrawUiRt->anchoredPosition.x;
   EXPECT_GT(x, 0);
-  EXPECT_LT(x, account::ProfileUi::kHiddenX);
+  EXPECT_LT(x, ProfileUi::kHiddenX);
   Frames(12);
   EXPECT_EQ(profile.WithdrawUiRt->anchoredPosition.x, 0);
   EXPECT_EQ(profile.ProfileUiRt->anchoredPosition.y, 0);
@@ -313,7 +312,7 @@ TEST_F(ProfileUiTest, TheWindowsSlideInOverAQuarterOfASecondAndSleepWhenOut) {
   profile.HideProfileUi();
   Frames(17);
   EXPECT_FALSE(profile.isWithdrawMenu);
-  EXPECT_EQ(profile.ProfileUiRt->anchoredPosition.y, account::ProfileUi::kHiddenY);
+  EXPECT_EQ(profile.ProfileUiRt->anchoredPosition.y, ProfileUi::kHiddenY);
   EXPECT_FALSE(profile.ProfileUiRt->gameObject().activeSelf());
   EXPECT_FALSE(profile.WithdrawUiRt->gameObject().activeSelf());
 }
@@ -322,7 +321,7 @@ TEST_F(ProfileUiTest, TheWindowsSlideInOverAQuarterOfASecondAndSleepWhenOut) {
 // pictures with one warning.
 class ProfilePictureTest : public ProfileUiTest {
  protected:
-  std::string PicturePath() { return dataDir.string() + account::ProfileUi::kPictureFile; }
+  std::string PicturePath() { return dataDir.string() + ProfileUi::kPictureFile; }
   void WriteFile(const std::string& bytes) {
     std::ofstream(PicturePath(), std::ios::binary) << bytes;
   }
@@ -339,7 +338,7 @@ TEST_F(ProfilePictureTest, AGoodPictureReplacesBothPictures) {
   RgbImage image{4, 3, std::vector<uint8_t>(4 * 3 * 3, 200)};
   ASSERT_TRUE(Png::Save(image, PicturePath()));
   log::Capture log;
-  account::ProfileUi& profile = OpenHub();
+  ProfileUi& profile = OpenHub();
   EXPECT_EQ(log.Count("ImageExists"), 1);
   ASSERT_TRUE(core::MainManager::ProfilePic);
   EXPECT_EQ(core::MainManager::ProfilePic->width(), 4);
@@ -360,7 +359,7 @@ TEST_F(ProfilePictureTest, ABadFileKeepsTheScenePicturesWithOneWarning) {
     core::MainManager::ProfilePic = nullptr;
     WriteFile(bytes);
     log::Capture log;
-    account::ProfileUi& profile = OpenHub();
+    ProfileUi& profile = OpenHub();
     int warnings = 0;
     for (const auto& line : log.lines())
       warnings +=

@@ -4,9 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+using namespace account;
+
 namespace {
 
-using Kind = account::WithdrawOutcome::Kind;
+using Kind = WithdrawOutcome::Kind;
 using platform::HttpAnswer;
 
 platform::AppSettings Settings(std::initializer_list<std::pair<const char*, const char*>> values) {
@@ -37,7 +39,7 @@ TEST(WithdrawRelaySettings, TakesHttpsAndLoopbackHttpAndNamesTheSettingOtherwise
       {"relay.example.com", nullptr},
   };
   for (const auto& c : cases) {
-    auto relay = account::WithdrawRelay::FromSettings(Settings({{"HUB_PAYOUT_RELAY", c.url}}));
+    auto relay = WithdrawRelay::FromSettings(Settings({{"HUB_PAYOUT_RELAY", c.url}}));
     if (c.base) {
       ASSERT_TRUE(relay && *relay) << c.url << ": " << (relay ? "" : relay.error());
       EXPECT_EQ((*relay)->baseUrl, c.base);
@@ -48,23 +50,20 @@ TEST(WithdrawRelaySettings, TakesHttpsAndLoopbackHttpAndNamesTheSettingOtherwise
           << "the value is never shown: " << relay.error();
     }
   }
-  auto none = account::WithdrawRelay::FromSettings({});
+  auto none = WithdrawRelay::FromSettings({});
   ASSERT_TRUE(none) << none.error();
   EXPECT_FALSE(*none) << "no relay: withdrawals go by mail, or are off";
-  EXPECT_TRUE(account::CheckWithdrawRelay({}));
-  auto missingCa =
-      account::CheckWithdrawRelay(Settings({{"HUB_PAYOUT_RELAY", "https://relay.example.com"},
-                                            {"HUB_PAYOUT_RELAY_CA_FILE", "/no.pem"}}));
+  EXPECT_TRUE(CheckWithdrawRelay({}));
+  auto missingCa = CheckWithdrawRelay(Settings({{"HUB_PAYOUT_RELAY", "https://relay.example.com"},
+                                                {"HUB_PAYOUT_RELAY_CA_FILE", "/no.pem"}}));
   ASSERT_FALSE(missingCa);
   EXPECT_NE(missingCa.error().find("HUB_PAYOUT_RELAY_CA_FILE"), std::string::npos);
-  EXPECT_FALSE(
-      account::CheckWithdrawRelay(Settings({{"HUB_PAYOUT_RELAY_CA_FILE", "/etc/hostname"}})));
+  EXPECT_FALSE(CheckWithdrawRelay(Settings({{"HUB_PAYOUT_RELAY_CA_FILE", "/etc/hostname"}})));
 }
 
 TEST(WithdrawRelayRequest, PostsTheFiveFieldsAsStrings) {
-  account::PendingWithdraw request{"0123456789abcdef0123456789abcdef", "jo@example.com", "12.5",
-                                   "QUJD\"=="};
-  auto json = nlohmann::json::parse(account::WithdrawRelay::RequestJson(request, "null"));
+  PendingWithdraw request{"0123456789abcdef0123456789abcdef", "jo@example.com", "12.5", "QUJD\"=="};
+  auto json = nlohmann::json::parse(WithdrawRelay::RequestJson(request, "null"));
   EXPECT_EQ(json, (nlohmann::json{{"id", request.id},
                                   {"address", "jo@example.com"},
                                   {"balance", "12.5"},
@@ -72,7 +71,7 @@ TEST(WithdrawRelayRequest, PostsTheFiveFieldsAsStrings) {
                                   {"playerEmail", "null"}}));
   // A damaged stored text still makes a request the relay can refuse.
   request.moneyText = "\xff\xfe";
-  EXPECT_NO_THROW(nlohmann::json::parse(account::WithdrawRelay::RequestJson(request, "null")));
+  EXPECT_NO_THROW(nlohmann::json::parse(WithdrawRelay::RequestJson(request, "null")));
 }
 
 TEST(WithdrawRelayAnswer, TwoHundredsAcceptFourHundredRefusesAndTheRestTryAgain) {
@@ -95,14 +94,14 @@ TEST(WithdrawRelayAnswer, TwoHundredsAcceptFourHundredRefusesAndTheRestTryAgain)
       {platform::Fail("Couldn't connect to server"), Kind::Failed, "Couldn't connect to server"},
   };
   for (const auto& c : cases) {
-    account::WithdrawOutcome outcome = account::WithdrawRelay::OutcomeOf(c.answer);
+    WithdrawOutcome outcome = WithdrawRelay::OutcomeOf(c.answer);
     EXPECT_EQ(outcome.kind, c.kind)
         << (c.answer ? std::to_string(c.answer->status) + " " + c.answer->body.substr(0, 40)
                      : c.answer.error());
     if (c.reason) {
       EXPECT_EQ(outcome.reason, c.reason);
     }
-    EXPECT_LE(outcome.reason.size(), account::WithdrawRelay::kMaxReasonLength);
+    EXPECT_LE(outcome.reason.size(), WithdrawRelay::kMaxReasonLength);
   }
 }
 

@@ -5,10 +5,11 @@
 #include "account/withdrawal_mail.h"
 #include "platform/util/codec.h"
 
+using namespace account;
+
 namespace {
 
-const std::string kBody =
-    account::withdraw_request::Body("jo@example.com", 12.5f, "null", "QUJDRA==");
+const std::string kBody = withdraw_request::Body("jo@example.com", 12.5f, "null", "QUJDRA==");
 
 std::string Mail(const std::string& headers, const std::string& body) {
   return headers + "\r\n\r\n" + body;
@@ -26,7 +27,7 @@ TEST(WithdrawRequestParse, ReadsTheMailAsSentAndAsReEncoded) {
            platform::codec::Base64Encode({bytes, kBody.size()})),
   };
   for (const auto& mail : mails) {
-    auto request = account::withdraw_request::Parse(mail);
+    auto request = withdraw_request::Parse(mail);
     ASSERT_TRUE(request) << request.error();
     EXPECT_EQ(request->address, "jo@example.com");
     EXPECT_EQ(request->balanceText, "12.5");
@@ -43,7 +44,7 @@ TEST(WithdrawRequestParse, RefusesWhatIsNotARequest) {
       Mail("Content-Transfer-Encoding: base64", "not*base64"),
   };
   for (const auto& mail : mails) {
-    auto refused = account::withdraw_request::Parse(mail);
+    auto refused = withdraw_request::Parse(mail);
     ASSERT_FALSE(refused) << mail;
     EXPECT_FALSE(refused.error().empty());
   }
@@ -59,10 +60,10 @@ TEST(WithdrawalMailSettings, OffWhenUnsetCompleteWhenValidElseNamesTheBadSetting
                      std::pair{"HUB_SMTP_USER", "desk@example.com"},
                      std::pair{"HUB_SMTP_PASSWORD", "abcdefghijklmnop"},
                      std::pair{"HUB_PAYOUT_MAILBOX", "payout@example.com"}};
-  auto none = account::WithdrawalMail::FromSettings({});
+  auto none = WithdrawalMail::FromSettings({});
   ASSERT_TRUE(none) << none.error();
   EXPECT_FALSE(*none);
-  auto mail = account::WithdrawalMail::FromSettings(settings(full));
+  auto mail = WithdrawalMail::FromSettings(settings(full));
   ASSERT_TRUE(mail) << mail.error();
   ASSERT_TRUE(*mail);
   EXPECT_EQ((*mail)->port, 587);
@@ -81,14 +82,14 @@ TEST(WithdrawalMailSettings, OffWhenUnsetCompleteWhenValidElseNamesTheBadSetting
   for (const auto& [override, key] : bad) {
     auto s = settings(full);
     s.Set(override.first, override.second);
-    auto refused = account::WithdrawalMail::FromSettings(s);
+    auto refused = WithdrawalMail::FromSettings(s);
     ASSERT_FALSE(refused) << key;
     const std::string& error = refused.error();
     EXPECT_NE(error.find(key), std::string::npos) << error;
     EXPECT_EQ(error.find(override.second[0] ? override.second : "\x01"), std::string::npos)
         << "the value is never shown: " << error;
   }
-  EXPECT_FALSE(account::CheckWithdrawalMail(settings({{"HUB_SMTP_HOST", "smtp.example.com"}})));
+  EXPECT_FALSE(CheckWithdrawalMail(settings({{"HUB_SMTP_HOST", "smtp.example.com"}})));
 }
 
 }  // namespace

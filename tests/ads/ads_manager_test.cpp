@@ -10,6 +10,7 @@
 #include "support/engine_fixture.h"
 
 using namespace platform;
+using namespace ads;
 
 namespace {
 
@@ -19,7 +20,7 @@ class AdsManagerTest : public test::EngineTest {
   AdsManagerTest() {
     Prefs::UseMemoryStore();
     AppSettings settings;
-    settings.Set(ads::kAdsAppKeySetting, "0123abcde");
+    settings.Set(kAdsAppKeySetting, "0123abcde");
     AppSettings::SetCurrent(settings);
     AdMediationSettings s;
     s.loadSeconds = 0.1f;
@@ -31,8 +32,8 @@ class AdsManagerTest : public test::EngineTest {
     social.Init(nullptr, nullptr);
   }
 
-  ads::AdsManager& MakeManager() {
-    auto& m = GameObject::Create("AdsManager").AddComponent<ads::AdsManager>();
+  AdsManager& MakeManager() {
+    auto& m = GameObject::Create("AdsManager").AddComponent<AdsManager>();
     Frames(1, 0);  // Start
     return m;
   }
@@ -64,7 +65,7 @@ TEST_F(AdsManagerTest, PacingCountsGameTimeOnlyAndEqualIsEnough) {
   Time::SetTimeScale(1);
   m.RequestIntersectional();
   EXPECT_EQ(ads.showing(), FullScreenAd::None);
-  ads::AdsManager::PrevAdTime = Time::time() - 30;  // exactly AdsDelay ago
+  AdsManager::PrevAdTime = Time::time() - 30;  // exactly AdsDelay ago
   m.RequestIntersectional();
   EXPECT_EQ(ads.showing(), FullScreenAd::Interstitial);
   EXPECT_EQ(SocialCount("interstitial_request"), 1);
@@ -83,14 +84,14 @@ TEST_F(AdsManagerTest, RewardPaidOnceAndFunctionCleared) {
   EXPECT_EQ(Time::timeScale(), 0);
   Frames(15, 0.1f);  // the video plays to its end in real time
   EXPECT_EQ(paid, 1);
-  EXPECT_FALSE(ads::AdsManager::RewardFunc);
-  EXPECT_EQ(ads::AdsManager::CurRewardName, "");
+  EXPECT_FALSE(AdsManager::RewardFunc);
+  EXPECT_EQ(AdsManager::CurRewardName, "");
   EXPECT_TRUE(HasDesign("RV_watched Mini game win double tickets"));
   ads.Close();
   Frames(15, 0.1f);
   EXPECT_EQ(paid, 1);
   // A reward just paid counts as a full-screen ad for pacing.
-  EXPECT_LT(Time::time() - ads::AdsManager::PrevAdTime, 3.0f);
+  EXPECT_LT(Time::time() - AdsManager::PrevAdTime, 3.0f);
 }
 
 TEST_F(AdsManagerTest, VideoClosedEarlyPaysNothingAndKeepsOffer) {
@@ -102,18 +103,18 @@ TEST_F(AdsManagerTest, VideoClosedEarlyPaysNothingAndKeepsOffer) {
   ads.Close();
   Seconds(2);
   EXPECT_EQ(paid, 0);
-  EXPECT_TRUE(ads::AdsManager::RewardFunc);
+  EXPECT_TRUE(AdsManager::RewardFunc);
   EXPECT_EQ(Time::timeScale(), 1);
   EXPECT_TRUE(ads.IsRewardedAdReady());  // reloaded after closing
 }
 
 TEST_F(AdsManagerTest, NoVideoLeavesEverythingUnchanged) {
   auto& m = MakeManager();  // nothing loaded yet
-  ads::AdsManager::CurRewardName = "before";
+  AdsManager::CurRewardName = "before";
   size_t events = analytics.events().size() + social.events().size();
   m.ShowRewardedAd([] {}, "Lotto double tickets");
-  EXPECT_EQ(ads::AdsManager::CurRewardName, "before");
-  EXPECT_FALSE(ads::AdsManager::RewardFunc);
+  EXPECT_EQ(AdsManager::CurRewardName, "before");
+  EXPECT_FALSE(AdsManager::RewardFunc);
   EXPECT_EQ(analytics.events().size() + social.events().size(), events);
 }
 
@@ -139,7 +140,7 @@ TEST_F(AdsManagerTest, LoadFailuresRetryOnTheirClocks) {
 }
 
 TEST_F(AdsManagerTest, NoAdsStopsBannerAndPacedInterstitials) {
-  ads::AdsManager::SetAdsDisabled(true);
+  AdsManager::SetAdsDisabled(true);
   log::Capture capture;
   auto& m = MakeManager();
   Seconds(40);
@@ -171,29 +172,29 @@ TEST_F(AdsManagerTest, RemoteDelayParse) {
     FILE* f = fopen(path.c_str(), "w");
     fputs(c.json, f);
     fclose(f);
-    ads::AdsManager::SetAdsDelay(99);
+    AdsManager::SetAdsDelay(99);
     analytics.SetRemoteConfig({path, 0.1f});
     auto& m = MakeManager();
     Seconds(0.5f);
-    EXPECT_EQ(ads::AdsManager::AdsDelay(), c.expected) << c.json;
+    EXPECT_EQ(AdsManager::AdsDelay(), c.expected) << c.json;
     Destroy(m.gameObject());
     Frames(1);
   }
 }
 
 TEST_F(AdsManagerTest, RemoteConfigThatNeverArrivesKeepsStoredDelay) {
-  ads::AdsManager::SetAdsDelay(45);
+  AdsManager::SetAdsDelay(45);
   analytics.SetRemoteConfig({"", -1});
   MakeManager();
   Seconds(5);
-  EXPECT_EQ(ads::AdsManager::AdsDelay(), 45);
+  EXPECT_EQ(AdsManager::AdsDelay(), 45);
 }
 
 TEST_F(AdsManagerTest, AnalyticsOnReloadOnlyActivatesAgain) {
   Frames(1);  // the fixture's initialisation completes
   social.ClearEvents();
   int inits = social.initCount();
-  GameObject::Create("Analytics").AddComponent<ads::Analytics>();
+  GameObject::Create("Analytics").AddComponent<Analytics>();
   EXPECT_EQ(social.initCount(), inits);
   ASSERT_EQ(social.events().size(), 1u);
   EXPECT_EQ(social.events()[0]["event"], "activate_app");
@@ -201,7 +202,7 @@ TEST_F(AdsManagerTest, AnalyticsOnReloadOnlyActivatesAgain) {
 
 TEST_F(AdsManagerTest, SocialHideLastWriterWins) {
   social.ClearEvents();
-  GameObject::Create("Analytics").AddComponent<ads::Analytics>();
+  GameObject::Create("Analytics").AddComponent<Analytics>();
   auto& m = MakeManager();
   Seconds(0.5f);
   m.ShowRewardedAd(nullptr, "x");
@@ -223,8 +224,8 @@ TEST(AdsAppKey, AcceptsNineLowercaseHexOnlyAndNeverShowsTheValue) {
   for (Case c : {Case{"0123abcde", true}, Case{"0123ABCDE", false}, Case{"0123abcd", false},
                  Case{"0123abcdeg", false}, Case{"", false}}) {
     platform::AppSettings s;
-    s.Set(ads::kAdsAppKeySetting, c.value);
-    auto check = ads::CheckAdsAppKey(s);
+    s.Set(kAdsAppKeySetting, c.value);
+    auto check = CheckAdsAppKey(s);
     EXPECT_EQ(bool(check), c.ok) << c.value;
     if (!check && *c.value) {
       EXPECT_EQ(check.error().find(c.value), std::string::npos);

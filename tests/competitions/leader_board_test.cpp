@@ -19,42 +19,36 @@
 #include "tests/core/hub_fixture.h"
 
 using namespace platform;
+using namespace competitions;
 
 namespace {
 
 TEST(LeaderBoardLines, CountEveryUnitDownSeparately) {
   struct Case {
-    competitions::BoardType type;
+    BoardType type;
     DateTime local;
     const char* line;
   };
   for (const Case& c : {
-           Case{competitions::BoardType::Daily, DateTime(2026, 3, 5, 10, 0, 0),
-                "Ends in 14 hours 60:60"},
-           Case{competitions::BoardType::Daily, DateTime(2026, 3, 5, 23, 59, 59),
-                "Ends in 1 hours 1:1"},
+           Case{BoardType::Daily, DateTime(2026, 3, 5, 10, 0, 0), "Ends in 14 hours 60:60"},
+           Case{BoardType::Daily, DateTime(2026, 3, 5, 23, 59, 59), "Ends in 1 hours 1:1"},
            // 2026-03-07 is a Saturday: the week ends that night.
-           Case{competitions::BoardType::Weekly, DateTime(2026, 3, 7, 23, 59, 59),
-                "Ends in 0 days 1 hours 1:1"},
-           Case{competitions::BoardType::Weekly, DateTime(2026, 3, 8, 0, 0, 0),
-                "Ends in 6 days 24 hours 60:60"},
-           Case{competitions::BoardType::Monthly, DateTime(2028, 2, 10, 12, 30, 15),
+           Case{BoardType::Weekly, DateTime(2026, 3, 7, 23, 59, 59), "Ends in 0 days 1 hours 1:1"},
+           Case{BoardType::Weekly, DateTime(2026, 3, 8, 0, 0, 0), "Ends in 6 days 24 hours 60:60"},
+           Case{BoardType::Monthly, DateTime(2028, 2, 10, 12, 30, 15),
                 "Ends in 19 days 12 hours 30:45"},
-           Case{competitions::BoardType::Monthly, DateTime(2026, 12, 31, 0, 0, 0),
+           Case{BoardType::Monthly, DateTime(2026, 12, 31, 0, 0, 0),
                 "Ends in 0 days 24 hours 60:60"},
        }) {
-    EXPECT_EQ(competitions::LeaderBoard::CountdownLine(c.type, c.local), c.line);
+    EXPECT_EQ(LeaderBoard::CountdownLine(c.type, c.local), c.line);
   }
-  EXPECT_EQ(
-      competitions::LeaderBoard::CountdownLine(competitions::BoardType(7), DateTime(2026, 3, 5)),
-      "");
+  EXPECT_EQ(LeaderBoard::CountdownLine(BoardType(7), DateTime(2026, 3, 5)), "");
 }
 
 TEST(LeaderBoardLines, BoardPlacesHaveTheirOwnSuffixes) {
   const std::pair<int, const char*> cases[] = {{1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"},
                                                {11, "th"}, {21, "th"}, {22, "th"}, {23, "th"}};
-  for (auto [place, suffix] : cases)
-    EXPECT_EQ(competitions::UserView::GetPlaceEnd(place), suffix) << place;
+  for (auto [place, suffix] : cases) EXPECT_EQ(UserView::GetPlaceEnd(place), suffix) << place;
 }
 
 class LeaderBoardTest : public test::HubTest {
@@ -65,12 +59,12 @@ class LeaderBoardTest : public test::HubTest {
     config.icons = {art::Circle(8), art::Ring(8), art::Polygon(5, 8)};
     config.names = {"Smith\r", "Jones"};
     auto& root = GameObject::CreateUI("Board");
-    board = &root.AddComponent<competitions::LeaderBoard>();
+    board = &root.AddComponent<LeaderBoard>();
     board->config = &config;
     board->TicketCounter = 50;
     for (int i = 0; i < kRows; ++i) {
       auto& row = GameObject::CreateUI("Row", &root);
-      auto& view = row.AddComponent<competitions::UserView>();
+      auto& view = row.AddComponent<UserView>();
       view.place = GameObject::CreateUI("place", &row).AddComponent<Text>();
       view.ticketValue = GameObject::CreateUI("ticketValue", &row).AddComponent<Text>();
       view.name = GameObject::CreateUI("name", &row).AddComponent<Text>();
@@ -79,15 +73,15 @@ class LeaderBoardTest : public test::HubTest {
       board->userViews.push_back(view);
     }
   }
-  competitions::UserView& Row(int i) { return *board->userViews[i]; }
+  UserView& Row(int i) { return *board->userViews[i]; }
   int Shown(int i) { return std::stoi(Row(i).ticketValue->text()); }
   int PlayerRow() {
     for (int i = 0; i < kRows; ++i)
       if (Row(i).bg->activeSelf()) return i;
     return -1;
   }
-  competitions::UsersConfig config;
-  competitions::LeaderBoard* board = nullptr;
+  UsersConfig config;
+  LeaderBoard* board = nullptr;
 };
 
 TEST_F(LeaderBoardTest, PlayerStandsSecondToFourthWithLeadersAboveAndOneTicketStepsBelow) {
@@ -110,7 +104,7 @@ TEST_F(LeaderBoardTest, PlayerStandsSecondToFourthWithLeadersAboveAndOneTicketSt
       for (int i = 0; i < kRows; ++i) {
         if (i == p) continue;
         EXPECT_FALSE(Row(i).bg->activeSelf());
-        EXPECT_FLOAT_EQ(Row(i).transform().localScale().x, competitions::UserView::kSmallScale);
+        EXPECT_FLOAT_EQ(Row(i).transform().localScale().x, UserView::kSmallScale);
         EXPECT_EQ(Row(i).name->text().find('\r'), std::string::npos);
         if (i > p) {
           EXPECT_EQ(Shown(i), std::max(tickets - (i - p), 0));
@@ -174,13 +168,12 @@ TEST_F(BoardNamesTest, EveryNameFitsItsRowOnOneLine) {
   MakeManager();
   Canvas& canvas = ui::CreateCanvas("Canvas");
   Button& tile = ui::CreateButton("Tile", canvas.gameObject(), "");
-  competitions::BuildLeaderboards(canvas.gameObject(), tile);
-  competitions::BuildWeeklyCompetition(canvas.gameObject(), tile);
+  BuildLeaderboards(canvas.gameObject(), tile);
+  BuildWeeklyCompetition(canvas.gameObject(), tile);
   std::vector<Text*> labels;
-  for (competitions::LeaderBoard* board : FindObjectsOfType<competitions::LeaderBoard>(true))
+  for (LeaderBoard* board : FindObjectsOfType<LeaderBoard>(true))
     for (const auto& view : board->userViews) labels.push_back(view->name.get());
-  for (competitions::WeeklyCompetition* weekly :
-       FindObjectsOfType<competitions::WeeklyCompetition>(true))
+  for (WeeklyCompetition* weekly : FindObjectsOfType<WeeklyCompetition>(true))
     for (const auto& name : weekly->ProfileNames) labels.push_back(name.get());
   ASSERT_EQ(labels.size(), 3u * 8 + 3);
 

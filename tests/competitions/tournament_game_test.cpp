@@ -15,6 +15,7 @@
 #include "tests/core/hub_fixture.h"
 
 using namespace platform;
+using namespace competitions;
 
 namespace {
 
@@ -22,27 +23,27 @@ class TournamentGameTest : public test::HubTest {
  protected:
   static constexpr int kScene = 2;
   TournamentGameTest() {
-    competitions::RegisterCompetitionFeatures();
+    RegisterCompetitionFeatures();
     engine.scenes().Register(1, "Hub", [](Scene&) {});
     games::placeholder::RegisterMissionScenes(engine.scenes());
     MakeManager();
     Frames(1);
     // The last second of a window whose slot 0 is played in scene 2.
     Clock::Set(DateTime(2026, 3, 5, 12, 5, 59, DateTimeKind::Utc));
-    competitions::TournamentsManager::inTournamentGame = true;
-    competitions::TournamentsManager::curTournament = 0;
-    competitions::TournamentsManager::curTournamentGames = {kScene - 2, 1, 2};
+    TournamentsManager::inTournamentGame = true;
+    TournamentsManager::curTournament = 0;
+    TournamentsManager::curTournamentGames = {kScene - 2, 1, 2};
     Field(100);
   }
   static void Field(int players) {
-    competitions::TournamentsManager::MaxPlayersCount = {players, players, players};
+    TournamentsManager::MaxPlayersCount = {players, players, players};
   }
   void Enter() {
     engine.scenes().LoadNow(kScene);
     Frames(1);
   }
   static GameObject& Rows() {
-    return competitions::TournamentsManager::instance->LeaderboardContentRt->gameObject();
+    return TournamentsManager::instance->LeaderboardContentRt->gameObject();
   }
   static int ActiveRows() {
     int n = 0;
@@ -55,11 +56,11 @@ TEST_F(TournamentGameTest, StartShowsTheTournamentScreenAndTheLeadingScoreIsSeed
   Enter();
   EXPECT_TRUE(core::InGameUi::instance->TournamentStartUi->activeSelf());
   EXPECT_FALSE(core::InGameUi::instance->StartUi->activeSelf());
-  const int drawn = competitions::TournamentsManager::MaxScoreInTournaments[0];
+  const int drawn = TournamentsManager::MaxScoreInTournaments[0];
   EXPECT_GE(drawn, core::GamesManager::instance->MinMaxTournamentScore);
   EXPECT_LT(drawn, core::GamesManager::instance->MaxMaxTournamentScore);
   Enter();  // the same slot in the same window draws the same leading score
-  EXPECT_EQ(competitions::TournamentsManager::MaxScoreInTournaments[0], drawn);
+  EXPECT_EQ(TournamentsManager::MaxScoreInTournaments[0], drawn);
 }
 
 TEST_F(TournamentGameTest, EveryResultOfAnAttemptGoesToTheStandingsAndTheBestScoreStays) {
@@ -69,10 +70,10 @@ TEST_F(TournamentGameTest, EveryResultOfAnAttemptGoesToTheStandingsAndTheBestSco
   core::GamesManager::Score = 6;
   ui.ShowWinUi();
   EXPECT_FALSE(ui.WinUi->activeSelf());
-  EXPECT_TRUE(competitions::TournamentsManager::instance->LoseUiGo->activeSelf());
+  EXPECT_TRUE(TournamentsManager::instance->LoseUiGo->activeSelf());
   EXPECT_TRUE(ui.TopUiCloseBut->gameObject().activeSelf());
   EXPECT_FALSE(ui.TopUiPauseBut->gameObject().activeSelf());
-  EXPECT_EQ(competitions::TournamentsManager::Scores[0], 6);
+  EXPECT_EQ(TournamentsManager::Scores[0], 6);
   EXPECT_EQ(Prefs::GetInt(core::GamesManager::instance->highscoreKey(), 0), 6);
 
   Enter();
@@ -80,7 +81,7 @@ TEST_F(TournamentGameTest, EveryResultOfAnAttemptGoesToTheStandingsAndTheBestSco
   core::GamesManager::Score = 2;
   core::InGameUi::instance->ShowLoseUi();
   EXPECT_FALSE(core::InGameUi::instance->LoseUi->activeSelf());
-  EXPECT_EQ(competitions::TournamentsManager::Scores[0], 6);
+  EXPECT_EQ(TournamentsManager::Scores[0], 6);
 }
 
 TEST_F(TournamentGameTest, PlayAgainStartsAFreshAttemptAndKeepsTheBest) {
@@ -88,42 +89,39 @@ TEST_F(TournamentGameTest, PlayAgainStartsAFreshAttemptAndKeepsTheBest) {
   core::GamesManager::instance->StartGame();
   core::GamesManager::Score = 6;
   core::InGameUi::instance->ShowLoseUi();
-  GameObject* again =
-      competitions::TournamentsManager::instance->LoseUiGo->FindChild("Card/ReloadLevel");
+  GameObject* again = TournamentsManager::instance->LoseUiGo->FindChild("Card/ReloadLevel");
   ASSERT_NE(again, nullptr);
   again->GetComponent<Button>()->onClick.Invoke();
   EXPECT_EQ(core::GamesManager::Score, 0);
   Frames(2);  // the scene loads again
   EXPECT_TRUE(core::InGameUi::instance->TournamentStartUi->activeSelf());
-  EXPECT_EQ(competitions::TournamentsManager::Scores[0], 6);
+  EXPECT_EQ(TournamentsManager::Scores[0], 6);
 }
 
 TEST_F(TournamentGameTest, StandingsHoldARowPerPlayerAndDropTheRowsOfALargerField) {
   Enter();
-  competitions::TournamentsManager::instance->ShowLoseUi(0);  // 99 players in by the last second
+  TournamentsManager::instance->ShowLoseUi(0);  // 99 players in by the last second
   EXPECT_EQ(int(Rows().childCount()), 1) << "the rows are made when the standings show";
   Field(70);  // the field as the attempt ended is shown, whatever came in since
-  competitions::TournamentsManager::instance->ShowLeaderboard();
+  TournamentsManager::instance->ShowLeaderboard();
   EXPECT_EQ(int(Rows().childCount()), 99);
   EXPECT_EQ(ActiveRows(), 99);
-  EXPECT_FLOAT_EQ(competitions::TournamentsManager::instance->LeaderboardContentRt->sizeDelta.y,
-                  182 * 99);
+  EXPECT_FLOAT_EQ(TournamentsManager::instance->LeaderboardContentRt->sizeDelta.y, 182 * 99);
   EXPECT_FLOAT_EQ(Rows().Child(98).rectTransform()->anchoredPosition.y,
                   Rows().Child(0).rectTransform()->anchoredPosition.y - 182 * 98);
   Field(40);
-  competitions::TournamentsManager::instance->ShowLoseUi(0);
+  TournamentsManager::instance->ShowLoseUi(0);
   EXPECT_EQ(ActiveRows(), 39);
   // A score of 0 stands last; the rows around it in the five of the end screen.
-  EXPECT_EQ(competitions::TournamentsManager::instance->Places[2]->text(), "39th");
-  EXPECT_FALSE(
-      competitions::TournamentsManager::instance->ProfilImgs[0]->gameObject().activeSelf());
-  EXPECT_TRUE(competitions::TournamentsManager::instance->ProfilImgs[4]->gameObject().activeSelf());
-  EXPECT_EQ(competitions::TournamentsManager::instance->Places[4]->text(), "37th");
+  EXPECT_EQ(TournamentsManager::instance->Places[2]->text(), "39th");
+  EXPECT_FALSE(TournamentsManager::instance->ProfilImgs[0]->gameObject().activeSelf());
+  EXPECT_TRUE(TournamentsManager::instance->ProfilImgs[4]->gameObject().activeSelf());
+  EXPECT_EQ(TournamentsManager::instance->Places[4]->text(), "37th");
 }
 
 TEST_F(TournamentGameTest, TheStandingsScrollOnceTheirWindowHasOpened) {
   Enter();
-  competitions::TournamentsManager& manager = *competitions::TournamentsManager::instance;
+  TournamentsManager& manager = *TournamentsManager::instance;
   manager.ShowLoseUi(0);
   EXPECT_FALSE(manager.LeaderboardSR->vertical);
   manager.ShowLeaderboard();
@@ -141,9 +139,9 @@ TEST_F(TournamentGameTest, TheEndOfTheWindowKeepsTheScoreAndReturnsToTheRunningH
   core::GamesManager::Score = 4;
   Clock::Set(DateTime(2026, 3, 5, 12, 6, 0, DateTimeKind::Utc));
   Frames(2);
-  EXPECT_EQ(competitions::TournamentsManager::Scores[0], 4);
-  EXPECT_FALSE(competitions::TournamentsManager::inTournamentGame);
-  EXPECT_TRUE(competitions::TournamentsManager::TournamentShowResult);
+  EXPECT_EQ(TournamentsManager::Scores[0], 4);
+  EXPECT_FALSE(TournamentsManager::inTournamentGame);
+  EXPECT_TRUE(TournamentsManager::TournamentShowResult);
   EXPECT_EQ(engine.scenes().activeIndex(), 1);
   EXPECT_EQ(Time::timeScale(), 1);
 }

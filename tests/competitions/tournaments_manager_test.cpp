@@ -7,6 +7,7 @@
 #include "tests/core/hub_fixture.h"
 
 using namespace platform;
+using namespace competitions;
 
 namespace {
 
@@ -28,16 +29,16 @@ TEST(TournamentRules, WindowsOfThreeMinutesCountDownOnTheHubTimer) {
         Case{Utc(2026, 3, 5, 12, 5, 59), 1, "Compete with others! Ends in 0:01"},
         Case{Utc(2026, 3, 5, 12, 3, 55), 125, "Compete with others! Ends in 2:05"}}) {
     SCOPED_TRACE(c.at.ToIsoString());
-    EXPECT_EQ(competitions::TournamentsManager::RemainSecondsAt(c.at), c.remain);
-    EXPECT_EQ(competitions::TournamentsManager::HubTimerLine(float(c.remain)), c.line);
+    EXPECT_EQ(TournamentsManager::RemainSecondsAt(c.at), c.remain);
+    EXPECT_EQ(TournamentsManager::HubTimerLine(float(c.remain)), c.line);
   }
 }
 
 TEST(TournamentRules, SeedKnowsNeitherYearNorFullMinute) {
-  EXPECT_EQ(competitions::TournamentsManager::SeedAt(Utc(2026, 5, 7, 1, 0, 0)),
-            competitions::TournamentsManager::SeedAt(Utc(2026, 5, 7, 0, 3, 0)));
-  EXPECT_EQ(competitions::TournamentsManager::SeedAt(Utc(2026, 5, 7, 9, 4, 59)),
-            competitions::TournamentsManager::SeedAt(Utc(2031, 5, 7, 9, 3, 0)));
+  EXPECT_EQ(TournamentsManager::SeedAt(Utc(2026, 5, 7, 1, 0, 0)),
+            TournamentsManager::SeedAt(Utc(2026, 5, 7, 0, 3, 0)));
+  EXPECT_EQ(TournamentsManager::SeedAt(Utc(2026, 5, 7, 9, 4, 59)),
+            TournamentsManager::SeedAt(Utc(2031, 5, 7, 9, 3, 0)));
 }
 
 // Every device must show the same tournaments: a change of the generator, the seeding or the
@@ -89,13 +90,11 @@ TEST_F(TournamentsManagerTest, SeededWindowsAgreeAcrossBuilds) {
   };
   for (const Row& row : table) {
     SCOPED_TRACE(row.at.ToIsoString());
-    const int seed = competitions::TournamentsManager::SeedAt(row.at);
+    const int seed = TournamentsManager::SeedAt(row.at);
     EXPECT_EQ(seed, row.seed);
     for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(competitions::TournamentsManager::DrawSlot(seed, i).game, row.games[i])
-          << "slot " << i;
-      EXPECT_EQ(competitions::TournamentsManager::DrawSlot(seed, i).maxPlayers, row.players[i])
-          << "slot " << i;
+      EXPECT_EQ(TournamentsManager::DrawSlot(seed, i).game, row.games[i]) << "slot " << i;
+      EXPECT_EQ(TournamentsManager::DrawSlot(seed, i).maxPlayers, row.players[i]) << "slot " << i;
     }
     for (int n = 1; n <= 5; ++n)
       EXPECT_EQ(core::MainManager::GetRandomName(n + seed), row.names[n - 1]) << "place " << n;
@@ -103,36 +102,34 @@ TEST_F(TournamentsManagerTest, SeededWindowsAgreeAcrossBuilds) {
 }
 
 TEST(TournamentRules, LeadingScoreRisesForSeventySecondsThenStands) {
-  EXPECT_EQ(competitions::TournamentsManager::LeadingScore(500, 180), 1);
-  EXPECT_EQ(competitions::TournamentsManager::LeadingScore(500, 145), 32);  // 1 + 499 / 16
-  EXPECT_EQ(competitions::TournamentsManager::LeadingScore(500, 110), 500);
-  EXPECT_EQ(competitions::TournamentsManager::LeadingScore(500, 1), 500);
+  EXPECT_EQ(TournamentsManager::LeadingScore(500, 180), 1);
+  EXPECT_EQ(TournamentsManager::LeadingScore(500, 145), 32);  // 1 + 499 / 16
+  EXPECT_EQ(TournamentsManager::LeadingScore(500, 110), 500);
+  EXPECT_EQ(TournamentsManager::LeadingScore(500, 1), 500);
 }
 
 TEST(TournamentRules, PlacesAndRewardsFollowTheScore) {
   const int players = 200, leading = 400;
-  EXPECT_EQ(competitions::TournamentsManager::PlaceOf(400, players, leading), 1);
-  EXPECT_EQ(competitions::TournamentsManager::PlaceOf(900, players, leading), 1);
-  EXPECT_EQ(competitions::TournamentsManager::PlaceOf(0, players, leading), players);
-  EXPECT_EQ(competitions::TournamentsManager::PlaceOf(200, players, leading), 13);  // 1 + 199 / 16
+  EXPECT_EQ(TournamentsManager::PlaceOf(400, players, leading), 1);
+  EXPECT_EQ(TournamentsManager::PlaceOf(900, players, leading), 1);
+  EXPECT_EQ(TournamentsManager::PlaceOf(0, players, leading), players);
+  EXPECT_EQ(TournamentsManager::PlaceOf(200, players, leading), 13);  // 1 + 199 / 16
   // An early modest score stands first while the leading score is still low.
-  EXPECT_EQ(competitions::TournamentsManager::PlaceOf(
-                5, players, competitions::TournamentsManager::LeadingScore(400, 179)),
-            1);
-  EXPECT_EQ(competitions::TournamentsManager::FirstPrize(players), 116);
-  EXPECT_EQ(competitions::TournamentsManager::RewardOf(1, players), 116);
-  EXPECT_EQ(competitions::TournamentsManager::RewardOf(players, players), 5);
-  EXPECT_EQ(competitions::TournamentsManager::RewardOf(101, players), 18);  // 5 + 111 x 0.505^3
+  EXPECT_EQ(TournamentsManager::PlaceOf(5, players, TournamentsManager::LeadingScore(400, 179)), 1);
+  EXPECT_EQ(TournamentsManager::FirstPrize(players), 116);
+  EXPECT_EQ(TournamentsManager::RewardOf(1, players), 116);
+  EXPECT_EQ(TournamentsManager::RewardOf(players, players), 5);
+  EXPECT_EQ(TournamentsManager::RewardOf(101, players), 18);  // 5 + 111 x 0.505^3
   // Nobody playing yet: no place is worth anything, and nothing divides by zero.
-  EXPECT_EQ(competitions::TournamentsManager::RewardOf(1, 0), 0);
-  EXPECT_EQ(competitions::TournamentsManager::PlaceOf(0, 50, 0), 50);
+  EXPECT_EQ(TournamentsManager::RewardOf(1, 0), 0);
+  EXPECT_EQ(TournamentsManager::PlaceOf(0, 50, 0), 50);
 }
 
 TEST(TournamentRules, PlayersEnterAlongTheCurve) {
-  EXPECT_EQ(competitions::TournamentsManager::PlayersAt(261, Ease::OutQuad, 180), 0);
-  EXPECT_EQ(competitions::TournamentsManager::PlayersAt(261, Ease::OutQuad, 90), 195);
-  EXPECT_EQ(competitions::TournamentsManager::PlayersAt(261, Ease::OutQuad, 0), 261);
-  EXPECT_EQ(competitions::TournamentsManager::PlayersAt(261, Ease::InOutSine, 90), 130);
+  EXPECT_EQ(TournamentsManager::PlayersAt(261, Ease::OutQuad, 180), 0);
+  EXPECT_EQ(TournamentsManager::PlayersAt(261, Ease::OutQuad, 90), 195);
+  EXPECT_EQ(TournamentsManager::PlayersAt(261, Ease::OutQuad, 0), 261);
+  EXPECT_EQ(TournamentsManager::PlayersAt(261, Ease::InOutSine, 90), 130);
 }
 
 TEST(PlaceText, SuffixesOfTheCompetitions) {
@@ -153,7 +150,7 @@ TEST(PlaceText, SuffixesOfTheCompetitions) {
                         {112, "112th"},
                         {154, "154th"},
                         {70001, "70001st"}})
-    EXPECT_EQ(competitions::NumbertoPlaceFormat(c.place), c.text);
+    EXPECT_EQ(NumbertoPlaceFormat(c.place), c.text);
 }
 
 }  // namespace
@@ -166,7 +163,7 @@ class TournamentResultsTest : public test::HubTest {
   TournamentResultsTest() {
     MakeManager();
     auto& root = GameObject::CreateUI("Results");
-    manager = &root.AddComponent<competitions::TournamentsManager>();
+    manager = &root.AddComponent<TournamentsManager>();
     manager->TournamnetResultsWindow = GameObject::CreateUI("TournamnetResultsWindow", &root);
     manager->ResultsGamesParent =
         *GameObject::CreateUI("ResultsGamesParent", &root).rectTransform();
@@ -183,8 +180,8 @@ class TournamentResultsTest : public test::HubTest {
   }
   // Every slot: 100 players and a leading score of 1000 (each showing sets up the next window).
   static void Field() {
-    competitions::TournamentsManager::MaxPlayersCount = {100, 100, 100};
-    competitions::TournamentsManager::MaxScoreInTournaments = {1000, 1000, 1000};
+    TournamentsManager::MaxPlayersCount = {100, 100, 100};
+    TournamentsManager::MaxScoreInTournaments = {1000, 1000, 1000};
   }
   static Text& Label(GameObject& parent) {
     return GameObject::CreateUI("Label", &parent).AddComponent<Text>();
@@ -192,11 +189,11 @@ class TournamentResultsTest : public test::HubTest {
   // The lowest score that gives `place` in a field of 100 with a leading score of 1000.
   static int ScoreFor(int place) {
     for (int s = 0; s <= 1000; ++s)
-      if (competitions::TournamentsManager::PlaceOf(s, 100, 1000) == place) return s;
+      if (TournamentsManager::PlaceOf(s, 100, 1000) == place) return s;
     ADD_FAILURE() << "no score gives place " << place;
     return 0;
   }
-  competitions::TournamentsManager* manager = nullptr;
+  TournamentsManager* manager = nullptr;
 };
 
 TEST_F(TournamentResultsTest, TopTenPlacesGiveStarsAndTheEntriesAreCentred) {
@@ -212,10 +209,10 @@ TEST_F(TournamentResultsTest, TopTenPlacesGiveStarsAndTheEntriesAreCentred) {
         Case{{40, 0, 12}, 0, 105, {"40th", "12th"}}}) {
     Field();
     for (int j = 0; j < 3; ++j)
-      competitions::TournamentsManager::Scores[j] = c.places[j] ? ScoreFor(c.places[j]) : 0;
+      TournamentsManager::Scores[j] = c.places[j] ? ScoreFor(c.places[j]) : 0;
     int base = 0;
     for (int place : c.places)
-      if (place) base += competitions::TournamentsManager::RewardOf(place, 100);
+      if (place) base += TournamentsManager::RewardOf(place, 100);
     manager->ShowTournamentResults();
     EXPECT_EQ(manager->TotalStars, c.stars);
     EXPECT_EQ(manager->TotalWin, base);
@@ -233,20 +230,18 @@ TEST_F(TournamentResultsTest, TopTenPlacesGiveStarsAndTheEntriesAreCentred) {
 }
 
 TEST_F(TournamentResultsTest, NothingPlayedHidesTheWindowAndSetsUpTheNextWindow) {
-  competitions::TournamentsManager::Scores = {0, 0, 0};
-  competitions::TournamentsManager::TournamentShowResult = true;
+  TournamentsManager::Scores = {0, 0, 0};
+  TournamentsManager::TournamentShowResult = true;
   manager->ShowTournamentResults();
   EXPECT_FALSE(manager->TournamnetResultsWindow->activeSelf());
-  EXPECT_FALSE(competitions::TournamentsManager::TournamentShowResult);
-  EXPECT_EQ(competitions::TournamentsManager::seed,
-            competitions::TournamentsManager::SeedAt(Clock::UtcNow()));
+  EXPECT_FALSE(TournamentsManager::TournamentShowResult);
+  EXPECT_EQ(TournamentsManager::seed, TournamentsManager::SeedAt(Clock::UtcNow()));
 }
 
 TEST_F(TournamentResultsTest, SumCountsUpThroughBoosterAndLevelMultiplier) {
   Prefs::SetFloat(core::MainManager::kMultiplierKey, 1.5f);
   core::MainManager::BoosterTime = 100;
-  competitions::TournamentsManager::Scores = {ScoreFor(1), 0,
-                                              0};  // 150 x 100 / 300 = first prize 83
+  TournamentsManager::Scores = {ScoreFor(1), 0, 0};  // 150 x 100 / 300 = first prize 83
   manager->ShowTournamentResults();
   Frames(80);
   EXPECT_EQ(manager->ResultsSumReward->text(), "249");  // 83 x 2 x 1.5

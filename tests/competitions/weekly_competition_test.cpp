@@ -9,6 +9,7 @@
 #include "tests/core/hub_fixture.h"
 
 using namespace platform;
+using namespace competitions;
 
 namespace {
 
@@ -25,28 +26,22 @@ TEST(WeeklyRules, WeekChangesOnMondayAndAgainOnFirstJanuary) {
   for (const Case& c : {Case{DateTime(2026, 12, 27, 23, 59), 52}, Case{DateTime(2026, 12, 28), 53},
                         Case{DateTime(2026, 12, 31, 23, 59), 53}, Case{DateTime(2027, 1, 1), 1},
                         Case{DateTime(2027, 1, 3, 23, 59), 1}, Case{DateTime(2027, 1, 4), 2}})
-    EXPECT_EQ(competitions::WeeklyCompetition::WeekNumber(c.appTime), c.week)
-        << c.appTime.ToIsoString();
+    EXPECT_EQ(WeeklyCompetition::WeekNumber(c.appTime), c.week) << c.appTime.ToIsoString();
 }
 
 TEST(WeeklyRules, AppClockRunsFiveHoursBehindUtc) {
   Clock::Set(Utc(2027, 1, 4, 4, 59));  // still Sunday on the app clock
-  EXPECT_EQ(competitions::WeeklyCompetition::WeekNumber(competitions::WeeklyCompetition::AppNow()),
-            1);
+  EXPECT_EQ(WeeklyCompetition::WeekNumber(WeeklyCompetition::AppNow()), 1);
   Clock::Set(Utc(2027, 1, 4, 5, 0));
-  EXPECT_EQ(competitions::WeeklyCompetition::WeekNumber(competitions::WeeklyCompetition::AppNow()),
-            2);
+  EXPECT_EQ(WeeklyCompetition::WeekNumber(WeeklyCompetition::AppNow()), 2);
   Clock::UseSystem();
 }
 
 TEST(WeeklyRules, CountdownRunsToMondayMidnight) {
   // 2026-03-09 is a Monday.
-  EXPECT_EQ(competitions::WeeklyCompetition::CountdownLine(DateTime(2026, 3, 9, 0, 0)),
-            "Ends in 6d 24h 60m");
-  EXPECT_EQ(competitions::WeeklyCompetition::CountdownLine(DateTime(2026, 3, 13, 10, 30)),
-            "Ends in 2d 14h 30m");
-  EXPECT_EQ(competitions::WeeklyCompetition::CountdownLine(DateTime(2026, 3, 15, 23, 59)),
-            "Ends in 0d 1h 1m");
+  EXPECT_EQ(WeeklyCompetition::CountdownLine(DateTime(2026, 3, 9, 0, 0)), "Ends in 6d 24h 60m");
+  EXPECT_EQ(WeeklyCompetition::CountdownLine(DateTime(2026, 3, 13, 10, 30)), "Ends in 2d 14h 30m");
+  EXPECT_EQ(WeeklyCompetition::CountdownLine(DateTime(2026, 3, 15, 23, 59)), "Ends in 0d 1h 1m");
 }
 
 TEST(WeeklyRules, PlaceAndRewardGrowWithTheTally) {
@@ -58,9 +53,9 @@ TEST(WeeklyRules, PlaceAndRewardGrowWithTheTally) {
                         Case{35000, 70000, 4519, 3810}, Case{35000, 89999, 5769, 3756},
                         Case{60000, 80000, 154, 3999}, Case{250000, 70000, 154, 3999}}) {
     SCOPED_TRACE(c.tickets);
-    const int place = competitions::WeeklyCompetition::PlaceOf(c.tickets, c.a);
+    const int place = WeeklyCompetition::PlaceOf(c.tickets, c.a);
     EXPECT_EQ(place, c.place);
-    EXPECT_EQ(competitions::WeeklyCompetition::RewardOf(place), c.reward);
+    EXPECT_EQ(WeeklyCompetition::RewardOf(place), c.reward);
   }
 }
 
@@ -74,7 +69,7 @@ class WeeklyCompetitionTest : public test::HubTest {
   void Make() {
     if (weekly) Destroy(weekly->gameObject());
     auto& root = GameObject::CreateUI("Weekly");
-    weekly = &root.AddComponent<competitions::WeeklyCompetition>();
+    weekly = &root.AddComponent<WeeklyCompetition>();
     weekly->WeeklyCompetitionReward = GameObject::CreateUI("WeeklyCompetitionReward", &root);
     weekly->WeeklyCompetitionReward->SetActive(false);
     weekly->Place = Label(root);
@@ -94,14 +89,14 @@ class WeeklyCompetitionTest : public test::HubTest {
     Clock::Set(Utc(2026, 3, 9, 5, 0, 30));
     Frames(1);
   }
-  competitions::WeeklyCompetition* weekly = nullptr;
+  WeeklyCompetition* weekly = nullptr;
 };
 
 TEST_F(WeeklyCompetitionTest, FirstRunStoresTheWeekAndShowsProgress) {
   Prefs::SetInt("Tickets", 1234);
   Clock::Set(Utc(2026, 3, 5, 12, 0));
   Frames(1);
-  EXPECT_EQ(Prefs::GetInt(competitions::WeeklyCompetition::kWeekKey, 0), 10);
+  EXPECT_EQ(Prefs::GetInt(WeeklyCompetition::kWeekKey, 0), 10);
   EXPECT_EQ(core::MainManager::Tickets(), 1234);
   EXPECT_FALSE(RewardShown());
   EXPECT_EQ(weekly->CollectedTickets->text(), "1234/10000");
@@ -113,7 +108,7 @@ TEST_F(WeeklyCompetitionTest, AChangeOfWeekBelowTheGoalClearsTheTallySilently) {
   CrossTheWeek();
   EXPECT_EQ(core::MainManager::Tickets(), 0);
   EXPECT_FALSE(RewardShown());
-  EXPECT_EQ(Prefs::GetInt(competitions::WeeklyCompetition::kWeekKey, 0), 11);
+  EXPECT_EQ(Prefs::GetInt(WeeklyCompetition::kWeekKey, 0), 11);
 }
 
 TEST_F(WeeklyCompetitionTest, AChangeOfWeekAtTheGoalShowsThePlaceAndReward) {
@@ -129,7 +124,7 @@ TEST_F(WeeklyCompetitionTest, AChangeOfWeekAtTheGoalShowsThePlaceAndReward) {
   EXPECT_LE(weekly->RewardTicketCount, 973);
   EXPECT_EQ(weekly->Reward->text(), " " + std::to_string(weekly->RewardTicketCount));
   Frames(5);  // the same week: nothing more happens
-  EXPECT_EQ(weekly->RewardTicketCount, competitions::WeeklyCompetition::RewardOf(place));
+  EXPECT_EQ(weekly->RewardTicketCount, WeeklyCompetition::RewardOf(place));
 }
 
 TEST_F(WeeklyCompetitionTest, AnUnclaimedRewardIsShownAgainOnTheNextStart) {
@@ -147,16 +142,16 @@ TEST_F(WeeklyCompetitionTest, AnUnclaimedRewardIsShownAgainOnTheNextStart) {
 }
 
 TEST_F(WeeklyCompetitionTest, AStoredRewardThatIsNoneIsDroppedWithAWarning) {
-  Prefs::SetInt(competitions::WeeklyCompetition::kCollectedKey, 12000);
-  Prefs::SetInt(competitions::WeeklyCompetition::kPlaceKey, 500);
+  Prefs::SetInt(WeeklyCompetition::kCollectedKey, 12000);
+  Prefs::SetInt(WeeklyCompetition::kPlaceKey, 500);
   // Far more than place 500 gives.
-  Prefs::SetInt(competitions::WeeklyCompetition::kRewardKey, 9000);
+  Prefs::SetInt(WeeklyCompetition::kRewardKey, 9000);
   log::Capture capture;
   Make();
   Frames(1);
   EXPECT_EQ(capture.Count("WeeklyReward"), 1);
   EXPECT_FALSE(RewardShown());
-  EXPECT_FALSE(Prefs::HasKey(competitions::WeeklyCompetition::kRewardKey));
+  EXPECT_FALSE(Prefs::HasKey(WeeklyCompetition::kRewardKey));
 }
 
 TEST_F(WeeklyCompetitionTest, DamagedStoredWeekStartsAgainWithAWarningAndPaysNothing) {
@@ -164,11 +159,10 @@ TEST_F(WeeklyCompetitionTest, DamagedStoredWeekStartsAgainWithAWarningAndPaysNot
     void (*store)();
     bool keptAside;  // a value of another type is kept aside by the store, which reports it
   };
-  for (const Case& c :
-       {Case{[] { Prefs::SetString(competitions::WeeklyCompetition::kWeekKey, "abc"); }, true},
-        Case{[] { Prefs::SetFloat(competitions::WeeklyCompetition::kWeekKey, 3.5f); }, true},
-        Case{[] { Prefs::SetInt(competitions::WeeklyCompetition::kWeekKey, 900); }, false},
-        Case{[] { Prefs::SetInt(competitions::WeeklyCompetition::kWeekKey, 0); }, false}}) {
+  for (const Case& c : {Case{[] { Prefs::SetString(WeeklyCompetition::kWeekKey, "abc"); }, true},
+                        Case{[] { Prefs::SetFloat(WeeklyCompetition::kWeekKey, 3.5f); }, true},
+                        Case{[] { Prefs::SetInt(WeeklyCompetition::kWeekKey, 900); }, false},
+                        Case{[] { Prefs::SetInt(WeeklyCompetition::kWeekKey, 0); }, false}}) {
     Prefs::UseMemoryStore();
     c.store();
     Prefs::SetInt("Tickets", 15000);
@@ -181,7 +175,7 @@ TEST_F(WeeklyCompetitionTest, DamagedStoredWeekStartsAgainWithAWarningAndPaysNot
     EXPECT_EQ(Prefs::HasKey("TournamentWeek.kept"), c.keptAside);
     EXPECT_EQ(core::MainManager::Tickets(), 15000);
     EXPECT_FALSE(RewardShown());
-    EXPECT_EQ(Prefs::GetInt(competitions::WeeklyCompetition::kWeekKey, 0), 10);
+    EXPECT_EQ(Prefs::GetInt(WeeklyCompetition::kWeekKey, 0), 10);
   }
 }
 

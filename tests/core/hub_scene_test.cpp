@@ -17,13 +17,14 @@
 #include "tests/core/hub_fixture.h"
 
 using namespace platform;
+using namespace core;
 
 namespace {
 
 class HubSceneTest : public test::HubTest {
  protected:
   HubSceneTest() {
-    core::RegisterHubScenes(engine.scenes());
+    RegisterHubScenes(engine.scenes());
     games::placeholder::RegisterMissionScenes(engine.scenes());
   }
   // Loads scene 0 and runs until the hub has had its first frame.
@@ -43,42 +44,42 @@ TEST_F(HubSceneTest, FreshStartShowsAnEmptyWalletAndTheFiveMissionGames) {
   StartApp();
   EXPECT_EQ(TextOf("TicketsText").text(), "0");
   EXPECT_EQ(TextOf("MoneyText").text(), "$0");
-  ASSERT_TRUE(core::GamesUI::instance);
-  ASSERT_EQ(core::GamesUI::instance->GameBlanksText.size(), 5u);
+  ASSERT_TRUE(GamesUI::instance);
+  ASSERT_EQ(GamesUI::instance->GameBlanksText.size(), 5u);
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(TextOf("GameBlanksText[" + std::to_string(i) + "]").text(), "0/140");
     EXPECT_NE(FindObject("ChangeScene(" + std::to_string(i + 2) + ")"), nullptr);
   }
-  EXPECT_EQ(core::MainManager::instance->miniGameIcons.size(), 5u);
+  EXPECT_EQ(MainManager::instance->miniGameIcons.size(), 5u);
   EXPECT_FALSE(FindObject("MoreGames"));  // no games from 7 on in this build
   EXPECT_FALSE(FindObject("Rules"));  // out of view and inactive
-  EXPECT_TRUE(core::TopUI::instance->MoneyTextIcon && core::TopUI::instance->TicketsTextIcon);
+  EXPECT_TRUE(TopUI::instance->MoneyTextIcon && TopUI::instance->TicketsTextIcon);
 }
 
 TEST_F(HubSceneTest, TappingAMissionGameOpensItsSceneAndTheManagerSurvives) {
   StartApp();
-  core::MainManager* manager = core::MainManager::instance.get();
+  MainManager* manager = MainManager::instance.get();
   FindObject("ChangeScene(3)")->GetComponent<Button>()->onClick.Invoke();
   Frames(2);
   EXPECT_EQ(engine.scenes().activeIndex(), 3);
-  EXPECT_EQ(core::MainManager::PrevScene, 1);
-  EXPECT_EQ(core::MainManager::instance.get(), manager);
+  EXPECT_EQ(MainManager::PrevScene, 1);
+  EXPECT_EQ(MainManager::instance.get(), manager);
   // Back in the hub a second manager is built with it and goes away.
   manager->ChangeScene(1);
   Frames(2);
-  EXPECT_EQ(core::MainManager::instance.get(), manager);
-  EXPECT_EQ(FindObjectsOfType<core::MainManager>(true).size(), 1u);
+  EXPECT_EQ(MainManager::instance.get(), manager);
+  EXPECT_EQ(FindObjectsOfType<MainManager>(true).size(), 1u);
 }
 
 TEST_F(HubSceneTest, AFeatureInTheBuildBindsItsTileOverTheListsAndUnderTheLevelUpWindow) {
   bool opened = false;
-  core::RegisterHubFeature("LottoButton", [&](GameObject& canvas, Button& tile) {
+  RegisterHubFeature("LottoButton", [&](GameObject& canvas, Button& tile) {
     GameObject::CreateUI("LottoUi", &canvas);
     tile.onClick.Add([&] { opened = true; });
   });
   engine.scenes().Register(7, "Game", [](Scene&) {});
   StartApp();
-  core::RegisterHubFeature("LottoButton", nullptr);
+  RegisterHubFeature("LottoButton", nullptr);
   EXPECT_FALSE(FindObject("SpinWheelButton"));  // not in this build: no tile
   FindObject("LottoButton")->GetComponent<Button>()->onClick.Invoke();
   EXPECT_TRUE(opened);
@@ -120,7 +121,7 @@ TEST_F(HubSceneTest, Screenshot) {
   const char* dir = std::getenv("HUB_SCREENSHOT_DIR");
   if (!dir) GTEST_SKIP() << "set HUB_SCREENSHOT_DIR to write the hub's picture";
   Prefs::SetInt("DodaDurMission", 2);
-  core::MainManager::BoosterTime = 125;
+  MainManager::BoosterTime = 125;
   StartApp();
   Frames(30);
   EXPECT_TRUE(ScreenCapture::CaptureToFile(std::string(dir) + "/hub.png"));
@@ -132,7 +133,7 @@ TEST_F(HubSceneTest, Screenshot) {
   FindObject("ChangeScene(2)")->GetComponent<Button>()->onClick.Invoke();
   Frames(3);
   Time::SetTimeScale(1);  // the start screen pauses the scene; a win screen does not
-  core::TopUI::instance->ShowUiInGame(nullptr);
+  TopUI::instance->ShowUiInGame(nullptr);
   Frames(30);
   EXPECT_TRUE(ScreenCapture::CaptureToFile(std::string(dir) + "/game_top_bar.png"));
 }

@@ -10,14 +10,15 @@
 #include "tests/core/hub_fixture.h"
 
 using namespace platform;
+using namespace core;
 
 namespace {
 
 class HubScreensTest : public test::HubTest {
  protected:
-  core::GamesUI& List() {
+  GamesUI& List() {
     auto& go = GameObject::CreateUI("GamesUI");
-    auto& list = go.AddComponent<core::GamesUI>();
+    auto& list = go.AddComponent<GamesUI>();
     for (int i = 0; i < 5; ++i)
       list.GameBlanksText.push_back(
           GameObject::CreateUI("GameBlanksText[" + std::to_string(i) + "]", &go)
@@ -39,8 +40,8 @@ TEST_P(GameProgressTest, FirstFrameShowsTodaysTicketsOfTheDaysTotal) {
   const auto& c = GetParam();
   Prefs::SetInt("DodaDurMission", c.dodaDurMissions);
   Prefs::SetFloat("CurMultiplier", c.multiplier);
-  core::MainManager::BoosterTime = c.booster;
-  core::GamesUI& list = List();
+  MainManager::BoosterTime = c.booster;
+  GamesUI& list = List();
   Frames(1);
   EXPECT_EQ(list.GameBlanksText[0]->text(), c.label);
   std::string label = c.label;
@@ -56,24 +57,24 @@ INSTANTIATE_TEST_SUITE_P(Days, GameProgressTest,
 TEST_F(HubScreensTest, GameButtonsRecordTheHubAndLoadTheGame) {
   for (int i = 1; i <= 2; ++i) engine.scenes().Register(i, "S" + std::to_string(i), [](Scene&) {});
   engine.scenes().LoadNow(1);
-  core::GamesUI& list = List();
-  EXPECT_EQ(core::GamesUI::instance.get(), &list);
+  GamesUI& list = List();
+  EXPECT_EQ(GamesUI::instance.get(), &list);
   list.ChangeScene(2);
   Frames(1);
   EXPECT_EQ(engine.scenes().activeIndex(), 2);
-  EXPECT_EQ(core::MainManager::PrevScene, 1);
+  EXPECT_EQ(MainManager::PrevScene, 1);
 }
 
 TEST_F(HubScreensTest, InitLoadsTheHubOnItsFirstFrame) {
   engine.scenes().Register(1, "Hub", [](Scene&) {});
-  GameObject::Create("Init").AddComponent<core::Init>();
+  GameObject::Create("Init").AddComponent<Init>();
   Frames(1);
   EXPECT_EQ(engine.scenes().activeIndex(), 1);
 }
 
 TEST_F(HubScreensTest, RulesPanelsSlideInAndOut) {
   auto& root = GameObject::CreateUI("MainCanvas");
-  auto& canvas = root.AddComponent<core::MainCanvas>();
+  auto& canvas = root.AddComponent<MainCanvas>();
   auto& panel = GameObject::CreateUI("Rules", &root);
   canvas.Rules = panel.rectTransform();
   panel.rectTransform()->anchoredPosition = {0, -1500};
@@ -108,14 +109,14 @@ TEST_F(HubScreensTest, SnapPositionBringsARowToTheViewportTop) {
   scroll.viewport = viewport.rectTransform();
   auto& row = GameObject::CreateUI("Row", &viewport);
   row.rectTransform()->anchoredPosition = {10, -300};
-  Vec2 snap = core::ScrollRectExtensions::GetSnapToPositionToBringChildIntoView(
-      scroll, *row.rectTransform());
+  Vec2 snap =
+      ScrollRectExtensions::GetSnapToPositionToBringChildIntoView(scroll, *row.rectTransform());
   EXPECT_EQ(snap.x, 0);
   EXPECT_FLOAT_EQ(snap.y, 260);
 }
 
 TEST_F(HubScreensTest, AnimEventRaisesItsEvent) {
-  auto& e = GameObject::Create("Anim").AddComponent<core::AnimEvent>();
+  auto& e = GameObject::Create("Anim").AddComponent<AnimEvent>();
   int raised = 0;
   e.Event.Add([&] { ++raised; });
   e.CallEvent();

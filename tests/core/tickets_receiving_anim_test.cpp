@@ -10,6 +10,7 @@
 #include "tests/core/hub_fixture.h"
 
 using namespace platform;
+using namespace core;
 
 namespace {
 
@@ -18,18 +19,18 @@ class FlyingRewardTest : public test::HubTest {
   // Plays a copy of `t` towards a label, recording the label's texts frame by frame.
   void Play(const Template& t, bool isTickets, float amount) {
     auto& copy = Instantiate(t, Vec3{300, 400, 0}, Quat::Identity());
-    anim = copy.GetComponent<core::TicketsReceivingAnim>();
+    anim = copy.GetComponent<TicketsReceivingAnim>();
     anim->PlayAnim(label, goal, isTickets, amount, [this] { completedAt = Time::time(); });
   }
   Text& label = GameObject::CreateUI("TicketsText").AddComponent<Text>();
   const Vec3 goal{900, 1800, 0};
-  core::TicketsReceivingAnim* anim = nullptr;
+  TicketsReceivingAnim* anim = nullptr;
   float completedAt = -1;
 };
 
 TEST_F(FlyingRewardTest, TwentyIconsLandAndTheLabelCountsToTheNewTotal) {
   Prefs::SetInt("Tickets", 100);
-  Play(core::TicketsAnimTemplate("Hub"), true, 30);
+  Play(TicketsAnimTemplate("Hub"), true, 30);
   ASSERT_EQ(anim->Tickets.size(), 20u);
   std::vector<std::pair<float, std::string>> texts;
   for (int i = 0; i < 200 && completedAt < 0; ++i) {
@@ -55,8 +56,8 @@ TEST_F(FlyingRewardTest, TwentyIconsLandAndTheLabelCountsToTheNewTotal) {
 }
 
 TEST_F(FlyingRewardTest, MoneyCountsWithAtMostTwoDecimalsAndNoDollar) {
-  core::MainManager::SetMoney(1.5f);
-  Play(core::MoneyAnimTemplate("Hub"), false, 0.25f);
+  MainManager::SetMoney(1.5f);
+  Play(MoneyAnimTemplate("Hub"), false, 0.25f);
   std::set<std::string> seen;
   for (int i = 0; i < 150; ++i) {
     Frames(1, 0.02f);
@@ -73,13 +74,13 @@ TEST_F(FlyingRewardTest, MoneyCountsWithAtMostTwoDecimalsAndNoDollar) {
       EXPECT_LE(text.size() - dot - 1, 2u) << text;
     }
   }
-  EXPECT_EQ(core::TicketsReceivingAnim::CountText(1.759f, false), "1.75");
-  EXPECT_EQ(core::TicketsReceivingAnim::CountText(129.99f, true), "129");
+  EXPECT_EQ(TicketsReceivingAnim::CountText(1.759f, false), "1.75");
+  EXPECT_EQ(TicketsReceivingAnim::CountText(129.99f, true), "129");
 }
 
 TEST_F(FlyingRewardTest, FewerThanTwentyIconsIsALayoutErrorThatStillPays) {
   log::Capture capture;
-  Template t = core::FlyingAnimTemplate({"TicketsAnim", nullptr, 12}, "Hub");
+  Template t = FlyingAnimTemplate({"TicketsAnim", nullptr, 12}, "Hub");
   EXPECT_TRUE(capture.Contains("Hub: TicketsAnim.Tickets holds 12 icons"));
   Play(t, true, 30);
   Frames(2);

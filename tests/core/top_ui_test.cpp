@@ -10,6 +10,7 @@
 #include "tests/core/hub_fixture.h"
 
 using namespace platform;
+using namespace core;
 
 namespace {
 
@@ -17,10 +18,10 @@ class TopUITest : public test::HubTest {
  protected:
   // Frames whose slide steps (3 x 1/12) are exact in single precision, so t lands on 1.
   static constexpr float kDt = 1.0f / 12;
-  core::TopUI& Bar(core::TopBarPlacement placement) {
+  TopUI& Bar(TopBarPlacement placement) {
     auto& canvas = GameObject::CreateUI("Canvas");
     canvas.AddComponent<Canvas>();
-    core::TopUI& top = core::BuildTopBar(canvas, placement);
+    TopUI& top = BuildTopBar(canvas, placement);
     Frames(1, kDt);
     return top;
   }
@@ -28,9 +29,9 @@ class TopUITest : public test::HubTest {
 
 TEST_F(TopUITest, FirstFrameFindsTheLogosAndFillsTheLabels) {
   Prefs::SetInt("Tickets", 41);
-  core::MainManager::SetMoney(2.5f);
-  core::TopUI& top = Bar(core::TopBarPlacement::Hub);
-  EXPECT_EQ(core::TopUI::instance.get(), &top);
+  MainManager::SetMoney(2.5f);
+  TopUI& top = Bar(TopBarPlacement::Hub);
+  EXPECT_EQ(TopUI::instance.get(), &top);
   EXPECT_EQ(top.MoneyText->text(), "$2.5");
   EXPECT_EQ(top.TicketsText->text(), "41");
   ASSERT_TRUE(top.MoneyTextIcon);
@@ -40,29 +41,29 @@ TEST_F(TopUITest, FirstFrameFindsTheLogosAndFillsTheLabels) {
 }
 
 TEST_F(TopUITest, BoosterLabelCutsToWholeSeconds) {
-  EXPECT_EQ(core::TopUI::BoosterLabel(65.9f), "1:05");
-  EXPECT_EQ(core::TopUI::BoosterLabel(600), "10:00");
-  EXPECT_EQ(core::TopUI::BoosterLabel(59.5f), "0:59");
+  EXPECT_EQ(TopUI::BoosterLabel(65.9f), "1:05");
+  EXPECT_EQ(TopUI::BoosterLabel(600), "10:00");
+  EXPECT_EQ(TopUI::BoosterLabel(59.5f), "0:59");
 }
 
 TEST_F(TopUITest, BadgeShowsTheCountdownWhileTheBoosterRuns) {
   MakeManager();
-  core::TopUI& top = Bar(core::TopBarPlacement::Hub);
+  TopUI& top = Bar(TopBarPlacement::Hub);
   EXPECT_FALSE(top.BoosterGO->activeSelf());
-  core::MainManager::BoosterTime = 65.9f + 1.0f / 60;
+  MainManager::BoosterTime = 65.9f + 1.0f / 60;
   Frames(1);
   EXPECT_TRUE(top.BoosterGO->activeSelf());
   EXPECT_EQ(top.BoosterTime->text(), "1:05");
-  core::MainManager::BoosterTime = 0.05f;
+  MainManager::BoosterTime = 0.05f;
   Frames(4);
-  EXPECT_LE(core::MainManager::BoosterTime, 0);
+  EXPECT_LE(MainManager::BoosterTime, 0);
   EXPECT_FALSE(top.BoosterGO->activeSelf());
 }
 
 TEST_F(TopUITest, SlidesInAndOutOnAQuadraticCurve) {
-  core::TopUI& top = Bar(core::TopBarPlacement::InGame);
+  TopUI& top = Bar(TopBarPlacement::InGame);
   RectTransform& rect = *top.gameObject().rectTransform();
-  ASSERT_EQ(rect.anchoredPosition.x, core::TopUI::kHiddenX);
+  ASSERT_EQ(rect.anchoredPosition.x, TopUI::kHiddenX);
   const float y = rect.anchoredPosition.y;
   int called = 0;
   top.ShowUiInGame([&] { ++called; });

@@ -13,6 +13,7 @@
 #include "rewards/level_up_window_builder.h"
 
 using namespace platform;
+using namespace rewards;
 
 namespace {
 
@@ -35,7 +36,7 @@ class LevelUpWindowTest : public test::HubTest {
     auto& canvas = GameObject::CreateUI("Canvas");
     canvas.AddComponent<Canvas>();
     core::BuildTopBar(canvas, core::TopBarPlacement::Hub);
-    window = &rewards::BuildLevelUpWindow(canvas, true);
+    window = &BuildLevelUpWindow(canvas, true);
     Frames(1);
   }
   // Level and stars as stored before the call.
@@ -46,7 +47,7 @@ class LevelUpWindowTest : public test::HubTest {
   }
   std::string Label(const Ref<Text>& t) { return t->text(); }
 
-  rewards::LevelUpWindow* window = nullptr;
+  LevelUpWindow* window = nullptr;
 };
 
 TEST_F(LevelUpWindowTest, ReachingTheThresholdRaisesOneLevelAndOpensTheWindow) {
@@ -116,7 +117,7 @@ TEST_F(LevelUpWindowTest, BaseRewardTable) {
                                {24, 200},
                                {29, 250},
                                {30, 300}})
-    EXPECT_EQ(rewards::LevelUpWindow::BaseLevelUpReward(level), reward) << "level " << level;
+    EXPECT_EQ(LevelUpWindow::BaseLevelUpReward(level), reward) << "level " << level;
 }
 
 TEST_F(LevelUpWindowTest, DoubledRewardIsPaidInTheHubAfterTheFlight) {

@@ -9,13 +9,14 @@
 #include "tests/rewards/reward_hub_fixture.h"
 
 using namespace platform;
-using Numbers = rewards::LottoUi::Numbers;
+using namespace rewards;
+using Numbers = LottoUi::Numbers;
 
 namespace {
 
 class LottoUiTest : public test::RewardHubTest {
  protected:
-  rewards::LottoUi& Lotto() { return *rewards::LottoUi::instance; }
+  LottoUi& Lotto() { return *LottoUi::instance; }
   void StorePicks(const Numbers& picks) {
     for (int i = 0; i < 6; ++i) Prefs::SetInt("LottoPickedNumbers_" + std::to_string(i), picks[i]);
   }
@@ -45,7 +46,7 @@ TEST_F(LottoUiTest, TheCountdownShowsHoursAndMinutesRoundedUp) {
                         Case{28799.9f, "Result in 7h 60m"}, Case{28740, "Result in 7h 59m"},
                         Case{3600, "Result in 1h 00m"}, Case{61, "Result in 0h 02m"},
                         Case{0.5f, "Result in 0h 00m"}})
-    EXPECT_EQ(rewards::LottoUi::TimerText(c.seconds), c.text) << c.seconds;
+    EXPECT_EQ(LottoUi::TimerText(c.seconds), c.text) << c.seconds;
 }
 
 TEST_F(LottoUiTest, TheCountdownKeepsToTheDrawMomentThroughEightHoursOfFrames) {
@@ -72,7 +73,7 @@ TEST_F(LottoUiTest, ThePrizeTable) {
        {Case{0, false, 250, false}, Case{1, true, 500, false}, Case{2, false, 750, false},
         Case{3, true, 1200, false}, Case{4, false, 3, true}, Case{5, true, 100, true},
         Case{5, false, 500, true}, Case{6, true, 10000, true}}) {
-    rewards::LottoUi::Prize prize = rewards::LottoUi::PrizeFor(c.matches, c.lucky);
+    LottoUi::Prize prize = LottoUi::PrizeFor(c.matches, c.lucky);
     EXPECT_EQ(prize.amount, c.amount) << c.matches;
     EXPECT_EQ(prize.money, c.money) << c.matches;
   }
@@ -85,14 +86,14 @@ TEST_F(LottoUiTest, TheShapedDrawNeverMatchesMoreThanFourAndFourOnlyAtASmallBala
   for (float money : {5.0f, 0.69f}) {
     int most = 0;
     for (int i = 0; i < 3000; ++i) {
-      Numbers drawn = rewards::LottoUi::Draw(picks, money);
+      Numbers drawn = LottoUi::Draw(picks, money);
       std::set<int> distinct(drawn.begin(), drawn.end());
       ASSERT_EQ(distinct.size(), 6u);
       ASSERT_GE(*distinct.begin(), 0);
       ASSERT_LE(*distinct.rbegin(), 59);
-      most = std::max(most, rewards::LottoUi::CountCommon(drawn, picks));
+      most = std::max(most, LottoUi::CountCommon(drawn, picks));
     }
-    EXPECT_LE(most, money > rewards::LottoUi::kFourMatchMoneyCap ? 3 : 4) << money;
+    EXPECT_LE(most, money > LottoUi::kFourMatchMoneyCap ? 3 : 4) << money;
   }
 }
 
@@ -101,7 +102,7 @@ TEST_F(LottoUiTest, PickingFiveNumbersThenALuckyOneThatCanBeReplaced) {
   EXPECT_EQ(TextOf("ButtonText"), "PICK THE NUMBERS!");
   Tap("LottoButton");
   Frames(20);
-  EXPECT_EQ(Lotto().LottoUiRt->anchoredPosition.y, rewards::LottoUi::kShownY);
+  EXPECT_EQ(Lotto().LottoUiRt->anchoredPosition.y, LottoUi::kShownY);
   ASSERT_TRUE(Active("ChooseScreen"));
   Pick(7);
   Pick(7);  // a number already picked does nothing
@@ -123,7 +124,7 @@ TEST_F(LottoUiTest, PickingFiveNumbersThenALuckyOneThatCanBeReplaced) {
 
   Tap("ConfirmBut");
   EXPECT_EQ(StoredKeys(), (Numbers{7, 13, 22, 41, 59, 7}));
-  EXPECT_FLOAT_EQ(rewards::LottoUi::TimeToClose, 28800);
+  EXPECT_FLOAT_EQ(LottoUi::TimeToClose, 28800);
   EXPECT_EQ(TextOf("TimerTextPickedScreen"), "Result in 8h 00m");
   Frames(1);
   EXPECT_EQ(TextOf("TimerTextPickedScreen"), "Result in 7h 60m");
@@ -136,7 +137,7 @@ TEST_F(LottoUiTest, PickingFiveNumbersThenALuckyOneThatCanBeReplaced) {
   // A reload of the hub counts on from the stored moment.
   Frames(600);
   LoadHub();
-  EXPECT_NEAR(rewards::LottoUi::TimeToClose, 28800 - 10.1f, 0.2f);
+  EXPECT_NEAR(LottoUi::TimeToClose, 28800 - 10.1f, 0.2f);
   EXPECT_TRUE(Active("TimerBadge"));
 }
 
@@ -266,7 +267,7 @@ TEST_F(LottoUiTest, EachHubLoadBeforeCollectingDrawsAgain) {
   std::set<std::string> draws;
   for (int load = 0; load < 5; ++load) {
     LoadHub();
-    ASSERT_TRUE(rewards::LottoUi::instance->ResultsScreen->activeSelf());
+    ASSERT_TRUE(LottoUi::instance->ResultsScreen->activeSelf());
     std::string drawn;
     for (const auto& img : Lotto().WinNumbersImgs)
       drawn += img->gameObject().Child(0).GetComponent<Text>()->text() + " ";

@@ -10,12 +10,13 @@
 #include "tests/rewards/reward_hub_fixture.h"
 
 using namespace platform;
+using namespace rewards;
 
 namespace {
 
 class SpinWheelTest : public test::RewardHubTest {
  protected:
-  rewards::SpinWheel& Wheel() { return *rewards::SpinWheel::instance; }
+  SpinWheel& Wheel() { return *SpinWheel::instance; }
   // The disc's angle in 0..360.
   float DiscAngle() {
     float z = std::fmod(Wheel().SpinWheelSegments->localEulerAngles().z, 360.0f);
@@ -41,17 +42,17 @@ TEST_F(SpinWheelTest, ANewPlayersTwoSpinsLandOnSegmentsZeroAndTwoAndPayIntoTheTo
   EXPECT_EQ(TextOf("MainMenuButAvailableSpinText"), "2 Spins Available");
   Tap("SpinWheelButton");
   Frames(20);
-  EXPECT_EQ(Wheel().SpinWheelRT->anchoredPosition.y, rewards::SpinWheel::kShownY);
+  EXPECT_EQ(Wheel().SpinWheelRT->anchoredPosition.y, SpinWheel::kShownY);
   EXPECT_EQ(TextOf("AvailableSpinText"), "2 free spins available");
 
   Tap("SpinBut");
   EXPECT_EQ(Wheel().segmentToWin, 0);
   EXPECT_FALSE(Active("SpinBut"));
   EXPECT_FALSE(Active("SpinWheelSegmentsShadow"));
-  Frames(int(rewards::SpinWheel::kTurnSeconds * 60) + 2);
+  Frames(int(SpinWheel::kTurnSeconds * 60) + 2);
   // Before settling the disc stands at most 18 degrees off the segment's middle.
   EXPECT_LE(AngleBetween(DiscAngle(), RestAngle(0)), 18.01f);
-  Frames(int(rewards::SpinWheel::kSettleSeconds * 60) + 2);
+  Frames(int(SpinWheel::kSettleSeconds * 60) + 2);
   EXPECT_NEAR(AngleBetween(DiscAngle(), RestAngle(0)), 0, 0.05f);
   EXPECT_TRUE(Active("SpinWheelSegmentsShadow"));
   EXPECT_EQ(Prefs::GetInt("FreeSpins", 2), 2) << "the count falls when the reward is paid";
@@ -87,17 +88,17 @@ TEST_F(SpinWheelTest, ASpinWithoutFreeSpinsChangesNothing) {
 }
 
 TEST_F(SpinWheelTest, TheDrawWalksTheWeightsInOrder) {
-  std::vector<rewards::SpinWheelSegment> tenths(10, {0.1f, "Tickets", 10});
-  std::vector<rewards::SpinWheelSegment> half(5, {0.1f, "Tickets", 10});
+  std::vector<SpinWheelSegment> tenths(10, {0.1f, "Tickets", 10});
+  std::vector<SpinWheelSegment> half(5, {0.1f, "Tickets", 10});
   struct Case {
-    const std::vector<rewards::SpinWheelSegment>& segments;
+    const std::vector<SpinWheelSegment>& segments;
     float v;
     int expected;
   };
   // Beyond the weights the previous result (104 here) stays.
   for (const Case& c :
        {Case{tenths, 0.35f, 3}, Case{tenths, 0, 0}, Case{tenths, 0.999f, 9}, Case{half, 0.7f, 104}})
-    EXPECT_EQ(rewards::SpinWheel::SegmentAt(c.segments, c.v, 104), c.expected) << c.v;
+    EXPECT_EQ(SpinWheel::SegmentAt(c.segments, c.v, 104), c.expected) << c.v;
 }
 
 TEST_F(SpinWheelTest, DrawnSpinsSkipMoneyAboveABalanceOf8Point9) {
@@ -108,7 +109,7 @@ TEST_F(SpinWheelTest, DrawnSpinsSkipMoneyAboveABalanceOf8Point9) {
     int money = 0;
     for (int spin = 3; spin < 400; ++spin)
       money += Wheel().SegmentsData[Wheel().ChooseSegment(spin)].Type == "Money";
-    if (balance > rewards::SpinWheel::kMoneyCap)
+    if (balance > SpinWheel::kMoneyCap)
       EXPECT_EQ(money, 0);
     else
       EXPECT_GT(money, 0);
@@ -120,7 +121,7 @@ TEST_F(SpinWheelTest, DrawnSpinsSkipMoneyAboveABalanceOf8Point9) {
 TEST_F(SpinWheelTest, ABoosterWinAddsTenMinutesWithoutFlyingIcons) {
   Prefs::SetInt("SpinCount", 2);
   LoadHub();
-  Wheel().SegmentsData = std::vector<rewards::SpinWheelSegment>(10, {0.1f, "Booster", 0});
+  Wheel().SegmentsData = std::vector<SpinWheelSegment>(10, {0.1f, "Booster", 0});
   core::MainManager::BoosterTime = 30;
   Wheel().SpinButFunc();
   Frames(110);  // the turn and the settling turn: paid at once
@@ -152,7 +153,7 @@ TEST_F(SpinWheelTest, TheVideoAddsTwoSpins) {
 TEST_F(SpinWheelTest, AStoredCountBelowZeroIsShownRefusesTheSpinAndTheVideoAddsTwoToIt) {
   Prefs::SetInt("FreeSpins", -3);
   LoadHub();
-  EXPECT_EQ(rewards::SpinWheel::FreeSpins(), -3);
+  EXPECT_EQ(SpinWheel::FreeSpins(), -3);
   EXPECT_EQ(TextOf("MainMenuButAvailableSpinText"), "-3 Spins Available");
   Tap("SpinWheelButton");
   Frames(20);
@@ -171,7 +172,7 @@ TEST_F(SpinWheelTest, AStoredCountBelowZeroIsShownRefusesTheSpinAndTheVideoAddsT
 }
 
 TEST_F(SpinWheelTest, SegmentLayoutsTheDrawCannotWorkWithAreRejected) {
-  using Segments = std::vector<rewards::SpinWheelSegment>;
+  using Segments = std::vector<SpinWheelSegment>;
   Segments allMoney(10, {0.1f, "Money", 1});
   allMoney[4] = {0, "Tickets", 50};  // a ticket segment the weights never reach
   struct Case {
@@ -183,13 +184,13 @@ TEST_F(SpinWheelTest, SegmentLayoutsTheDrawCannotWorkWithAreRejected) {
        {Case{Segments(10, {0.1f, "Tickets", 5}), 10, false},
         Case{Segments(2, {0.5f, "Tickets", 5}), 2, true},
         Case{Segments(10, {0.1f, "Tickets", 5}), 9, true}, Case{allMoney, 10, true}})
-    EXPECT_EQ(!rewards::SpinWheel::CheckSegmentsData(c.segments, c.discChildren), c.rejected)
+    EXPECT_EQ(!SpinWheel::CheckSegmentsData(c.segments, c.discChildren), c.rejected)
         << c.segments.size() << " segments, disc of " << c.discChildren;
 
   // Built into the hub, such a layout is named in the log and the wheel does not spin.
   log::Capture capture;
   core::RegisterHubFeature("SpinWheelButton", [allMoney](GameObject& canvas, Button& tile) {
-    rewards::BuildSpinWheel(canvas, tile, allMoney);
+    BuildSpinWheel(canvas, tile, allMoney);
   });
   Prefs::SetInt("SpinCount", 2);
   LoadHub();

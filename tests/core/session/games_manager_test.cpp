@@ -9,6 +9,7 @@
 #include "platform/util/log.h"
 
 using namespace platform;
+using namespace core;
 
 namespace {
 
@@ -21,8 +22,8 @@ TEST_F(GamesManagerTest, MissionChoiceFollowsStoredMissionAndStaysAtTheLast) {
   for (Case c : {Case{0, 1, 10}, Case{2, 3, 50}, Case{4, 4, 80}, Case{9, 4, 80}}) {
     Prefs::SetInt("DodaDurMission", c.stored);
     LoadGame();
-    EXPECT_EQ(core::GamesManager::instance->missionNumber, c.mission) << "stored " << c.stored;
-    EXPECT_EQ(core::GamesManager::instance->neededScore, c.needed) << "stored " << c.stored;
+    EXPECT_EQ(GamesManager::instance->missionNumber, c.mission) << "stored " << c.stored;
+    EXPECT_EQ(GamesManager::instance->neededScore, c.needed) << "stored " << c.stored;
   }
 }
 
@@ -30,7 +31,7 @@ TEST_F(GamesManagerTest, FreshStartPausesBehindTheStartScreen) {
   Prefs::SetInt("DodaDurhighscore", 7);
   LoadGame();
   EXPECT_EQ(Time::timeScale(), 0);
-  EXPECT_FALSE(core::GamesManager::GameStarted);
+  EXPECT_FALSE(GamesManager::GameStarted);
   EXPECT_TRUE(Active("StartUi"));
   EXPECT_EQ(TextOf("StartGameStars"), "5");
   EXPECT_EQ(TextOf("StartGameTask"), "Score 10 points!");
@@ -44,7 +45,7 @@ TEST_F(GamesManagerTest, FreshStartPausesBehindTheStartScreen) {
 }
 
 TEST_F(GamesManagerTest, StartScreenRewardCarriesBoosterAndLevelMultiplier) {
-  core::MainManager::BoosterTime = 100;
+  MainManager::BoosterTime = 100;
   Prefs::SetFloat("CurMultiplier", 1.5f);
   LoadGame();
   EXPECT_EQ(TextOf("StartGameReward"), "60");  // 20 x 2 x 1.5
@@ -53,17 +54,17 @@ TEST_F(GamesManagerTest, StartScreenRewardCarriesBoosterAndLevelMultiplier) {
 TEST_F(GamesManagerTest, PlayTapStartsTheGameAndScoresFillTheStrip) {
   LoadGame();
   int started = 0;
-  core::GamesManager::instance->StartEvent.Add([&] { ++started; });
-  core::InGameUi::instance->PlayGameFunc();
+  GamesManager::instance->StartEvent.Add([&] { ++started; });
+  InGameUi::instance->PlayGameFunc();
   EXPECT_EQ(started, 1);
   EXPECT_EQ(Time::timeScale(), 1);
-  EXPECT_TRUE(core::GamesManager::GameStarted);
+  EXPECT_TRUE(GamesManager::GameStarted);
   EXPECT_FALSE(Active("StartUi"));
   EXPECT_FALSE(Active("TopUiCloseBut"));
   EXPECT_TRUE(Active("TopUiPauseBut"));
-  core::GamesManager::instance->AddScore(3);
+  GamesManager::instance->AddScore(3);
   EXPECT_EQ(TextOf("TopUiPoints"), "3");
-  EXPECT_FLOAT_EQ(core::InGameUi::instance->TopUiSlider->fillAmount(), 0.3f);
+  EXPECT_FLOAT_EQ(InGameUi::instance->TopUiSlider->fillAmount(), 0.3f);
 }
 
 TEST_F(GamesManagerTest, PlayButtonClicksOnce) {
@@ -73,19 +74,19 @@ TEST_F(GamesManagerTest, PlayButtonClicksOnce) {
   int clicks = 0;
   for (const auto& v : audio.voices()) clicks += v.clip == audio.Clip("click");
   EXPECT_EQ(clicks, 1);
-  EXPECT_TRUE(core::GamesManager::GameStarted);
+  EXPECT_TRUE(GamesManager::GameStarted);
 }
 
 TEST_F(GamesManagerTest, ContinuingReloadKeepsScoreOnlyWithSaveScoreAfterSceneReload) {
   for (bool save : {true, false}) {
     layout.SaveScoreAfterSceneReload = save;
     PlayTo(4);
-    core::InGameUi::instance->LoadNextLevel();
+    InGameUi::instance->LoadNextLevel();
     Frames(2);
     SCOPED_TRACE(save ? "saving" : "not saving");
-    EXPECT_EQ(core::GamesManager::GameStarted, save);
-    EXPECT_EQ(core::GamesManager::Score, save ? 4 : 0);
-    EXPECT_EQ(core::GamesManager::CurLevel, save ? 1 : 0);
+    EXPECT_EQ(GamesManager::GameStarted, save);
+    EXPECT_EQ(GamesManager::Score, save ? 4 : 0);
+    EXPECT_EQ(GamesManager::CurLevel, save ? 1 : 0);
     EXPECT_EQ(Active("StartUi"), !save);
     EXPECT_EQ(Time::timeScale(), save ? 1 : 0);
     EXPECT_EQ(TextOf("TopUiPoints"), save ? "4" : "0");
@@ -95,22 +96,22 @@ TEST_F(GamesManagerTest, ContinuingReloadKeepsScoreOnlyWithSaveScoreAfterSceneRe
 TEST_F(GamesManagerTest, LoadFromTheHubIsAFreshStartEvenWithSaveScore) {
   layout.SaveScoreAfterSceneReload = true;
   PlayTo(4);
-  core::InGameUi::instance->BackToMenu();
+  InGameUi::instance->BackToMenu();
   Frames(2);
   LoadGame();
-  EXPECT_FALSE(core::GamesManager::GameStarted);
-  EXPECT_EQ(core::GamesManager::Score, 0);
+  EXPECT_FALSE(GamesManager::GameStarted);
+  EXPECT_EQ(GamesManager::Score, 0);
   EXPECT_TRUE(Active("StartUi"));
 }
 
 TEST_F(GamesManagerTest, LayoutErrorsNameTheSceneAndFieldAndBuildNothing) {
-  EXPECT_TRUE(core::CheckSessionLayout("DodaDur", layout).empty());
-  auto empty = core::CheckSessionLayout("WoodBlock", {.gameName = "WoodBlock"});
+  EXPECT_TRUE(CheckSessionLayout("DodaDur", layout).empty());
+  auto empty = CheckSessionLayout("WoodBlock", {.gameName = "WoodBlock"});
   ASSERT_EQ(empty.size(), 1u);
   EXPECT_NE(empty[0].find("Scene 'WoodBlock'"), std::string::npos);
   EXPECT_NE(empty[0].find("GamesManager.neededScores is empty"), std::string::npos);
-  auto zero = core::CheckSessionLayout("BoardDrift",
-                                       {.gameName = "BoardDrift", .neededScores = {10, 0, 30}});
+  auto zero =
+      CheckSessionLayout("BoardDrift", {.gameName = "BoardDrift", .neededScores = {10, 0, 30}});
   ASSERT_EQ(zero.size(), 1u);
   EXPECT_NE(zero[0].find("GamesManager.neededScores[1] is 0"), std::string::npos);
 
@@ -118,7 +119,7 @@ TEST_F(GamesManagerTest, LayoutErrorsNameTheSceneAndFieldAndBuildNothing) {
   log::Capture capture;
   LoadGame();
   EXPECT_EQ(capture.Count("Scene 'DodaDur': GamesManager.neededScores[1] is 0"), 1);
-  EXPECT_FALSE(core::GamesManager::instance);
+  EXPECT_FALSE(GamesManager::instance);
   EXPECT_FALSE(Active("InGameUi"));
 }
 

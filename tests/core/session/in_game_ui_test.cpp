@@ -12,12 +12,13 @@
 #include "rewards/level_up_window.h"
 
 using namespace platform;
+using namespace core;
 
 namespace {
 
 class InGameUiTest : public test::SessionTest {
  protected:
-  core::InGameUi& ui() { return *core::InGameUi::instance; }
+  InGameUi& ui() { return *InGameUi::instance; }
   AdMediation& ads = engine.Get<AdMediation>();
 
   float Scale(const Ref<Image>& icon) { return icon->transform().localScale().x; }
@@ -45,8 +46,8 @@ TEST_F(InGameUiTest, LosingShowsOneResultStoresNoHighscoreAndResetsTheScore) {
   EXPECT_EQ(TextOf("LoseGameStars"), "5");
   EXPECT_FLOAT_EQ(ui().LoseGameSlider->fillAmount(), 0.8f);
   EXPECT_EQ(Prefs::GetInt("DodaDurhighscore"), 5);
-  EXPECT_EQ(core::GamesManager::Score, 0);
-  EXPECT_FALSE(core::GamesManager::GameStarted);
+  EXPECT_EQ(GamesManager::Score, 0);
+  EXPECT_FALSE(GamesManager::GameStarted);
 }
 
 TEST_F(InGameUiTest, TheResultOfAnAttemptFollowsTheNeededScore) {
@@ -66,10 +67,10 @@ TEST_F(InGameUiTest, AResumedAttemptPlaysOnAndItsNextEndHasAResult) {
     ui().ResumeAttempt(won ? 12 : 4);  // a revive
     EXPECT_FALSE(Active("LoseUi"));
     EXPECT_FALSE(Active("WinUi"));
-    EXPECT_TRUE(core::GamesManager::GameStarted);
+    EXPECT_TRUE(GamesManager::GameStarted);
     EXPECT_TRUE(Active("TopUiPauseBut")) << "play can be paused again";
     EXPECT_EQ(TextOf("TopUiPoints"), won ? "12" : "4");
-    core::GamesManager::instance->AddScore(1);
+    GamesManager::instance->AddScore(1);
     won ? ui().ShowWinUi() : ui().ShowLoseUi();
     EXPECT_TRUE(Active(won ? "WinUi" : "LoseUi"));
     EXPECT_EQ(TextOf(won ? "WinGameProgress" : "LoseGameProgress"),
@@ -90,7 +91,7 @@ TEST_F(InGameUiTest, WinStoresHighscoreOnlyWhenHigher) {
 }
 
 TEST_F(InGameUiTest, WinRewardCountsThroughBoosterThenMultiplier) {
-  core::MainManager::BoosterTime = 1000;
+  MainManager::BoosterTime = 1000;
   Prefs::SetFloat("CurMultiplier", 1.5f);
   PlayTo(12);
   ui().ShowWinUi();
@@ -128,9 +129,9 @@ TEST_F(InGameUiTest, TheWinLabelEndsOnWhatTheCollectPaysWhenTheBoosterEndsMeanwh
   for (const Case& c : cases) {
     SCOPED_TRACE("booster " + std::to_string(c.booster) + (c.doubled ? ", doubled" : ""));
     Prefs::SetFloat("CurMultiplier", 1.3f);
-    core::MainManager::SetTickets(0);
+    MainManager::SetTickets(0);
     PlayTo(10);
-    core::MainManager::BoosterTime = c.booster;
+    MainManager::BoosterTime = c.booster;
     ui().ShowWinUi();
     ASSERT_TRUE(RunUntil([&] { return !ui().countingReward(); }));
     if (c.doubled) {
@@ -141,9 +142,9 @@ TEST_F(InGameUiTest, TheWinLabelEndsOnWhatTheCollectPaysWhenTheBoosterEndsMeanwh
     }
     EXPECT_EQ(TextOf("WinGameReward"), std::to_string(c.shown));
     Tap("LoadNextMission");
-    ASSERT_TRUE(RunUntil([] { return core::MainManager::Tickets() > 0; }, 5));
-    EXPECT_EQ(core::MainManager::Tickets(), c.shown);
-    core::MainManager::BoosterTime = 0;
+    ASSERT_TRUE(RunUntil([] { return MainManager::Tickets() > 0; }, 5));
+    EXPECT_EQ(MainManager::Tickets(), c.shown);
+    MainManager::BoosterTime = 0;
     Prefs::SetInt("DodaDurMission", 0);
     Prefs::SetInt("Stars", 0);
   }
@@ -166,11 +167,11 @@ TEST_F(InGameUiTest, CollectPaysAfterTheFlightStoresTheMissionAndStartsTheNext) 
   ui().LoadNextMission();
   // The bar slides in (about 1/3 s), then the tickets fly for 2.7 s before they are paid.
   Frames(150);
-  EXPECT_EQ(core::MainManager::Tickets(), 0);
-  ASSERT_TRUE(RunUntil([] { return core::MainManager::Tickets() == 20; }, 2));
+  EXPECT_EQ(MainManager::Tickets(), 0);
+  ASSERT_TRUE(RunUntil([] { return MainManager::Tickets() == 20; }, 2));
   EXPECT_EQ(Prefs::GetInt("DodaDurMission"), 1);
   EXPECT_EQ(Prefs::GetInt("Stars"), 5);
-  EXPECT_EQ(core::MainManager::PrevScene, -1);
+  EXPECT_EQ(MainManager::PrevScene, -1);
   Frames(2);
   EXPECT_TRUE(Active("StartUi"));
   EXPECT_EQ(TextOf("StartGameTask"), "Score 25 points!");
@@ -187,9 +188,9 @@ TEST_F(InGameUiTest, NoLeavingWhileTheCollectedTicketsFly) {
   ui().BackToMenu();  // would drop the reward in flight
   ui().ShowContinueUi();
   ui().LoadNextMission();  // a second collect pays nothing more
-  ASSERT_TRUE(RunUntil([] { return core::MainManager::Tickets() == 20; }, 4));
+  ASSERT_TRUE(RunUntil([] { return MainManager::Tickets() == 20; }, 4));
   Frames(60);
-  EXPECT_EQ(core::MainManager::Tickets(), 20);
+  EXPECT_EQ(MainManager::Tickets(), 20);
   EXPECT_FALSE(Active("ContinueUi"));
   EXPECT_TRUE(Active("StartUi"));
 }
@@ -200,12 +201,12 @@ TEST_F(InGameUiTest, LastMissionPaysAgainAndStaysStored) {
   ui().ShowWinUi();
   Frames(60);
   Collect();
-  EXPECT_EQ(core::MainManager::Tickets(), 50);
+  EXPECT_EQ(MainManager::Tickets(), 50);
   EXPECT_EQ(Prefs::GetInt("DodaDurMission"), 4);
 }
 
 TEST_F(InGameUiTest, DoubleTicketsVideoDoublesWhatIsPaid) {
-  core::MainManager::BoosterTime = 1000;
+  MainManager::BoosterTime = 1000;
   Prefs::SetFloat("CurMultiplier", 1.5f);
   PlayTo(10);
   Frames(30);  // the video loads
@@ -219,9 +220,9 @@ TEST_F(InGameUiTest, DoubleTicketsVideoDoublesWhatIsPaid) {
   EXPECT_EQ(ui().DoubleWinTickets, 2);
   EXPECT_EQ(TextOf("WinGameReward"), "120");
   EXPECT_FALSE(Active("winDoubleTickets"));
-  core::MainManager::BoosterTime = 1000;
+  MainManager::BoosterTime = 1000;
   Collect();
-  EXPECT_EQ(core::MainManager::Tickets(), 120);
+  EXPECT_EQ(MainManager::Tickets(), 120);
 }
 
 TEST_F(InGameUiTest, VideoClosedEarlyPaysTheSingleReward) {
@@ -235,7 +236,7 @@ TEST_F(InGameUiTest, VideoClosedEarlyPaysTheSingleReward) {
   EXPECT_EQ(ui().DoubleWinTickets, 1);
   EXPECT_TRUE(Active("winDoubleTickets"));
   Collect();
-  EXPECT_EQ(core::MainManager::Tickets(), 20);
+  EXPECT_EQ(MainManager::Tickets(), 20);
 }
 
 TEST_F(InGameUiTest, LevelUpOpensInsteadOfTheReloadAndItsClaimStartsTheNextMission) {
@@ -244,7 +245,7 @@ TEST_F(InGameUiTest, LevelUpOpensInsteadOfTheReloadAndItsClaimStartsTheNextMissi
   ui().ShowWinUi();
   Frames(60);
   Collect();
-  EXPECT_EQ(core::MainManager::Tickets(), 20);
+  EXPECT_EQ(MainManager::Tickets(), 20);
   EXPECT_EQ(Prefs::GetInt("CurLevel"), 2);
   ASSERT_TRUE(Active("LevelUpWindowGO"));
   EXPECT_FALSE(Active("StartUi")) << "not reloaded: the window waits for its claim";
@@ -252,11 +253,11 @@ TEST_F(InGameUiTest, LevelUpOpensInsteadOfTheReloadAndItsClaimStartsTheNextMissi
   EXPECT_EQ(TextOf("LevelUpReward"), "22");
   rewards::LevelUpWindow::instance->ClaimLevelUp();
   Frames(5 * 60);
-  EXPECT_EQ(core::MainManager::Tickets(), 42);
+  EXPECT_EQ(MainManager::Tickets(), 42);
   EXPECT_FALSE(Active("LevelUpWindowGO"));
   EXPECT_TRUE(Active("StartUi"));
   EXPECT_EQ(TextOf("StartGameTask"), "Score 25 points!");
-  EXPECT_EQ(core::GamesManager::Score, 0);
+  EXPECT_EQ(GamesManager::Score, 0);
 }
 
 TEST_F(InGameUiTest, PauseStopsTimeAndShowsTheAttempt) {
@@ -271,7 +272,7 @@ TEST_F(InGameUiTest, PauseStopsTimeAndShowsTheAttempt) {
   EXPECT_EQ(Time::timeScale(), 1);
   EXPECT_FALSE(Active("ContinueUi"));
   EXPECT_TRUE(Active("TopUiPauseBut"));
-  EXPECT_TRUE(core::GamesManager::GameStarted);
+  EXPECT_TRUE(GamesManager::GameStarted);
 }
 
 TEST_F(InGameUiTest, ThePauseActsOnlyOnAnAttemptBeingPlayed) {
@@ -310,9 +311,9 @@ TEST_F(InGameUiTest, NoPointCountsOnceTheAttemptHasEnded) {
     PlayTo(won ? 12 : 4);
     won ? ui().ShowWinUi() : ui().ShowLoseUi();
     const std::string strip = TextOf("TopUiPoints");
-    core::GamesManager::instance->AddScore(1);  // a ball still falling through a hoop
+    GamesManager::instance->AddScore(1);  // a ball still falling through a hoop
     EXPECT_EQ(TextOf("TopUiPoints"), strip);
-    EXPECT_EQ(core::GamesManager::Score, won ? 12 : 0);
+    EXPECT_EQ(GamesManager::Score, won ? 12 : 0);
   }
 }
 

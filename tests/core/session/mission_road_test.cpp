@@ -12,6 +12,7 @@
 #include "platform/ui/text.h"
 
 using namespace platform;
+using namespace core;
 
 namespace {
 
@@ -19,10 +20,10 @@ class MissionRoadTest : public test::HubTest {
  protected:
   MissionRoadTest() {
     AppSettings settings;
-    settings.Set(core::MainManager::kMoneyKeySetting, test::kDevMoneyKey);
+    settings.Set(MainManager::kMoneyKeySetting, test::kDevMoneyKey);
     settings.Set(ads::kAdsAppKeySetting, "0123abcde");
     AppSettings::SetCurrent(settings);
-    core::RegisterHubScenes(engine.scenes());
+    RegisterHubScenes(engine.scenes());
     games::placeholder::RegisterMissionScenes(engine.scenes());
     engine.scenes().LoadNow(0);
     Frames(3);
@@ -58,30 +59,30 @@ TEST_F(MissionRoadTest, WinCollectAndLevelUpLeadToTheNextMission) {
   EXPECT_EQ(TextOf("WinGameProgress"), "You scored 3/3 points");
   Tap("LoadNextMission");
   Seconds(1.5f);
-  EXPECT_EQ(core::MainManager::Tickets(), 0);  // still flying
+  EXPECT_EQ(MainManager::Tickets(), 0);  // still flying
   Seconds(3);
-  EXPECT_EQ(core::MainManager::Tickets(), 20);
+  EXPECT_EQ(MainManager::Tickets(), 20);
   EXPECT_EQ(TextOf("StartGameTask"), "Score 5 points!");
 
   PlayMission(5);
   Tap("LoadNextMission");
   Seconds(4.5f);
-  EXPECT_EQ(core::MainManager::Tickets(), 50);
+  EXPECT_EQ(MainManager::Tickets(), 50);
 
   // Missions 1 to 3 add 5 + 10 + 15 stars: the third collect reaches level 2.
   PlayMission(8);
   Tap("LoadNextMission");
   Seconds(4.5f);
-  EXPECT_EQ(core::MainManager::Tickets(), 90);
+  EXPECT_EQ(MainManager::Tickets(), 90);
   EXPECT_EQ(TextOf("LevelUpText"), "Congratulations! You reached level 2");
   EXPECT_EQ(TextOf("LevelUpReward"), "22");
   Tap("ClaimLevelUp");
   Seconds(4.5f);
-  EXPECT_EQ(core::MainManager::Tickets(), 112);
+  EXPECT_EQ(MainManager::Tickets(), 112);
   EXPECT_EQ(TextOf("StartGameTask"), "Score 12 points!");
   EXPECT_EQ(TextOf("StartGameRewardName"), "Mission 4 Reward");
   EXPECT_EQ(TextOf("StartGameReward"), "55");  // 50 x 1.1
-  EXPECT_EQ(core::GamesManager::Score, 0);
+  EXPECT_EQ(GamesManager::Score, 0);
 
   Tap("TopUiCloseBut");
   Frames(3);
@@ -104,7 +105,7 @@ TEST_F(MissionRoadTest, WatchingTheDoubleTicketsVideoDoublesThePayment) {
   EXPECT_EQ(FindObject("winDoubleTickets"), nullptr);
   Tap("LoadNextMission");
   Seconds(4.5f);
-  EXPECT_EQ(core::MainManager::Tickets(), 40);
+  EXPECT_EQ(MainManager::Tickets(), 40);
 }
 
 TEST_F(MissionRoadTest, LosingKeepsTheMissionAndRetryShowsTheStartScreen) {
