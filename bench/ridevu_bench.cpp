@@ -76,6 +76,12 @@ class Player {
   }
 
   bool fell() const { return !ball_ || ball_->fellOff(); }
+  // How far along the path the ball is (x and z grow as it goes): the same in every run.
+  float along() const {
+    if (!ball_) return 0;
+    const Vec3 at = ball_->transform().position();
+    return at.x + at.z;
+  }
   int frame() const { return frame_; }
 
  private:
@@ -111,6 +117,7 @@ void BM_RidEvuFrameDuringPlay(benchmark::State& state) {
   }
   state.counters["games"] = float(games);
   state.counters["falls"] = float(falls);
+  state.counters["along"] = player.along();
 }
 // A fixed stretch of play (50 s): what a frame does depends on how far play got, so a count of
 // frames chosen by speed would measure a faster build over another stretch.

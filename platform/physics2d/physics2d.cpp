@@ -217,10 +217,14 @@ void Physics2D::Deliver(const std::vector<Ledger::Event>& events) {
   messages.reserve(events.size() * 2);
   // `sign` turns a direction from a to b into one towards `self`.
   auto side = [&](const Ledger::Event& e, Collider2D& self, Collider2D& other, float sign) {
-    Message m{&self, &other, nullptr, e.begin, e.trigger, {}};
     Rigidbody2D* ownBody = self.NearestBody();
-    if (ownBody && &ownBody->gameObject() != &self.gameObject())
-      m.bodyObject = &ownBody->gameObject();
+    GameObject* bodyObject = ownBody && &ownBody->gameObject() != &self.gameObject()
+                                 ? &ownBody->gameObject()
+                                 : nullptr;
+    if (!HasPhysicsListeners(self.gameObject()) &&
+        !(bodyObject && HasPhysicsListeners(*bodyObject)))
+      return;  // no behaviour to hear it
+    Message m{&self, &other, bodyObject, e.begin, e.trigger, {}};
     if (!e.trigger) {
       Collision2D& c = m.collision;
       c.collider = &other;

@@ -3,6 +3,7 @@
 // enabled or not (a disabled behaviour still keeps track of what touches it), unless the object
 // is inactive or the behaviour is being destroyed. The list is taken first and each entry checked
 // again right before its call, because an earlier callback may deactivate or destroy things.
+// A contact whose objects have no behaviour when the step's messages are made gets no message.
 #include <vector>
 
 #include "platform/object/behaviour.h"
@@ -10,11 +11,18 @@
 
 namespace platform {
 
+// Whether any behaviour on the object could hear a callback.
+inline bool HasPhysicsListeners(const GameObject& object) {
+  for (auto& c : object.components())
+    if (c->asBehaviour()) return true;
+  return false;
+}
+
 template <class Fn>
 void ForEachPhysicsListener(GameObject& object, Fn&& fn) {
   std::vector<Ref<Behaviour>> listeners;
   for (auto& c : object.components())
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) listeners.emplace_back(b);
+    if (Behaviour* b = c->asBehaviour()) listeners.emplace_back(b);
   for (auto& ref : listeners) {
     Behaviour* b = ref.get();
     if (!b || b->destroying() || !b->gameObject().activeInHierarchy()) continue;

@@ -122,6 +122,7 @@ void Collider3D::Build(Mode mode, Rigidbody* rb, int group, Vec3 scale) {
   ownRotation_ = {};
   object_->setWorldTransform(ToBt(ownPosition_, ownRotation_));
   physics_.world_->addCollisionObject(object_.get(), group, MaskOf(group));
+  boundsStale_ = true;
 }
 
 void Collider3D::MoveOwnObject(const ShapePose& pose) {
@@ -130,6 +131,7 @@ void Collider3D::MoveOwnObject(const ShapePose& pose) {
   ownRotation_ = pose.rotation;
   object_->setWorldTransform(ToBt(pose.center, pose.rotation));
   physics_.world_->updateSingleAabb(object_.get());
+  boundsStale_ = false;
   if (!isTrigger_) physics_.WakeAround(*object_);
 }
 

@@ -92,6 +92,7 @@ class Collider3D : public Component {
   Quat childRotation_;
   std::unique_ptr<btCollisionShape> shape_;
   std::unique_ptr<btCollisionObject> object_;  // when an object of its own
+  bool boundsStale_ = false;  // its object was added with bare bounds, which the step pads
   Vec3 ownPosition_;
   Quat ownRotation_;
   uint64_t placedAt_ = 0;  // the transforms' change stamp when the placement was last checked

@@ -41,6 +41,50 @@ struct PairFilter : btOverlapFilterCallback {
   }
 };
 
+// The dispatcher's default distance at which a shape's contacts are kept: the reach of its
+// bounding sphere times the world's threshold. Worked out directly for boxes and spheres (the
+// engine computes their bounds for it).
+btScalar BreakingDistance(const btCollisionShape& shape) {
+  switch (shape.getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE:
+      return static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin().length() *
+             gContactBreakingThreshold;
+    case SPHERE_SHAPE_PROXYTYPE:
+      return static_cast<const btSphereShape&>(shape).getRadius() * btSqrt(btScalar(3)) *
+             gContactBreakingThreshold;
+    default:
+      return shape.getContactBreakingThreshold(gContactBreakingThreshold);
+  }
+}
+
+// Whether a pair with a trigger in it lies too far apart for the engine to keep a contact (the
+// engine's bounds hold the shapes, so the gap between them is at most the shapes' distance).
+bool TriggerPairApart(const btBroadphasePair& pair) {
+  const btBroadphaseProxy& p0 = *pair.m_pProxy0;
+  const btBroadphaseProxy& p1 = *pair.m_pProxy1;
+  btScalar gap = 0;
+  for (int i = 0; i < 3; ++i)
+    gap = std::max({gap, p0.m_aabbMin[i] - p1.m_aabbMax[i], p1.m_aabbMin[i] - p0.m_aabbMax[i]});
+  if (gap <= 0) return false;
+  auto* a = static_cast<const btCollisionObject*>(p0.m_clientObject);
+  auto* b = static_cast<const btCollisionObject*>(p1.m_clientObject);
+  if (a->hasContactResponse() && b->hasContactResponse()) return false;
+  // The smaller of the two is kept, as the dispatcher does; a hundredth to spare for rounding.
+  const btScalar keep =
+      std::min(BreakingDistance(*a->getCollisionShape()), BreakingDistance(*b->getCollisionShape()));
+  return gap > keep * btScalar(1.01);
+}
+
+// The engine tests every pair the broadphase holds, and a trigger's bounds overlap those of its
+// neighbours (a path of tiles). A trigger pair it has not yet looked at and that lies apart
+// cannot touch: it is left until it comes near. Pairs the engine has looked at go to it as ever,
+// so it keeps and ends their contacts as before, and what touches is the same.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                  const btDispatcherInfo& info) {
+  if (!pair.m_algorithm && TriggerPairApart(pair)) return;
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 struct WakeCallback : btBroadphaseAabbCallback {
   bool process(const btBroadphaseProxy* proxy) override {
     auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
@@ -50,16 +94,39 @@ struct WakeCallback : btBroadphaseAabbCallback {
 };
 }  // namespace
 
+// Before each step the engine works out the bounds of every object; most of ours have not moved
+// since it last did (a path of tiles), so only those that may have are brought up to date, in
+// the engine's order: dynamic bodies (their bounds reach to where they are heading), and the
+// bodies and colliders added or moved by hand since.
+class Physics3D::World : public btDiscreteDynamicsWorld {
+ public:
+  World(btCollisionDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+        btSequentialImpulseConstraintSolver* solver, btCollisionConfiguration* config)
+      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config) {}
+
+  void updateAabbs() override {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btCollisionObject* o = m_collisionObjects[i];
+      bool& stale = o->getUserIndex2() == kBodyLink
+                        ? static_cast<Rigidbody*>(o->getUserPointer())->boundsStale_
+                        : static_cast<Collider3D*>(o->getUserPointer())->boundsStale_;
+      if (stale || !o->isStaticOrKinematicObject()) updateSingleAabb(o);
+      stale = false;
+    }
+  }
+};
+
 Physics3D::Physics3D()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<PairFilter>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                       solver_.get(), config_.get())) {
+      world_(std::make_unique<World>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                     config_.get())) {
   world_->setGravity(btVector3(kDefaultGravity.x, kDefaultGravity.y, kDefaultGravity.z));
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+  dispatcher_->setNearCallback(NearCallback);
 }
 
 Physics3D::~Physics3D() {
@@ -91,8 +158,11 @@ void Physics3D::FixedStep(float dt) {
     rb->velocityBeforeStep_ = rb->velocity();
   }
   world_->stepSimulation(dt, 0);  // exactly one step of dt
-  for (Rigidbody* rb : bodies_)
-    if (rb->body_) rb->EndStep();
+  for (Rigidbody* rb : bodies_) {
+    if (!rb->body_) continue;
+    rb->boundsStale_ = rb->inWorld_ && !rb->kinematic_;  // the step moved it after its bounds
+    rb->EndStep();
+  }
   Deliver(ledger_.Update(CollectTouches()));
 }
 
@@ -139,10 +209,14 @@ void Physics3D::Deliver(const std::vector<Ledger::Event>& events) {
   };
   std::vector<Message> messages;
   auto side = [&](const Ledger::Event& e, Collider3D& self, Collider3D& other, bool isA) {
-    Message m{&self, &other, nullptr, e.begin, e.trigger, {}};
     Rigidbody* ownBody = self.attachedRigidbody();
-    if (ownBody && &ownBody->gameObject() != &self.gameObject())
-      m.bodyObject = &ownBody->gameObject();
+    GameObject* bodyObject = ownBody && &ownBody->gameObject() != &self.gameObject()
+                                 ? &ownBody->gameObject()
+                                 : nullptr;
+    if (!HasPhysicsListeners(self.gameObject()) &&
+        !(bodyObject && HasPhysicsListeners(*bodyObject)))
+      return;  // no behaviour to hear it
+    Message m{&self, &other, bodyObject, e.begin, e.trigger, {}};
     if (!e.trigger) {
       Collision3D& c = m.collision;
       c.collider = &other;
@@ -189,6 +263,16 @@ void Physics3D::WakeAround(btCollisionObject& object) {
 
 // --- queries ---------------------------------------------------------------------------
 
+void Physics3D::UpdateStaleBounds() {
+  // Colliders with objects of their own update theirs as they move (one just made has bounds
+  // without the contact margin, which hold its shape all the same: the step adds the margin);
+  // every other bound is as the world would work it out now.
+  for (Rigidbody* rb : bodies_) {
+    if (rb->boundsStale_ && rb->inWorld_) world_->updateSingleAabb(rb->body_.get());
+    rb->boundsStale_ = false;
+  }
+}
+
 namespace {
 struct RayQuery : btCollisionWorld::RayResultCallback {
   using Lookup = Collider3D* (*)(const btCollisionObject*, int);
@@ -227,7 +311,7 @@ RaycastHit Physics3D::Raycast(Vec3 origin, Vec3 direction, float maxDistance, in
 std::vector<RaycastHit> Physics3D::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
                                               int layerMask) {
   SyncTransforms();
-  world_->updateAabbs();  // moved objects are found where they are now
+  UpdateStaleBounds();  // moved objects are found where they are now
   Vec3 dir = direction.Normalized();
   float length = std::min(maxDistance, kMaxRayDistance);
   if (dir == Vec3{} || !(length > 0)) return {};

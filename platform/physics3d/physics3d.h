@@ -79,6 +79,7 @@ class Physics3D : public EngineSystem {
  private:
   friend class Rigidbody;
   friend class Collider3D;
+  class World;
   // A contact point of a pair: the closest points on a and on b, the normal from a towards b.
   struct ContactSample {
     Vec3 onA, onB;
@@ -92,6 +93,8 @@ class Physics3D : public EngineSystem {
   using Ledger = ContactLedger<Collider3D, ContactSample>;
 
   void SyncTransforms();
+  // Before a query: the engine's bounds of the bodies that moved since it last worked them out.
+  void UpdateStaleBounds();
   std::vector<Ledger::Touch> CollectTouches() const;
   void Deliver(const std::vector<Ledger::Event>& events);
   // Wakes sleeping bodies near a static object that code moved or made.

@@ -58,6 +58,7 @@ void Rigidbody::AddToWorld() {
   // A body without solid colliders meets nothing; its triggers are objects of their own.
   physics_.world_->addRigidBody(body_.get(), group, colliders_.empty() ? 0 : MaskOf(group));
   inWorld_ = true;
+  boundsStale_ = true;  // added with bare bounds, which the step pads
   ApplyGravity();  // adding a body gives it the world's gravity
 }
 
@@ -173,6 +174,7 @@ void Rigidbody::WritePose(Vec3 p, Quat q) {
   b->setWorldTransform(BodyPose(p, q));
   b->setInterpolationWorldTransform(b->getWorldTransform());
   b->activate(true);
+  boundsStale_ = true;
   transform().SetPosition(p);
   transform().SetRotation(q);
   RememberTransform();
@@ -216,6 +218,7 @@ void Rigidbody::SyncFromTransform() {
   b->setWorldTransform(BodyPose(p, q));
   b->setInterpolationWorldTransform(b->getWorldTransform());
   b->activate(true);
+  boundsStale_ = true;
 }
 
 void Rigidbody::RememberTransform() const {

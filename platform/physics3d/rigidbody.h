@@ -127,6 +127,10 @@ class Rigidbody : public Component {
   Vec3 shapeOffset_;
   Quat shapeRotation_;
   bool inWorld_ = false;
+  // The engine's bounds of the body may lag its pose: added or moved by hand since they were
+  // worked out, or moved by the last step (which works out the bounds before it moves the
+  // bodies). Steps and queries bring only these up to date, and every dynamic body's at a step.
+  bool boundsStale_ = false;
 
   float mass_ = 1;
   float drag_ = 0;

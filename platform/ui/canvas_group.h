@@ -6,7 +6,7 @@
 
 namespace platform {
 
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
  public:
   ~CanvasGroup() override {
     if (counted_) --gameObject().canvasGroups_;

@@ -1,6 +1,7 @@
 #include "platform/ui/ui_walk.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/object/game_object.h"
 #include "platform/ui/canvas.h"
@@ -10,6 +11,16 @@
 
 namespace platform {
 namespace {
+
+// The canvas group of an object that has one. CanvasGroup is final, so each component's exact type
+// tells it: the widgets ask for every control in every frame, and a cast per component cost a
+// busy game screen a fifth of its frame.
+const CanvasGroup* GroupOn(const GameObject& o) {
+  if (!o.canvasGroupCount()) return nullptr;
+  for (auto& c : o.components())
+    if (typeid(*c) == typeid(CanvasGroup)) return static_cast<const CanvasGroup*>(c.get());
+  return nullptr;
+}
 
 ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
   float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -22,7 +33,7 @@ void Walk(GameObject& o, UiState state, bool isRoot,
   if (!o.activeSelf()) return;
   if (!isRoot)
     if (auto* c = o.GetComponent<Canvas>(); c && !c->enabled()) return;
-  if (auto* g = o.canvasGroupCount() ? o.GetComponent<CanvasGroup>() : nullptr) {
+  if (const CanvasGroup* g = GroupOn(o)) {
     if (g->ignoreParentGroups) state.alpha = 1, state.interactable = state.blocksRaycasts = true;
     state.alpha *= g->alpha();
     state.interactable = state.interactable && g->interactable;
@@ -59,8 +70,7 @@ ScreenRect ScreenBounds(const GameObject& object) {
 
 bool GroupsAllowInteraction(const GameObject& object) {
   for (const GameObject* o = &object; o; o = o->parent()) {
-    if (!o->canvasGroupCount()) continue;
-    auto* g = o->GetComponent<CanvasGroup>();
+    const CanvasGroup* g = GroupOn(*o);
     if (!g) continue;
     if (!g->interactable) return false;
     if (g->ignoreParentGroups) return true;

@@ -1,16 +1,54 @@
 #include "games/templates/daruzivozoz/obstacle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "games/templates/daruzivozoz/player.h"
 #include "platform/object/game_object.h"
+#include "platform/physics2d/box_collider2d.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/find.h"
 #include "platform/scene/time.h"
 #include "platform/util/random.h"
 
 using namespace platform;
 
 namespace games::daruzivozoz {
+namespace {
+// Beyond its segments' reach: the ball's radius and the farthest the physics world lets a body
+// travel in one step (2 units), with room to spare.
+constexpr float kBallReachPerStep = 3;
+}  // namespace
+
+void Obstacle::Awake() {
+  _player = FindObjectOfType<Player>();
+  _body = GetComponent<Rigidbody2D>();
+}
+
+void Obstacle::SimulateNearBall() {
+  Rigidbody2D* body = _body.get();
+  Player* player = _player.get();
+  if (!body || !player) return;
+  if (_segmentReach < 0) _segmentReach = SegmentReach();
+  const float apart = std::fabs(player->GetPosition().y - transform().position().y);
+  const bool near = apart <= _segmentReach + kBallReachPerStep;
+  if (body->simulated() != near) body->SetSimulated(near);
+}
+
+float Obstacle::SegmentReach() const {
+  const bool turns = _rotateSpeed != 0;
+  float reach = 0;
+  for (size_t c = 0; c < gameObject().childCount(); ++c) {
+    const GameObject& child = gameObject().Child(c);
+    const auto* box = child.GetComponent<BoxCollider2D>();
+    if (!box) continue;
+    const Vec3 at = child.transform().localPosition();
+    const float corner = box->size().Length() / 2;
+    reach = std::max(reach, (turns ? Vec2{at.x, at.y}.Length() : std::fabs(at.y)) + corner);
+  }
+  return reach;
+}
 
 void Obstacle::SetColor() {
   if (_data) {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "daruzivozoz_fixture.h"
+#include "games/templates/daruzivozoz/obstacle.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace {
@@ -39,6 +40,32 @@ TEST_F(DaruzIvozozTest, TheBallPassesItsOwnColourAndDiesOnAnother) {
   Die();
   EXPECT_TRUE(player().isGameOver());
   EXPECT_FALSE(player().gameObject().activeSelf());
+}
+
+// Obstacles out of the ball's reach take no part in the physics world; the ball put right onto
+// a segment of one kills itself there at the next step all the same.
+TEST_F(DaruzIvozozTest, AFarObstacleIsLeftOutOfThePhysicsWorldUntilTheBallComesNear) {
+  OpenAndPlay();
+  player().Jump();
+  Frames(1);
+  games::daruzivozoz::Obstacle* top = nullptr;
+  for (auto* o : FindObjectsOfType<games::daruzivozoz::Obstacle>())
+    if (!top || o->transform().position().y > top->transform().position().y) top = o;
+  ASSERT_NE(top, nullptr);
+  auto& body = *top->GetComponent<Rigidbody2D>();
+  EXPECT_FALSE(body.simulated());
+
+  GameObject* segment = nullptr;
+  for (size_t c = 0; c < top->gameObject().childCount() && !segment; ++c) {
+    GameObject& child = top->gameObject().Child(c);
+    if (child.GetComponent<BoxCollider2D>() && !child.CompareTag(player().colorTag()))
+      segment = &child;
+  }
+  ASSERT_NE(segment, nullptr);
+  player().transform().SetPosition(segment->transform().position());
+  Frames(2);
+  EXPECT_TRUE(body.simulated());
+  EXPECT_TRUE(player().isGameOver());
 }
 
 TEST_F(DaruzIvozozTest, AStarAndAChangerInOneFrameBothCountAndNeitherKills) {
