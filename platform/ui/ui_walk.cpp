@@ -17,8 +17,10 @@ namespace {
 // busy game screen a fifth of its frame.
 const CanvasGroup* GroupOn(const GameObject& o) {
   if (!o.canvasGroupCount()) return nullptr;
-  for (auto& c : o.components())
-    if (typeid(*c) == typeid(CanvasGroup)) return static_cast<const CanvasGroup*>(c.get());
+  for (auto& c : o.components()) {
+    const Component& component = *c;
+    if (typeid(component) == typeid(CanvasGroup)) return static_cast<const CanvasGroup*>(&component);
+  }
   return nullptr;
 }
 
