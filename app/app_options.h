@@ -32,6 +32,10 @@ struct AppOptions {
   bool physicsDebug = false;  // --physics-debug: collider outlines over every scene
   bool standIns =
       false;             // --stand-ins: the mission games' scenes are their point-per-tap stand-ins
+  // The economy simulator: the settings stay in the store the caller bound (each player's, kept
+  // in memory from one of their starts to the next) instead of the data folder's file, which
+  // would be thrown away with the folder. Not an option of the app.
+  bool keepBoundStore = false;
   bool help = false;     // --help: print Usage() and exit
   bool version = false;  // --version: print the version and exit
 };

@@ -51,7 +51,7 @@ Result<> PrepareRun(const AppOptions& options) {
   }
   if (options.seed) Random::InitState(int32_t(*options.seed));
 
-  Prefs::Open(files::DataDir() / SettingsStore::kFileName);
+  if (!options.keepBoundStore) Prefs::Open(files::DataDir() / SettingsStore::kFileName);
   return {};
 }
 

@@ -6,6 +6,7 @@
 #include "core/refillable_board.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
+#include "platform/scene/application.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/find.h"
 #include "platform/scene/time.h"
@@ -30,9 +31,11 @@ void TicketsReceivingAnim::PlayAnim(Text& TargetText, Vec3 TargetPos, bool isTic
   Sequence main = tweens.NewSequence(gameObject());
   main.OnComplete(std::move(OnCompleteFunc));
   // A layout with too few icons was reported when its scene was built; it flies nothing and
-  // completes at once so the reward is still paid.
+  // completes at once so the reward is still paid. In a run nobody watches only the last icon to
+  // leave (icon 0) flies, without its coin sound: its flight alone sets when the sequence completes.
+  const bool seen = !Application::Unwatched();
   if (Tickets.size() >= size_t(kFlyingIcons)) {
-    for (int k = 0; k < kFlyingIcons; ++k) {
+    for (int k = 0; k < (seen ? kFlyingIcons : 1); ++k) {
       Transform* icon = Tickets[k].get();
       if (!icon) continue;
       Sequence sub = tweens.NewSequence(icon->gameObject());
@@ -43,6 +46,7 @@ void TicketsReceivingAnim::PlayAnim(Text& TargetText, Vec3 TargetPos, bool isTic
           .SetEase(Ease::InCubic);
       float start = (kFlyingIcons - 1 - k) * kIconStep;
       main.Insert(start, sub);
+      if (!seen) continue;
       main.InsertCallback(start + kLandSeconds, [] {
         AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip("coin"), {}, 0.5f);
       });

@@ -322,6 +322,7 @@ void LottoUi::PickNumber(int CurNumber, GameObject& CurBut) {
 }
 
 void LottoUi::RandomPick() {
+  if (Board) Board->Build();  // a pick may come before the board was ever shown
   if (!ButtonsParent || ButtonsParent->childCount() == 0) return;
   int count = int(ButtonsParent->childCount());
   int n;

@@ -10,6 +10,7 @@
 
 #include "platform/math/color.h"
 #include "platform/object/behaviour.h"
+#include "platform/object/built_when_shown.h"
 #include "platform/object/game_object.h"
 #include "platform/object/rect_transform.h"
 #include "platform/render/picture.h"
@@ -64,8 +65,10 @@ class LottoUi : public platform::Behaviour {
   platform::Ref<platform::RectTransform> LottoUiRt;  // the panel, slid in and out
   platform::Ref<platform::GameObject> ChooseScreen, PickedScreen, ResultsScreen;
   platform::Ref<platform::Text> PickScreenDescription;
-  // The board: its children are the number buttons, each with its number in a first-child label.
+  // The board: its children are the number buttons, each with its number in a first-child label,
+  // built when the board is first shown (Board).
   platform::Ref<platform::GameObject> ButtonsParent;
+  platform::Ref<platform::BuiltWhenShown> Board;
   std::array<platform::Ref<platform::Image>, kSlots> PickedNumbersImgs;  // each holds a label
   NumberLook NotPickedNumberSprite, PickedNumberButSprite, PickedLuckyNumberButSprite;
   NumberLook PickedNumberSprite, PickedLuckyNumberSprite;

@@ -2,6 +2,7 @@
 #include "rewards/lotto_ui_builder.h"
 
 #include "core/main_canvas.h"
+#include "platform/object/built_when_shown.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
@@ -90,22 +91,27 @@ void ChooseScreen(GameObject& panel, LottoUi& lotto) {
   Label(screen, "LuckyCaption", At({0.5f, 1}, {400, -kSlotsTop - 160}, {200, 40}), "LUCKY", 30,
         palette::Action, true);
 
+  // The sixty numbers are built when the board is first shown: most visits of the hub never
+  // open the lotto, and fewer still while its numbers are to be picked.
   auto& board = Node(screen, "ButtonsParent", Fill());
   lotto.ButtonsParent = board;
-  Ref<LottoUi> target(lotto);
-  for (int n = 0; n < LottoUi::kBoardSize; ++n) {
-    float x = (float(n % kBoardColumns) - (kBoardColumns - 1) / 2.0f) * kCell;
-    float top = kBoardTop + kNumberSize / 2 + float(n / kBoardColumns) * kCell;
-    auto& button = TextButton(board, "PickNumberBut(" + std::to_string(n) + ")",
-                              At({0.5f, 1}, {x, -top}, {kNumberSize, kNumberSize}),
-                              std::to_string(n), BoardFree().color, 42);
-    button.GetComponent<Image>()->sprite = BoardFree().sprite;
-    Ref<GameObject> pressed(button.gameObject());
-    button.onClick.Add([target, pressed] {
-      PlayClick();
-      if (target && pressed) target->PickNumberBut(*pressed);
-    });
-  }
+  lotto.Board = board.AddComponent<BuiltWhenShown>();
+  lotto.Board->build = [target = Ref<LottoUi>(lotto)](GameObject& board) {
+    const NumberLook free = BoardFree();
+    for (int n = 0; n < LottoUi::kBoardSize; ++n) {
+      float x = (float(n % kBoardColumns) - (kBoardColumns - 1) / 2.0f) * kCell;
+      float top = kBoardTop + kNumberSize / 2 + float(n / kBoardColumns) * kCell;
+      auto& button = TextButton(board, "PickNumberBut(" + std::to_string(n) + ")",
+                                At({0.5f, 1}, {x, -top}, {kNumberSize, kNumberSize}),
+                                std::to_string(n), free.color, 42);
+      button.GetComponent<Image>()->sprite = free.sprite;
+      Ref<GameObject> pressed(button.gameObject());
+      button.onClick.Add([target, pressed] {
+        PlayClick();
+        if (target && pressed) target->PickNumberBut(*pressed);
+      });
+    }
+  };
 
   float prizesTop = kBoardTop + 6 * kCell + 30;
   Caption(screen, "PrizesTitle", prizesTop, "PRIZES", 36, palette::Gold);

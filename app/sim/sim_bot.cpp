@@ -105,9 +105,10 @@ class MissionStep : public Step {
   bool Act(SimBot& bot) override {
     if (!InMissionGame(bot) || competitions::TournamentsManager::inTournamentGame) return false;
     const bool won = bot.Active("WinUi");
-    if ((won || bot.Active("LoseUi")) && attempt_.ReadResult(bot)) return true;
+    const bool lost = !won && bot.Active("LoseUi");
+    if ((won || lost) && attempt_.ReadResult(bot)) return true;
     if (won) return OnWin(bot);
-    if (bot.Active("LoseUi")) {
+    if (lost) {
       ++bot.missionsPlayed;
       bot.Tap(MoreToPlay(bot) ? "ReloadLevel" : "BackToMenu");
       bot.WaitSeconds(kPayment / 2);

@@ -64,6 +64,7 @@ bool RunFrames(Engine& engine, SimBot& bot, DateTime clock, double limit, double
 Result<> PlayStart(const PlayerKind& kind, const std::filesystem::path& dataDir, DateTime clock,
                    uint64_t seed, Earnings& earned, double& appSeconds, int& cutOff) {
   ResetAppStatics();
+  Application::SetUnwatched(true);  // nothing is drawn, captured or heard
   app::AppOptions options;
   options.dataDir = dataDir.string();
   options.headless = true;
@@ -71,6 +72,7 @@ Result<> PlayStart(const PlayerKind& kind, const std::filesystem::path& dataDir,
   options.clock = clock.ToIsoString();
   options.seed = seed;
   options.standIns = true;
+  options.keepBoundStore = true;  // the player's settings, bound by RunPlayer
   if (auto prepared = app::PrepareRun(options); !prepared) return prepared;
   Clock::Set(clock);
   Engine engine;
@@ -123,6 +125,9 @@ Result<PlayerRecord> RunPlayer(const RunSettings& settings, int player,
   const PlayerKind& kind = settings.KindOf(player);
   const DateTime firstDay = *DateTime::ParseIso(kFirstDay);
   record.player = player;
+  // The player's settings live in memory from one start to the next, as the store's own copy of
+  // its file does: the file would only be written for a folder the run throws away.
+  Prefs::UseMemoryStore();
   for (int d = 0; d < settings.days; ++d) {
     PlayerDay day;
     for (int s = 0; s < kind.startsPerDay; ++s) {
@@ -145,7 +150,6 @@ Result<PlayerRecord> RunPlayer(const RunSettings& settings, int player,
     if (StopRequested()) return Fail("interrupted");
   }
   record.level = rewards::LevelUpWindow::CurrentLevel();
-  Prefs::UseMemoryStore();  // lets go of the folder
   return record;
 }
 
@@ -191,7 +195,7 @@ Result<SimRun> RunSimulation(const RunSettings& settings, const std::filesystem:
     if (!settings.shard.Has(p)) continue;
     const auto dataDir = std::filesystem::path(scratch) / ("player-" + std::to_string(p));
     auto record = RunPlayer(settings, p, dataDir, progress);
-    Prefs::UseMemoryStore();
+    Prefs::UseMemoryStore();  // the player's settings go with their folder
     std::filesystem::remove_all(dataDir, ec);
     if (!record) {
       std::filesystem::remove_all(scratch, ec);

@@ -1,7 +1,8 @@
 #pragma once
 // Runs simulated players on the hub's own code, headless, day by day, and records what each
-// one earned, watched and withdrew. Every player has a data folder of their own, so the state a
-// start leaves is what the next start finds, as on a phone; a player's figures depend only on
+// one earned, watched and withdrew. Every player has a data folder and settings of their own
+// (the settings kept in memory: the folder is thrown away at the end), so the state a start
+// leaves is what the next start finds, as on a phone; a player's figures depend only on
 // the seed and the player's number, so any share of the players can run anywhere.
 #include <cstdint>
 #include <filesystem>
@@ -70,8 +71,9 @@ struct SimRun {
   std::vector<PlayerRecord> players;
 };
 
-// One app start of a player of `kind` whose data folder is `dataDir`, at `clock`: the hub's own
-// start-up, then the bot until it is done (else `cutOff` counts one more). What the start earned
+// One app start of a player of `kind` whose data folder is `dataDir`, at `clock`, on the settings
+// bound to Prefs (the player's, left there by their last start): the hub's own start-up, then
+// the bot until it is done (else `cutOff` counts one more). What the start earned
 // and withdrew is added to `earned`; a failure saying why when the app cannot start.
 platform::Result<> PlayStart(const PlayerKind& kind, const std::filesystem::path& dataDir,
                              platform::DateTime clock, uint64_t seed, Earnings& earned,

@@ -1,6 +1,7 @@
 #pragma once
-// Runs the built hub as a child process (its output dropped) and measures what it took: the
-// start-up, idle and cold-start benchmarks meet the app as a user starts it.
+// Runs the built hub (or another of the built programs) as a child process (its output dropped)
+// and measures what it took: the start-up, idle, cold-start and simulator benchmarks meet the
+// programs as a user starts them.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -20,8 +21,8 @@ struct HubRun {
   long peakKb = 0;
 };
 
-inline HubRun SpawnHub(const std::vector<std::string>& args) {
-  std::vector<std::string> all{std::string(HUB_BINARY_DIR) + "/app/hub"};
+inline HubRun SpawnHub(const std::vector<std::string>& args, const std::string& program = "hub") {
+  std::vector<std::string> all{std::string(HUB_BINARY_DIR) + "/app/" + program};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : all) argv.push_back(a.data());

@@ -15,7 +15,6 @@
 #include "platform/object/template.h"
 #include "platform/scene/application.h"
 #include "platform/scene/engine.h"
-#include "platform/scene/find.h"
 #include "platform/scene/time.h"
 #include "platform/store/prefs.h"
 #include "platform/tween/easing.h"
@@ -63,6 +62,16 @@ bool Press(const Ref<Button>& button) {
 }
 // The template games' menus sort at 1; the session's cards go over them.
 constexpr int kOverGameOrder = 10;
+// The root canvases under `o` (hidden ones too), depth first: below a canvas there is none.
+void CollectRootCanvases(GameObject& o, std::vector<Canvas*>& out) {
+  std::vector<Canvas*> own = o.GetComponents<Canvas>();
+  if (!own.empty()) {
+    out.insert(out.end(), own.begin(), own.end());
+    return;
+  }
+  for (auto& child : o.children()) CollectRootCanvases(*child, out);
+}
+
 }  // namespace
 
 void InGameUi::Awake() { instance = this; }
@@ -195,9 +204,12 @@ void InGameUi::CoverGame(bool cover) {
     group.interactable = !cover;
     group.blocksRaycasts = !cover;
   };
-  for (Canvas* canvas : FindObjectsOfType<Canvas>(true)) {
+  // Only the root canvases of this scene: the persistent scene's overlays stay as they are.
+  std::vector<Canvas*> canvases;
+  for (auto& root : gameObject().scene().rootObjects()) CollectRootCanvases(*root, canvases);
+  for (Canvas* canvas : canvases) {
+    if (canvas == own) continue;
     GameObject& o = canvas->gameObject();
-    if (canvas == own || !canvas->isRootCanvas() || &o.scene() != &gameObject().scene()) continue;
     auto* group = o.GetComponent<CanvasGroup>();
     block(group ? *group : o.AddComponent<CanvasGroup>());
   }

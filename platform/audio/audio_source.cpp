@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/object/game_object.h"
+#include "platform/scene/application.h"
 #include "platform/util/log.h"
 
 namespace platform {
@@ -56,7 +57,7 @@ void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale) {
 }
 
 void AudioSource::PlayClipAtPoint(const AudioClip* clip, Vec3 position, float volume) {
-  if (!clip) return;
+  if (!clip || Application::Unwatched()) return;  // a sound nobody hears needs no object
   auto& object = GameObject::Create("One shot audio");
   object.transform().SetPosition(position);
   auto& source = object.AddComponent<AudioSource>();

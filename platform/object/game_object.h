@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/object/component.h"
@@ -132,13 +133,36 @@ void DontDestroyOnLoad(GameObject& object);
 
 // --- templates -------------------------------------------------------------------------
 
+// `c` as a T, or nullptr: dynamic_cast, except that the kinds of component found not to be a T
+// are remembered. A failed dynamic_cast walks the whole type tree, and a search of a scene tests
+// every component of every object against one type (most of them are not).
+template <class T>
+T* ComponentAs(Component* c) {
+  if constexpr (std::is_base_of_v<T, Component>) {
+    return c;
+  } else {
+    constexpr int kKinds = 32;
+    struct NotA {
+      const std::type_info* kinds[kKinds];
+      int count = 0;
+    };
+    static thread_local NotA notA;
+    const std::type_info* kind = &typeid(*c);
+    for (int i = 0; i < notA.count; ++i)
+      if (notA.kinds[i] == kind) return nullptr;
+    T* t = dynamic_cast<T*>(c);
+    if (!t && notA.count < kKinds) notA.kinds[notA.count++] = kind;
+    return t;
+  }
+}
+
 // Only a kind of transform can be the transform: the searches for other kinds skip it.
 template <class T>
 T* GameObject::GetComponent() const {
   if constexpr (std::is_base_of_v<T, Transform> || std::is_base_of_v<Transform, T>)
     if (auto* t = dynamic_cast<T*>(transform_.get())) return t;
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (auto* t = ComponentAs<T>(c.get())) return t;
   return nullptr;
 }
 
@@ -148,7 +172,7 @@ std::vector<T*> GameObject::GetComponents() const {
   if constexpr (std::is_base_of_v<T, Transform> || std::is_base_of_v<Transform, T>)
     if (auto* t = dynamic_cast<T*>(transform_.get())) out.push_back(t);
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
   return out;
 }
 

@@ -27,9 +27,11 @@ void Lifecycle::Attached(Component& c) {
   b->lifecycleIndex_ = behaviours_.size();
   behaviours_.push_back(b);
   skips_.push_back(0);
+  NoteMayRun(b->lifecycleIndex_);
   for (size_t& count : mayRun_) ++count;
   b->unstartedIndex_ = unstarted_.size();
   unstarted_.push_back(b);
+  unstartedIdle_.push_back(0);
   startsDue_ = true;
   if (buildDepth_ > 0)
     pendingWake_.push_back(b);
@@ -121,43 +123,6 @@ bool Lifecycle::Runnable(const Behaviour* b) const {
   return b && !b->destroying_ && b->awoken_ && b->enabled_ && b->gameObject().activeInHierarchy();
 }
 
-// Only behaviours that have not started are looked at; those that cannot start yet (inactive,
-// disabled, not awake) stay in the list for a later frame.
-void Lifecycle::RunStarts() {
-  // Only an attach, an activation or an enabling can make a waiting behaviour ready to start.
-  if (!startsDue_) return;
-  startsDue_ = false;
-  const size_t n = unstarted_.size();
-  size_t kept = 0;
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = unstarted_[i];
-    if (!b || b->started_) continue;
-    if (!Runnable(b)) {
-      b->unstartedIndex_ = kept;
-      unstarted_[kept++] = b;
-      continue;
-    }
-    b->started_ = true;
-    MayRun(*b);
-    b->Start();  // may add behaviours: they land after `n`
-  }
-  unstarted_.erase(unstarted_.begin() + kept, unstarted_.begin() + n);
-  for (size_t i = kept; i < unstarted_.size(); ++i)
-    if (unstarted_[i]) unstarted_[i]->unstartedIndex_ = i;
-}
-
-void Lifecycle::NoteNoStep(Behaviour& b, uint8_t step) {
-  if (b.lifecycleIndex_ >= behaviours_.size() || behaviours_[b.lifecycleIndex_] != &b) return;
-  uint8_t& notes = skips_[b.lifecycleIndex_];
-  if (!(notes & step)) --mayRun_[StepSlot(step)];
-  notes |= step;
-}
-
-void Lifecycle::MayRun(Behaviour& b) {
-  if (b.lifecycleIndex_ < behaviours_.size() && behaviours_[b.lifecycleIndex_] == &b)
-    skips_[b.lifecycleIndex_] &= uint8_t(~kIdle);
-}
-
 namespace {
 // True when each of the eight notes from `notes` has a bit of `mask`.
 bool AllSkipped(const uint8_t* notes, uint8_t mask) {
@@ -171,27 +136,109 @@ bool AllSkipped(const uint8_t* notes, uint8_t mask) {
 }
 }  // namespace
 
-// A behaviour without its own version of the step, or found unable to run since the last change
-// that may let it run, is skipped before it is looked at: a hidden panel's widgets cost a byte.
-template <class Step>
-void Lifecycle::RunStep(uint8_t skip, Step step) {
-  if (mayRun_[StepSlot(skip)] == 0) return;  // nobody left with such a step (FixedUpdate, often)
-  const size_t n = behaviours_.size();
-  const uint8_t mask = skip | kIdle;
+// Only behaviours that have not started are looked at; those that cannot start yet (inactive,
+// disabled, not awake) stay in the list for a later frame, noted idle until they wake: a
+// screen's hidden widgets cost a bit each when something else starts. A started or deleted one
+// leaves a hole, closed once there are many.
+void Lifecycle::RunStarts() {
+  // Only an attach, an activation or an enabling can make a waiting behaviour ready to start.
+  if (!startsDue_) return;
+  startsDue_ = false;
+  const size_t n = unstarted_.size();
   for (size_t i = 0; i < n; ++i) {
-    // Eight notes at a time while all eight are skipped: a screen's thousand hidden widgets
-    // cost a hundred and twenty-five reads.
     if ((i & 7) == 0) {
-      while (i + 8 <= n && AllSkipped(&skips_[i], mask)) i += 8;
+      while (i + 8 <= n && AllSkipped(&unstartedIdle_[i], 1)) i += 8;
       if (i >= n) break;
     }
-    if (skips_[i] & mask) continue;
-    Behaviour* b = behaviours_[i];
+    if (unstartedIdle_[i]) continue;
+    Behaviour* b = unstarted_[i];
+    if (!Runnable(b)) {
+      unstartedIdle_[i] = 1;
+      continue;
+    }
+    LeaveUnstarted(*b);
+    b->started_ = true;
+    MayRun(*b);
+    b->Start();  // may add behaviours: they land after `n`
+  }
+  if (unstartedHoles_ * 8 >= unstarted_.size()) CompactUnstarted();
+}
+
+void Lifecycle::LeaveUnstarted(Behaviour& b) {
+  if (b.unstartedIndex_ >= unstarted_.size() || unstarted_[b.unstartedIndex_] != &b) return;
+  unstarted_[b.unstartedIndex_] = nullptr;
+  unstartedIdle_[b.unstartedIndex_] = 1;  // a hole is never looked at
+  ++unstartedHoles_;
+}
+
+void Lifecycle::CompactUnstarted() {
+  size_t kept = 0;
+  for (size_t i = 0; i < unstarted_.size(); ++i) {
+    Behaviour* b = unstarted_[i];
     if (!b) continue;
-    if (b->started_ && Runnable(b))
-      step(*b);
-    else
-      skips_[i] |= kIdle;
+    b->unstartedIndex_ = kept;
+    unstarted_[kept] = b;
+    unstartedIdle_[kept] = unstartedIdle_[i];
+    ++kept;
+  }
+  unstarted_.resize(kept);
+  unstartedIdle_.resize(kept);
+  unstartedHoles_ = 0;
+}
+
+void Lifecycle::NoteNoStep(Behaviour& b, uint8_t step) {
+  if (b.lifecycleIndex_ >= behaviours_.size() || behaviours_[b.lifecycleIndex_] != &b) return;
+  uint8_t& notes = skips_[b.lifecycleIndex_];
+  if (!(notes & step)) --mayRun_[StepSlot(step)];
+  notes |= step;
+}
+
+void Lifecycle::NoteMayRun(size_t index) {
+  const size_t group = index / kGroup;
+  if (group >= groupsSkipped_.size()) groupsSkipped_.resize(group + 1, 0);
+  groupsSkipped_[group] = 0;
+}
+
+void Lifecycle::MayRun(Behaviour& b) {
+  if (b.lifecycleIndex_ < behaviours_.size() && behaviours_[b.lifecycleIndex_] == &b) {
+    skips_[b.lifecycleIndex_] &= uint8_t(~kIdle);
+    NoteMayRun(b.lifecycleIndex_);
+  }
+  if (b.unstartedIndex_ < unstarted_.size() && unstarted_[b.unstartedIndex_] == &b)
+    unstartedIdle_[b.unstartedIndex_] = 0;
+}
+
+// A behaviour without its own version of the step, or found unable to run since the last change
+// that may let it run, is skipped before it is looked at: a hidden panel's widgets cost a byte,
+// and a group of them in which nothing can run since the last pass that found so, a bit.
+template <class Step>
+void Lifecycle::RunStep(uint8_t skip, Step step) {
+  const int slot = StepSlot(skip);
+  if (mayRun_[slot] == 0) return;  // nobody left with such a step (FixedUpdate, often)
+  const uint8_t groupBit = uint8_t(1u << slot);
+  const size_t n = behaviours_.size();
+  const uint8_t mask = skip | kIdle;
+  for (size_t first = 0; first < n; first += kGroup) {
+    if (groupsSkipped_[first / kGroup] & groupBit) continue;
+    const size_t end = std::min(n, first + kGroup);
+    bool ran = false;
+    for (size_t i = first; i < end; ++i) {
+      // Eight notes at a time while all eight are skipped.
+      if ((i & 7) == 0) {
+        while (i + 8 <= end && AllSkipped(&skips_[i], mask)) i += 8;
+        if (i >= end) break;
+      }
+      if (skips_[i] & mask) continue;
+      Behaviour* b = behaviours_[i];
+      if (!b) continue;
+      if (b->started_ && Runnable(b)) {
+        ran = true;  // its step may wake others: the group is looked at again next time
+        step(*b);
+      } else {
+        skips_[i] |= kIdle;
+      }
+    }
+    if (!ran) groupsSkipped_[first / kGroup] |= groupBit;
   }
 }
 
@@ -220,8 +267,7 @@ void Lifecycle::Retire(Behaviour& b) {
     skips_[b.lifecycleIndex_] = kSkipAll;
     ++holes_;
   }
-  if (b.unstartedIndex_ < unstarted_.size() && unstarted_[b.unstartedIndex_] == &b)
-    unstarted_[b.unstartedIndex_] = nullptr;
+  LeaveUnstarted(b);
 }
 
 // Children before their parent. By index and until nothing is new: an OnDestroy may add
@@ -295,6 +341,7 @@ void Lifecycle::CompactBehaviours() {
   }
   behaviours_.resize(kept);
   skips_.resize(kept);
+  groupsSkipped_.assign((kept + kGroup - 1) / kGroup, 0);
   holes_ = 0;
 }
 

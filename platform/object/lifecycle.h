@@ -68,7 +68,10 @@ class Lifecycle {
   void DeleteObjects(const std::vector<Ref<GameObject>>& objects);
   void DeleteComponent(Component& component);
   void CompactBehaviours();
+  void LeaveUnstarted(Behaviour& b);
+  void CompactUnstarted();
   void MayRun(Behaviour& b);
+  void NoteMayRun(size_t index);
   bool Runnable(const Behaviour* b) const;
   template <class Step>
   void RunStep(uint8_t skip, Step step);
@@ -79,6 +82,10 @@ class Lifecycle {
   // that few behaviours have, or in a scene of many hidden ones, reads these bytes, not every
   // behaviour (a large scene's are not in cache).
   std::vector<uint8_t> skips_;
+  // Per group of kGroup of behaviours_, a bit per step (StepSlot): a pass found every one of the
+  // group skipped, and none has been added or woken since.
+  static constexpr size_t kGroup = 64;
+  std::vector<uint8_t> groupsSkipped_;
   // Found not runnable (not started, disabled, inactive or being destroyed) by a pass; cleared
   // when it starts or wakes (every enabling and activation wakes it).
   static constexpr uint8_t kIdle = 0x80;
@@ -87,7 +94,11 @@ class Lifecycle {
   // nobody can take is not walked.
   size_t mayRun_[3] = {0, 0, 0};
   static int StepSlot(uint8_t step) { return step == 1 ? 0 : step == 2 ? 1 : 2; }
-  std::vector<Behaviour*> unstarted_;  // creation order; null where one was deleted
+  std::vector<Behaviour*> unstarted_;  // creation order; null where one started or was deleted
+  // Beside each of unstarted_: 1 for a hole, or for one found unable to start and not woken
+  // since (only a wake, on an activation or an enabling, can let it start).
+  std::vector<uint8_t> unstartedIdle_;
+  size_t unstartedHoles_ = 0;
   std::vector<Behaviour*> pendingWake_;
   std::vector<Ref<GameObject>> destroyedObjects_;
   std::vector<Ref<Component>> destroyedComponents_;

@@ -131,11 +131,17 @@ PictureRef Ring(int d, int thickness) {
 }
 
 PictureRef RoundedRect(int radius) {
-  return Cached("rrect" + std::to_string(radius), [&] {
-    float half = radius + 1.0f;
-    return SlicedSquare(radius, 0, "RoundedRect", Box({}, {half, half}, float(radius)),
-                        Color::White(), 1.0f);
-  });
+  // Asked for by every panel and button a scene builds: found by the radius alone, without a
+  // key to spell out and hash.
+  static std::unordered_map<int, PictureRef> byRadius;
+  PictureRef& known = byRadius[radius];
+  if (!known)
+    known = Cached("rrect" + std::to_string(radius), [&] {
+      float half = radius + 1.0f;
+      return SlicedSquare(radius, 0, "RoundedRect", Box({}, {half, half}, float(radius)),
+                          Color::White(), 1.0f);
+    });
+  return known;
 }
 
 PictureRef RoundedOutline(int radius, int thickness) {

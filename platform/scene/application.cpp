@@ -8,10 +8,12 @@ namespace {
 
 bool paused = false;
 bool focused = true;
+bool unwatched = false;
 
 const bool staticsRegistered = OnAppRestart([] {
   paused = false;
   focused = true;
+  unwatched = false;
 });
 
 }  // namespace
@@ -46,5 +48,8 @@ void SetFocused(bool value) {
 }
 
 bool InFront() { return focused && !paused; }
+
+void SetUnwatched(bool value) { unwatched = value; }
+bool Unwatched() { return unwatched; }
 
 }  // namespace platform::Application

@@ -23,5 +23,10 @@ void SetFocused(bool focused);
 // Whether the app is in front (not in the background and focused). While it is not, the frame
 // loop stands still: frames take no time, nothing is drawn, and it wakes ten times a second.
 bool InFront();
+// A run that nobody sees or hears (the economy simulator, which sets it at each start): what
+// only keeps the picture and the sound right (a button's tint, a scroll view's clamp, the icons
+// of a flying reward, a one-shot sound) may rest. Off again when the app restarts.
+void SetUnwatched(bool unwatched);
+bool Unwatched();
 
 }  // namespace platform::Application

@@ -1,5 +1,7 @@
 #include "platform/scene/find.h"
 
+#include <string_view>
+
 #include "platform/scene/engine.h"
 
 namespace platform {
@@ -10,15 +12,15 @@ void Visit(GameObject& o, const std::function<void(GameObject&)>& visit) {
 }
 
 // First active object named `name` in pre-order whose child path `rest` resolves to an active one.
-GameObject* FindActive(GameObject& o, const std::string& name, const std::string& rest) {
+GameObject* FindActive(GameObject& o, std::string_view name, std::string_view rest) {
   if (!o.activeInHierarchy()) return nullptr;
   if (o.name() == name) {
     if (rest.empty()) return &o;
-    GameObject* found = o.FindChild(rest);
+    GameObject* found = o.FindChild(std::string(rest));
     if (found && found->activeInHierarchy()) return found;
   }
-  for (size_t i = 0; i < o.childCount(); ++i)
-    if (GameObject* f = FindActive(o.Child(i), name, rest)) return f;
+  for (auto& child : o.children())
+    if (GameObject* f = FindActive(*child, name, rest)) return f;
   return nullptr;
 }
 }  // namespace
@@ -30,9 +32,10 @@ void ForEachObject(const std::function<void(GameObject&)>& visit) {
 }
 
 GameObject* FindObject(const std::string& nameOrPath) {
-  auto slash = nameOrPath.find('/');
-  std::string first = nameOrPath.substr(0, slash);
-  std::string rest = slash == std::string::npos ? "" : nameOrPath.substr(slash + 1);
+  const std::string_view path = nameOrPath;
+  const auto slash = path.find('/');
+  const std::string_view first = path.substr(0, slash);
+  const std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
   auto& scenes = Engine::Current().scenes();
   for (Scene* s : {&scenes.activeScene(), &scenes.persistentScene()})
     for (auto& root : s->rootObjects())

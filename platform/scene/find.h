@@ -18,13 +18,15 @@ GameObject* FindObject(const std::string& nameOrPath);
 GameObject* FindWithTag(const std::string& tag);
 std::vector<GameObject*> FindAllWithTag(const std::string& tag);
 
+// Every T on the loaded objects, depth first (active ones only unless includeInactive).
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> out;
-  ForEachObject([&](GameObject& o) {
-    if (!includeInactive && !o.activeInHierarchy()) return;
-    for (T* c : o.GetComponents<T>()) out.push_back(c);
-  });
+  auto& scenes = Engine::Current().scenes();
+  for (Scene* s : {&scenes.activeScene(), &scenes.persistentScene()})
+    for (size_t i = 0; i < s->rootObjects().size(); ++i)
+      for (T* c : s->rootObjects()[i]->template GetComponentsInChildren<T>(includeInactive))
+        out.push_back(c);
   return out;
 }
 

@@ -26,7 +26,7 @@ void AdMediation::Initialize(const std::string& appKey) {
     return;
   }
   initialized_ = true;
-  if (showOnScreen_ && !overlay_) overlay_ = AdOverlay::Ensure(*this);
+  if (showOnScreen_ && !overlay_) overlay_ = AdOverlay::Create(*this);
 }
 
 void AdMediation::StartLoad(Slot& slot) {

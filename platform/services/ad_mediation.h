@@ -109,7 +109,7 @@ class AdMediation : public EngineSystem {
   AdMediationSettings settings_;
   bool initialized_ = false;
   bool showOnScreen_ = true;
-  Ref<AdOverlay> overlay_;  // found or made once, not searched for at every scene's start
+  Ref<AdOverlay> overlay_;  // made once, at the first initialisation
   Slot interstitial_, rewarded_;
   float fillCarry_ = 0, showFailCarry_ = 0;
   bool bannerLoading_ = false, bannerShown_ = false;

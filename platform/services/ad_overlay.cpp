@@ -5,7 +5,6 @@
 
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
-#include "platform/scene/find.h"
 #include "platform/services/ad_mediation.h"
 #include "platform/ui/ui_factory.h"
 
@@ -17,8 +16,7 @@ constexpr int kOverlayOrder = 1000;
 constexpr Vec2 kBannerSize{960, AdOverlay::kBannerHeight};
 }  // namespace
 
-AdOverlay& AdOverlay::Ensure(AdMediation& ads) {
-  if (auto* existing = FindObjectOfType<AdOverlay>(true)) return *existing;
+AdOverlay& AdOverlay::Create(AdMediation& ads) {
   Canvas& canvas = ui::CreateCanvas("AdOverlay", kOverlayOrder);
   DontDestroyOnLoad(canvas.gameObject());
   auto& overlay = canvas.gameObject().AddComponent<AdOverlay>();

@@ -19,8 +19,9 @@ class AdOverlay : public Behaviour {
   // player must see or touch belongs under it.
   static constexpr float kBannerHeight = 150;
 
-  // Makes the overlay for `ads` (once per app; later calls return the same one).
-  static AdOverlay& Ensure(AdMediation& ads);
+  // Makes the overlay for `ads`, which keeps it for the app's run (one mediation, one overlay:
+  // nothing is searched for).
+  static AdOverlay& Create(AdMediation& ads);
 
  protected:
   void LateUpdate() override;

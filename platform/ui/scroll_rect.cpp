@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/object/game_object.h"
+#include "platform/scene/application.h"
 #include "platform/scene/time.h"
 
 namespace platform {
@@ -122,6 +123,9 @@ void ScrollRect::OnScroll(const PointerEventData& e) {
 }
 
 void ScrollRect::LateUpdate() {
+  // Keeping the content in view is only seen: in a run that is never drawn the pass leaves
+  // this scroll view out (nothing drags it there either).
+  if (Application::Unwatched()) return Behaviour::LateUpdate();
   float dt = Time::unscaledDeltaTime();
   if (!dragging_ && inertia && (velocity_.x != 0 || velocity_.y != 0) && dt > 0) {
     MoveBy(velocity_ * dt);

@@ -1,6 +1,7 @@
 #include "platform/ui/selectable.h"
 
 #include "platform/object/game_object.h"
+#include "platform/scene/application.h"
 #include "platform/ui/ui_walk.h"
 
 namespace platform {
@@ -22,6 +23,8 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::LateUpdate() {
+  // The tint is only seen: in a run that is never drawn the pass leaves this button out.
+  if (Application::Unwatched()) return Behaviour::LateUpdate();
   if (Graphic* g = targetGraphic.get())
     g->SetTint(!IsInteractable() ? colors.disabled : pressed_ ? colors.pressed : colors.normal);
 }

@@ -4,7 +4,6 @@
 #include "app/sim/simulator.h"
 #include "core/main_manager.h"
 #include "platform/store/prefs.h"
-#include "platform/store/settings_store.h"
 #include "platform/util/app_settings.h"
 #include "platform/util/clock.h"
 #include "platform/util/log.h"
@@ -25,10 +24,12 @@ class SimWithdrawTest : public test::HubTest {
     platform::log::SetQuiet(false);
     platform::Clock::UseSystem();
   }
-  // The balance in the player's folder before the start, and after it.
+  // The balance in the player's settings before the start (a start plays on the settings bound
+  // to Prefs, as the simulator leaves them from one of a player's starts to the next).
   void SetBalance(float balance) {
-    platform::SettingsStore store(dir / "player" / platform::SettingsStore::kFileName);
-    store.SetString(core::MainManager::kMoneyKey, *core::MainManager::MoneyTextOf(balance));
+    platform::Prefs::UseMemoryStore();
+    platform::Prefs::SetString(core::MainManager::kMoneyKey,
+                               *core::MainManager::MoneyTextOf(balance));
   }
   // One start of a daily player (no more withdrawn than the table below says).
   app::sim::Earnings Start() {

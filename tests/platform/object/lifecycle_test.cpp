@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/object/built_when_shown.h"
 #include "platform/object/template.h"
 #include "platform/scene/find.h"
 #include "support/engine_fixture.h"
@@ -289,6 +290,70 @@ TEST_F(LifecycleTest, ASkippedBehaviourRunsAgainFromThePassAfterItMayRun) {
   enabler.target = &recorder;  // enables it during the Update pass, after its turn
   Frames(1, 0.0f);
   EXPECT_EQ(calls, (std::vector<std::string>{"c.OnEnable", "c.LateUpdate"}));
+}
+
+// Hundreds of hidden behaviours: the passes skip them by the group of 64 and the starts by
+// their notes, yet one shown later wakes, starts and runs in the very next frame, in its place.
+TEST_F(LifecycleTest, AHiddenBehaviourAmongHundredsRunsFromTheFrameAfterItIsShown) {
+  auto& panel = GameObject::Create("panel");
+  std::vector<GameObject*> hidden;
+  for (int i = 0; i < 300; ++i) {
+    auto& o = GameObject::Create("h" + std::to_string(i), &panel);
+    o.SetActive(false);
+    o.AddComponent<Recorder>("h" + std::to_string(i));
+    hidden.push_back(&o);
+  }
+  GameObject::Create("shown").AddComponent<Recorder>("s");
+  Frames(3);
+  for (int shown : {200, 10}) {
+    calls.clear();
+    hidden[size_t(shown)]->SetActive(true);
+    Frames(1, 0.0f);  // no fixed step
+    const std::string h = "h" + std::to_string(shown);
+    EXPECT_EQ(calls, (std::vector<std::string>{h + ".Awake", h + ".OnEnable", h + ".Start",
+                                               h + ".Update", "s.Update", h + ".LateUpdate",
+                                               "s.LateUpdate"}))
+        << h;
+    hidden[size_t(shown)]->SetActive(false);
+    Frames(2);
+  }
+}
+
+// A panel's content is built at its first showing, once, and its behaviours wake then; code that
+// needs it while hidden builds it at once.
+TEST_F(LifecycleTest, ContentBuiltWhenShownWaitsForTheFirstShowingOrAnExplicitBuild) {
+  int builds = 0;
+  auto make = [&](const std::string& name) -> BuiltWhenShown& {
+    auto& panel = GameObject::Create(name);
+    panel.SetActive(false);
+    auto& content = panel.AddComponent<BuiltWhenShown>();
+    content.build = [&builds, name](GameObject& under) {
+      ++builds;
+      GameObject::Create(name + "-row", &under).AddComponent<Recorder>(name + "-row");
+    };
+    return content;
+  };
+  BuiltWhenShown& shown = make("a");
+  BuiltWhenShown& asked = make("b");
+  Frames(2);
+  EXPECT_EQ(builds, 0);
+  EXPECT_TRUE(calls.empty());
+
+  shown.gameObject().SetActive(true);
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a-row.Awake", "a-row.OnEnable"}));
+  shown.gameObject().SetActive(false);
+  shown.gameObject().SetActive(true);
+  EXPECT_EQ(builds, 1) << "built once";
+
+  calls.clear();
+  asked.Build();  // hidden: built, but asleep until shown
+  EXPECT_EQ(builds, 2);
+  EXPECT_NE(asked.gameObject().FindChild("b-row"), nullptr);
+  EXPECT_TRUE(calls.empty());
+  asked.gameObject().SetActive(true);
+  EXPECT_EQ(builds, 2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"b-row.Awake", "b-row.OnEnable"}));
 }
 
 }  // namespace
