@@ -55,8 +55,8 @@ EM_JS(void, StartFetch, (int id, int post, const char* url, const char* json, in
     _free(e);
   };
   fetch(UTF8ToString(url), options)
-    .then((response) => response.text().then((body) => answer(response.status, body, '')))
-    .catch((error) => answer(0, '', error.name === 'TimeoutError' ? 'no answer in time'
+    .then((response) => response.text().then((body) => answer(response.status, body, "")))
+    .catch((error) => answer(0, "", error.name === 'TimeoutError' ? 'no answer in time'
                                                                   : String(error.message || error)));
 });
 // clang-format on
