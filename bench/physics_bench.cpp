@@ -139,7 +139,8 @@ bool SameWorld(const std::vector<Rigidbody2D*>& bodies, const std::vector<b2Body
 }
 
 // The same pile stepped through the adapters and by Box2D directly, step for step in the same
-// run: "ratio" is adapter time over Box2D time (target: at most 1.05). The two take turns at
+// run, each reading back the poses of the bodies that moved (what a game draws): "ratio" is
+// adapter time over Box2D time (target: at most 1.05). The two take turns at
 // stepping first, so that neither always finds the caches the other left.
 void BM_Physics2DStepBesideBox2D(benchmark::State& state) {
   log::SetQuiet(true);
@@ -154,9 +155,15 @@ void BM_Physics2DStepBesideBox2D(benchmark::State& state) {
     for (auto* rb : bodies) rb->AddForce({0, 0});
     physics.FixedStep(kStep);
   };
+  // What a game reads back after a step to draw its bodies, as the adapters write the awake ones'
+  // poses into their transforms.
+  std::vector<b2Transform> drawn(direct.size());
   auto stepDirect = [&] {
     for (b2Body* b : direct) b->ApplyForceToCenter(b2Vec2(0, 0), true);
     world->Step(kStep, 8, 3);
+    for (size_t i = 0; i < direct.size(); ++i)
+      if (direct[i]->IsAwake()) drawn[i] = direct[i]->GetTransform();
+    benchmark::DoNotOptimize(drawn.data());
   };
   for (int i = 0; i < kWarmUpSteps; ++i) stepAdapter(), stepDirect();
   using Clock = std::chrono::steady_clock;

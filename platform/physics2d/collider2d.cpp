@@ -90,14 +90,12 @@ Rigidbody2D* Collider2D::NearestBody() {
   return nearestBody_.Get(physics_.bodiesMadeOrDeleted_, [this] { return attachedRigidbody(); });
 }
 
-void Collider2D::Refresh() {
+void Collider2D::Replace() {
   if (!enabled_ || destroying() || !gameObject().activeInHierarchy()) {
     DropFixtures();
     ReleaseOwnStatic();
     return;
   }
-  // The common case first: built on the body of its own object, with the same settings and scale.
-  if (UnchangedOnOwnBody()) return;
   // Nothing the shapes were placed from changed: no setting, no body, no transform from the
   // collider's object up to the root.
   if (built_ && version_ == placement_.version && !transform().ChangedSince(placedAt_) &&
@@ -136,17 +134,6 @@ Collider2D::Placement Collider2D::CurrentPlacement() {
   Vec2 local{std::cos(a) * d.x - std::sin(a) * d.y, std::sin(a) * d.x + std::cos(a) * d.y};
   p.frame = ShapeFrame2D(local, mathf::DeltaAngle(body.angle, self.angle), scale.xy());
   return p;
-}
-
-bool Collider2D::UnchangedOnOwnBody() const {
-  // The bodies were synced first: one being destroyed has let go of its colliders' shapes, so a
-  // built collider's body lives.
-  if (!built_ || !placement_.onOwnObject || version_ != placement_.version) return false;
-  // A root's scale is its own: no walk up the tree.
-  const GameObject& object = gameObject();
-  const Transform& t = object.transform();
-  Vec3 scale = object.parent() ? t.lossyScale() : t.localScale();
-  return scale.xy() == placement_.frame.scale();
 }
 
 bool Collider2D::UnchangedBelowBody() {

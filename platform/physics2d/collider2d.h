@@ -9,6 +9,7 @@
 #include "platform/math/quat.h"
 #include "platform/math/vec.h"
 #include "platform/object/component.h"
+#include "platform/object/transform.h"
 #include "platform/physics2d/kept_body.h"
 #include "platform/physics2d/shape_set2d.h"
 
@@ -61,13 +62,29 @@ class Collider2D : public Component {
     ShapeFrame2D frame;
     unsigned version = 0;
   };
-  // Before a step or query: build, rebuild, move or drop the engine shapes.
-  void Refresh();
+  // Before a step or query: build, rebuild, move or drop the engine shapes. The common case is
+  // told here, inline, as every collider asks at every step.
+  void Refresh() {
+    if (!UnchangedOnOwnBody()) Replace();
+  }
+  void Replace();
   // attachedRigidbody(), kept until an object changes parent or a body is made or deleted.
   Rigidbody2D* NearestBody();
-  // The common case, told without working out a placement: built on the body of its own
-  // object, with the same settings and scale.
-  bool UnchangedOnOwnBody() const;
+  // The common case, told without working out a placement: enabled on an active object and
+  // built on the body of that object, with the same settings and scale. The bodies were synced
+  // first: one being destroyed has let go of its colliders' shapes, so a built collider's body
+  // lives.
+  bool UnchangedOnOwnBody() const {
+    if (!built_ || !placement_.onOwnObject || version_ != placement_.version || !enabled_ ||
+        destroying())
+      return false;
+    const GameObject& object = gameObject();
+    if (!object.activeInHierarchy()) return false;
+    // A root's scale is its own: no walk up the tree.
+    const Transform& t = object.transform();
+    Vec3 scale = object.parent() ? t.lossyScale() : t.localScale();
+    return scale.xy() == placement_.frame.scale();
+  }
   // The same for a collider below its body's object: its place in the body stays while nothing
   // between the two changed and the scale stays, when the body may only move and turn about z
   // (and what carries it scales evenly).

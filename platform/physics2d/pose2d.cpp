@@ -7,21 +7,6 @@
 
 namespace platform {
 namespace {
-// Most 2D objects turn about z only; their angle comes straight from the quaternion.
-bool TurnsAboutZOnly(const Quat& q) { return q.x == 0 && q.y == 0; }
-
-// The turn about z whose angle has this cosine and sine, by the half-angle formulas (w >= 0;
-// each branch divides by the larger of the two halves). Unit to float precision, as the cosine
-// and sine are.
-Quat TurnAboutZ(float cos, float sin) {
-  if (cos >= 0) {
-    float w = std::sqrt((1 + cos) * 0.5f);
-    return {0, 0, sin * 0.5f / w, w};
-  }
-  float z = std::copysign(std::sqrt((1 - cos) * 0.5f), sin);
-  return {0, 0, z, sin * 0.5f / z};
-}
-
 void PlaceInPlane(Transform& t, Vec2 position) {
   Vec3 p = t.position();
   t.SetPosition({position.x, position.y, p.z});

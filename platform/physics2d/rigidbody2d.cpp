@@ -148,6 +148,7 @@ void Rigidbody2D::WritePose(Pose2D pose) {
 void Rigidbody2D::RememberTransform() const {
   syncedPosition_ = transform().position();
   syncedRotation_ = transform().rotation();
+  syncedAt_ = Transform::ChangeStamp();
 }
 
 void Rigidbody2D::SyncFromTransform() {
@@ -156,6 +157,9 @@ void Rigidbody2D::SyncFromTransform() {
   const GameObject& object = gameObject();
   bool on = simulated_ && object.activeInHierarchy();
   if (b->IsEnabled() != on) b->SetEnabled(on);
+  // A transform left alone since it and the body agreed is where the body put it.
+  if (!object.transform().ChangedSince(syncedAt_)) return;
+  syncedAt_ = Transform::ChangeStamp();
   auto [position, rotation] = WorldPlacement(object);
   if (position == syncedPosition_ && rotation == syncedRotation_) return;
   syncedPosition_ = position;
@@ -202,8 +206,19 @@ bool Rigidbody2D::EndStep() {
   if (!body_->IsAwake() || type == b2_staticBody) return type == b2_kinematicBody;
   const b2Transform& xf = body_->GetTransform();
   GameObject& object = gameObject();
-  SetWorldPose2D(object.transform(), {ToVec(xf.p), rotation()}, xf.q.c, xf.q.s);
-  std::tie(syncedPosition_, syncedRotation_) = WorldPlacement(object);
+  Transform& t = object.transform();
+  if (!object.parent() && !t.ChangedSince(syncedAt_) && TurnsAboutZOnly(syncedRotation_)) {
+    // The common case: a root left alone since it and the body last agreed holds that pose as
+    // its local one, so it is written without reading it back.
+    syncedPosition_ = {xf.p.x, xf.p.y, syncedPosition_.z};
+    syncedRotation_ = TurnAboutZ(xf.q.c, xf.q.s);
+    t.SetLocalPosition(syncedPosition_);
+    t.SetUnitLocalRotation(syncedRotation_);
+  } else {
+    SetWorldPose2D(t, {ToVec(xf.p), rotation()}, xf.q.c, xf.q.s);
+    std::tie(syncedPosition_, syncedRotation_) = WorldPlacement(object);
+  }
+  syncedAt_ = Transform::ChangeStamp();
   return type == b2_kinematicBody;
 }
 

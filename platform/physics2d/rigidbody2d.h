@@ -108,6 +108,7 @@ class Rigidbody2D : public Component {
   // that an unmoved transform costs no angle computation).
   mutable Vec3 syncedPosition_;
   mutable Quat syncedRotation_;
+  mutable uint64_t syncedAt_ = 0;  // the transforms' change stamp then
   bool hasMove_ = false;
   Vec2 moveTarget_;
   Vec2 velocityBeforeMove_;

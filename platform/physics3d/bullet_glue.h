@@ -3,6 +3,8 @@
 // which engine objects may meet (the contact rules of physics3d.h).
 #include <btBulletDynamicsCommon.h>
 
+#include <cstring>
+
 #include "platform/math/quat.h"
 #include "platform/math/vec.h"
 
@@ -13,6 +15,22 @@ inline btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
 inline Vec3 ToVec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline Quat ToQuat(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 inline btTransform ToBt(Vec3 p, Quat q) { return btTransform(ToBt(q), ToBt(p)); }
+
+// Bit for bit, so that a value kept is known to be the engine's own.
+inline bool Same(const btTransform& a, const btTransform& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+inline bool Same(const btVector3& a, const btVector3& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The velocities the engine works out before a step for a kinematic body that stands still at
+// `pose` (from its pose at the last step to this one): the same at every step while it stays.
+struct KinematicRest {
+  btTransform pose;
+  btScalar dt = 0;
+  btVector3 linear, angular;
+};
 
 // What an engine object's user pointer holds (in its second user index).
 constexpr int kBodyLink = 1;      // a Rigidbody: its solid colliders are its child shapes

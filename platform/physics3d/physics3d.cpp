@@ -1,5 +1,7 @@
 #include "platform/physics3d/physics3d.h"
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -85,6 +87,30 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
+// A pair with a trigger in it only tells whether the two touch (triggers get no contact points),
+// and the engine's own test of a sphere against a box tells that from the same rounded box as
+// its general convex test, for a small part of the cost: the general one solves a sphere deep in
+// a box (a ball inside a tile's trigger) by an iterative penetration search every step. Solid
+// pairs keep the general test that every game's contacts are tuned on.
+class SphereBoxForTriggers : public btCollisionAlgorithmCreateFunc {
+ public:
+  SphereBoxForTriggers(btCollisionAlgorithmCreateFunc* general, bool boxFirst) : general_(general) {
+    sphereBox_.m_swapped = boxFirst;
+  }
+  btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
+                                                 const btCollisionObjectWrapper* a,
+                                                 const btCollisionObjectWrapper* b) override {
+    if (a->getCollisionObject()->hasContactResponse() &&
+        b->getCollisionObject()->hasContactResponse())
+      return general_->CreateCollisionAlgorithm(info, a, b);
+    return sphereBox_.CreateCollisionAlgorithm(info, a, b);
+  }
+
+ private:
+  btCollisionAlgorithmCreateFunc* general_;
+  btSphereBoxCollisionAlgorithm::CreateFunc sphereBox_;
+};
+
 struct WakeCallback : btBroadphaseAabbCallback {
   bool process(const btBroadphaseProxy* proxy) override {
     auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
@@ -92,6 +118,24 @@ struct WakeCallback : btBroadphaseAabbCallback {
     return true;
   }
 };
+
+// The engine's saveKinematicState for one body, or what it would set again: the velocities kept
+// for this pose, worked out when the body stood there through an earlier step.
+void SaveKinematicState(btRigidBody& body, std::unique_ptr<KinematicRest>& rest, btScalar dt) {
+  const btTransform& pose = body.getWorldTransform();
+  const bool still = Same(body.getInterpolationWorldTransform(), pose);
+  if (still && rest && rest->dt == dt && Same(rest->pose, pose)) {
+    if (!Same(body.getLinearVelocity(), rest->linear)) body.setLinearVelocity(rest->linear);
+    if (!Same(body.getAngularVelocity(), rest->angular)) body.setAngularVelocity(rest->angular);
+    body.setInterpolationLinearVelocity(rest->linear);
+    body.setInterpolationAngularVelocity(rest->angular);
+    return;
+  }
+  body.saveKinematicState(dt);
+  if (!still) return rest.reset();
+  if (!rest) rest = std::make_unique<KinematicRest>();
+  *rest = {pose, dt, body.getLinearVelocity(), body.getAngularVelocity()};
+}
 }  // namespace
 
 // Before each step the engine works out the bounds of every object; most of ours have not moved
@@ -103,6 +147,18 @@ class Physics3D::World : public btDiscreteDynamicsWorld {
   World(btCollisionDispatcher* dispatcher, btBroadphaseInterface* broadphase,
         btSequentialImpulseConstraintSolver* solver, btCollisionConfiguration* config)
       : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config) {}
+
+  // Before a step the engine works out each kinematic body's velocities from its move since the
+  // last step. A body that stands still (a path of tiles) gets the same ones at every step, so
+  // they are worked out once for its pose and then kept.
+  void saveKinematicState(btScalar dt) override {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
+      if (body && body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
+        SaveKinematicState(*body, static_cast<Rigidbody*>(body->getUserPointer())->kinematicRest_,
+                           dt);
+    }
+  }
 
   void updateAabbs() override {
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
@@ -127,6 +183,13 @@ Physics3D::Physics3D()
   world_->setGravity(btVector3(kDefaultGravity.x, kDefaultGravity.y, kDefaultGravity.z));
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
   dispatcher_->setNearCallback(NearCallback);
+  for (bool boxFirst : {false, true}) {
+    const int first = boxFirst ? BOX_SHAPE_PROXYTYPE : SPHERE_SHAPE_PROXYTYPE;
+    const int second = boxFirst ? SPHERE_SHAPE_PROXYTYPE : BOX_SHAPE_PROXYTYPE;
+    auto& create = triggerPairs_.emplace_back(std::make_unique<SphereBoxForTriggers>(
+        config_->getCollisionAlgorithmCreateFunc(first, second), boxFirst));
+    dispatcher_->registerCollisionCreateFunc(first, second, create.get());
+  }
 }
 
 Physics3D::~Physics3D() {

@@ -23,6 +23,7 @@
 #include "platform/scene/engine.h"
 
 class btBroadphaseInterface;
+struct btCollisionAlgorithmCreateFunc;
 class btCollisionDispatcher;
 class btCollisionObject;
 class btDefaultCollisionConfiguration;
@@ -104,6 +105,7 @@ class Physics3D : public EngineSystem {
   uint64_t NextId() { return nextId_++; }
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  std::vector<std::unique_ptr<btCollisionAlgorithmCreateFunc>> triggerPairs_;  // sphere-box
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;

@@ -19,6 +19,9 @@ class btCollisionShape;
 class btTransform;
 
 namespace platform {
+namespace bullet {
+struct KinematicRest;
+}
 
 class Collider3D;
 class Physics3D;
@@ -143,6 +146,8 @@ class Rigidbody : public Component {
   mutable Quat syncedRotation_;
   mutable uint64_t syncedAt_ = 0;  // the transforms' change stamp then
   Vec3 velocityBeforeStep_;
+  // A kinematic body's velocities at its last pose held through a whole step, when it has one.
+  std::unique_ptr<bullet::KinematicRest> kinematicRest_;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/physics3d/physics3d.h"
 
+#include <cmath>
+
 #include "physics3d_fixture.h"
 #include "platform/scene/time.h"
 
@@ -85,6 +87,42 @@ TEST_F(Physics3DContacts, TriggerReportsEnterAndExitOnceToBothSides) {
   EXPECT_EQ(floorLog.Count("trigger exit"), 1);
   EXPECT_EQ(floorLog.First("trigger enter")->otherTag, "Player");
   EXPECT_EQ(ballLog.Count("enter") + floorLog.Count("enter"), 0);
+}
+
+// A sphere passed right through a box turned 45 degrees (its edge first, its centre through the
+// box's), whichever of the two is the trigger: one enter where the sphere reaches the box's
+// rounded edge and one exit where it leaves it, none while it is deep inside.
+TEST_F(Physics3DContacts, SpherePassingThroughATurnedBoxEntersAndExitsItsTriggerOnce) {
+  // The box's edge, rounded by the engine's margin of 0.04, reaches (0.96 sqrt 2 + 0.04) along x;
+  // the contacts' reach (a few hundredths) lets the pair touch a little before, and the engine
+  // keeps its last contact points a little after (until the sphere has moved on from them).
+  const float edge = 0.96f * std::sqrt(2.0f) + 0.04f + 0.5f;
+  for (bool sphereIsTrigger : {true, false}) {
+    SCOPED_TRACE(sphereIsTrigger ? "the sphere is the trigger" : "the box is the trigger");
+    auto& box = StaticBox("Box", {0, 0, 0}, {2, 2, 2}, !sphereIsTrigger);
+    box.transform().SetRotation(Quat::Euler(0, 45, 0));
+    auto& ball = Ball("Ball", {-3, 0, 0});
+    Body(ball).SetUseGravity(false);
+    ball.GetComponent<SphereCollider>()->SetTrigger(sphereIsTrigger);
+    auto& log = Log(ball);
+    float enteredAt = 0, exitedAt = 0;
+    for (float x = -3; x <= 3; x += 0.01f) {
+      ball.transform().SetPosition({x, 0, 0});
+      const int before = int(log.entries.size());
+      Steps(1);
+      if (log.Count("trigger enter") == 1 && before == 0) enteredAt = x;
+      if (log.Count("trigger exit") == 1 && before == 1) exitedAt = x;
+    }
+    EXPECT_EQ(log.Count("trigger enter"), 1);
+    EXPECT_EQ(log.Count("trigger exit"), 1);
+    EXPECT_GE(enteredAt, -edge - 0.05f);
+    EXPECT_LE(enteredAt, -edge + 0.01f);
+    EXPECT_GE(exitedAt, edge);
+    EXPECT_LE(exitedAt, edge + 0.15f);
+    Destroy(box);
+    Destroy(ball);
+    Steps(1);
+  }
 }
 
 TEST_F(Physics3DContacts, KinematicBodyMovedByCodeMeetsStaticTriggersButNotStaticSolids) {
