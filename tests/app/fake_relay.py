@@ -5,7 +5,9 @@ Usage: fake_relay.py FOLDER STATUS [BODY] [--tls CERT KEY]
 Writes the body of every POST to /withdrawals, as received, to FOLDER/request-N.json (N going
 on after the files already there) and answers
 STATUS with BODY (JSON; by default {"id": <the posted id>, "state": "queued"}). Anything else
-gets 404. With --tls it speaks HTTPS with CERT/KEY. Prints "ready PORT PID" once listening; stops on SIGTERM, and by itself after two
+gets 404. A browser's request is answered as the real relay answers it (CORS: the preflight
+OPTIONS, and Access-Control-Allow-Origin for the page's origin). With --tls it speaks HTTPS with
+CERT/KEY. Prints "ready PORT PID" once listening; stops on SIGTERM, and by itself after two
 minutes.
 """
 import http.server
@@ -44,9 +46,27 @@ def main():
                     body = json.dumps({"error": "bad JSON"})
             self.answer(status, body)
 
+        def do_OPTIONS(self):
+            if self.path != "/withdrawals":
+                return self.answer(404, "{}")
+            self.send_response(204)
+            self.allow_origin()
+            self.send_header("Access-Control-Allow-Methods", "GET, POST")
+            self.send_header("Access-Control-Allow-Headers", "Content-Type")
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+
+        # The page's fetch reads an answer only when it names the page's origin.
+        def allow_origin(self):
+            origin = self.headers.get("Origin")
+            if origin:
+                self.send_header("Access-Control-Allow-Origin", origin)
+                self.send_header("Vary", "Origin")
+
         def answer(self, code, body):
             data = body.encode()
             self.send_response(code)
+            self.allow_origin()
             self.send_header("Content-Type", "application/json")
             self.send_header("Content-Length", str(len(data)))
             self.end_headers()

@@ -9,15 +9,18 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
-const { execFileSync } = require('child_process');
+const { execFileSync, spawn } = require('child_process');
 const puppeteer = require('puppeteer-core');
 const { start } = require('./serve.js');
 const { comparePictures } = require('./pictures.js');
 
 const root = path.resolve(__dirname, '..', '..');
-const devConfig = 'HUB_MONEY_KEY = DEV-ONLY-money-key-not-for-prod!\nHUB_ADS_APP_KEY = deadbeef0\n';
+const devMoneyKey = 'DEV-ONLY-money-key-not-for-prod!';
+const devConfig = `HUB_MONEY_KEY = ${devMoneyKey}\nHUB_ADS_APP_KEY = deadbeef0\n`;
+const dataDir = '/home/web_user/.local/share/game-hub';  // the page's data folder (hub_pre.js)
 const kRunLimitMs = 15 * 60 * 1000;  // the whole run, whatever hangs
 const kScriptLimitMs = 120 * 1000;    // one script in the page
+const kChildLimitMs = 150 * 1000;     // a relay the suite starts
 const desktopSize = { width: 540, height: 960, deviceScaleFactor: 1 };  // the scripts' pixels
 
 function chromiumPath() {
@@ -96,6 +99,145 @@ function filled(server, name) {
   const text = fs.readFileSync(path.join(root, 'tests', 'app', name), 'utf8').replace('SHOT', '/tmp/shot.png');
   server.overrides.set('/tests/web/filled/' + name, text);
   return 'tests/web/filled/' + name;
+}
+
+// ---- the payout relay ------------------------------------------------------------------------
+
+// A program of the desktop build (scripts/web --test builds the two the suite uses).
+function desktopProgram(name) {
+  const file = path.join(root, 'build', 'app', name);
+  if (!fs.existsSync(file)) throw new Error(`no ${file}: build it with scripts/build ${name}`);
+  return file;
+}
+
+// Every child process the suite starts, each bounded in time and stopped at the end whatever
+// happens.
+const children = new Set();
+
+function startChild(program, args, env) {
+  const child = spawn(program, args, { env: { ...process.env, ...env }, stdio: ['ignore', 'pipe', 'pipe'] });
+  children.add(child);
+  const limit = setTimeout(() => child.kill('SIGKILL'), kChildLimitMs);
+  child.on('exit', () => {
+    clearTimeout(limit);
+    children.delete(child);
+  });
+  child.output = '';
+  for (const stream of [child.stdout, child.stderr]) stream.on('data', (d) => { child.output += d; });
+  return child;
+}
+
+// Resolves with the first match of `pattern` in the child's output; fails if it ends first.
+function awaitOutput(child, pattern, what) {
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => finish(new Error(`${what}: not started within 20 s\n${child.output}`)), 20000);
+    const look = () => {
+      const found = child.output.match(pattern);
+      if (found) finish(null, found);
+    };
+    const ended = () => finish(new Error(`${what} ended at start:\n${child.output}`));
+    const finish = (error, found) => {
+      clearTimeout(timer);
+      child.stdout.off('data', look);
+      child.stderr.off('data', look);
+      child.off('exit', ended);
+      error ? reject(error) : resolve(found);
+    };
+    child.stdout.on('data', look);
+    child.stderr.on('data', look);
+    child.on('exit', ended);
+    look();
+  });
+}
+
+function stopChild(child) {
+  return new Promise((resolve) => {
+    if (child.exitCode !== null || child.signalCode !== null) return resolve();
+    child.on('exit', () => resolve());
+    child.kill('SIGTERM');
+    setTimeout(() => child.kill('SIGKILL'), 5000);
+  });
+}
+
+// The real relay on a free loopback port over plain HTTP, allowing the page's origin; its store
+// in `dir`. Its mailer aims at a closed port: intake answers without waiting for mail.
+async function startRelay(dir, origin) {
+  const relay = startChild(desktopProgram('hub-relay'), ['--data-dir', dir], {
+    HUB_MONEY_KEY: devMoneyKey,
+    HUB_RELAY_LISTEN: '127.0.0.1:0', HUB_RELAY_ORIGINS: origin, HUB_RELAY_STORE: path.join(dir, 'relay.db'),
+    HUB_SMTP_HOST: '127.0.0.1', HUB_SMTP_PORT: '9', HUB_SMTP_USER: 'desk@mail.example.com',
+    HUB_SMTP_PASSWORD: 'abcdefghijklmnop', HUB_PAYOUT_MAILBOX: 'payout@example.com',
+  });
+  const [, port] = await awaitOutput(relay, /listening on http:\/\/127\.0\.0\.1:(\d+)/, 'hub-relay');
+  relay.url = `http://127.0.0.1:${port}`;
+  return relay;
+}
+
+// The desktop tests' stand-in relay (tests/app/fake_relay.py), answering every post with `status`
+// and writing what it received to `dir`/request-N.json.
+async function startFakeRelay(dir, status) {
+  const relay = startChild('python3', [path.join(root, 'tests', 'app', 'fake_relay.py'), dir, String(status)], {});
+  const [, port] = await awaitOutput(relay, /ready (\d+) /, 'fake_relay.py');
+  relay.url = `http://127.0.0.1:${port}`;
+  return relay;
+}
+
+// The page's store holding a balance of `dollars`: the settings table of settings.db (as
+// platform/store/settings_store.cpp keeps it) with the money text the desk's tool makes under the
+// development key, put in the browser's storage of the page's origin before the page loads.
+async function giveBalance(browser, base, dir, dollars) {
+  const moneyText = execFileSync(desktopProgram('hub-desk'), ['money', 'encode', String(dollars)], {
+    env: { ...process.env, HUB_MONEY_KEY: devMoneyKey }, encoding: 'utf8', timeout: 30000 }).trim();
+  const file = path.join(dir, 'settings.db');
+  execFileSync('python3', ['-c', `import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID")
+db.execute("INSERT INTO settings VALUES ('MoneyStr', 2, ?)", (sys.argv[2],))
+db.commit()`, file, moneyText], { timeout: 30000 });
+  const bytes = fs.readFileSync(file).toString('base64');
+  const page = await browser.newPage();
+  await page.goto(base + 'hub.conf');  // the page's origin, without the page
+  await page.evaluate((key, bytes) => new Promise((resolve, reject) => {
+    const request = indexedDB.open('game-hub', 1);
+    request.onupgradeneeded = () => request.result.createObjectStore('files');
+    request.onerror = () => reject(request.error);
+    request.onsuccess = () => {
+      const transaction = request.result.transaction('files', 'readwrite');
+      transaction.objectStore('files').put(Uint8Array.from(atob(bytes), (c) => c.charCodeAt(0)), key);
+      transaction.oncomplete = () => { request.result.close(); resolve(); };
+      transaction.onerror = () => reject(transaction.error);
+    };
+  }), dataDir + '/settings.db', bytes);
+  await close(page);
+  return moneyText;
+}
+
+// Fails unless `body` is the withdraw request for `moneyText`, exactly: five strings, nothing else.
+function checkWithdrawRequest(body, moneyText) {
+  const request = JSON.parse(body);
+  const fields = Object.keys(request).sort().join(' ');
+  if (fields !== 'address balance id moneyText playerEmail') throw new Error('the request holds ' + body);
+  const expected = { address: 'jo@example.com', balance: '12.5', moneyText, playerEmail: 'null' };
+  for (const [field, value] of Object.entries(expected))
+    if (request[field] !== value) throw new Error(`${field}: ${JSON.stringify(request[field])} in ${body}`);
+  if (!/^[0-9a-f]{32}$/.test(request.id)) throw new Error('id: ' + request.id);
+  return request.id;
+}
+
+// The withdrawal's taps (tests/web/scripts/withdraw.txt) followed by `then`.
+function withdrawing(then) {
+  return fs.readFileSync(path.join(__dirname, 'scripts', 'withdraw.txt'), 'utf8') + then;
+}
+
+// Plays the script `text` in a page whose hub.conf names the relay at `relayUrl`.
+async function playWithRelay(browser, base, server, relayUrl, text) {
+  server.overrides.set('/hub.conf', devConfig + `HUB_PAYOUT_RELAY = ${relayUrl}\n`);
+  server.overrides.set('/tests/web/filled/relay.txt', text);
+  try {
+    await close(await play(browser, base, script('tests/web/filled/relay.txt', 'fast')));
+  } finally {
+    server.overrides.delete('/hub.conf');
+  }
 }
 
 // ---- the tests ------------------------------------------------------------------------------
@@ -220,6 +362,57 @@ const suiteTests = {
     await finished(page, 'the back button');
   },
 
+  // A withdrawal from the profile through the real relay (the desktop build's hub-relay, on
+  // loopback over plain HTTP, allowing the page's origin): the relay takes exactly the request
+  // the page posted, and the page shows it sent and the balance gone.
+  async 'a withdrawal goes to the payout relay and empties the balance'({ browser, base, server, scratch }) {
+    const moneyText = await giveBalance(browser, base, scratch, 12.5);
+    const relay = await startRelay(scratch, base.replace(/\/$/, ''));
+    try {
+      await playWithRelay(browser, base, server, relay.url, withdrawing(
+        'await-text WithdrawStatus Request sent. Your payout is on its way.\n' +
+        'expect-text WithdrawBalance $0\nexpect-text MoneyText $0\n'));
+    } finally {
+      await stopChild(relay);
+    }
+    // What the relay stored, field by field (it refuses a request with any other field); its
+    // mailer has no mail server, so the request is still queued.
+    const stored = JSON.parse(execFileSync('python3', ['-c', `import json, sqlite3, sys
+fields = ["id", "address", "balance", "moneyText", "playerEmail", "state"]
+rows = sqlite3.connect(sys.argv[1]).execute(
+    "SELECT id, address, balance, money_text, player_email, state FROM withdrawals").fetchall()
+print(json.dumps([dict(zip(fields, row)) for row in rows]))`, path.join(scratch, 'relay.db')],
+                                           { encoding: 'utf8', timeout: 30000 }));
+    if (stored.length !== 1) throw new Error('the relay holds ' + JSON.stringify(stored));
+    const [{ state, ...request }] = stored;
+    if (state !== 'queued') throw new Error('the request is ' + state);
+    checkWithdrawRequest(JSON.stringify(request), moneyText);
+  },
+
+  // A relay that answers 503 (the stand-in, which keeps what it received): the page says it
+  // will try again, keeps the balance and the address, and the next visit sends the same
+  // request again (the pending request was kept in the browser's storage).
+  async 'a relay in trouble (503): the balance stays and the next visit resends the request'({ browser, base, server, scratch }) {
+    const moneyText = await giveBalance(browser, base, scratch, 12.5);
+    const received = path.join(scratch, 'received');
+    fs.mkdirSync(received);
+    const relay = await startFakeRelay(received, 503);
+    const retry = 'await-text WithdrawStatus Not sent yet. We will try again shortly.\n' +
+                  'expect-text WithdrawBalance $12.5\nexpect-text MoneyText $12.5\n' +
+                  'expect-text emailIF jo@example.com\nexpect-active WithdrawButFunc\n';
+    try {
+      await playWithRelay(browser, base, server, relay.url, withdrawing(retry));
+      await playWithRelay(browser, base, server, relay.url,
+                          'frames 3\ntap ProfileButton\nwait 0.5\ntap ShowWithdrawUi\nwait 0.5\n' + retry);
+    } finally {
+      await stopChild(relay);
+    }
+    const bodies = fs.readdirSync(received).sort().map((f) => fs.readFileSync(path.join(received, f), 'utf8'));
+    if (bodies.length !== 2) throw new Error('the relay received ' + bodies.length + ' requests');
+    const ids = bodies.map((body) => checkWithdrawRequest(body, moneyText));
+    if (ids[0] !== ids[1]) throw new Error('the next visit sent a new id: ' + ids.join(' then '));
+  },
+
   // The hub at two phone sizes (portrait, touch, device pixels), against reference pictures.
   async 'the hub looks as it should at 360 x 640 and 430 x 932'({ browser, base }) {
     for (const [width, height, ratio] of [[360, 640, 2], [430, 932, 3]]) {
@@ -244,14 +437,16 @@ async function runTests(tests, context) {
   for (const [name, test] of Object.entries(tests)) {
     const started = Date.now();
     const own = await context.browser.createBrowserContext();
+    const scratch = fs.mkdtempSync(path.join(context.profiles, 'test-'));
     try {
-      await test({ ...context, browser: own });
+      await test({ ...context, browser: own, scratch });
       console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
     } catch (e) {
       failed++;
       console.log(`FAIL ${name}\n${String(e.stack || e).split('\n').map((l) => '     ' + l).join('\n')}`);
     } finally {
       await own.close().catch(() => {});
+      fs.rmSync(scratch, { recursive: true, force: true });
     }
   }
   console.log(`${Object.keys(tests).length - failed} passed, ${failed} failed`);
@@ -335,18 +530,20 @@ async function main() {
   const limit = setTimeout(() => {
     console.error(`browser run: over ${kRunLimitMs / 60000} minutes; stopping`);
     if (browser && browser.process()) browser.process().kill('SIGKILL');
+    for (const child of children) child.kill('SIGKILL');
     fs.rmSync(profiles, { recursive: true, force: true });
     process.exit(1);
   }, kRunLimitMs);
   try {
     browser = await launch(path.join(profiles, 'main'));
-    const context = { browser, base, server, pageDir, profile: path.join(profiles, 'restart') };
+    const context = { browser, base, server, pageDir, profiles, profile: path.join(profiles, 'restart') };
     const ok = mode === 'bench' ? await runBench(context)
                                 : await runTests(mode === 'smoke' ? smokeTests : suiteTests, context);
     return ok ? 0 : 1;
   } finally {
     clearTimeout(limit);
     if (browser) await browser.close().catch(() => browser.process() && browser.process().kill('SIGKILL'));
+    await Promise.all([...children].map(stopChild));
     server.close();
     fs.rmSync(profiles, { recursive: true, force: true });
   }
