@@ -18,4 +18,6 @@ set_target_properties(hub PROPERTIES SUFFIX ".js"
                       LINK_DEPENDS "${CMAKE_SOURCE_DIR}/platform/web/hub_pre.js;${CMAKE_SOURCE_DIR}/platform/web/hub_library.js")
 add_custom_command(TARGET hub POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/platform/web/index.html
-          $<TARGET_FILE_DIR:hub>/index.html)
+          $<TARGET_FILE_DIR:hub>/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/packaging/game-hub.svg
+          $<TARGET_FILE_DIR:hub>/icon.svg)

@@ -10,7 +10,7 @@ const path = require('path');
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.conf': 'text/plain; charset=utf-8',
-  '.txt': 'text/plain; charset=utf-8', '.png': 'image/png',
+  '.txt': 'text/plain; charset=utf-8', '.png': 'image/png', '.svg': 'image/svg+xml',
 };
 
 // The file a request path names inside one of the served folders, or null.
