@@ -5,6 +5,8 @@
 #include "platform/store/prefs.h"
 #include "platform/util/log.h"
 
+namespace account {
+
 using namespace platform;
 
 namespace {
@@ -103,8 +105,10 @@ void AppleLogin::LoadHub() {
     OnSignedInHere.Invoke();
     return;
   }
-  if (MainManager::instance)
-    MainManager::instance->ChangeScene(kHubScene);
+  if (core::MainManager::instance)
+    core::MainManager::instance->ChangeScene(kHubScene);
   else
     Engine::Current().scenes().LoadScene(kHubScene);
 }
+
+}  // namespace account

@@ -10,6 +10,8 @@
 #include "platform/services/sign_in_service.h"
 #include "platform/util/event.h"
 
+namespace account {
+
 class AppleLogin : public platform::Behaviour {
  public:
   // Settings keys written here.
@@ -42,3 +44,5 @@ class AppleLogin : public platform::Behaviour {
 
   std::unique_ptr<platform::SignInService> service_;
 };
+
+}  // namespace account

@@ -2,11 +2,11 @@
 
 #include "platform/util/pattern.h"
 
-namespace email_address {
+namespace account::email_address {
 
 bool IsValid(std::string_view text) {
   static const platform::Pattern pattern(kPattern);
   return !text.empty() && pattern.MatchesWhole(text);
 }
 
-}  // namespace email_address
+}  // namespace account::email_address

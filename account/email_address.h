@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace email_address {
+namespace account::email_address {
 
 // Matched against the whole text; \w is an ASCII letter, digit or underscore.
 inline constexpr const char* kPattern =
@@ -16,4 +16,4 @@ inline constexpr size_t kMaxLength = 254;
 // Whether `text` is a whole address by kPattern; false for no text. Linear in the text's length.
 bool IsValid(std::string_view text);
 
-}  // namespace email_address
+}  // namespace account::email_address

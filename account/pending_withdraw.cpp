@@ -11,6 +11,8 @@
 #include "platform/util/format.h"
 #include "platform/util/log.h"
 
+namespace account {
+
 using namespace platform;
 
 namespace {
@@ -53,9 +55,9 @@ std::optional<PendingWithdraw> PendingWithdraw::Load() {
 std::optional<PendingWithdraw> PendingWithdraw::Begin(const std::string& address) {
   auto id = codec::RandomHex(kIdBytes);
   if (!id) return std::nullopt;
-  const float balance = MainManager::Money();
+  const float balance = core::MainManager::Money();
   PendingWithdraw request{*id, address, FormatGeneral(balance),
-                          Prefs::GetString(MainManager::kMoneyKey, "null")};
+                          Prefs::GetString(core::MainManager::kMoneyKey, "null")};
   Prefs::Atomically([&] {
     for (const char* key : kKeys)
       if (Prefs::HasKey(key))
@@ -70,7 +72,7 @@ std::optional<PendingWithdraw> PendingWithdraw::Begin(const std::string& address
 
 void PendingWithdraw::Accept() const {
   Prefs::Atomically([&] {
-    MainManager::SetMoney(std::max(0.0f, MainManager::Money() - Balance()));
+    core::MainManager::SetMoney(std::max(0.0f, core::MainManager::Money() - Balance()));
     Clear();
   });
 }
@@ -88,3 +90,5 @@ float PendingWithdraw::Balance() const {
   ParseFloat(balance, value);
   return value;
 }
+
+}  // namespace account

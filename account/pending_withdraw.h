@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace account {
+
 struct PendingWithdraw {
   static constexpr const char* kIdKey = "PendingWithdrawId";
   static constexpr const char* kAddressKey = "PendingWithdrawAddress";
@@ -54,3 +56,5 @@ struct WithdrawOutcome {
 // comes back on the frame loop at the start of a later frame.
 using WithdrawSender = std::function<void(const PendingWithdraw&, const std::string& playerEmail,
                                           std::function<void(WithdrawOutcome)> done)>;
+
+}  // namespace account

@@ -10,6 +10,8 @@
 #include "platform/render/palette.h"
 #include "platform/ui/ui_factory.h"
 
+namespace account {
+
 using namespace platform;
 using namespace platform::ui;
 
@@ -34,7 +36,7 @@ Place Band(float top, float height, float width = kWidth) {
   return {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, {width, height}};
 }
 
-using panel_kit::Bind;
+using core::panel_kit::Bind;
 
 // A row of the stats card: a caption on the left and the value label on the right.
 Text& StatRow(GameObject& card, const std::string& caption, const std::string& valueName, int row,
@@ -64,7 +66,7 @@ void TileBadge(ProfileUi& profile, Button& tile) {
 }
 
 void ProfileWindow(GameObject& window, ProfileUi& profile, AppleLogin& apple) {
-  Bind(panel_kit::CloseButton(window, "HideProfileUi"), profile, &ProfileUi::HideProfileUi);
+  Bind(core::panel_kit::CloseButton(window, "HideProfileUi"), profile, &ProfileUi::HideProfileUi);
 
   auto& frame =
       Icon(window, "ProfileImgFrame", Band(kPictureTop - 12, kPictureSize + 24, kPictureSize + 24),
@@ -123,7 +125,7 @@ GameObject& WithdrawWindow(GameObject& profileWindow, ProfileUi& profile) {
   auto& back = TextButton(window, "HideWithdrawUi", At({0, 1}, {40, -40}, {170, 110}), "Back",
                           palette::Secondary, 44);
   Bind(back, profile, &ProfileUi::HideWithdrawUi);
-  HubBack::ClosesOnBack(back);
+  core::HubBack::ClosesOnBack(back);
 
   auto& card = Panel(window, "BalanceCard", Band(kBalanceTop, 400), palette::Card, 48).gameObject();
   card.GetComponent<Image>()->raycastTarget = false;
@@ -166,11 +168,13 @@ void BuildProfile(GameObject& canvas, Button& tile) {
   TileBadge(profile, tile);
   Bind(tile, profile, &ProfileUi::ShowProfileUi);
 
-  auto& window = panel_kit::BuildPanel(root, "ProfileUiRt", "Profile", palette::BackdropTop,
-                                       palette::BackdropBottom);
+  auto& window = core::panel_kit::BuildPanel(root, "ProfileUiRt", "Profile", palette::BackdropTop,
+                                             palette::BackdropBottom);
   window.rectTransform()->anchoredPosition.y = ProfileUi::kHiddenY;
   profile.ProfileUiRt = *window.rectTransform();
   // The sign-in object lives beside the profile, so it starts with the hub, not with the window.
   ProfileWindow(window, profile, root.AddComponent<AppleLogin>());
   WithdrawWindow(window, profile);
 }
+
+}  // namespace account

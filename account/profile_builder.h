@@ -4,5 +4,9 @@
 #include "platform/object/game_object.h"
 #include "platform/ui/button.h"
 
+namespace account {
+
 // Builds both windows (out of view) under the hub canvas and binds the tile to open them.
 void BuildProfile(platform::GameObject& canvas, platform::Button& tile);
+
+}  // namespace account

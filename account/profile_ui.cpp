@@ -18,6 +18,8 @@
 #include "platform/util/static_reset.h"
 #include "rewards/level_up_window.h"
 
+namespace account {
+
 using namespace platform;
 
 Ref<ProfileUi> ProfileUi::instance;
@@ -58,7 +60,7 @@ bool ProfileUi::IsEmail(std::string_view email) { return email_address::IsValid(
 
 void ProfileUi::Awake() {
   instance = Ref<ProfileUi>(*this);
-  NeededLevelStars = LevelUpWindow::NeededLevelStars;
+  NeededLevelStars = rewards::LevelUpWindow::NeededLevelStars;
   sendRequest = SenderFromSettings(AppSettings::Current());
 }
 
@@ -68,7 +70,7 @@ void ProfileUi::OnDestroy() {
 
 void ProfileUi::Start() {
   if (ProfileImgMultiplier)
-    ProfileImgMultiplier->SetText(FormatGeneral(MainManager::CurLevelMult()) + "X");
+    ProfileImgMultiplier->SetText(FormatGeneral(core::MainManager::CurLevelMult()) + "X");
   std::error_code error;
   if (std::filesystem::exists(files::DataDir().string() + kPictureFile, error))
     StartCoroutine(LoadProfilePic());
@@ -87,7 +89,7 @@ Routine ProfileUi::LoadProfilePic() {
   picture->pivot = {0.5f, 0.5f};
   for (auto* view : {&TopUiProfileImg, &ProfileImg})
     if (*view) (*view)->sprite = picture;
-  MainManager::ProfilePic = picture;
+  core::MainManager::ProfilePic = picture;
 }
 
 void ProfileUi::Update() {
@@ -106,15 +108,15 @@ void ProfileUi::Update() {
 }
 
 void ProfileUi::UpdateProfileUi() {
-  const float multiplier = MainManager::CurLevelMult();
+  const float multiplier = core::MainManager::CurLevelMult();
   if (Name) Name->SetText(Prefs::GetString("PlayerName", "You"));
-  if (Money) Money->SetText(Dollars(MainManager::Money()));
-  std::string tickets = std::to_string(MainManager::Tickets());
+  if (Money) Money->SetText(Dollars(core::MainManager::Money()));
+  std::string tickets = std::to_string(core::MainManager::Tickets());
   if (Tickets) Tickets->SetText(tickets);
   if (MoneyWithdrawWindow) MoneyWithdrawWindow->SetText(tickets);
   if (MultiplierText) MultiplierText->SetText("Multiplier " + FormatGeneral(multiplier) + "X");
   // A damaged store may hold any level; the clamped one keeps the table lookup in range.
-  const int level = LevelUpWindow::CurrentLevel();
+  const int level = rewards::LevelUpWindow::CurrentLevel();
   const int stars = Prefs::GetInt("Stars", 0);
   const int needed = NeededLevelStars[level - 1];
   if (LevelText) LevelText->SetText("Level " + std::to_string(level));
@@ -123,7 +125,7 @@ void ProfileUi::UpdateProfileUi() {
 }
 
 void ProfileUi::UpdateWithdrawWindow() {
-  const float balance = MainManager::Money();
+  const float balance = core::MainManager::Money();
   if (WithdrawBalance) WithdrawBalance->SetText(Dollars(balance));
   if (EnterYourEmail) EnterYourEmail->SetActive(balance >= kMinimumWithdrawal);
   // A pending request goes out to the address it was made for.
@@ -188,7 +190,7 @@ void ProfileUi::WithdrawButFunc() {
   if (requestOut) return;
   auto pending = PendingWithdraw::Load();
   if (!pending &&
-      (MainManager::Money() < kMinimumWithdrawal || !emailIF || !IsEmail(emailIF->text())))
+      (core::MainManager::Money() < kMinimumWithdrawal || !emailIF || !IsEmail(emailIF->text())))
     return;
   if (!sendRequest) {
     log::Warning(
@@ -267,3 +269,5 @@ void ProfileUi::SetSendCaption(const char* caption) {
     if (auto* text = label->GetComponent<Text>(); text && text->text() != caption)
       text->SetText(caption);
 }
+
+}  // namespace account

@@ -21,6 +21,8 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 
+namespace account {
+
 class ProfileUi : public platform::Behaviour {
  public:
   // The hub's profile, set when it is created.
@@ -114,3 +116,5 @@ class ProfileUi : public platform::Behaviour {
   std::string checkedText_;  // the typed text last checked, and whether it was an address
   bool checkedValid_ = false;
 };
+
+}  // namespace account

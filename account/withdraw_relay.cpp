@@ -7,6 +7,8 @@
 #include "platform/util/files.h"
 #include "platform/util/json.h"
 
+namespace account {
+
 using platform::AppSettings;
 using platform::HttpAnswer;
 
@@ -121,3 +123,5 @@ platform::Result<> CheckWithdrawRelay(const AppSettings& settings) {
   if (!relay) return platform::Fail(relay.error());
   return {};
 }
+
+}  // namespace account

@@ -12,6 +12,8 @@
 #include "platform/services/http_client.h"
 #include "platform/util/app_settings.h"
 
+namespace account {
+
 struct WithdrawRelay {
   // The longest base URL taken, in characters.
   static constexpr size_t kMaxUrlLength = 2048;
@@ -39,3 +41,5 @@ struct WithdrawRelay {
 
 // Success when the relay settings are sound or absent, else the message to stop the app with.
 platform::Result<> CheckWithdrawRelay(const platform::AppSettings& settings);
+
+}  // namespace account

@@ -7,7 +7,7 @@
 #include "platform/util/codec.h"
 #include "platform/util/format.h"
 
-namespace withdraw_request {
+namespace account::withdraw_request {
 namespace {
 
 constexpr std::string_view kAddressLine = "Paypal email: ";
@@ -105,4 +105,4 @@ platform::Result<Request> Parse(std::string_view rawMail) {
                  *moneyText};
 }
 
-}  // namespace withdraw_request
+}  // namespace account::withdraw_request

@@ -6,7 +6,7 @@
 
 #include "platform/util/result.h"
 
-namespace withdraw_request {
+namespace account::withdraw_request {
 
 inline constexpr const char* kSubject = "Withdraw request";
 
@@ -32,4 +32,4 @@ struct Request {
 // as sent, or in Base64 transfer encoding). A failure saying why when the mail is not a request.
 platform::Result<Request> Parse(std::string_view rawMail);
 
-}  // namespace withdraw_request
+}  // namespace account::withdraw_request

@@ -7,6 +7,8 @@
 #include "platform/util/files.h"
 #include "platform/util/format.h"
 
+namespace account {
+
 using platform::AppSettings;
 
 namespace {
@@ -93,3 +95,5 @@ platform::Result<> CheckWithdrawalMail(const AppSettings& settings) {
   if (!mail) return platform::Fail(mail.error());
   return {};
 }
+
+}  // namespace account

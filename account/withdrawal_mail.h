@@ -16,6 +16,8 @@
 #include "platform/services/smtp_client.h"
 #include "platform/util/app_settings.h"
 
+namespace account {
+
 struct WithdrawalMail {
   static constexpr int kDefaultPort = 587;
   static constexpr size_t kPasswordLength = 16;
@@ -50,3 +52,5 @@ struct WithdrawalMail {
 
 // Success when the mail settings are complete or absent, else the message to stop the app with.
 platform::Result<> CheckWithdrawalMail(const platform::AppSettings& settings);
+
+}  // namespace account

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace ads {
+
 using platform::AppSettings;
 
 namespace {
@@ -26,3 +28,5 @@ std::string AdsAppKey() {
   if (!CheckAdsAppKey(settings)) return "";
   return std::string(settings.GetSecret(kAdsAppKeySetting)->reveal());
 }
+
+}  // namespace ads

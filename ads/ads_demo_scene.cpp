@@ -7,6 +7,8 @@
 #include "platform/render/art.h"
 #include "platform/ui/ui_factory.h"
 
+namespace ads {
+
 using namespace platform;
 
 namespace {
@@ -66,3 +68,5 @@ void BuildAdsDemoScene(Scene&) {
     if (AdsManager::instance) AdsManager::instance->RequestIntersectional();
   });
 }
+
+}  // namespace ads

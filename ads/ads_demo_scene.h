@@ -5,4 +5,8 @@ namespace platform {
 class Scene;
 }
 
+namespace ads {
+
 void BuildAdsDemoScene(platform::Scene& scene);
+
+}  // namespace ads

@@ -10,6 +10,8 @@
 #include "platform/util/log.h"
 #include "platform/util/static_reset.h"
 
+namespace ads {
+
 using namespace platform;
 
 namespace {
@@ -289,3 +291,5 @@ void AdsManager::OnBannerAdClickedEvent() {
   analytics().AdEvent(AdAction::Clicked, AdType::Banner, kNetwork, kBannerUnit);
   social().LogAppEvent("Banner_clicked");
 }
+
+}  // namespace ads

@@ -16,6 +16,8 @@ class AnalyticsService;
 class SocialSdk;
 }  // namespace platform
 
+namespace ads {
+
 using RvRewardFunc = std::function<void()>;
 
 class AdsManager : public platform::Behaviour {
@@ -89,3 +91,5 @@ class AdsManager : public platform::Behaviour {
   // Removes this manager's handlers from the network when it goes.
   std::vector<std::function<void()>> unsubscribe_;
 };
+
+}  // namespace ads

@@ -6,6 +6,8 @@
 #include "platform/services/social_sdk.h"
 #include "platform/util/log.h"
 
+namespace ads {
+
 using namespace platform;
 
 void Analytics::Awake() {
@@ -26,3 +28,5 @@ void Analytics::InitCallback() {
 }
 
 void Analytics::OnHide(bool isGameShown) { Time::SetTimeScale(isGameShown ? 1 : 0); }
+
+}  // namespace ads

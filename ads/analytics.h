@@ -3,6 +3,8 @@
 // game while the social SDK covers it with its own screens.
 #include "platform/object/behaviour.h"
 
+namespace ads {
+
 class Analytics : public platform::Behaviour {
  protected:
   void Awake() override;
@@ -11,3 +13,5 @@ class Analytics : public platform::Behaviour {
   static void InitCallback();
   static void OnHide(bool isGameShown);
 };
+
+}  // namespace ads

@@ -32,44 +32,44 @@ namespace app {
 namespace {
 
 void RegisterMissionGames(platform::SceneManager& scenes) {
-  DodaDur::RegisterDodaDurScene(scenes);          // 2
-  DaruzIvozoz::RegisterDaruzIvozozScene(scenes);  // 3
-  VeduvuZazo::RegisterVeduvuZazoScene(scenes);    // 4
-  WoodBlock::RegisterWoodBlockScene(scenes);      // 5
-  BoardDrift::RegisterBoardDriftScene(scenes);    // 6
+  games::dodadur::RegisterDodaDurScene(scenes);          // 2
+  games::daruzivozoz::RegisterDaruzIvozozScene(scenes);  // 3
+  games::veduvuzazo::RegisterVeduvuZazoScene(scenes);    // 4
+  games::woodblock::RegisterWoodBlockScene(scenes);      // 5
+  games::boarddrift::RegisterBoardDriftScene(scenes);    // 6
 }
 
 }  // namespace
 
 void RegisterScenes(platform::SceneManager& scenes, MissionGames missions) {
   competitions::RegisterCompetitionFeatures();  // hub tiles and tournament screens
-  RegisterHubFeature("SpinWheelButton", BuildHubSpinWheel);
-  RegisterHubFeature("LottoButton", BuildHubLotto);
-  RegisterHubFeature("ProfileButton", BuildProfile);
-  RegisterHubScenes(scenes);  // 0 start-up, 1 hub
+  core::RegisterHubFeature("SpinWheelButton", rewards::BuildHubSpinWheel);
+  core::RegisterHubFeature("LottoButton", rewards::BuildHubLotto);
+  core::RegisterHubFeature("ProfileButton", account::BuildProfile);
+  core::RegisterHubScenes(scenes);  // 0 start-up, 1 hub
   if (missions == MissionGames::StandIns)
-    placeholder::RegisterMissionScenes(scenes);  // 2..6 as point-per-tap stand-ins
+    games::placeholder::RegisterMissionScenes(scenes);  // 2..6 as point-per-tap stand-ins
   else
     RegisterMissionGames(scenes);  // 2..6
   // Mini-games from 7 on, one scene each.
-  dadivuzer::RegisterDadivuZerScene(scenes);        // 7
-  RegisterBallJumpScene(scenes);                    // 8
-  RegisterCalculatorScene(scenes);                  // 9
-  Quiz::RegisterTriviaScene(scenes);                // 10
-  Stick::RegisterStickScene(scenes);                // 11
-  applepen::RegisterApplePenScene(scenes);          // 12
-  RidEvu::RegisterRidEvuScene(scenes);              // 13
-  DododEva::RegisterDododEvaScene(scenes);          // 14
-  hopdunk::RegisterHopDunkScene(scenes);            // 15
-  gravityspace::RegisterGravitySpaceScene(scenes);  // 16
-  BallFall::RegisterBallFallScene(scenes);          // 17
+  games::dadivuzer::RegisterDadivuZerScene(scenes);        // 7
+  games::balljump::RegisterBallJumpScene(scenes);          // 8
+  games::calculator::RegisterCalculatorScene(scenes);      // 9
+  games::trivia::RegisterTriviaScene(scenes);              // 10
+  games::stick::RegisterStickScene(scenes);                // 11
+  games::applepen::RegisterApplePenScene(scenes);          // 12
+  games::ridevu::RegisterRidEvuScene(scenes);              // 13
+  games::dododeva::RegisterDododEvaScene(scenes);          // 14
+  games::hopdunk::RegisterHopDunkScene(scenes);            // 15
+  games::gravityspace::RegisterGravitySpaceScene(scenes);  // 16
+  games::ballfall::RegisterBallFallScene(scenes);          // 17
 
   // Tool scenes, out of the hub's reach: the runtime's demo, the ad gate's test scene and the
   // mission stand-ins (103 to 107) that tests play sessions with.
   scenes.Register(kDemoScene, "Demo", BuildDemoScene);
-  scenes.Register(kAdsDemoScene, "Ads", BuildAdsDemoScene);
-  templates::RegisterConsentScene(scenes);  // 102, the template games' ad choices
-  placeholder::RegisterStandInScenes(scenes);
+  scenes.Register(kAdsDemoScene, "Ads", ads::BuildAdsDemoScene);
+  games::templates::RegisterConsentScene(scenes);  // 102, the template games' ad choices
+  games::placeholder::RegisterStandInScenes(scenes);
 }
 
 }  // namespace app

@@ -27,9 +27,9 @@ SoakWatch::~SoakWatch() { Engine::Current().scenes().sceneLoaded.Remove(loadedLi
 void SoakWatch::EndOfFrame() {
   if (failed_) return;
   // The stored count itself: the wallet's reads clamp what a player is shown.
-  const int tickets = Prefs::GetInt(MainManager::kTicketsKey, 0);
+  const int tickets = Prefs::GetInt(core::MainManager::kTicketsKey, 0);
   if (tickets < 0) return Fail("tickets are " + std::to_string(tickets));
-  const float money = MainManager::Money();
+  const float money = core::MainManager::Money();
   if (!std::isfinite(money) || money < 0) return Fail("money is " + std::to_string(money));
 }
 

@@ -39,8 +39,9 @@ Result<> PrepareRun(const AppOptions& options) {
   log::Info(std::string("Game Hub ") + Version() + ", session " + log::SessionId());
   for (const std::string& warning : configWarnings) log::Warning(warning);
 
-  for (auto check : {CheckMoneyKey(settings), CheckAdsAppKey(settings),
-                     CheckWithdrawalMail(settings), CheckWithdrawRelay(settings), CheckSurnames()})
+  for (auto check : {core::CheckMoneyKey(settings), ads::CheckAdsAppKey(settings),
+                     account::CheckWithdrawalMail(settings), account::CheckWithdrawRelay(settings),
+                     core::CheckSurnames()})
     if (!check) return check;
 
   if (!options.clock.empty()) {

@@ -41,10 +41,10 @@ void PlayFrames(benchmark::State& state, int scene,
   registerScene(engine.scenes());
   bench::OpenFromStart(engine, scene);
   auto replay = [&] {
-    MainManager::PrevScene = 1;
+    core::MainManager::PrevScene = 1;
     engine.scenes().LoadNow(scene);
     engine.Frame(kFrame);
-    InGameUi::instance->PlayGameFunc();
+    core::InGameUi::instance->PlayGameFunc();
     engine.Frame(kFrame);
   };
   replay();
@@ -72,22 +72,22 @@ void BM_ApplePenFrameDuringPlay(benchmark::State& state) {
   // The pens that miss end the attempt at the border; a long attempt is restarted too, since
   // hit fruits fall for ever.
   PlayFrames(
-      state, applepen::kBuildIndex, applepen::RegisterApplePenScene,
+      state, games::applepen::kBuildIndex, games::applepen::RegisterApplePenScene,
       [](int frame) { return frame % 10 == 1; },
-      [&] { return ++frames % 1200 == 0 || !GamesManager::GameStarted; });
+      [&] { return ++frames % 1200 == 0 || !core::GamesManager::GameStarted; });
 }
 BENCHMARK(BM_ApplePenFrameDuringPlay)->Unit(benchmark::kMicrosecond);
 
 void BM_HopDunkFrameDuringPlay(benchmark::State& state) {
   // A hop whenever the ball sinks below the middle of the field. The ball is looked up once an
   // attempt, as a player's eyes would not cost the game anything.
-  Ref<hopdunk::Ball_HopDunk> found;
+  Ref<games::hopdunk::Ball_HopDunk> found;
   auto ball = [&] {
-    if (!found) found = FindObjectOfType<hopdunk::Ball_HopDunk>();
+    if (!found) found = FindObjectOfType<games::hopdunk::Ball_HopDunk>();
     return found.get();
   };
   PlayFrames(
-      state, hopdunk::kBuildIndex, hopdunk::RegisterHopDunkScene,
+      state, games::hopdunk::kBuildIndex, games::hopdunk::RegisterHopDunkScene,
       [&](int frame) {
         auto* b = ball();
         if (!b) return false;
@@ -99,12 +99,12 @@ void BM_HopDunkFrameDuringPlay(benchmark::State& state) {
 BENCHMARK(BM_HopDunkFrameDuringPlay)->Unit(benchmark::kMicrosecond);
 
 void BM_GravitySpaceFrameDuringPlay(benchmark::State& state) {
-  Ref<gravityspace::GravitySpace_Course> course;
+  Ref<games::gravityspace::GravitySpace_Course> course;
   PlayFrames(
-      state, gravityspace::kBuildIndex, gravityspace::RegisterGravitySpaceScene,
+      state, games::gravityspace::kBuildIndex, games::gravityspace::RegisterGravitySpaceScene,
       [](int frame) { return frame % 90 == 45; },
       [&] {
-        if (!course) course = FindObjectOfType<gravityspace::GravitySpace_Course>();
+        if (!course) course = FindObjectOfType<games::gravityspace::GravitySpace_Course>();
         return !course || course->crashed();
       });
 }

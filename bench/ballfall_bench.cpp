@@ -24,12 +24,12 @@ void BM_BallFallFrameDuringPlay(benchmark::State& state) {
   bench::PrepareApp();
   Random::InitState(3);
   Engine engine;
-  BallFall::RegisterBallFallScene(engine.scenes());
-  bench::OpenFromStart(engine, BallFall::kBallFallScene);
-  BallFall::Ball* ball = nullptr;
+  games::ballfall::RegisterBallFallScene(engine.scenes());
+  bench::OpenFromStart(engine, games::ballfall::kBallFallScene);
+  games::ballfall::Ball* ball = nullptr;
   auto newGame = [&] {
-    bench::PlayFromHub(engine, BallFall::kBallFallScene);
-    ball = FindObjectOfType<BallFall::Ball>();
+    bench::PlayFromHub(engine, games::ballfall::kBallFallScene);
+    ball = FindObjectOfType<games::ballfall::Ball>();
   };
   newGame();
   int frame = 0, games = 1, deaths = 0;
@@ -46,7 +46,7 @@ void BM_BallFallFrameDuringPlay(benchmark::State& state) {
   }
   state.counters["games"] = float(games);
   state.counters["deaths"] = float(deaths);
-  state.counters["score"] = float(GamesManager::Score);
+  state.counters["score"] = float(core::GamesManager::Score);
 }
 BENCHMARK(BM_BallFallFrameDuringPlay)->Unit(benchmark::kMicrosecond);
 

@@ -20,22 +20,23 @@ namespace {
 void BM_BallJumpFrameDuringPlay(benchmark::State& state) {
   bench::PrepareApp();
   Engine engine;
-  RegisterBallJumpScene(engine.scenes());
-  bench::OpenFromStart(engine, kBallJumpScene);
-  auto& game = *FindObjectOfType<BallJumpGame>();
+  games::balljump::RegisterBallJumpScene(engine.scenes());
+  bench::OpenFromStart(engine, games::balljump::kBallJumpScene);
+  auto& game = *FindObjectOfType<games::balljump::BallJumpGame>();
   game.colors.assign(5, game.colors.front());
   for (const char* saw : {"SawLeft", "SawRight"}) FindObject(saw)->SetActive(false);
   engine.Frame(1.0f / 60);
-  InGameUi::instance->PlayGameFunc();
-  auto& ball = *FindObjectOfType<BallJump_Ball>();
-  game.BallRB->SetGravityScale(BallJumpGame::kPlayGravity);  // as after the first tap
+  core::InGameUi::instance->PlayGameFunc();
+  auto& ball = *FindObjectOfType<games::balljump::BallJump_Ball>();
+  game.BallRB->SetGravityScale(
+      games::balljump::BallJumpGame::kPlayGravity);  // as after the first tap
   for (auto _ : state) {
     // A player's tap whenever the ball sinks below the middle.
     if (ball.rb->position().y < 0 && ball.rb->velocity().y < 0) ball.AddForce();
     engine.Frame(1.0f / 60);
   }
   state.counters["lost"] = ball.gameLosed() ? 1 : 0;
-  state.counters["score"] = float(GamesManager::Score);
+  state.counters["score"] = float(core::GamesManager::Score);
 }
 BENCHMARK(BM_BallJumpFrameDuringPlay)->Unit(benchmark::kMicrosecond);
 

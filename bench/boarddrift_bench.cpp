@@ -24,7 +24,7 @@
 #include "platform/util/random.h"
 
 using namespace platform;
-using namespace BoardDrift;
+using namespace games::boarddrift;
 
 namespace {
 
@@ -125,7 +125,7 @@ void BM_BoardDriftFrameDuringPlay(benchmark::State& state) {
   RegisterBoardDriftScene(engine.scenes());
   bench::OpenFromStart(engine, kBuildIndex);
   engine.Frame(1.0f / 60);
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   engine.Frame(1.0f / 60);
   MainMenuGUI::instance->OnPlayButtonClick();
   Boat& boat = *Boat::instance();
@@ -138,7 +138,7 @@ void BM_BoardDriftFrameDuringPlay(benchmark::State& state) {
   state.counters["sections"] = float(LevelController::instance()->sectionCounter());
   state.counters["crashes"] = float(driver.crashes);
   state.counters["putBack"] = float(driver.putBack);
-  pools::PoolManager::DisposeAll();
+  games::pools::PoolManager::DisposeAll();
 }
 BENCHMARK(BM_BoardDriftFrameDuringPlay)->Unit(benchmark::kMicrosecond);
 

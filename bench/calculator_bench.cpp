@@ -16,10 +16,10 @@ using namespace platform;
 namespace {
 
 // The answer of the problem on screen, looked up in the game's lists.
-int ShownAnswer(const CalculatorGame& game) {
+int ShownAnswer(const games::calculator::CalculatorGame& game) {
   const std::string& text = game.ProblemText->text();
   for (const auto* list : {&game.problems1, &game.problems2})
-    for (const MathProblems& p : *list)
+    for (const games::calculator::MathProblems& p : *list)
       if (p.text == text) return p.Answer;
   return 0;
 }
@@ -27,18 +27,18 @@ int ShownAnswer(const CalculatorGame& game) {
 void BM_CalculatorFrameDuringPlay(benchmark::State& state) {
   bench::PrepareApp();
   Engine engine;
-  RegisterCalculatorScene(engine.scenes());
-  bench::OpenFromStart(engine, kCalculatorScene);
+  games::calculator::RegisterCalculatorScene(engine.scenes());
+  bench::OpenFromStart(engine, games::calculator::kCalculatorScene);
   engine.Frame(1.0f / 60);
-  InGameUi::instance->PlayGameFunc();
-  auto* game = FindObjectOfType<CalculatorGame>();
+  core::InGameUi::instance->PlayGameFunc();
+  auto* game = FindObjectOfType<games::calculator::CalculatorGame>();
   int frame = 0;
   for (auto _ : state) {
     // Well inside the three seconds, so play goes on for the whole run.
     if (++frame % 30 == 0) game->Answer(ShownAnswer(*game));
     engine.Frame(1.0f / 60);
   }
-  state.counters["score"] = float(GamesManager::Score);
+  state.counters["score"] = float(core::GamesManager::Score);
 }
 BENCHMARK(BM_CalculatorFrameDuringPlay)->Unit(benchmark::kMicrosecond);
 

@@ -42,8 +42,8 @@ void Open(const std::string& name) {
 // they always did.
 void Unregister() {
   for (const char* tile : {"LeaderboardsButton", "TournamentsButton", "WeeklyCompetitionButton"})
-    RegisterHubFeature(tile, {});
-  RegisterSessionFeature("Tournaments", {});
+    core::RegisterHubFeature(tile, {});
+  core::RegisterSessionFeature("Tournaments", {});
 }
 
 void BM_HubFrameWithCompetitions(benchmark::State& state) {
@@ -52,9 +52,9 @@ void BM_HubFrameWithCompetitions(benchmark::State& state) {
   competitions::RegisterCompetitionFeatures();
   Clock::Set(DateTime(2026, 3, 5, 12, 4, 30, DateTimeKind::Utc));
   Engine engine;
-  RegisterHubScenes(engine.scenes());
-  TournamentsManager::Scores = {40, 12, 7};  // every slot's badge is on show
-  TournamentsManager::MaxScoreInTournaments = {100, 100, 100};
+  core::RegisterHubScenes(engine.scenes());
+  competitions::TournamentsManager::Scores = {40, 12, 7};  // every slot's badge is on show
+  competitions::TournamentsManager::MaxScoreInTournaments = {100, 100, 100};
   engine.scenes().LoadNow(1);
   for (const char* panel : {"Leaderboards", "DailyLeaderBoard", "WeeklyLeaderBoard",
                             "MonthlyLeaderBoard", "Tournaments", "WeeklyCompetitionWindow"})
@@ -63,7 +63,7 @@ void BM_HubFrameWithCompetitions(benchmark::State& state) {
   // A change of tickets every frame refills all three boards.
   const bool refill = state.range(0) != 0;
   for (auto _ : state) {
-    if (refill) MainManager::SetTickets(MainManager::Tickets() + 1);
+    if (refill) core::MainManager::SetTickets(core::MainManager::Tickets() + 1);
     engine.Frame(1.0f / 60);
   }
   engine.scenes().UnloadAll();
@@ -80,20 +80,20 @@ void BM_StandingsOfAFullField(benchmark::State& state) {
   competitions::RegisterCompetitionFeatures();
   Clock::Set(DateTime(2026, 3, 5, 12, 5, 59, DateTimeKind::Utc));  // the window's last second
   Engine engine;
-  placeholder::RegisterMissionScenes(engine.scenes());
+  games::placeholder::RegisterMissionScenes(engine.scenes());
   bench::OpenFromStart(engine, 2);
-  TournamentsManager::inTournamentGame = true;
-  TournamentsManager::curTournament = 0;
-  TournamentsManager::MaxPlayersCount = {300, 300, 300};  // 299 in by the last second
+  competitions::TournamentsManager::inTournamentGame = true;
+  competitions::TournamentsManager::curTournament = 0;
+  competitions::TournamentsManager::MaxPlayersCount = {300, 300, 300};  // 299 in by the last second
   for (auto _ : state) {
     state.PauseTiming();
     engine.scenes().LoadNow(2);
     engine.Frame(1.0f / 60);
     state.ResumeTiming();
-    TournamentsManager::instance->ShowLoseUi(7);
+    competitions::TournamentsManager::instance->ShowLoseUi(7);
   }
-  state.counters["rows"] =
-      double(TournamentsManager::instance->LeaderboardContentRt->gameObject().childCount());
+  state.counters["rows"] = double(
+      competitions::TournamentsManager::instance->LeaderboardContentRt->gameObject().childCount());
   engine.scenes().UnloadAll();
   Clock::UseSystem();
   Unregister();

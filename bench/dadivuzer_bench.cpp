@@ -25,17 +25,17 @@ void BM_DadivuZerFrameDuringPlay(benchmark::State& state) {
   Random::InitState(11);
   Engine engine;
   auto& input = engine.Get<InputSystem>();
-  dadivuzer::RegisterDadivuZerScene(engine.scenes());
-  bench::OpenFromStart(engine, dadivuzer::kBuildIndex);
+  games::dadivuzer::RegisterDadivuZerScene(engine.scenes());
+  bench::OpenFromStart(engine, games::dadivuzer::kBuildIndex);
   engine.Frame(1.0f / 60);
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   // A busy wheel: the last template, with knives and studs on it.
-  const int busyLevel = int(dadivuzer::Wheels().size()) - 1;
+  const int busyLevel = int(games::dadivuzer::Wheels().size()) - 1;
   auto replay = [&] {
-    GamesManager::CurLevel = busyLevel;
-    GamesManager::GameStarted = true;
-    MainManager::PrevScene = dadivuzer::kBuildIndex;
-    engine.scenes().LoadNow(dadivuzer::kBuildIndex);
+    core::GamesManager::CurLevel = busyLevel;
+    core::GamesManager::GameStarted = true;
+    core::MainManager::PrevScene = games::dadivuzer::kBuildIndex;
+    engine.scenes().LoadNow(games::dadivuzer::kBuildIndex);
     engine.Frame(1.0f / 60);
   };
   replay();
@@ -47,8 +47,8 @@ void BM_DadivuZerFrameDuringPlay(benchmark::State& state) {
       input.Inject(InputEvent::PointerUp({270, 300}));
     }
     engine.Frame(1.0f / 60);
-    DadivuZer& game = *DadivuZer::instance;
-    if (DadivuZer::GameLosed || game.knivesShooted() >= game.KnivesAmmo) {
+    games::dadivuzer::DadivuZer& game = *games::dadivuzer::DadivuZer::instance;
+    if (games::dadivuzer::DadivuZer::GameLosed || game.knivesShooted() >= game.KnivesAmmo) {
       state.PauseTiming();
       replay();
       state.ResumeTiming();

@@ -24,12 +24,12 @@ void BM_DaruzIvozozFrameDuringPlay(benchmark::State& state) {
   Random::InitState(5);  // the same track and turns in every run, so builds can be compared
   Engine engine;
   engine.Get<Audio>().SetSilent(true);
-  DaruzIvozoz::RegisterDaruzIvozozScene(engine.scenes());
-  bench::OpenFromStart(engine, DaruzIvozoz::kBuildIndex);
+  games::daruzivozoz::RegisterDaruzIvozozScene(engine.scenes());
+  bench::OpenFromStart(engine, games::daruzivozoz::kBuildIndex);
   engine.Frame(1.0f / 60);
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   engine.Frame(1.0f / 60);
-  auto& player = *FindObjectOfType<DaruzIvozoz::Player>();
+  auto& player = *FindObjectOfType<games::daruzivozoz::Player>();
   int frame = 0, deaths = 0;
   for (auto _ : state) {
     if (player.isGameOver()) {

@@ -26,15 +26,15 @@ void BM_DodaDurFrameDuringPlay(benchmark::State& state) {
   bench::PrepareApp();
   Engine engine;
   engine.Get<Audio>().SetSilent(true);
-  DodaDur::RegisterDodaDurScene(engine.scenes());
-  bench::OpenFromStart(engine, DodaDur::kBuildIndex);
+  games::dodadur::RegisterDodaDurScene(engine.scenes());
+  bench::OpenFromStart(engine, games::dodadur::kBuildIndex);
   engine.Frame(1.0f / 60);
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   engine.Frame(1.0f / 60);
-  auto& spawner = *FindObjectOfType<DodaDur::PlatformSpawner>();
-  auto& score = *FindObjectOfType<DodaDur::ScoreManager>();
+  auto& spawner = *FindObjectOfType<games::dodadur::PlatformSpawner>();
+  auto& score = *FindObjectOfType<games::dodadur::ScoreManager>();
   auto& slider = *FindObject("_uiSlider")->GetComponent<Slider>();
-  auto& movement = *FindObjectOfType<DodaDur::PlayerMovement>();
+  auto& movement = *FindObjectOfType<games::dodadur::PlayerMovement>();
   // Towards the platform the hop ends on (the start platform before the first hop).
   auto steer = [&] {
     for (size_t i = 0; i < spawner.gameObject().childCount(); ++i) {

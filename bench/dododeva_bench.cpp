@@ -17,7 +17,7 @@
 #include "platform/util/random.h"
 
 using namespace platform;
-using DododEva::DododEva_Manager;
+using games::dododeva::DododEva_Manager;
 
 namespace {
 
@@ -27,21 +27,21 @@ void BM_DododEvaFrameDuringPlay(benchmark::State& state) {
   bench::PrepareApp();
   Random::InitState(3);
   Engine engine;
-  DododEva::RegisterDododEvaScene(engine.scenes());
-  bench::OpenFromStart(engine, DododEva::kDododEvaScene);
-  DododEva::DododEva_Ball* ball = nullptr;
+  games::dododeva::RegisterDododEvaScene(engine.scenes());
+  bench::OpenFromStart(engine, games::dododeva::kDododEvaScene);
+  games::dododeva::DododEva_Ball* ball = nullptr;
   std::map<int, float> padX;  // by row: where the pads are
   int seenScore = -1;
   auto newGame = [&] {
-    bench::PlayFromHub(engine, DododEva::kDododEvaScene);
-    ball = FindObjectOfType<DododEva::DododEva_Ball>();
+    bench::PlayFromHub(engine, games::dododeva::kDododEvaScene);
+    ball = FindObjectOfType<games::dododeva::DododEva_Ball>();
     seenScore = -1;
   };
   newGame();
   int frame = 0, games = 1, falls = 0;
   for (auto _ : state) {
-    if (GamesManager::Score != seenScore) {  // a landing laid a tile: learn where it is
-      seenScore = GamesManager::Score;
+    if (core::GamesManager::Score != seenScore) {  // a landing laid a tile: learn where it is
+      seenScore = core::GamesManager::Score;
       padX.clear();
       for (GameObject* pad : FindAllWithTag(DododEva_Manager::kBlockTag)) {
         const Vec3 at = pad->transform().position();
@@ -63,7 +63,7 @@ void BM_DododEvaFrameDuringPlay(benchmark::State& state) {
   }
   state.counters["games"] = float(games);
   state.counters["falls"] = float(falls);
-  state.counters["score"] = float(GamesManager::Score);
+  state.counters["score"] = float(core::GamesManager::Score);
 }
 BENCHMARK(BM_DododEvaFrameDuringPlay)->Unit(benchmark::kMicrosecond);
 

@@ -33,7 +33,7 @@ void StartApp() {
 void BM_HubFrame(benchmark::State& state) {
   StartApp();
   Engine engine;
-  RegisterHubScenes(engine.scenes());
+  core::RegisterHubScenes(engine.scenes());
   engine.scenes().LoadNow(1);
   for (int i = 0; i < 10; ++i) engine.Frame(1.0f / 60);  // past the first frames' set-up
   for (auto _ : state) engine.Frame(1.0f / 60);
@@ -45,22 +45,22 @@ BENCHMARK(BM_HubFrame)->Unit(benchmark::kMicrosecond);
 // open on its board.
 void BM_HubFrameWheelSpinningLottoOpen(benchmark::State& state) {
   StartApp();
-  Prefs::SetInt(SpinWheel::kFreeSpinsKey, 1 << 30);
-  RegisterHubFeature("SpinWheelButton", BuildHubSpinWheel);
-  RegisterHubFeature("LottoButton", BuildHubLotto);
+  Prefs::SetInt(rewards::SpinWheel::kFreeSpinsKey, 1 << 30);
+  core::RegisterHubFeature("SpinWheelButton", rewards::BuildHubSpinWheel);
+  core::RegisterHubFeature("LottoButton", rewards::BuildHubLotto);
   Engine engine;
-  RegisterHubScenes(engine.scenes());
+  core::RegisterHubScenes(engine.scenes());
   engine.scenes().LoadNow(1);
   for (int i = 0; i < 10; ++i) engine.Frame(1.0f / 60);
-  SpinWheel::instance->ShowSpinWheel();
-  LottoUi::instance->ShowLottoUi();
+  rewards::SpinWheel::instance->ShowSpinWheel();
+  rewards::LottoUi::instance->ShowLottoUi();
   for (auto _ : state) {
-    if (!SpinWheel::instance->spinning()) SpinWheel::instance->SpinButFunc();
+    if (!rewards::SpinWheel::instance->spinning()) rewards::SpinWheel::instance->SpinButFunc();
     engine.Frame(1.0f / 60);
   }
   engine.scenes().UnloadAll();
-  RegisterHubFeature("SpinWheelButton", nullptr);
-  RegisterHubFeature("LottoButton", nullptr);
+  core::RegisterHubFeature("SpinWheelButton", nullptr);
+  core::RegisterHubFeature("LottoButton", nullptr);
 }
 BENCHMARK(BM_HubFrameWheelSpinningLottoOpen)->Unit(benchmark::kMicrosecond);
 

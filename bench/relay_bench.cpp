@@ -78,12 +78,12 @@ class BenchRelay {
       settings.Set("HUB_RELAY_STORE", cluster_->uri);
     }
     platform::AppSettings::SetCurrent(settings);
-    auto relaySettings = relay::RelaySettings::FromSettings(settings);
+    auto relaySettings = app::relay::RelaySettings::FromSettings(settings);
     if (!relaySettings) {
       error = relaySettings.error();
       return;
     }
-    auto opened = relay::RequestStore::Open(relaySettings->store);
+    auto opened = app::relay::RequestStore::Open(relaySettings->store);
     if (!opened) {
       error = opened.error();
       return;
@@ -99,8 +99,8 @@ class BenchRelay {
       return;
     }
     server_ = std::move(*listening);
-    mailer_ = std::make_unique<relay::Mailer>(*store, relaySettings->mail);
-    relay_ = std::make_unique<relay::Relay>(*relaySettings, *store, *mailer_);
+    mailer_ = std::make_unique<app::relay::Mailer>(*store, relaySettings->mail);
+    relay_ = std::make_unique<app::relay::Relay>(*relaySettings, *store, *mailer_);
     relay_->Serve(*server_);
     serving_ = std::thread([this] { server_->Run(); });
   }
@@ -139,14 +139,14 @@ class BenchRelay {
   }
 
   std::string error;
-  std::unique_ptr<relay::RequestStore> store;
+  std::unique_ptr<app::relay::RequestStore> store;
 
  private:
   fs::path dir_;
   std::unique_ptr<test::PostgresCluster> cluster_;
   std::unique_ptr<platform::HttpServer> server_;
-  std::unique_ptr<relay::Mailer> mailer_;
-  std::unique_ptr<relay::Relay> relay_;
+  std::unique_ptr<app::relay::Mailer> mailer_;
+  std::unique_ptr<app::relay::Relay> relay_;
   std::thread serving_;
 };
 
@@ -171,7 +171,7 @@ void RelayIntake(benchmark::State& state) {
     state.SkipWithError(relay.error.c_str());
     return;
   }
-  const std::string moneyText = *MainManager::MoneyTextOf(12.5f);
+  const std::string moneyText = *core::MainManager::MoneyTextOf(12.5f);
   int64_t base = 0;
   double seconds = 0, p99 = 0, count = 0;
   for (auto _ : state) {
@@ -206,7 +206,7 @@ void RelayDuplicates(benchmark::State& state) {
     state.SkipWithError(relay.error.c_str());
     return;
   }
-  const std::string moneyText = *MainManager::MoneyTextOf(12.5f);
+  const std::string moneyText = *core::MainManager::MoneyTextOf(12.5f);
   for (auto _ : state) {
     std::vector<std::string> bodies;
     int64_t fresh = 0;

@@ -39,15 +39,15 @@ Cell CellAt(Vec3 p) { return {int(std::lround(p.x / kTile)), int(std::lround(p.z
 class Player {
  public:
   explicit Player(benchmark::State& state) : state_(state), input_(engine_.Get<InputSystem>()) {
-    RidEvu::RegisterRidEvuScene(engine_.scenes());
-    bench::OpenFromStart(engine_, RidEvu::kRidEvuScene);
+    games::ridevu::RegisterRidEvuScene(engine_.scenes());
+    bench::OpenFromStart(engine_, games::ridevu::kRidEvuScene);
     NewGame();
   }
 
   // A fresh run, started with a tap.
   void NewGame() {
-    bench::PlayFromHub(engine_, RidEvu::kRidEvuScene);
-    ball_ = FindObjectOfType<RidEvu::BallController>();
+    bench::PlayFromHub(engine_, games::ridevu::kRidEvuScene);
+    ball_ = FindObjectOfType<games::ridevu::BallController>();
     input_.Inject(InputEvent::PointerDown({270, 300}));
     down_ = true;
     frame_ = 0;
@@ -87,14 +87,14 @@ class Player {
  private:
   void ReadPath() {
     path_.clear();
-    for (auto* t : FindObjectsOfType<RidEvu::TriggerChecker>())
+    for (auto* t : FindObjectsOfType<games::ridevu::TriggerChecker>())
       path_.insert(CellAt(t->transform().position()));
   }
 
   benchmark::State& state_;
   Engine engine_;
   InputSystem& input_;
-  RidEvu::BallController* ball_ = nullptr;
+  games::ridevu::BallController* ball_ = nullptr;
   std::set<Cell> path_;
   int frame_ = 0;
   bool down_ = false;

@@ -18,13 +18,14 @@ namespace {
 void BM_SessionFrameDuringPlay(benchmark::State& state) {
   bench::PrepareApp();
   Engine engine;
-  placeholder::RegisterMissionScenes(engine.scenes());
+  games::placeholder::RegisterMissionScenes(engine.scenes());
   bench::OpenFromStart(engine, 2);
   engine.Frame(1.0f / 60);
-  FindObjectOfType<placeholder::TapTarget>()->attemptSeconds = 1e9f;  // play for the whole run
-  InGameUi::instance->PlayGameFunc();
+  FindObjectOfType<games::placeholder::TapTarget>()->attemptSeconds =
+      1e9f;  // play for the whole run
+  core::InGameUi::instance->PlayGameFunc();
   for (auto _ : state) {
-    GamesManager::instance->AddScore(1);
+    core::GamesManager::instance->AddScore(1);
     engine.Frame(1.0f / 60);
   }
 }

@@ -23,11 +23,11 @@ void BM_TriviaFrameDuringPlay(benchmark::State& state) {
   AdMediationSettings noAds;
   noAds.fillRate = 0;
   engine.Get<AdMediation>().SetSettings(noAds);
-  Quiz::RegisterTriviaScene(engine.scenes());
-  bench::OpenFromStart(engine, Quiz::kTriviaScene);
+  games::trivia::RegisterTriviaScene(engine.scenes());
+  bench::OpenFromStart(engine, games::trivia::kTriviaScene);
   engine.Frame(1.0f / 60);
-  InGameUi::instance->PlayGameFunc();
-  auto* game = FindObjectOfType<Quiz::TriviaGameManager>();
+  core::InGameUi::instance->PlayGameFunc();
+  auto* game = FindObjectOfType<games::trivia::TriviaGameManager>();
   int frame = 0;
   for (auto _ : state) {
     // Answered a second after the question came in; next a second after its result panel.
@@ -36,7 +36,7 @@ void BM_TriviaFrameDuringPlay(benchmark::State& state) {
     if (step == 240 - 1) game->OnClickNext();
     engine.Frame(1.0f / 60);
   }
-  state.counters["score"] = float(GamesManager::Score);
+  state.counters["score"] = float(core::GamesManager::Score);
 }
 BENCHMARK(BM_TriviaFrameDuringPlay)->Unit(benchmark::kMicrosecond);
 

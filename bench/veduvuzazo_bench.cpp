@@ -27,12 +27,12 @@ void BM_VeduvuZazoFrameDuringPlay(benchmark::State& state) {
   Random::InitState(5);  // the same hoops in every run, so builds can be compared
   Engine engine;
   engine.Get<Audio>().SetSilent(true);
-  VeduvuZazo::RegisterVeduvuZazoScene(engine.scenes());
-  bench::OpenFromStart(engine, VeduvuZazo::kBuildIndex);
+  games::veduvuzazo::RegisterVeduvuZazoScene(engine.scenes());
+  bench::OpenFromStart(engine, games::veduvuzazo::kBuildIndex);
   engine.Frame(1.0f / 60);
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   engine.Frame(1.0f / 60);
-  auto& movement = *FindObjectOfType<VeduvuZazo::PlayerMovement>();
+  auto& movement = *FindObjectOfType<games::veduvuzazo::PlayerMovement>();
   auto& body = *movement.GetComponent<Rigidbody2D>();
   movement.Jump();
   for (auto _ : state) {
@@ -40,8 +40,9 @@ void BM_VeduvuZazoFrameDuringPlay(benchmark::State& state) {
     Time::SetTimeScale(1);
     engine.Frame(1.0f / 60);
   }
-  state.counters["hoops"] = float(FindObjectOfType<VeduvuZazo::RimGenerator>()->rimSpawnIndex());
-  state.counters["score"] = float(FindObjectOfType<VeduvuZazo::ScoreController>()->Score());
+  state.counters["hoops"] =
+      float(FindObjectOfType<games::veduvuzazo::RimGenerator>()->rimSpawnIndex());
+  state.counters["score"] = float(FindObjectOfType<games::veduvuzazo::ScoreController>()->Score());
 }
 // A fixed stretch of play (50 s): what a frame does depends on how far play got, so a count of
 // frames chosen by speed would measure a faster build over another stretch.

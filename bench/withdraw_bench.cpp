@@ -27,12 +27,12 @@ namespace {
 std::string WorstTyped(int labels) {
   std::string text = "jo@";
   for (int i = 0; i < labels; ++i) text += "aaaaaaaa.";
-  return (text + "a!").substr(0, email_address::kMaxLength);
+  return (text + "a!").substr(0, account::email_address::kMaxLength);
 }
 
 void BM_EmailCheckWorstTyped(benchmark::State& state) {
   const std::string text = WorstTyped(int(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(email_address::IsValid(text));
+  for (auto _ : state) benchmark::DoNotOptimize(account::email_address::IsValid(text));
   state.counters["chars"] = double(text.size());
 }
 BENCHMARK(BM_EmailCheckWorstTyped)->Arg(9)->Arg(10)->Arg(28)->Unit(benchmark::kMicrosecond);
@@ -46,13 +46,13 @@ void BM_WithdrawWindowFrameTypingWorstText(benchmark::State& state) {
   AppSettings::SetCurrent(settings);
   TextResources::SetFolder(
       (std::filesystem::path(__FILE__).parent_path().parent_path() / "resources").string());
-  RegisterHubFeature("ProfileButton", BuildProfile);
-  MainManager::SetMoney(12.5f);
+  core::RegisterHubFeature("ProfileButton", account::BuildProfile);
+  core::MainManager::SetMoney(12.5f);
   Engine engine;
-  RegisterHubScenes(engine.scenes());
+  core::RegisterHubScenes(engine.scenes());
   engine.scenes().LoadNow(1);
   for (int i = 0; i < 10; ++i) engine.Frame(1.0f / 60);
-  ProfileUi& profile = *ProfileUi::instance;
+  account::ProfileUi& profile = *account::ProfileUi::instance;
   profile.ShowProfileUi();
   profile.ShowWithdrawUi();
   for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 60);  // slid in
@@ -63,7 +63,7 @@ void BM_WithdrawWindowFrameTypingWorstText(benchmark::State& state) {
     engine.Frame(1.0f / 60);
   }
   engine.scenes().UnloadAll();
-  RegisterHubFeature("ProfileButton", nullptr);
+  core::RegisterHubFeature("ProfileButton", nullptr);
 }
 BENCHMARK(BM_WithdrawWindowFrameTypingWorstText)->Unit(benchmark::kMicrosecond);
 

@@ -17,7 +17,7 @@
 #include "platform/ui/ui_walk.h"
 
 using namespace platform;
-using namespace WoodBlock;
+using namespace games::woodblock;
 
 namespace {
 
@@ -26,7 +26,7 @@ NextViewerControl& OpenPlaying(Engine& engine, std::array<Types, 3> types) {
   RegisterWoodBlockScene(engine.scenes());
   bench::OpenFromStart(engine, kWoodBlockScene);
   engine.Frame(1.0f / 60);
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   auto& control = *FindObjectOfType<NextViewerControl>();
   for (size_t i = 0; i < 3; ++i)
     control.listView[i]->SetPattem(*WoodBlockTable().Find(types[i]), 0, 0);

@@ -6,10 +6,10 @@
 namespace competitions {
 
 void RegisterCompetitionFeatures() {
-  RegisterHubFeature("LeaderboardsButton", BuildLeaderboards);
-  RegisterHubFeature("TournamentsButton", BuildTournaments);
-  RegisterHubFeature("WeeklyCompetitionButton", BuildWeeklyCompetition);
-  RegisterSessionFeature("Tournaments", BuildTournamentGameUi);
+  core::RegisterHubFeature("LeaderboardsButton", BuildLeaderboards);
+  core::RegisterHubFeature("TournamentsButton", BuildTournaments);
+  core::RegisterHubFeature("WeeklyCompetitionButton", BuildWeeklyCompetition);
+  core::RegisterSessionFeature("Tournaments", BuildTournamentGameUi);
 }
 
 }  // namespace competitions

@@ -5,7 +5,9 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 
+namespace core {
 struct SessionFrame;
+}
 
 namespace competitions {
 
@@ -18,6 +20,6 @@ void BuildLeaderboards(platform::GameObject& canvas, platform::Button& tile);
 void BuildTournaments(platform::GameObject& canvas, platform::Button& tile);
 void BuildWeeklyCompetition(platform::GameObject& canvas, platform::Button& tile);
 // The tournament manager and screens of a mini-game scene.
-void BuildTournamentGameUi(platform::Scene& scene, SessionFrame& frame);
+void BuildTournamentGameUi(platform::Scene& scene, core::SessionFrame& frame);
 
 }  // namespace competitions

@@ -7,16 +7,18 @@
 #include "platform/util/clock.h"
 #include "platform/util/random.h"
 
+namespace competitions {
+
 using namespace platform;
 
 void LeaderBoard::Start() { FillUsersOnBoard(); }
 
 void LeaderBoard::OnEnable() {
   ticketsListener_ =
-      MainManager::OnTicketsChange.AddOwned(lifeline().token(), [this] { RefillOnChange(); });
+      core::MainManager::OnTicketsChange.AddOwned(lifeline().token(), [this] { RefillOnChange(); });
 }
 
-void LeaderBoard::OnDisable() { MainManager::OnTicketsChange.Remove(ticketsListener_); }
+void LeaderBoard::OnDisable() { core::MainManager::OnTicketsChange.Remove(ticketsListener_); }
 
 void LeaderBoard::Update() {
   if (timer) timer->SetText(CountdownLine(timeType, Clock::LocalNow()));
@@ -24,24 +26,24 @@ void LeaderBoard::Update() {
 }
 
 void LeaderBoard::RefillOnChange() {
-  if (money != MainManager::Tickets()) FillUsersOnBoard();
+  if (money != core::MainManager::Tickets()) FillUsersOnBoard();
 }
 
 void LeaderBoard::FillUsersOnBoard() {
   // The app stops at start without names, and the portraits are drawn in code; a board without
   // either is a layout error and stays empty.
   if (!config || config->icons.empty() || config->names.empty()) return;
-  money = MainManager::Tickets();
+  money = core::MainManager::Tickets();
   const int p = Random::Range(1, 4);  // the player is never first
   for (int i = 0; i < int(userViews.size()); ++i) {
     UserView* view = userViews[i].get();
     if (!view) continue;
     if (i == p) {
-      view->Fill("you", p + 1, MainManager::Tickets(), config->icons[0], true);
+      view->Fill("you", p + 1, core::MainManager::Tickets(), config->icons[0], true);
       continue;
     }
     User user(*config);
-    const int t = MainManager::Tickets();
+    const int t = core::MainManager::Tickets();
     const int step = i > p ? 1 : TicketCounter + Random::Range(TicketCounter - 10, TicketCounter);
     view->Fill(user.name, i + 1, std::max(t + step * (p - i), 0), user.icon, false);
   }
@@ -63,3 +65,5 @@ std::string LeaderBoard::CountdownLine(BoardType type, DateTime local) {
   }
   return "";
 }
+
+}  // namespace competitions

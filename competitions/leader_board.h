@@ -15,9 +15,11 @@
 #include "platform/util/date_time.h"
 #include "platform/util/event.h"
 
+namespace competitions {
+
 enum class BoardType { Daily = 0, Weekly = 1, Monthly = 2 };
 
-class LeaderBoard : public RefillableBoard {
+class LeaderBoard : public core::RefillableBoard {
  public:
   // Layout values.
   const UsersConfig* config = nullptr;  // names and pictures; must hold some of each
@@ -47,3 +49,5 @@ class LeaderBoard : public RefillableBoard {
   void RefillOnChange();
   platform::ListenerId ticketsListener_ = 0;
 };
+
+}  // namespace competitions

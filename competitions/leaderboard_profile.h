@@ -5,6 +5,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
+namespace competitions {
+
 class LeaderboardProfile : public platform::Component {
  public:
   platform::Ref<platform::Image> ProfileLogo;
@@ -12,3 +14,5 @@ class LeaderboardProfile : public platform::Component {
   // Shown only on the player's row.
   platform::Ref<platform::GameObject> PlayerBG, LogoFrame;
 };
+
+}  // namespace competitions

@@ -10,7 +10,7 @@
 
 using namespace platform;
 using namespace platform::ui;
-using namespace panel_kit;
+using namespace core::panel_kit;
 
 namespace competitions {
 namespace {
@@ -58,7 +58,7 @@ UserView& Row(GameObject& board, int i) {
   return view;
 }
 
-LeaderBoard& Board(GameObject& panel, const BoardLook& look, TopUI* top) {
+LeaderBoard& Board(GameObject& panel, const BoardLook& look, core::TopUI* top) {
   auto& root = Node(panel, look.name, {{0, 0}, {1, 1}, {0.5f, 1}, {0, -280}, {0, -280}});
   auto& board = root.AddComponent<LeaderBoard>();
   board.config = &UsersConfig::HubContent();
@@ -76,8 +76,8 @@ LeaderBoard& Board(GameObject& panel, const BoardLook& look, TopUI* top) {
 
 void BuildLeaderboards(GameObject& canvas, Button& tile) {
   GameObject& panel = SlidePanel(canvas, "Leaderboards", "Leaderboards", "HideLeaderboards");
-  TopUI* top = nullptr;
-  if (GameObject* bar = canvas.FindChild("TopUI")) top = bar->GetComponent<TopUI>();
+  core::TopUI* top = nullptr;
+  if (GameObject* bar = canvas.FindChild("TopUI")) top = bar->GetComponent<core::TopUI>();
 
   std::array<Ref<GameObject>, 3> boards;
   std::array<Ref<Image>, 3> tabs;

@@ -1,5 +1,7 @@
 #include "competitions/place_text.h"
 
+namespace competitions {
+
 std::string NumbertoPlaceFormat(int num) {
   const char* suffix = "th";
   if (num % 10 == 1 && num % 100 != 11)
@@ -10,3 +12,5 @@ std::string NumbertoPlaceFormat(int num) {
     suffix = "rd";
   return std::to_string(num) + suffix;
 }
+
+}  // namespace competitions

@@ -19,7 +19,7 @@
 
 using namespace platform;
 using namespace platform::ui;
-using namespace panel_kit;
+using namespace core::panel_kit;
 
 namespace competitions {
 namespace {
@@ -32,8 +32,8 @@ constexpr float kListWidth = 860;
 // The standings rows stand at x = -262.6 of their pivot; the pivot sits so the row is centred.
 constexpr float kListPivotX = 0.5f - 262.6f / kListWidth;
 
-void Bind(Button& button, InGameUi& ui, void (InGameUi::*operation)()) {
-  Ref<InGameUi> target(ui);
+void Bind(Button& button, core::InGameUi& ui, void (core::InGameUi::*operation)()) {
+  Ref<core::InGameUi> target(ui);
   OnTap(button, [target, operation] {
     if (target) (target.get()->*operation)();
   });
@@ -41,13 +41,13 @@ void Bind(Button& button, InGameUi& ui, void (InGameUi::*operation)()) {
 
 // The title of the scene's game: its mission-game name, or the scene's own.
 std::string GameTitle(const Scene& scene) {
-  const auto& scenes = MainManager::miniGameScenes;
-  for (size_t i = 0; i < MainManager::miniGameNames.size(); ++i)
-    if (scenes[i] == scene.buildIndex()) return MainManager::miniGameNames[i];
+  const auto& scenes = core::MainManager::miniGameScenes;
+  for (size_t i = 0; i < core::MainManager::miniGameNames.size(); ++i)
+    if (scenes[i] == scene.buildIndex()) return core::MainManager::miniGameNames[i];
   return scene.name();
 }
 
-void StartScreen(InGameUi& ui, TournamentsManager& manager, const std::string& title) {
+void StartScreen(core::InGameUi& ui, TournamentsManager& manager, const std::string& title) {
   // The strip stays free: its close button leaves the tournament, its timer runs.
   auto& screen = Node(*ui.TournamentStartUi, "Dimmer", Region(kStripBand, 0));
   screen.AddComponent<Image>().SetColor(palette::Night.WithAlpha(0.8f));
@@ -70,7 +70,7 @@ void StartScreen(InGameUi& ui, TournamentsManager& manager, const std::string& t
         palette::TextDarkMuted);
   Bind(TextButton(card, "PlayGameFunc", At({0.5f, 0}, {0, 70}, {600, 190}), "PLAY", palette::Action,
                   84),
-       ui, &InGameUi::PlayGameFunc);
+       ui, &core::InGameUi::PlayGameFunc);
 }
 
 // One of the five standing rows. The picture is the row's root, with the labels as its children,
@@ -97,7 +97,7 @@ void StandingRow(GameObject& list, TournamentsManager& manager, int i) {
       TicketAmount(r, Indexed("Rewards", i), At({1, 0.5f}, {510, 0}, {170, 70}), 40));
 }
 
-void EndScreen(GameObject& root, InGameUi& ui, TournamentsManager& manager) {
+void EndScreen(GameObject& root, core::InGameUi& ui, TournamentsManager& manager) {
   GameObject* window = nullptr;
   GameObject& card = ModalCard(root, "LoseUiGo", 1380, window, Region(kStripBand, kBannerBand));
   manager.LoseUiGo = window;
@@ -115,17 +115,17 @@ void EndScreen(GameObject& root, InGameUi& ui, TournamentsManager& manager) {
           if (target) target->ShowLeaderboard();
         });
   // A new attempt starts from nothing, as after the lose screen: the best score is kept already.
-  Ref<InGameUi> session(ui);
+  Ref<core::InGameUi> session(ui);
   OnTap(TextButton(card, "ReloadLevel", At({0.5f, 0}, {215, 200}, {390, 130}), "PLAY AGAIN",
                    palette::Action, 50),
         [session] {
-          GamesManager::Score = 0;
-          GamesManager::CurLevel = 0;
+          core::GamesManager::Score = 0;
+          core::GamesManager::CurLevel = 0;
           if (session) session->ReloadLevel();
         });
   Bind(TextButton(card, "BackToMenu", At({0.5f, 0}, {0, 50}, {420, 120}), "Menu", palette::Disabled,
                   48),
-       ui, &InGameUi::BackToMenu);
+       ui, &core::InGameUi::BackToMenu);
 }
 
 }  // namespace
@@ -195,8 +195,8 @@ void StandingsWindow(GameObject& root, TournamentsManager& manager) {
 
 }  // namespace
 
-void BuildTournamentGameUi(Scene& scene, SessionFrame& frame) {
-  InGameUi& ui = *frame.inGameUi;
+void BuildTournamentGameUi(Scene& scene, core::SessionFrame& frame) {
+  core::InGameUi& ui = *frame.inGameUi;
   GameObject& root = ui.gameObject();
   auto& manager = Node(root, "TournamentsManager", Fill()).AddComponent<TournamentsManager>();
   manager.ProfilePics = UsersConfig::Portraits();

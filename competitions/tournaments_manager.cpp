@@ -23,8 +23,10 @@
 #include "platform/util/static_reset.h"
 #include "rewards/level_up_window.h"
 
+namespace competitions {
+
 using namespace platform;
-using namespace panel_kit;
+using namespace core::panel_kit;
 
 Ref<TournamentsManager> TournamentsManager::instance;
 std::array<int, TournamentsManager::kSlots> TournamentsManager::curTournamentGames{};
@@ -152,8 +154,8 @@ void TournamentsManager::Start() {
       ShowTournamentResults();
     else
       SetupNewTournaments();
-  } else if (inTournamentGame && GamesManager::instance && curTournament >= 0) {
-    const GamesManager& games = *GamesManager::instance;
+  } else if (inTournamentGame && core::GamesManager::instance && curTournament >= 0) {
+    const core::GamesManager& games = *core::GamesManager::instance;
     MaxScoreInTournaments[curTournament] =
         DrawMaxScore(seed, curTournament, games.MinMaxTournamentScore, games.MaxMaxTournamentScore);
   }
@@ -178,10 +180,10 @@ void TournamentsManager::Update() {
     TournamentShowResult = true;
     prevRemainSeconds = 1000;
     if (inTournamentGame) {
-      Scores[curTournament] = std::max(Scores[curTournament], GamesManager::Score);
+      Scores[curTournament] = std::max(Scores[curTournament], core::GamesManager::Score);
       inTournamentGame = false;
       Time::SetTimeScale(1);  // the game may stand paused behind a start or pause screen
-      if (MainManager::instance) MainManager::instance->ChangeScene(kHubScene);
+      if (core::MainManager::instance) core::MainManager::instance->ChangeScene(kHubScene);
     } else if (inHub()) {
       ShowTournamentResults();
     }
@@ -229,14 +231,14 @@ void TournamentsManager::SetupNewTournaments() {
   const DateTime now = Clock::UtcNow();
   seed = SeedAt(now);
   RemainSeconds = float(RemainSecondsAt(now));
-  const MainManager* main = MainManager::instance.get();
+  const core::MainManager* main = core::MainManager::instance.get();
   for (int i = 0; i < kSlots; ++i) {
     const SlotDraw draw = DrawSlot(seed, i);
     curTournamentGames[i] = draw.game;
     MaxPlayersCount[i] = draw.maxPlayers;
     if (i < int(Icons.size()) && Icons[i] && main && draw.game < int(main->miniGameIcons.size()))
       Icons[i]->sprite = main->miniGameIcons[draw.game];
-    SetLabel(Names, i, MainManager::miniGameNames[draw.game]);
+    SetLabel(Names, i, core::MainManager::miniGameNames[draw.game]);
   }
 }
 
@@ -246,8 +248,8 @@ void TournamentsManager::LoadTurnament(int TournamentInd) {
   if (TournamentInd < 0 || TournamentInd >= kSlots) return;
   curTournament = TournamentInd;
   inTournamentGame = true;
-  if (MainManager::instance)
-    MainManager::instance->ChangeScene(curTournamentGames[TournamentInd] + kFirstGameScene);
+  if (core::MainManager::instance)
+    core::MainManager::instance->ChangeScene(curTournamentGames[TournamentInd] + kFirstGameScene);
 }
 
 void TournamentsManager::ShowLoseUi(int Score) {
@@ -256,11 +258,11 @@ void TournamentsManager::ShowLoseUi(int Score) {
   Scores[k] = std::max(Scores[k], Score);
   const int s = Scores[k];
   if (LoseUiGo) LoseUiGo->SetActive(true);
-  if (InGameUi::instance) {
-    if (InGameUi::instance->TopUiCloseBut)
-      InGameUi::instance->TopUiCloseBut->gameObject().SetActive(true);
-    if (InGameUi::instance->TopUiPauseBut)
-      InGameUi::instance->TopUiPauseBut->gameObject().SetActive(false);
+  if (core::InGameUi::instance) {
+    if (core::InGameUi::instance->TopUiCloseBut)
+      core::InGameUi::instance->TopUiCloseBut->gameObject().SetActive(true);
+    if (core::InGameUi::instance->TopUiPauseBut)
+      core::InGameUi::instance->TopUiPauseBut->gameObject().SetActive(false);
   }
   const int players = PlayersNow(k);
   const int p = PlaceOf(s, players, LeadingScore(MaxScoreInTournaments[k], RemainSeconds));
@@ -274,13 +276,13 @@ void TournamentsManager::ShowLoseUi(int Score) {
     SetLabel(Places, i, NumbertoPlaceFormat(q));
     SetLabel(Rewards, i, std::to_string(RewardOf(q, players)));
     if (i == 2) {
-      if (MainManager::ProfilePic) ProfilImgs[i]->sprite = MainManager::ProfilePic;
+      if (core::MainManager::ProfilePic) ProfilImgs[i]->sprite = core::MainManager::ProfilePic;
       continue;
     }
     if (!ProfilePics.empty())
       ProfilImgs[i]->sprite =
           ProfilePics[SeededRandom(q + seed + k).Range(0, int(ProfilePics.size()))];
-    SetLabel(NamesText, i, MainManager::GetRandomName(q + seed + k));
+    SetLabel(NamesText, i, core::MainManager::GetRandomName(q + seed + k));
   }
   standingsDue_ = {LeaderboardContentRt, k, players,
                    LeadingScore(MaxScoreInTournaments[k], RemainSeconds), seed};
@@ -317,7 +319,7 @@ void TournamentsManager::UpdateLeaderboarWindow(const Field& field) {
 
   const int f = PlaceOf(Scores[k], players, field.leading);
   if (LeaderboardSR && f >= 1 && f <= int(rows.childCount())) {
-    Vec2 to = ScrollRectExtensions::GetSnapToPositionToBringChildIntoView(
+    Vec2 to = core::ScrollRectExtensions::GetSnapToPositionToBringChildIntoView(
         *LeaderboardSR, *rows.Child(f - 1).rectTransform());
     content.SetLocalPosition({to.x, to.y, 0});
   }
@@ -334,8 +336,8 @@ void TournamentsManager::FillStandingRow(int row, int place, const Field& field)
   const bool isPlayer = place == you;
   if (isPlayer) {
     if (profile->ProfileLogo)
-      profile->ProfileLogo->sprite = MainManager::ProfilePic
-                                         ? MainManager::ProfilePic
+      profile->ProfileLogo->sprite = core::MainManager::ProfilePic
+                                         ? core::MainManager::ProfilePic
                                          : (ProfilePics.empty() ? nullptr : ProfilePics[0]);
     SetLabel(profile->Name, "You");
     SetLabel(profile->Score, std::to_string(Scores[slot]));
@@ -344,7 +346,7 @@ void TournamentsManager::FillStandingRow(int row, int place, const Field& field)
     if (profile->ProfileLogo && !ProfilePics.empty())
       profile->ProfileLogo->sprite =
           ProfilePics[SeededRandom(place + field.seed + slot).Range(0, int(ProfilePics.size()))];
-    SetLabel(profile->Name, MainManager::GetRandomName(place + field.seed + slot));
+    SetLabel(profile->Name, core::MainManager::GetRandomName(place + field.seed + slot));
   }
   if (profile->PlayerBG) profile->PlayerBG->SetActive(isPlayer);
   if (profile->LogoFrame) profile->LogoFrame->SetActive(isPlayer);
@@ -383,12 +385,12 @@ void TournamentsManager::EnableScrolling() {
 void TournamentsManager::ShowTournamentResults() {
   if (TournamnetResultsWindow) {
     TournamnetResultsWindow->SetActive(true);
-    panel_kit::RaiseOverPanels(*TournamnetResultsWindow);
+    core::panel_kit::RaiseOverPanels(*TournamnetResultsWindow);
   }
   TotalWin = 0;
   TotalStars = 0;
   int c = 0;
-  const MainManager* main = MainManager::instance.get();
+  const core::MainManager* main = core::MainManager::instance.get();
   for (int j = 0; j < kSlots; ++j) {
     if (Scores[j] <= 0) continue;
     const int game = curTournamentGames[j];
@@ -444,18 +446,18 @@ Routine TournamentsManager::BlendSum(int from, float factor) {
 
 Routine TournamentsManager::AddBonusMoney() {
   int r = TotalWin;
-  const float bonus = MainManager::CurBonusMult();
+  const float bonus = core::MainManager::CurBonusMult();
   if (bonus != 1) {
     if (WinGameBonusIcon) co_await PopBadge(*WinGameBonusIcon);
     co_await BlendSum(r, bonus);
   }
   r = int(bonus * float(r));
-  const float level = MainManager::CurLevelMult();
+  const float level = core::MainManager::CurLevelMult();
   if (level != 1) {
     SetScale(WinGameBonusIcon, 0);
     if (WinGameMultIcon) {
       if (Text* label = ChildText(WinGameMultIcon->gameObject(), "Text"))
-        label->SetText(FormatGeneral(Prefs::GetFloat(MainManager::kMultiplierKey, 1)) + "X");
+        label->SetText(FormatGeneral(Prefs::GetFloat(core::MainManager::kMultiplierKey, 1)) + "X");
       co_await PopBadge(*WinGameMultIcon);
     }
     co_await BlendSum(r, level);
@@ -465,9 +467,9 @@ Routine TournamentsManager::AddBonusMoney() {
 }
 
 void TournamentsManager::ShowRvDoubleMoney() {
-  if (!AdsManager::instance) return;
+  if (!ads::AdsManager::instance) return;
   Ref<TournamentsManager> self(this);
-  AdsManager::instance->ShowRewardedAd(
+  ads::AdsManager::instance->ShowRewardedAd(
       [self] {
         if (!self) return;
         // The count-up must not write the single total over the doubled one.
@@ -484,19 +486,23 @@ void TournamentsManager::ShowRvDoubleMoney() {
 
 void TournamentsManager::ClaimResult() {
   // One payment per claim, however often the button is tapped.
-  if (claiming_ || !panel_kit::CanFlyTickets()) return;
+  if (claiming_ || !core::panel_kit::CanFlyTickets()) return;
   claiming_ = true;
   Ref<TournamentsManager> self(this);
-  const float amount = float(int(MainManager::CurSumRewardMult() * float(TotalWin)));
-  panel_kit::FlyTicketsToTopBar(ResultsSumReward, transform(), amount, [self] {
+  const float amount = float(int(core::MainManager::CurSumRewardMult() * float(TotalWin)));
+  core::panel_kit::FlyTicketsToTopBar(ResultsSumReward, transform(), amount, [self] {
     if (!self) return;
-    MainManager::SetTickets(MainManager::Tickets() +
-                            int(MainManager::CurSumRewardMult() * float(self->TotalWin)));
+    core::MainManager::SetTickets(
+        core::MainManager::Tickets() +
+        int(core::MainManager::CurSumRewardMult() * float(self->TotalWin)));
     if (self->TournamnetResultsWindow) self->TournamnetResultsWindow->SetActive(false);
     self->SetupNewTournaments();
     Scores = {};
-    if (LevelUpWindow::instance) LevelUpWindow::instance->AddStarsForLevelUp(self->TotalStars);
+    if (rewards::LevelUpWindow::instance)
+      rewards::LevelUpWindow::instance->AddStarsForLevelUp(self->TotalStars);
     self->TotalStars = 0;
     self->claiming_ = false;
   });
 }
+
+}  // namespace competitions

@@ -22,6 +22,8 @@
 #include "platform/ui/text.h"
 #include "platform/util/date_time.h"
 
+namespace competitions {
+
 class TournamentsManager : public platform::Behaviour {
  public:
   static constexpr int kSlots = 3;
@@ -149,3 +151,5 @@ class TournamentsManager : public platform::Behaviour {
   int loggedScene_ = -1;
   bool loggedInGame_ = false;
 };
+
+}  // namespace competitions

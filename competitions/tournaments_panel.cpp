@@ -8,7 +8,7 @@
 
 using namespace platform;
 using namespace platform::ui;
-using namespace panel_kit;
+using namespace core::panel_kit;
 
 namespace competitions {
 namespace {

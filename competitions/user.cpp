@@ -5,6 +5,8 @@
 #include "core/main_manager.h"
 #include "platform/util/random.h"
 
+namespace competitions {
+
 using namespace platform;
 
 User::User(const UsersConfig& config) {
@@ -13,8 +15,10 @@ User::User(const UsersConfig& config) {
   std::erase(family, '\r');
   char initial = st[Random::Range(0, int(st.size()))];
   name = family + " " + initial + ".";
-  int t = MainManager::Tickets();
+  int t = core::MainManager::Tickets();
   tickets[0] = std::max(0, t + Random::Range(-30, 30));
   tickets[1] = std::max(0, tickets[0] + Random::Range(0, 50));
   tickets[2] = std::max(0, tickets[1] + Random::Range(0, 50));
 }
+
+}  // namespace competitions

@@ -8,6 +8,8 @@
 #include "competitions/users_config.h"
 #include "platform/render/picture.h"
 
+namespace competitions {
+
 class User {
  public:
   // The alphabet of the name's initial.
@@ -23,3 +25,5 @@ class User {
   // shared random source: "Family I." with a random initial.
   explicit User(const UsersConfig& config);
 };
+
+}  // namespace competitions

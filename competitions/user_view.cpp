@@ -3,6 +3,8 @@
 #include "platform/scene/engine.h"
 #include "platform/tween/tween_runner.h"
 
+namespace competitions {
+
 using namespace platform;
 
 std::string UserView::GetPlaceEnd(int place) {
@@ -33,3 +35,5 @@ void UserView::Fill(const std::string& nameText, int placeNumber, int ticketsVal
              .ScaleTo(transform(), 1.0f, 1.0f)
              .SetEase(Ease::InOutSine);
 }
+
+}  // namespace competitions

@@ -10,6 +10,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
+namespace competitions {
+
 class UserView : public platform::Behaviour {
  public:
   static constexpr float kSmallScale = 0.85f;
@@ -29,3 +31,5 @@ class UserView : public platform::Behaviour {
   // (so 21 is "21th" on these boards).
   static std::string GetPlaceEnd(int place);
 };
+
+}  // namespace competitions

@@ -7,6 +7,8 @@
 #include "platform/render/palette.h"
 #include "platform/resources/text_resources.h"
 
+namespace competitions {
+
 using namespace platform;
 
 std::vector<PictureRef> UsersConfig::Portraits() {
@@ -36,7 +38,9 @@ std::vector<PictureRef> UsersConfig::Portraits() {
 }
 
 const UsersConfig& UsersConfig::HubContent() {
-  static const UsersConfig config{
-      Portraits(), MainManager::ParseSurnames(TextResources::Load("last-names").value_or(""))};
+  static const UsersConfig config{Portraits(), core::MainManager::ParseSurnames(
+                                                   TextResources::Load("last-names").value_or(""))};
   return config;
 }
+
+}  // namespace competitions

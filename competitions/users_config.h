@@ -5,6 +5,8 @@
 
 #include "platform/render/picture.h"
 
+namespace competitions {
+
 struct UsersConfig {
   // Opponent pictures; element 0 is also the player's picture on the boards.
   std::vector<platform::PictureRef> icons;
@@ -16,3 +18,5 @@ struct UsersConfig {
   // Portraits of generated players, drawn in code (the tournaments use the same ones).
   static std::vector<platform::PictureRef> Portraits();
 };
+
+}  // namespace competitions

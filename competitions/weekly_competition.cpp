@@ -15,8 +15,10 @@
 #include "platform/util/log.h"
 #include "platform/util/random.h"
 
+namespace competitions {
+
 using namespace platform;
-using namespace panel_kit;
+using namespace core::panel_kit;
 
 namespace {
 
@@ -74,10 +76,10 @@ void WeeklyCompetition::Update() {
   // A damaged week starts the competition again: the tally stays and nothing is paid.
   const std::optional<int> stored = StoredWeek(w);
   if (stored && *stored != w) {
-    if (MainManager::Tickets() >= kGoal)
+    if (core::MainManager::Tickets() >= kGoal)
       ShowWeeklyCompetitionReward();
     else
-      MainManager::SetTickets(0);
+      core::MainManager::SetTickets(0);
   }
   const std::string line = CountdownLine(t);
   SetLabel(Timer, line);
@@ -88,7 +90,7 @@ void WeeklyCompetition::Update() {
 }
 
 void WeeklyCompetition::UpdateProgress() {
-  const int tickets = MainManager::Tickets();
+  const int tickets = core::MainManager::Tickets();
   const bool reached = tickets >= kGoal;
   Show(OnTicketsCollected, reached);
   Show(OnTicketsCollectedWindow, reached);
@@ -103,7 +105,7 @@ void WeeklyCompetition::Start() { RestoreReward(); }
 
 void WeeklyCompetition::ShowWeeklyCompetitionReward() {
   ShowCompetitors();
-  const int tickets = MainManager::Tickets();
+  const int tickets = core::MainManager::Tickets();
   const int place = PlaceOf(tickets, Random::Range(70000, 90000));
   RewardTicketCount = RewardOf(place);
   // The reward is stored as the tally is cleared and the week moves on, in one transaction:
@@ -113,7 +115,7 @@ void WeeklyCompetition::ShowWeeklyCompetitionReward() {
     Prefs::SetInt(kPlaceKey, place);
     Prefs::SetInt(kRewardKey, RewardTicketCount);
     Prefs::SetInt(kWeekKey, WeekNumber(AppNow()));
-    MainManager::SetTickets(0);
+    core::MainManager::SetTickets(0);
   });
   ShowReward(tickets, place);
 }
@@ -141,13 +143,13 @@ void WeeklyCompetition::RestoreReward() {
 
 void WeeklyCompetition::ShowCompetitors() {
   Show(WeeklyCompetitionReward, true);
-  if (WeeklyCompetitionReward) panel_kit::RaiseOverPanels(*WeeklyCompetitionReward);
+  if (WeeklyCompetitionReward) core::panel_kit::RaiseOverPanels(*WeeklyCompetitionReward);
   for (int i = 0; i < 3 && i < int(ProfilePicsImages.size()); ++i) {
     if (ProfilePicsImages[i] && !ProfilePics.empty())
       ProfilePicsImages[i]->sprite = ProfilePics[Random::Range(0, int(ProfilePics.size()))];
     const int nameSeed = Random::Range(0, 1000000000);
     if (i < int(ProfileNames.size()))
-      SetLabel(ProfileNames[i], MainManager::GetRandomName(nameSeed));
+      SetLabel(ProfileNames[i], core::MainManager::GetRandomName(nameSeed));
   }
   ShowPlayerPicture();
 }
@@ -161,8 +163,8 @@ void WeeklyCompetition::ShowReward(int collected, int place) {
 
 void WeeklyCompetition::ShowPlayerPicture() {
   if (ProfilePicsImages.size() < 4 || !ProfilePicsImages[3]) return;
-  if (MainManager::ProfilePic) {
-    ProfilePicsImages[3]->sprite = MainManager::ProfilePic;
+  if (core::MainManager::ProfilePic) {
+    ProfilePicsImages[3]->sprite = core::MainManager::ProfilePic;
     return;
   }
   const std::filesystem::path file = files::DataDir() / "ProfilePic.png";
@@ -172,9 +174,9 @@ void WeeklyCompetition::ShowPlayerPicture() {
 }
 
 void WeeklyCompetition::ShowRvDoubleMoney() {
-  if (!AdsManager::instance) return;
+  if (!ads::AdsManager::instance) return;
   Ref<WeeklyCompetition> self(this);
-  AdsManager::instance->ShowRewardedAd(
+  ads::AdsManager::instance->ShowRewardedAd(
       [self] {
         if (!self) return;
         self->RewardTicketCount *= 2;
@@ -187,14 +189,15 @@ void WeeklyCompetition::ShowRvDoubleMoney() {
 
 void WeeklyCompetition::ClaimResult() {
   // One payment per claim, however often the button is tapped.
-  if (claiming_ || !panel_kit::CanFlyTickets()) return;
+  if (claiming_ || !core::panel_kit::CanFlyTickets()) return;
   claiming_ = true;
-  MainManager::SetTickets(0);  // tickets won since the window opened belong to the old week too
+  // Tickets won since the window opened belong to the old week too.
+  core::MainManager::SetTickets(0);
   Ref<WeeklyCompetition> self(this);
-  panel_kit::FlyTicketsToTopBar(Reward, transform(), float(RewardTicketCount), [self] {
+  core::panel_kit::FlyTicketsToTopBar(Reward, transform(), float(RewardTicketCount), [self] {
     if (!self) return;
     // Taken out of the store as it is paid, in one transaction: paid once, and never lost.
-    MainManager::AddTickets(self->RewardTicketCount, [] {
+    core::MainManager::AddTickets(self->RewardTicketCount, [] {
       for (const char* key : {kCollectedKey, kPlaceKey, kRewardKey}) Prefs::DeleteKey(key);
     });
     Show(self->WeeklyCompetitionReward, false);
@@ -203,6 +206,8 @@ void WeeklyCompetition::ClaimResult() {
   });
 }
 
-void WeeklyCompetition::ShowWindow() { panel_kit::SlideIn(WeeklyCompetitionWindow); }
+void WeeklyCompetition::ShowWindow() { core::panel_kit::SlideIn(WeeklyCompetitionWindow); }
 
-void WeeklyCompetition::HideWindow() { panel_kit::SlideOut(WeeklyCompetitionWindow); }
+void WeeklyCompetition::HideWindow() { core::panel_kit::SlideOut(WeeklyCompetitionWindow); }
+
+}  // namespace competitions

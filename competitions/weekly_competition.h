@@ -15,6 +15,8 @@
 #include "platform/ui/text.h"
 #include "platform/util/date_time.h"
 
+namespace competitions {
+
 class WeeklyCompetition : public platform::Behaviour {
  public:
   static constexpr const char* kWeekKey = "TournamentWeek";
@@ -84,3 +86,5 @@ class WeeklyCompetition : public platform::Behaviour {
 
   bool claiming_ = false;
 };
+
+}  // namespace competitions

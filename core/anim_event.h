@@ -3,6 +3,8 @@
 #include "platform/object/behaviour.h"
 #include "platform/util/event.h"
 
+namespace core {
+
 class AnimEvent : public platform::Behaviour {
  public:
   platform::Event<> Event;
@@ -10,3 +12,5 @@ class AnimEvent : public platform::Behaviour {
   // Raises Event; called from the animation's events.
   void CallEvent() { Event.Invoke(); }
 };
+
+}  // namespace core

@@ -8,6 +8,8 @@
 #include "platform/util/log.h"
 #include "platform/util/static_reset.h"
 
+namespace core {
+
 using namespace platform;
 
 Ref<GamesUI> GamesUI::instance;
@@ -41,3 +43,5 @@ void GamesUI::ChangeScene(int ind) {
   MainManager::PrevScene = scenes.activeIndex();
   scenes.LoadScene(ind);
 }
+
+}  // namespace core

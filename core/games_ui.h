@@ -7,6 +7,8 @@
 #include "platform/object/behaviour.h"
 #include "platform/ui/text.h"
 
+namespace core {
+
 class GamesUI : public platform::Behaviour {
  public:
   static platform::Ref<GamesUI> instance;
@@ -26,3 +28,5 @@ class GamesUI : public platform::Behaviour {
   void Awake() override;
   void Start() override;
 };
+
+}  // namespace core

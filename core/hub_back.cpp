@@ -7,6 +7,8 @@
 #include "platform/scene/engine.h"
 #include "platform/util/static_reset.h"
 
+namespace core {
+
 using namespace platform;
 
 namespace {
@@ -46,3 +48,5 @@ void HubBack::HideLeaveConfirm() {
 }
 
 void HubBack::Leave() { Engine::Current().Quit(); }
+
+}  // namespace core

@@ -7,6 +7,8 @@
 #include "platform/object/ref.h"
 #include "platform/ui/button.h"
 
+namespace core {
+
 class HubBack : public platform::Behaviour {
  public:
   // The dialog the back key opens on the bare hub, its "Stay" marked as a close button.
@@ -30,3 +32,5 @@ class BackCloses : public platform::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 };
+
+}  // namespace core

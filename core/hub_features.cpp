@@ -2,6 +2,8 @@
 
 #include <map>
 
+namespace core {
+
 namespace {
 
 std::map<std::string, HubFeatureBuilder>& Builders() {
@@ -22,3 +24,5 @@ const HubFeatureBuilder* FindHubFeature(const std::string& tileName) {
   auto it = Builders().find(tileName);
   return it == Builders().end() ? nullptr : &it->second;
 }
+
+}  // namespace core

@@ -11,6 +11,8 @@
 #include "platform/object/game_object.h"
 #include "platform/ui/button.h"
 
+namespace core {
+
 using HubFeatureBuilder = std::function<void(platform::GameObject& canvas, platform::Button& tile)>;
 
 // Registers (or replaces) the builder of the tile named `tileName` ("SpinWheelButton", ...); an
@@ -18,3 +20,5 @@ using HubFeatureBuilder = std::function<void(platform::GameObject& canvas, platf
 void RegisterHubFeature(const std::string& tileName, HubFeatureBuilder build);
 // The builder of a tile, or nullptr when the feature is not in this build.
 const HubFeatureBuilder* FindHubFeature(const std::string& tileName);
+
+}  // namespace core

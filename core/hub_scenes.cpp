@@ -31,6 +31,8 @@
 #include "platform/util/static_reset.h"
 #include "rewards/level_up_window_builder.h"
 
+namespace core {
+
 using namespace platform;
 using namespace platform::ui;
 using panel_kit::PlayClick;
@@ -340,14 +342,14 @@ void BuildMainManager(const std::string& sceneName) {
 void BuildInitScene(Scene&) {
   // Once per app start: the analytics service (with the remote configuration that the ad
   // managers of the hub and the games wait for) and the social SDK's app activation.
-  GameObject::Create("Analytics").AddComponent<Analytics>();
+  GameObject::Create("Analytics").AddComponent<ads::Analytics>();
   GameObject::Create("Init").AddComponent<Init>();
 }
 
 void BuildHubScene(Scene&) {
   BuildMainManager(kSceneName);
   player_settings::Apply();
-  GameObject::Create("AdsManager").AddComponent<AdsManager>();
+  GameObject::Create("AdsManager").AddComponent<ads::AdsManager>();
 
   auto& canvas = GameObject::CreateUI("HubCanvas");
   canvas.AddComponent<Canvas>();
@@ -377,7 +379,7 @@ void BuildHubScene(Scene&) {
   auto featureTiles = Features(canvas);
   MoreGames(canvas, games);
   BuildFeatures(canvas, featureTiles);
-  BuildLevelUpWindow(canvas, true);
+  rewards::BuildLevelUpWindow(canvas, true);
   Rules(canvas, rules);
   StoreNotice(canvas);
   BuildSettingsPanel(canvas,
@@ -389,3 +391,5 @@ void RegisterHubScenes(SceneManager& scenes) {
   scenes.Register(0, "Init", BuildInitScene);
   scenes.Register(1, kSceneName, BuildHubScene);
 }
+
+}  // namespace core

@@ -5,6 +5,8 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 
+namespace core {
+
 // Scene 0: Analytics, which starts the analytics service and the social SDK once per app
 // start, and Init, which loads the hub on its first frame.
 void BuildInitScene(platform::Scene& scene);
@@ -17,3 +19,5 @@ void BuildHubScene(platform::Scene& scene);
 void BuildMainManager(const std::string& sceneName);
 // Registers scenes 0 and 1.
 void RegisterHubScenes(platform::SceneManager& scenes);
+
+}  // namespace core

@@ -2,6 +2,8 @@
 // The start-up scene's one object: it loads the hub on its first frame.
 #include "platform/object/behaviour.h"
 
+namespace core {
+
 class Init : public platform::Behaviour {
  public:
   static constexpr int kHubScene = 1;
@@ -9,3 +11,5 @@ class Init : public platform::Behaviour {
  protected:
   void Start() override;
 };
+
+}  // namespace core

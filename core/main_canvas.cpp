@@ -4,6 +4,8 @@
 #include "platform/scene/engine.h"
 #include "platform/tween/tween_runner.h"
 
+namespace core {
+
 using namespace platform;
 
 void MainCanvas::ShowRules() { Show(Rules); }
@@ -30,3 +32,5 @@ void MainCanvas::Hide(const Ref<RectTransform>& panel) {
         if (go) go->SetActive(false);
       });
 }
+
+}  // namespace core

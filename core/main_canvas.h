@@ -3,6 +3,8 @@
 #include "platform/object/behaviour.h"
 #include "platform/object/rect_transform.h"
 
+namespace core {
+
 class MainCanvas : public platform::Behaviour {
  public:
   // Anchored y of a panel in view and out of view; the slide takes kSlideSeconds.
@@ -23,3 +25,5 @@ class MainCanvas : public platform::Behaviour {
   static void Show(const platform::Ref<platform::RectTransform>& panel);
   static void Hide(const platform::Ref<platform::RectTransform>& panel);
 };
+
+}  // namespace core

@@ -20,6 +20,8 @@
 #include "platform/util/seeded_random.h"
 #include "platform/util/static_reset.h"
 
+namespace core {
+
 using namespace platform;
 
 Ref<MainManager> MainManager::instance;
@@ -390,3 +392,5 @@ platform::Result<> CheckSurnames() {
     return platform::Fail("The surname resource \"last-names\" holds no names");
   return {};
 }
+
+}  // namespace core

@@ -21,6 +21,8 @@ namespace platform {
 class AppSettings;
 }
 
+namespace core {
+
 class MainManager : public platform::Behaviour {
  public:
   static platform::Ref<MainManager> instance;
@@ -139,3 +141,5 @@ platform::Result<> CheckMoneyKey(const platform::AppSettings& settings);
 // Success when the surname resource "last-names" holds at least one name, else the message to
 // stop the app with.
 platform::Result<> CheckSurnames();
+
+}  // namespace core

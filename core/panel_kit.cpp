@@ -16,7 +16,7 @@
 using namespace platform;
 using namespace platform::ui;
 
-namespace panel_kit {
+namespace core::panel_kit {
 
 Place Region(float top, float bottom) {
   return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (bottom - top) / 2}, {0, -(top + bottom)}};
@@ -167,4 +167,4 @@ void PlaySound(const char* name) {
 
 void PlayClick() { PlaySound("click"); }
 
-}  // namespace panel_kit
+}  // namespace core::panel_kit

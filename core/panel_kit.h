@@ -14,7 +14,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
 
-namespace panel_kit {
+namespace core::panel_kit {
 
 // Design units kept free at the top of the hub (its top bar, where the flying tickets land) and
 // at the bottom (the ad banner).
@@ -93,4 +93,4 @@ void OneLineName(platform::Text& label);
 platform::Text& TicketAmount(platform::GameObject& parent, const std::string& name,
                              const platform::ui::Place& place, float fontSize);
 
-}  // namespace panel_kit
+}  // namespace core::panel_kit

@@ -14,7 +14,7 @@
 
 using namespace platform;
 
-namespace player_settings {
+namespace core::player_settings {
 namespace {
 
 struct Stored {
@@ -74,4 +74,4 @@ std::optional<std::string> ResetProgress() {
   return name;
 }
 
-}  // namespace player_settings
+}  // namespace core::player_settings

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace player_settings {
+namespace core::player_settings {
 
 enum class Switch { Music, Sound, Haptics, LargerText, ReducedMotion };
 
@@ -26,4 +26,4 @@ inline constexpr float kLargerTextScale = 1.2f;
 // (and nothing cleared) when no copy could be made.
 std::optional<std::string> ResetProgress();
 
-}  // namespace player_settings
+}  // namespace core::player_settings

@@ -8,6 +8,8 @@
 #include "platform/render/art.h"
 #include "platform/util/log.h"
 
+namespace core {
+
 using namespace platform;
 
 namespace {
@@ -50,3 +52,5 @@ Template TicketsAnimTemplate(std::string_view sceneName) {
 Template MoneyAnimTemplate(std::string_view sceneName) {
   return FlyingAnimTemplate({"MoneyAnim", art::CoinIcon()}, sceneName);
 }
+
+}  // namespace core

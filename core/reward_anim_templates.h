@@ -7,6 +7,8 @@
 #include "platform/object/template.h"
 #include "platform/render/picture.h"
 
+namespace core {
+
 struct FlyingAnimLayout {
   std::string name;           // the template's and root object's name
   platform::PictureRef icon;  // one picture for every icon
@@ -21,3 +23,5 @@ platform::Template FlyingAnimTemplate(const FlyingAnimLayout& layout, std::strin
 // The two templates the app uses: twenty tickets, twenty coins.
 platform::Template TicketsAnimTemplate(std::string_view sceneName);
 platform::Template MoneyAnimTemplate(std::string_view sceneName);
+
+}  // namespace core

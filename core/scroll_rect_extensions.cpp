@@ -2,7 +2,7 @@
 
 using namespace platform;
 
-namespace ScrollRectExtensions {
+namespace core::ScrollRectExtensions {
 
 Vec2 GetSnapToPositionToBringChildIntoView(const ScrollRect& instance, const RectTransform& child) {
   // Rectangles are placed from their anchors whenever they are read, so there is no pending
@@ -12,4 +12,4 @@ Vec2 GetSnapToPositionToBringChildIntoView(const ScrollRect& instance, const Rec
   return {0, -(viewport.localPosition().y + child.localPosition().y)};
 }
 
-}  // namespace ScrollRectExtensions
+}  // namespace core::ScrollRectExtensions

@@ -4,11 +4,11 @@
 #include "platform/object/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 
-namespace ScrollRectExtensions {
+namespace core::ScrollRectExtensions {
 
 // The content's local position (with z = 0) that brings `child`, one of the rows, into view:
 // (0, -(local y of the viewport + local y of child)).
 platform::Vec2 GetSnapToPositionToBringChildIntoView(const platform::ScrollRect& instance,
                                                      const platform::RectTransform& child);
 
-}  // namespace ScrollRectExtensions
+}  // namespace core::ScrollRectExtensions

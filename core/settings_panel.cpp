@@ -12,6 +12,8 @@
 #include "platform/render/palette.h"
 #include "platform/scene/engine.h"
 
+namespace core {
+
 using namespace platform;
 using namespace platform::ui;
 using panel_kit::OnTap;
@@ -120,3 +122,5 @@ void BuildSettingsPanel(GameObject& canvas, Button& open) {
     if (panelRef) panelRef->SetActive(true);
   });
 }
+
+}  // namespace core

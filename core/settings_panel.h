@@ -4,5 +4,9 @@
 #include "platform/object/game_object.h"
 #include "platform/ui/button.h"
 
+namespace core {
+
 // Builds the screen under `canvas`, out of view, and binds `open` (the top bar's gear) to it.
 void BuildSettingsPanel(platform::GameObject& canvas, platform::Button& open);
+
+}  // namespace core

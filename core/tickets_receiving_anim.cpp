@@ -13,6 +13,8 @@
 #include "platform/tween/tween_runner.h"
 #include "platform/util/format.h"
 
+namespace core {
+
 using namespace platform;
 
 namespace {
@@ -72,3 +74,5 @@ Routine TicketsReceivingAnim::CountLabel(Ref<Text> label, float amount, float du
     co_await NextFrame();
   }
 }
+
+}  // namespace core

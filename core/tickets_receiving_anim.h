@@ -10,6 +10,8 @@
 #include "platform/object/transform.h"
 #include "platform/ui/text.h"
 
+namespace core {
+
 class TicketsReceivingAnim : public platform::Behaviour {
  public:
   using OnCompleteDelegate = std::function<void()>;
@@ -33,3 +35,5 @@ class TicketsReceivingAnim : public platform::Behaviour {
   platform::Routine CountLabel(platform::Ref<platform::Text> label, float amount, float duration,
                                bool isTickets);
 };
+
+}  // namespace core

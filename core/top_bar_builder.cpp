@@ -4,6 +4,8 @@
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
 
+namespace core {
+
 using namespace platform;
 using namespace platform::ui;
 
@@ -60,3 +62,5 @@ TopUI& BuildTopBar(GameObject& canvas, TopBarPlacement placement) {
       Pill(bar, "Tickets", At({1, 0}, {0, 0}, kPillSize), art::TicketIcon(), "TicketsText");
   return top;
 }
+
+}  // namespace core

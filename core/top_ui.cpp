@@ -6,6 +6,8 @@
 #include "platform/util/format.h"
 #include "platform/util/static_reset.h"
 
+namespace core {
+
 using namespace platform;
 
 Ref<TopUI> TopUI::instance;
@@ -67,3 +69,5 @@ Routine TopUI::Slide(float x, OnCompleteDelegate onComplete) {
     co_await NextFrame();
   }
 }
+
+}  // namespace core

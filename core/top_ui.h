@@ -10,6 +10,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
+namespace core {
+
 class TopUI : public platform::Behaviour {
  public:
   using OnCompleteDelegate = std::function<void()>;
@@ -48,3 +50,5 @@ class TopUI : public platform::Behaviour {
  private:
   platform::Routine Slide(float x, OnCompleteDelegate onComplete);
 };
+
+}  // namespace core

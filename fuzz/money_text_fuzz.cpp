@@ -9,14 +9,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform::log::SetQuiet(true);
     platform::AppSettings settings;
     // Development only: the key every test and local run uses.
-    settings.Set(MainManager::kMoneyKeySetting, "DEV-ONLY-money-key-not-for-prod!");
+    settings.Set(core::MainManager::kMoneyKeySetting, "DEV-ONLY-money-key-not-for-prod!");
     platform::AppSettings::SetCurrent(settings);
     platform::Prefs::UseMemoryStore();
     return true;
   }();
   (void)ready;
-  platform::Prefs::SetString(MainManager::kMoneyKey, fuzz::Text(data, size));
-  float balance = MainManager::Money();
+  platform::Prefs::SetString(core::MainManager::kMoneyKey, fuzz::Text(data, size));
+  float balance = core::MainManager::Money();
   if (!(balance >= 0)) __builtin_trap();  // never NaN, never negative
   return 0;
 }

@@ -17,14 +17,14 @@ std::string Shifted(std::string text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::log::SetQuiet(true);
   auto settings = platform::AppSettings::Parse(fuzz::Text(data, size), "fuzz");
-  auto relay = relay::RelaySettings::FromSettings(settings);
+  auto relay = app::relay::RelaySettings::FromSettings(settings);
   const std::string error = relay ? "" : relay.error();
   // Refused settings always say why.
   if (!relay && error.empty()) __builtin_trap();
   // No secret shows in the refusal: other secrets of the same shape give the same one.
   for (const char* key : {"HUB_SMTP_PASSWORD", "HUB_MONEY_KEY", "HUB_RELAY_STORE"})
     if (auto value = settings.Get(key)) settings.Set(key, Shifted(*value));
-  auto other = relay::RelaySettings::FromSettings(settings);
+  auto other = app::relay::RelaySettings::FromSettings(settings);
   if (bool(other) != bool(relay) || (other ? "" : other.error()) != error) __builtin_trap();
   return 0;
 }

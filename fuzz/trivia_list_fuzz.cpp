@@ -4,11 +4,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::log::SetQuiet(true);
-  Quiz::TriviaDatabase db;
+  games::trivia::TriviaDatabase db;
   auto loaded = db.Load(fuzz::Text(data, size));
   // A list that is taken has a letter for every entry; a refused one is left empty.
   for (const auto& entry : db.triviaObjects)
-    if (!Quiz::AnswerButtonIndex(entry.answer)) __builtin_trap();
+    if (!games::trivia::AnswerButtonIndex(entry.answer)) __builtin_trap();
   if (!loaded && !db.triviaObjects.empty()) __builtin_trap();
   return 0;
 }

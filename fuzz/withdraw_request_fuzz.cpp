@@ -4,7 +4,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::log::SetQuiet(true);
-  auto request = withdraw_request::Parse(fuzz::Text(data, size));
+  auto request = account::withdraw_request::Parse(fuzz::Text(data, size));
   // A refused mail always says why; a read one holds single lines only.
   if (!request && request.error().empty()) __builtin_trap();
   if (request)

@@ -16,6 +16,8 @@
 #include "platform/util/log.h"
 #include "platform/util/static_reset.h"
 
+namespace rewards {
+
 using namespace platform;
 
 Ref<LevelUpWindow> LevelUpWindow::instance;
@@ -24,7 +26,7 @@ namespace {
 const bool kStaticsReset = OnAppRestart([] { LevelUpWindow::instance = nullptr; });
 
 constexpr const char* kStarsKey = "Stars";
-constexpr const char* kLevelKey = MainManager::kLevelKey;
+constexpr const char* kLevelKey = core::MainManager::kLevelKey;
 }  // namespace
 
 void LevelUpWindow::Awake() { instance = this; }
@@ -36,7 +38,7 @@ void LevelUpWindow::Start() {
   // Its chance to be doubled went with the window it was won in.
   if (levelUpDoubleTickets) levelUpDoubleTickets->gameObject().SetActive(false);
   if (BoosterLogo) BoosterLogo->SetActive(false);
-  Show(CurrentLevel(), MainManager::CurLevelMult());
+  Show(CurrentLevel(), core::MainManager::CurLevelMult());
 }
 
 void LevelUpWindow::Show(int level, float mult) {
@@ -68,30 +70,30 @@ bool LevelUpWindow::AddStarsForLevelUp(int AddNum) {
   if (level >= kMaxLevel) return false;  // the stars keep growing at the top level
 
   int next = level + 1;
-  MainManager& main = *MainManager::instance;
-  float mult = MainManager::CurLevelMult() + 0.1f;
+  core::MainManager& main = *core::MainManager::instance;
+  float mult = core::MainManager::CurLevelMult() + 0.1f;
   // The new level and its reward are stored together: a kill at any moment keeps both or
   // neither, and a reward left unclaimed (added to any earlier one) is offered again.
   Prefs::Atomically([&] {
     Prefs::SetInt(kLevelKey, next);
     Prefs::SetInt(kStarsKey, 0);  // stars above the threshold are dropped: one level per call
-    Prefs::SetFloat(MainManager::kMultiplierKey, mult);
+    Prefs::SetFloat(core::MainManager::kMultiplierKey, mult);
     CurLevelUpReward =
         std::max(Prefs::GetInt(kUnclaimedRewardKey, 0), 0) +
         int(main.CurBonusMult() * main.CurLevelMult() * float(BaseLevelUpReward(next)));
     Prefs::SetInt(kUnclaimedRewardKey, CurLevelUpReward);
   });
-  if (BoosterLogo) BoosterLogo->SetActive(MainManager::BoosterTime > 0);
+  if (BoosterLogo) BoosterLogo->SetActive(core::MainManager::BoosterTime > 0);
   Show(next, mult);
   AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip("success"), {});
   return true;
 }
 
 void LevelUpWindow::ShowRvLevelUpDoubleTickets() {
-  if (!AdsManager::instance) return;
+  if (!ads::AdsManager::instance) return;
   // The video may pay after this scene is gone; the reward then has nothing left to double.
   Ref<LevelUpWindow> self(this);
-  AdsManager::instance->ShowRewardedAd(
+  ads::AdsManager::instance->ShowRewardedAd(
       [self] {
         if (self) self->LevelUpDoubleTickets();
       },
@@ -106,9 +108,10 @@ void LevelUpWindow::LevelUpDoubleTickets() {
 }
 
 void LevelUpWindow::FlyAndPay(bool inGame) {
-  assert(MainManager::instance && TopUI::instance && "the level-up claim needs the top bar");
-  MainManager& main = *MainManager::instance;
-  TopUI& top = *TopUI::instance;
+  assert(core::MainManager::instance && core::TopUI::instance &&
+         "the level-up claim needs the top bar");
+  core::MainManager& main = *core::MainManager::instance;
+  core::TopUI& top = *core::TopUI::instance;
   Vec3 from = transform().position();
   if (LevelUpReward && LevelUpReward->gameObject().childCount() > 0)
     from = LevelUpReward->gameObject().Child(0).transform().position();
@@ -117,14 +120,14 @@ void LevelUpWindow::FlyAndPay(bool inGame) {
   Ref<GameObject> copyRef(copy);
   Ref<LevelUpWindow> self(this);
   int shown = CurLevelUpReward;
-  copy.GetComponent<TicketsReceivingAnim>()->PlayAnim(
+  copy.GetComponent<core::TicketsReceivingAnim>()->PlayAnim(
       *top.TicketsText, top.TicketsTextIcon->transform().position(), true, float(shown),
       [copyRef, self, shown, inGame] {
         if (copyRef) Destroy(*copyRef);
-        if (inGame && TopUI::instance) TopUI::instance->HideUiInGame();
+        if (inGame && core::TopUI::instance) core::TopUI::instance->HideUiInGame();
         // What the label shows when the tickets land is what is paid.
-        MainManager::AddTickets(self ? self->CurLevelUpReward : shown,
-                                [] { Prefs::DeleteKey(kUnclaimedRewardKey); });
+        core::MainManager::AddTickets(self ? self->CurLevelUpReward : shown,
+                                      [] { Prefs::DeleteKey(kUnclaimedRewardKey); });
         AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip("coin"), {});
         // PrevScene keeps the -1 of the won mission, so this is a fresh start of the next one.
         if (inGame) Engine::Current().scenes().ReloadScene();
@@ -135,7 +138,7 @@ void LevelUpWindow::ClaimLevelUp() {
   // The reward is on its way: a video doubling it now would come too late for the flight.
   if (levelUpDoubleTickets) levelUpDoubleTickets->SetInteractable(false);
   Ref<LevelUpWindow> self(this);
-  TopUI::instance->ShowUiInGame([self] {
+  core::TopUI::instance->ShowUiInGame([self] {
     if (self) self->FlyAndPay(true);
   });
 }
@@ -144,3 +147,5 @@ void LevelUpWindow::ClaimLevelUpInMenu() {
   FlyAndPay(false);
   if (LevelUpWindowGO) LevelUpWindowGO->SetActive(false);
 }
+
+}  // namespace rewards

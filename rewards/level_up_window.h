@@ -12,12 +12,14 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
+namespace rewards {
+
 class LevelUpWindow : public platform::Behaviour {
  public:
   // The window of the current scene, set when it is created.
   static platform::Ref<LevelUpWindow> instance;
 
-  static constexpr int kMaxLevel = MainManager::kMaxLevel;
+  static constexpr int kMaxLevel = core::MainManager::kMaxLevel;
   // Stars needed to leave level L (entry L - 1); the last is never used as a threshold.
   static constexpr std::array<int, kMaxLevel> NeededLevelStars{
       30,    30,    70,    120,   180,   360,   600,    960,    1360,   1900,
@@ -69,3 +71,5 @@ class LevelUpWindow : public platform::Behaviour {
   // scene reloads.
   void FlyAndPay(bool inGame);
 };
+
+}  // namespace rewards

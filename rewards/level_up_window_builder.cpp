@@ -7,6 +7,8 @@
 #include "platform/render/palette.h"
 #include "platform/scene/engine.h"
 
+namespace rewards {
+
 using namespace platform;
 using namespace platform::ui;
 
@@ -83,3 +85,5 @@ LevelUpWindow& BuildLevelUpWindow(GameObject& canvas, bool inHub) {
   screen.SetActive(false);
   return window;
 }
+
+}  // namespace rewards

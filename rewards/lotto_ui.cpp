@@ -21,6 +21,8 @@
 #include "platform/util/static_reset.h"
 #include "core/panel_kit.h"
 
+namespace rewards {
+
 using namespace platform;
 
 Ref<LottoUi> LottoUi::instance;
@@ -96,7 +98,7 @@ void LottoUi::Start() {
   ResultsScreenNotMatchedYel = LookOf(WinNumbersImgs[0]);
   ResultsScreenNotMatchedGreen = LookOf(WinNumbersImgs[kLuckySlot]);
   ResultsScreenNotMatchedGrey = LookOf(PlayerNumbersImgs[0]);
-  TimeToClose = MainManager::instance ? MainManager::instance->GetRewardCloseTime() : 0;
+  TimeToClose = core::MainManager::instance ? core::MainManager::instance->GetRewardCloseTime() : 0;
   PayUnclaimedPrize();
   UpdateLottoUi();
 }
@@ -124,8 +126,8 @@ void LottoUi::Update() {
   if (TimeToClose <= 0) return;
   // Taken from the stored draw moment every frame: a float counted down by each frame's time
   // loses a frame's worth of rounding per frame this close to 28800 s and ran minutes fast.
-  if (MainManager::instance)
-    TimeToClose = MainManager::instance->GetRewardCloseTime();
+  if (core::MainManager::instance)
+    TimeToClose = core::MainManager::instance->GetRewardCloseTime();
   else
     TimeToClose -= Time::deltaTime();
   std::string text = TimerText(TimeToClose);
@@ -204,7 +206,7 @@ void LottoUi::ShowChooseState() {
 void LottoUi::ShowResultsState(const Numbers& picks) {
   if (ButtonText) ButtonText->SetText("TAKE YOUR WINNINGS!");
   collecting_ = false;
-  ShowDraw(picks, Draw(picks, MainManager::Money()));
+  ShowDraw(picks, Draw(picks, core::MainManager::Money()));
 }
 
 void LottoUi::ShowDraw(const Numbers& picks, const Numbers& drawn) {
@@ -333,16 +335,16 @@ void LottoUi::ConfirmButFunc() {
   // Only a full set can be confirmed; the confirm button shows once the lucky number is picked.
   if (PickedNumbersCount < kMainNumbers || PickedNumbers[kLuckySlot] < 0) return;
   for (int i = 0; i < kSlots; ++i) Prefs::SetInt(PickKey(i), PickedNumbers[i]);
-  if (!MainManager::instance) return;
-  MainManager::instance->SetLottoRewardTime();
-  TimeToClose = MainManager::instance->GetRewardCloseTime();
+  if (!core::MainManager::instance) return;
+  core::MainManager::instance->SetLottoRewardTime();
+  TimeToClose = core::MainManager::instance->GetRewardCloseTime();
   UpdateLottoUi();
   PlaySound("success");
 }
 
 void LottoUi::GetReward() {
   // One collect per draw: the prize is on its way until the panel has slid out.
-  if (collecting_ || !MainManager::instance || !TopUI::instance) return;
+  if (collecting_ || !core::MainManager::instance || !core::TopUI::instance) return;
   collecting_ = true;
   bool money = MatchedNumbers > 3;
   int amount = Reward ? ParseInt(Reward->text()).value_or(0) : 0;
@@ -355,8 +357,8 @@ void LottoUi::GetReward() {
   // The offer is over once the prize flies.
   SetActive(DoubleTicketsBut, false);
 
-  MainManager& main = *MainManager::instance;
-  TopUI& top = *TopUI::instance;
+  core::MainManager& main = *core::MainManager::instance;
+  core::TopUI& top = *core::TopUI::instance;
   const Ref<GameObject>& icon = money ? MoneyIcon : TicketsIcon;
   Vec3 from = icon ? icon->transform().position() : transform().position();
   GameObject& copy = Instantiate(money ? main.MoneyAnim : main.TicketsAnim, from, Quat::Identity(),
@@ -364,7 +366,7 @@ void LottoUi::GetReward() {
   Ref<GameObject> copyRef(copy);
   Ref<LottoUi> self(this);
   Vec3 to = (money ? top.MoneyTextIcon : top.TicketsTextIcon)->transform().position();
-  copy.GetComponent<TicketsReceivingAnim>()->PlayAnim(
+  copy.GetComponent<core::TicketsReceivingAnim>()->PlayAnim(
       money ? *top.MoneyText : *top.TicketsText, {to.x, to.y, 0}, !money, float(amount),
       [self, copyRef, amount, money] {
         if (copyRef) Destroy(*copyRef);
@@ -381,19 +383,19 @@ void LottoUi::Pay(int amount, bool money) {
   const char* key = UnclaimedKey(money);
   if (money) {
     Prefs::Atomically([&] {
-      MainManager::SetMoney(MainManager::Money() + float(amount));
+      core::MainManager::SetMoney(core::MainManager::Money() + float(amount));
       Prefs::DeleteKey(key);
     });
   } else {
-    MainManager::AddTickets(amount, [key] { Prefs::DeleteKey(key); });
+    core::MainManager::AddTickets(amount, [key] { Prefs::DeleteKey(key); });
   }
   PlaySound("coin");
 }
 
 void LottoUi::ShowRvDoubleRewrd() {
-  if (!AdsManager::instance) return;
+  if (!ads::AdsManager::instance) return;
   Ref<LottoUi> self(this);
-  AdsManager::instance->ShowRewardedAd(
+  ads::AdsManager::instance->ShowRewardedAd(
       [self] {
         // Only an offer still open doubles: not once the prize is on its way.
         if (!self || self->collecting_ || !self->Reward) return;
@@ -408,5 +410,7 @@ void LottoUi::ShowLottoUi() { Slide(kShownY); }
 void LottoUi::HideLottoUi() { Slide(kHiddenY); }
 
 void LottoUi::Slide(float y, std::function<void()> done) {
-  if (LottoUiRt) panel_kit::Slide(*LottoUiRt, y, std::move(done));
+  if (LottoUiRt) core::panel_kit::Slide(*LottoUiRt, y, std::move(done));
 }
+
+}  // namespace rewards

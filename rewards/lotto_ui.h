@@ -18,6 +18,8 @@
 #include "platform/ui/text.h"
 #include "core/panel_kit.h"
 
+namespace rewards {
+
 // How a board button or a number slot looks: its picture and tint.
 struct NumberLook {
   platform::PictureRef sprite;
@@ -43,8 +45,8 @@ class LottoUi : public platform::Behaviour {
   // Four matches are drawn only while the balance is at most this.
   static constexpr float kFourMatchMoneyCap = 0.69f;
   // Anchored y of the panel in view and out of view.
-  static constexpr float kShownY = panel_kit::kShownY;
-  static constexpr float kHiddenY = panel_kit::kHiddenY;
+  static constexpr float kShownY = core::panel_kit::kShownY;
+  static constexpr float kHiddenY = core::panel_kit::kHiddenY;
 
   using Numbers = std::array<int, kSlots>;
 
@@ -145,3 +147,5 @@ class LottoUi : public platform::Behaviour {
   bool luckyMatched_ = false;
   bool collecting_ = false;
 };
+
+}  // namespace rewards

@@ -12,10 +12,12 @@
 #include "platform/tween/tween_runner.h"
 #include "core/panel_kit.h"
 
+namespace rewards {
+
 using namespace platform;
 using namespace platform::ui;
-using panel_kit::Bind;
-using panel_kit::PlayClick;
+using core::panel_kit::Bind;
+using core::panel_kit::PlayClick;
 
 namespace {
 
@@ -223,12 +225,12 @@ LottoUi& BuildLottoUi(GameObject& canvas, Button& tile) {
   lotto.PickedNumberSprite = SlotMain();
   lotto.PickedLuckyNumberSprite = SlotLucky();
 
-  auto& panel =
-      panel_kit::BuildPanel(holder, "LottoUiRt", "LOTTO", palette::BackdropTop, palette::Night);
-  Bind(panel_kit::CloseButton(panel, "HideLottoUi"), lotto, &LottoUi::HideLottoUi);
+  auto& panel = core::panel_kit::BuildPanel(holder, "LottoUiRt", "LOTTO", palette::BackdropTop,
+                                            palette::Night);
+  Bind(core::panel_kit::CloseButton(panel, "HideLottoUi"), lotto, &LottoUi::HideLottoUi);
   auto& rules = TextButton(panel, "ShowLottoRules", At({0, 1}, {40, -40}, {110, 110}), "?",
                            palette::Secondary, 56);
-  Ref<MainCanvas> mainCanvas(canvas.GetComponent<MainCanvas>());
+  Ref<core::MainCanvas> mainCanvas(canvas.GetComponent<core::MainCanvas>());
   rules.onClick.Add([mainCanvas] {
     PlayClick();
     if (mainCanvas) mainCanvas->ShowLottoRules();
@@ -243,3 +245,5 @@ LottoUi& BuildLottoUi(GameObject& canvas, Button& tile) {
 }
 
 void BuildHubLotto(GameObject& canvas, Button& tile) { BuildLottoUi(canvas, tile); }
+
+}  // namespace rewards

@@ -5,8 +5,12 @@
 #include "platform/ui/button.h"
 #include "rewards/lotto_ui.h"
 
+namespace rewards {
+
 // Builds the lotto (panel out of view) under the hub canvas and binds the hub's lotto tile to
 // open it. The panel's rules button opens the canvas's lotto rules (MainCanvas).
 LottoUi& BuildLottoUi(platform::GameObject& canvas, platform::Button& tile);
 // The hub feature's builder.
 void BuildHubLotto(platform::GameObject& canvas, platform::Button& tile);
+
+}  // namespace rewards

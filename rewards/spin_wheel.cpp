@@ -15,6 +15,8 @@
 #include "platform/util/random.h"
 #include "platform/util/static_reset.h"
 
+namespace rewards {
+
 using namespace platform;
 
 Ref<SpinWheel> SpinWheel::instance;
@@ -90,7 +92,7 @@ int SpinWheel::ChooseSegment(int spinCount) {
   // CheckSegmentsData guarantees a reachable segment that is not money, so this ends.
   do {
     segmentToWin = SegmentAt(SegmentsData, Random::value(), segmentToWin);
-  } while (SegmentsData[segmentToWin].Type == "Money" && MainManager::Money() > kMoneyCap);
+  } while (SegmentsData[segmentToWin].Type == "Money" && core::MainManager::Money() > kMoneyCap);
   return segmentToWin;
 }
 
@@ -139,13 +141,13 @@ void SpinWheel::Settle(float finalSegmentDegree, float finalDegree) {
 void SpinWheel::FlyReward() {
   if (SpinWheelSegmentsShadow) SpinWheelSegmentsShadow->SetActive(true);
   const SpinWheelSegment& segment = SegmentsData[segmentToWin];
-  if (segment.Type == "Booster" || !MainManager::instance || !TopUI::instance) {
+  if (segment.Type == "Booster" || !core::MainManager::instance || !core::TopUI::instance) {
     ReceiveSpinReward();
     return;
   }
   bool tickets = segment.Type == "Tickets";
-  MainManager& main = *MainManager::instance;
-  TopUI& top = *TopUI::instance;
+  core::MainManager& main = *core::MainManager::instance;
+  core::TopUI& top = *core::TopUI::instance;
   GameObject& slice = SpinWheelSegments->gameObject().Child(size_t(segmentToWin));
   GameObject* logo = slice.FindChild("logo");
   Vec3 from = (logo ? *logo : slice).transform().position();
@@ -157,11 +159,11 @@ void SpinWheel::FlyReward() {
   Text& label = tickets ? *top.TicketsText : *top.MoneyText;
   Image& icon = tickets ? *top.TicketsTextIcon : *top.MoneyTextIcon;
   Vec3 to = icon.transform().position();
-  copy.GetComponent<TicketsReceivingAnim>()->PlayAnim(label, {to.x, to.y, 0}, tickets,
-                                                      segment.Reward, [self, copyRef] {
-                                                        if (self) self->ReceiveSpinReward();
-                                                        if (copyRef) Destroy(*copyRef);
-                                                      });
+  copy.GetComponent<core::TicketsReceivingAnim>()->PlayAnim(label, {to.x, to.y, 0}, tickets,
+                                                            segment.Reward, [self, copyRef] {
+                                                              if (self) self->ReceiveSpinReward();
+                                                              if (copyRef) Destroy(*copyRef);
+                                                            });
 }
 
 void SpinWheel::ReceiveSpinReward() {
@@ -172,22 +174,23 @@ void SpinWheel::ReceiveSpinReward() {
   // otherwise keep the used spin and lose the prize.
   const auto useSpin = [this] { SetFreeSpins(FreeSpins() - 1); };
   if (segment.Type == "Tickets") {
-    MainManager::AddTickets(int(segment.Reward), useSpin);
+    core::MainManager::AddTickets(int(segment.Reward), useSpin);
   } else {
     Prefs::Atomically([&] {
       useSpin();
-      if (segment.Type == "Money") MainManager::SetMoney(MainManager::Money() + segment.Reward);
+      if (segment.Type == "Money")
+        core::MainManager::SetMoney(core::MainManager::Money() + segment.Reward);
     });
-    if (segment.Type == "Booster") MainManager::BoosterTime += kBoosterSeconds;
+    if (segment.Type == "Booster") core::MainManager::BoosterTime += kBoosterSeconds;
   }
   PlaySound("coin");
 }
 
 void SpinWheel::ShowRvGetSpins() {
-  if (!AdsManager::instance) return;
+  if (!ads::AdsManager::instance) return;
   // The video may pay after the hub is gone; the spins are stored all the same.
   Ref<SpinWheel> self(this);
-  AdsManager::instance->ShowRewardedAd(
+  ads::AdsManager::instance->ShowRewardedAd(
       [self] {
         int spins = FreeSpins() + 2;
         if (self)
@@ -199,9 +202,11 @@ void SpinWheel::ShowRvGetSpins() {
 }
 
 void SpinWheel::ShowSpinWheel() {
-  if (SpinWheelRT) panel_kit::Slide(*SpinWheelRT, kShownY);
+  if (SpinWheelRT) core::panel_kit::Slide(*SpinWheelRT, kShownY);
 }
 
 void SpinWheel::HideSpinWheel() {
-  if (SpinWheelRT) panel_kit::Slide(*SpinWheelRT, kHiddenY);
+  if (SpinWheelRT) core::panel_kit::Slide(*SpinWheelRT, kHiddenY);
 }
+
+}  // namespace rewards

@@ -13,6 +13,8 @@
 #include "platform/util/result.h"
 #include "core/panel_kit.h"
 
+namespace rewards {
+
 // One segment of the wheel, in the order of the disc's children.
 struct SpinWheelSegment {
   float Chance = 0;  // weight in the draw; the weights of a wheel add up to 1
@@ -29,8 +31,8 @@ class SpinWheel : public platform::Behaviour {
   static constexpr const char* kFreeSpinsKey = "FreeSpins";
   static constexpr const char* kSpinCountKey = "SpinCount";
   // Anchored y of the panel in view and out of view.
-  static constexpr float kShownY = panel_kit::kShownY;
-  static constexpr float kHiddenY = panel_kit::kHiddenY;
+  static constexpr float kShownY = core::panel_kit::kShownY;
+  static constexpr float kHiddenY = core::panel_kit::kHiddenY;
   // Seconds of the turn with its full turns, then of the settling turn onto the segment's middle.
   static constexpr float kTurnSeconds = 1.33f;
   static constexpr float kSettleSeconds = 0.33f;
@@ -100,3 +102,5 @@ class SpinWheel : public platform::Behaviour {
   bool spinning_ = false;
   bool layoutRejected_ = false;
 };
+
+}  // namespace rewards

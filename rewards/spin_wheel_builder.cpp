@@ -13,10 +13,12 @@
 #include "platform/util/format.h"
 #include "core/panel_kit.h"
 
+namespace rewards {
+
 using namespace platform;
 using namespace platform::ui;
-using panel_kit::Bind;
-using panel_kit::PlayClick;
+using core::panel_kit::Bind;
+using core::panel_kit::PlayClick;
 
 namespace {
 
@@ -140,9 +142,9 @@ SpinWheel& BuildSpinWheel(GameObject& canvas, Button& tile,
   auto& wheel = holder.AddComponent<SpinWheel>();
   wheel.SegmentsData = segments;
 
-  auto& panel = panel_kit::BuildPanel(holder, "SpinWheelRT", "SPIN & WIN", palette::BackdropBottom,
-                                 palette::Night);
-  Bind(panel_kit::CloseButton(panel, "HideSpinWheel"), wheel, &SpinWheel::HideSpinWheel);
+  auto& panel = core::panel_kit::BuildPanel(holder, "SpinWheelRT", "SPIN & WIN",
+                                            palette::BackdropBottom, palette::Night);
+  Bind(core::panel_kit::CloseButton(panel, "HideSpinWheel"), wheel, &SpinWheel::HideSpinWheel);
   Wheel(panel, wheel, segments);
 
   auto& spin = TextButton(panel, "SpinBut", At({0.5f, 0}, {0, kButtonY}, {620, 180}), "SPIN!",
@@ -173,3 +175,5 @@ SpinWheel& BuildSpinWheel(GameObject& canvas, Button& tile,
 void BuildHubSpinWheel(GameObject& canvas, Button& tile) {
   BuildSpinWheel(canvas, tile, HubWheelSegments());
 }
+
+}  // namespace rewards

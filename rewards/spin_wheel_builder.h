@@ -7,6 +7,8 @@
 #include "platform/ui/button.h"
 #include "rewards/spin_wheel.h"
 
+namespace rewards {
+
 // The hub's ten segments, in the disc's order.
 std::vector<SpinWheelSegment> HubWheelSegments();
 
@@ -16,3 +18,5 @@ SpinWheel& BuildSpinWheel(platform::GameObject& canvas, platform::Button& tile,
                           const std::vector<SpinWheelSegment>& segments);
 // The hub feature's builder: the wheel with the hub's segments.
 void BuildHubSpinWheel(platform::GameObject& canvas, platform::Button& tile);
+
+}  // namespace rewards

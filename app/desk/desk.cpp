@@ -12,7 +12,7 @@
 
 using namespace platform;
 
-namespace desk {
+namespace app::desk {
 namespace {
 
 constexpr size_t kMaxMailBytes = 1 << 20;
@@ -32,7 +32,7 @@ constexpr const char* kUsageLine =
     "[STORE]\n";
 
 int Decode(const std::string& text, std::ostream& out, std::ostream& err) {
-  auto balance = MainManager::BalanceOf(text);
+  auto balance = core::MainManager::BalanceOf(text);
   if (!balance) {
     err << "hub-desk: the money text cannot be read with this money key\n";
     return kMismatch;
@@ -47,7 +47,7 @@ int Encode(const std::string& value, std::ostream& out, std::ostream& err) {
     err << "hub-desk: \"" << value << "\" is not a number\n";
     return kUsage;
   }
-  auto text = MainManager::MoneyTextOf(balance);
+  auto text = core::MainManager::MoneyTextOf(balance);
   if (!text) {
     err << "hub-desk: the money text could not be made\n";
     return kUsage;
@@ -63,7 +63,7 @@ int CheckRequest(const std::string& file, std::ostream& out, std::ostream& err) 
         << "\n";
     return kUsage;
   }
-  auto request = withdraw_request::Parse(
+  auto request = account::withdraw_request::Parse(
       std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
   if (!request) {
     err << "hub-desk: " << file << " is not a withdrawal request: " << request.error() << "\n";
@@ -71,7 +71,7 @@ int CheckRequest(const std::string& file, std::ostream& out, std::ostream& err) 
   }
   float written = 0;
   bool writtenRead = ParseFloat(request->balanceText, written);
-  auto held = MainManager::BalanceOf(request->moneyText);
+  auto held = core::MainManager::BalanceOf(request->moneyText);
   out << "address: " << request->address << "\n";
   out << "balance: $" << request->balanceText << "\n";
   out << "money text holds: " << (held ? "$" + FormatGeneral(*held) : "unreadable") << "\n";
@@ -133,7 +133,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     return kUsage;
   }
   AppSettings::SetCurrent(AppSettings::Load());
-  if (auto key = CheckMoneyKey(AppSettings::Current()); !key) {
+  if (auto key = core::CheckMoneyKey(AppSettings::Current()); !key) {
     err << "hub-desk: " << key.error() << "\n";
     return kUsage;
   }
@@ -149,4 +149,4 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   return decode->parsed() ? Decode(value, out, err) : Encode(value, out, err);
 }
 
-}  // namespace desk
+}  // namespace app::desk

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace desk {
+namespace app::desk {
 
 // Exit codes.
 inline constexpr int kOk = 0;
@@ -15,4 +15,4 @@ inline constexpr int kUsage = 2;     // bad arguments or settings
 // Runs one command line (without the program name); writes results to `out`, problems to `err`.
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-}  // namespace desk
+}  // namespace app::desk

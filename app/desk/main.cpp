@@ -7,5 +7,5 @@
 int main(int argc, char** argv) {
   // Diagnostics of the libraries below stay out of the desk's output.
   platform::log::SetQuiet(true);
-  return desk::Run({argv + 1, argv + argc}, std::cout, std::cerr);
+  return app::desk::Run({argv + 1, argv + argc}, std::cout, std::cerr);
 }

@@ -15,7 +15,7 @@
 using namespace platform;
 namespace fs = std::filesystem;
 
-namespace desk {
+namespace app::desk {
 namespace {
 
 constexpr size_t kMaxMailBytes = 1 << 20;
@@ -29,7 +29,7 @@ struct Check {
 Check CheckBalance(const std::string& balanceText, const std::string& moneyText) {
   float written = 0;
   bool writtenRead = ParseFloat(balanceText, written);
-  auto held = MainManager::BalanceOf(moneyText);
+  auto held = core::MainManager::BalanceOf(moneyText);
   return {held ? "$" + FormatGeneral(*held) : "unreadable",
           writtenRead && held && *held == written};
 }
@@ -82,7 +82,8 @@ int ListMailbox(const std::string& folder, std::ostream& out, std::ostream& err)
   for (const auto& mail : mails) {
     std::string name = mail.filename().string();
     auto bytes = files::ReadBytes(mail, kMaxMailBytes);
-    auto request = bytes ? withdraw_request::Parse(ToText(*bytes)) : platform::Fail(bytes.error());
+    auto request =
+        bytes ? account::withdraw_request::Parse(ToText(*bytes)) : platform::Fail(bytes.error());
     if (!request) {
       out << name << "  skipped: " << request.error() << "\n";
       continue;
@@ -130,4 +131,4 @@ int ListRelayStore(const std::string& location, std::ostream& out, std::ostream&
   return tally.Close(out);
 }
 
-}  // namespace desk
+}  // namespace app::desk

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-namespace desk {
+namespace app::desk {
 
 // `hub-desk mailbox DIR`: every .eml file of DIR (as a mail client exports them), by name.
 int ListMailbox(const std::string& folder, std::ostream& out, std::ostream& err);
@@ -13,4 +13,4 @@ int ListMailbox(const std::string& folder, std::ostream& out, std::ostream& err)
 // PostgreSQL URI of HUB_RELAY_STORE when STORE is not given), oldest first.
 int ListRelayStore(const std::string& location, std::ostream& out, std::ostream& err);
 
-}  // namespace desk
+}  // namespace app::desk

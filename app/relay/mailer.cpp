@@ -4,7 +4,7 @@
 
 #include "platform/util/log.h"
 
-namespace relay {
+namespace app::relay {
 namespace {
 
 // Other relays sharing the store add requests too, and postponed ones come due: look this often.
@@ -13,7 +13,8 @@ constexpr int kClaimBatch = 16;
 
 }  // namespace
 
-Mailer::Mailer(RequestStore& store, WithdrawalMail mail) : store_(store), mail_(std::move(mail)) {}
+Mailer::Mailer(RequestStore& store, account::WithdrawalMail mail)
+    : store_(store), mail_(std::move(mail)) {}
 
 Mailer::~Mailer() { Stop(); }
 
@@ -65,10 +66,10 @@ bool Mailer::MailDue() {
 
 void Mailer::MailOne(const StoredRequest& stored) {
   const Withdrawal& request = stored.request;
-  PendingWithdraw mail{.id = request.id,
-                       .address = request.address,
-                       .balance = request.balance,
-                       .moneyText = request.moneyText};
+  account::PendingWithdraw mail{.id = request.id,
+                                .address = request.address,
+                                .balance = request.balance,
+                                .moneyText = request.moneyText};
   if (auto sent = mail_.SendNow(mail, request.playerEmail); !sent) {
     // Released before it is told, so a relay stopped after this line leaves no claim behind.
     int64_t wait = Backoff(stored.attempts);
@@ -89,4 +90,4 @@ void Mailer::MailOne(const StoredRequest& stored) {
                            " mailed but not marked sent: " + marked.error());
 }
 
-}  // namespace relay
+}  // namespace app::relay

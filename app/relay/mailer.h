@@ -10,7 +10,7 @@
 #include "account/withdrawal_mail.h"
 #include "app/relay/request_store.h"
 
-namespace relay {
+namespace app::relay {
 
 class Mailer {
  public:
@@ -18,7 +18,7 @@ class Mailer {
   // A claim outlasts the longest send, so no other relay takes a request being mailed.
   static constexpr int64_t kLeaseSeconds = 3 * platform::SmtpClient::kDefaultTimeoutSeconds;
 
-  Mailer(RequestStore& store, WithdrawalMail mail);
+  Mailer(RequestStore& store, account::WithdrawalMail mail);
   ~Mailer();
 
   // Starts and stops the thread; Stop waits for a send in progress.
@@ -37,7 +37,7 @@ class Mailer {
   void MailOne(const StoredRequest& stored);
 
   RequestStore& store_;
-  WithdrawalMail mail_;
+  account::WithdrawalMail mail_;
   std::mutex mutex_;
   std::condition_variable wake_;
   bool woken_ = false;
@@ -45,4 +45,4 @@ class Mailer {
   std::thread thread_;
 };
 
-}  // namespace relay
+}  // namespace app::relay

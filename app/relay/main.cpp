@@ -81,17 +81,17 @@ int main(int argc, char** argv) {
   if (!config.empty()) setenv("HUB_CONFIG", config.c_str(), 1);
   if (!dataDir.empty()) platform::files::SetDataDir(dataDir);
   platform::AppSettings::SetCurrent(platform::AppSettings::Load());
-  auto settings = relay::RelaySettings::FromSettings(platform::AppSettings::Current());
+  auto settings = app::relay::RelaySettings::FromSettings(platform::AppSettings::Current());
   if (!settings) {
     std::cerr << "hub-relay: " << settings.error() << "\n";
     return kBadSettings;
   }
-  auto opened = relay::RequestStore::Open(settings->store);
+  auto opened = app::relay::RequestStore::Open(settings->store);
   if (!opened) {
     std::cerr << "hub-relay: " << opened.error() << "\n";
     return kCannotRun;
   }
-  std::unique_ptr<relay::RequestStore> store = std::move(*opened);
+  std::unique_ptr<app::relay::RequestStore> store = std::move(*opened);
   auto listening = platform::HttpServer::Open({.host = settings->host,
                                                .port = settings->port,
                                                .certFile = settings->certFile,
@@ -104,8 +104,8 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<platform::HttpServer> server = std::move(*listening);
   std::thread stopper = StopOnSignal(*server);
-  relay::Mailer mailer(*store, settings->mail);
-  relay::Relay relay(*settings, *store, mailer);
+  app::relay::Mailer mailer(*store, settings->mail);
+  app::relay::Relay relay(*settings, *store, mailer);
   relay.Serve(*server);
   mailer.Start();
   bool ipv6 = settings->host.find(':') != std::string::npos;

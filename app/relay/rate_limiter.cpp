@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace relay {
+namespace app::relay {
 
 RateLimiter::RateLimiter(int perWindow, double windowSeconds)
     : capacity_(perWindow), perSecond_(perWindow / windowSeconds) {}
@@ -30,4 +30,4 @@ void RateLimiter::Prune(double now) {
   if (buckets_.size() > kPruneAbove / 2) buckets_.clear();
 }
 
-}  // namespace relay
+}  // namespace app::relay

@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 
-namespace relay {
+namespace app::relay {
 
 class RateLimiter {
  public:
@@ -31,4 +31,4 @@ class RateLimiter {
   std::unordered_map<std::string, Bucket> buckets_;
 };
 
-}  // namespace relay
+}  // namespace app::relay

@@ -8,7 +8,7 @@
 using HttpRequest = platform::HttpServer::Request;
 using HttpResponse = platform::HttpServer::Response;
 
-namespace relay {
+namespace app::relay {
 namespace {
 
 std::string StateBody(const std::string& id, const std::string& state) {
@@ -125,4 +125,4 @@ HttpResponse Relay::Get(const HttpRequest& request) {
   return Answer(request, 200, StateBody(id, *state));
 }
 
-}  // namespace relay
+}  // namespace app::relay

@@ -16,7 +16,7 @@
 #include "app/relay/request_store.h"
 #include "platform/server/http_server.h"
 
-namespace relay {
+namespace app::relay {
 
 class Relay {
  public:
@@ -51,4 +51,4 @@ class Relay {
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-}  // namespace relay
+}  // namespace app::relay

@@ -6,7 +6,7 @@
 
 using platform::AppSettings;
 
-namespace relay {
+namespace app::relay {
 namespace {
 
 constexpr size_t kMaxPemBytes = 1 << 20;
@@ -57,8 +57,8 @@ bool RelaySettings::IsLoopback() const { return IsLoopbackHost(host); }
 platform::Result<RelaySettings> RelaySettings::FromSettings(const AppSettings& settings) {
   using platform::Fail;
   RelaySettings relay;
-  if (auto key = CheckMoneyKey(settings); !key) return Fail(key.error());
-  auto mail = WithdrawalMail::FromSettings(settings);
+  if (auto key = core::CheckMoneyKey(settings); !key) return Fail(key.error());
+  auto mail = account::WithdrawalMail::FromSettings(settings);
   if (!mail) return Fail(mail.error());
   if (!*mail)
     return Fail(
@@ -102,4 +102,4 @@ platform::Result<RelaySettings> RelaySettings::FromSettings(const AppSettings& s
   return relay;
 }
 
-}  // namespace relay
+}  // namespace app::relay

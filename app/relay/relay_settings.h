@@ -21,7 +21,7 @@
 #include "account/withdrawal_mail.h"
 #include "platform/util/app_settings.h"
 
-namespace relay {
+namespace app::relay {
 
 struct RelaySettings {
   static constexpr int kDefaultPort = 8443;
@@ -34,7 +34,7 @@ struct RelaySettings {
   std::vector<std::string> origins;
   int clientRate = 60;
   int addressRate = 10;
-  WithdrawalMail mail;
+  account::WithdrawalMail mail;
 
   // The settings, or a failure naming the first bad or missing one (never a value).
   static platform::Result<RelaySettings> FromSettings(const platform::AppSettings& settings);
@@ -45,4 +45,4 @@ struct RelaySettings {
 // Whether `host` is a loopback address ("127.x.x.x", "::1", "localhost").
 bool IsLoopbackHost(const std::string& host);
 
-}  // namespace relay
+}  // namespace app::relay

@@ -6,7 +6,7 @@
 
 using platform::SqlValue;
 
-namespace relay {
+namespace app::relay {
 using platform::Fail;
 using platform::Result;
 namespace {
@@ -151,4 +151,4 @@ Result<std::vector<StoredRequest>> RequestStore::All() {
   return all;
 }
 
-}  // namespace relay
+}  // namespace app::relay

@@ -13,7 +13,7 @@
 #include "app/relay/withdrawal.h"
 #include "platform/server/sql_database.h"
 
-namespace relay {
+namespace app::relay {
 
 inline constexpr const char* kQueued = "queued";
 inline constexpr const char* kSent = "sent";
@@ -68,4 +68,4 @@ class RequestStore {
 // The current moment in Unix seconds, from the app's clock.
 int64_t UnixNow();
 
-}  // namespace relay
+}  // namespace app::relay

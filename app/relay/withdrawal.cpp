@@ -11,7 +11,7 @@
 #include "core/main_manager.h"
 #include "platform/util/format.h"
 
-namespace relay {
+namespace app::relay {
 namespace {
 
 constexpr std::array<const char*, 5> kFields{"id", "address", "balance", "moneyText",
@@ -74,17 +74,17 @@ platform::Result<Withdrawal> ParseWithdrawal(std::string_view body) {
 
 platform::Result<> CheckPayable(const Withdrawal& request) {
   using platform::Fail;
-  if (request.address.size() > email_address::kMaxLength ||
-      !email_address::IsValid(request.address))
+  if (request.address.size() > account::email_address::kMaxLength ||
+      !account::email_address::IsValid(request.address))
     return Fail("the address is not a valid e-mail address");
   if (!IsOneLine(request.playerEmail)) return Fail("the sign-in e-mail must be one line of text");
   float stated = StatedBalance(request);
   if (!std::isfinite(stated)) return Fail("the balance is not a number");
-  auto held = MainManager::BalanceOf(request.moneyText);
+  auto held = core::MainManager::BalanceOf(request.moneyText);
   if (!held) return Fail("the money text cannot be read with the money key");
   if (*held != stated) return Fail("the money text does not hold the stated balance");
-  if (stated < ProfileUi::kMinimumWithdrawal) return Fail("the balance is below $10");
+  if (stated < account::ProfileUi::kMinimumWithdrawal) return Fail("the balance is below $10");
   return {};
 }
 
-}  // namespace relay
+}  // namespace app::relay

@@ -7,7 +7,7 @@
 
 #include "platform/util/result.h"
 
-namespace relay {
+namespace app::relay {
 
 struct Withdrawal {
   std::string id;           // 32 lowercase hexadecimal characters, chosen by the app
@@ -30,4 +30,4 @@ platform::Result<Withdrawal> ParseWithdrawal(std::string_view body);
 // the stated balance under the money key, and that balance be at least $10.
 platform::Result<> CheckPayable(const Withdrawal& request);
 
-}  // namespace relay
+}  // namespace app::relay

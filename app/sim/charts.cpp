@@ -14,7 +14,7 @@
 
 using namespace platform;
 
-namespace sim {
+namespace app::sim {
 namespace {
 
 constexpr int kWidth = 900, kHeight = 540;
@@ -224,4 +224,4 @@ bool SaveMoneyChart(const Report& report, const std::string& path) {
   return plot.Save(path);
 }
 
-}  // namespace sim
+}  // namespace app::sim

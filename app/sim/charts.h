@@ -4,7 +4,7 @@
 
 #include "app/sim/report.h"
 
-namespace sim {
+namespace app::sim {
 
 // The money balance over the days: per kind the median player as a line in a band from the
 // 10th to the 90th percentile, and the withdrawal threshold.
@@ -12,4 +12,4 @@ bool SaveBalanceChart(const Report& report, const std::string& path);
 // Per kind and player, the ad revenue to date against the money accrued and withdrawn to date.
 bool SaveMoneyChart(const Report& report, const std::string& path);
 
-}  // namespace sim
+}  // namespace app::sim

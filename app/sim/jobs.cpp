@@ -12,7 +12,7 @@
 
 #include "app/sim/report.h"
 
-namespace sim {
+namespace app::sim {
 using platform::Fail;
 using platform::Result;
 namespace {
@@ -142,4 +142,4 @@ Result<SimRun> RunInJobs(const RunSettings& settings, int jobs,
   return whole;
 }
 
-}  // namespace sim
+}  // namespace app::sim

@@ -7,7 +7,7 @@
 
 #include "app/sim/simulator.h"
 
-namespace sim {
+namespace app::sim {
 
 // Runs `settings` in `jobs` processes (the players of its shard split among them) and puts their
 // records together as one run of that shard would give them. `progress` is called in this
@@ -16,4 +16,4 @@ platform::Result<SimRun> RunInJobs(const RunSettings& settings, int jobs,
                                    const std::filesystem::path& workDir,
                                    const std::function<void()>& progress);
 
-}  // namespace sim
+}  // namespace app::sim

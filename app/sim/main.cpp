@@ -108,36 +108,36 @@ void AddOutputs(CLI::App& app, Outputs& out) {
 }
 
 // Prints the run's report and writes what was asked for; the exit code.
-int Finish(const sim::SimRun& run, const Outputs& out) {
-  const sim::Report report = sim::Summarize(run);
+int Finish(const app::sim::SimRun& run, const Outputs& out) {
+  const app::sim::Report report = app::sim::Summarize(run);
   if (report.startsCutOff)
     std::cerr << "hub-sim: warning: " << report.startsCutOff
               << " app starts were cut off before their player was done\n";
-  std::cout << sim::ReportTable(report);
+  std::cout << app::sim::ReportTable(report);
   int code = 0;
   auto fail = [&](const std::string& path) {
     std::cerr << "hub-sim: cannot write " << path << "\n";
     code = 1;
   };
-  if (!out.csv.empty() && !WriteText(out.csv, sim::ReportCsv(run))) fail(out.csv);
-  if (!out.chart.empty() && !sim::SaveBalanceChart(report, out.chart)) fail(out.chart);
-  if (!out.moneyChart.empty() && !sim::SaveMoneyChart(report, out.moneyChart))
+  if (!out.csv.empty() && !WriteText(out.csv, app::sim::ReportCsv(run))) fail(out.csv);
+  if (!out.chart.empty() && !app::sim::SaveBalanceChart(report, out.chart)) fail(out.chart);
+  if (!out.moneyChart.empty() && !app::sim::SaveMoneyChart(report, out.moneyChart))
     fail(out.moneyChart);
   return code;
 }
 
 int Merge(const std::vector<std::string>& files, const Outputs& out) {
-  std::vector<sim::SimRun> shards;
+  std::vector<app::sim::SimRun> shards;
   for (const std::string& file : files) {
     auto text = ReadText(file);
-    auto run = text ? sim::ParseCsv(*text) : platform::Fail(text.error());
+    auto run = text ? app::sim::ParseCsv(*text) : platform::Fail(text.error());
     if (!run) {
       std::cerr << "hub-sim: " << file << ": " << run.error() << "\n";
       return 1;
     }
     shards.push_back(std::move(*run));
   }
-  auto whole = sim::Merge(std::move(shards));
+  auto whole = app::sim::Merge(std::move(shards));
   if (!whole) {
     std::cerr << "hub-sim: " << whole.error() << "\n";
     return 1;
@@ -149,7 +149,7 @@ std::string CheckKinds(const std::string& text) {
   std::stringstream list(text);
   int count = 0;
   for (std::string name; std::getline(list, name, ','); ++count)
-    if (!sim::FindKind(name)) return "unknown kind: " + name;
+    if (!app::sim::FindKind(name)) return "unknown kind: " + name;
   return count ? "" : "no kinds";
 }
 
@@ -165,9 +165,9 @@ std::string CheckShard(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  sim::RunSettings settings;
+  app::sim::RunSettings settings;
   std::string kinds = "casual,daily,grinder", shard = "0/1";
-  std::string workDir = sim::DefaultWorkDir().string();
+  std::string workDir = app::sim::DefaultWorkDir().string();
   int jobs = 1;
   Outputs out, mergeOut;
   std::vector<std::string> mergeFiles;
@@ -228,16 +228,16 @@ int main(int argc, char** argv) {
   if (*merge) return Merge(mergeFiles, mergeOut);
   std::stringstream kindList(kinds);
   for (std::string name; std::getline(kindList, name, ',');)
-    settings.kinds.push_back(*sim::FindKind(name));
+    settings.kinds.push_back(*app::sim::FindKind(name));
   std::sscanf(shard.c_str(), "%d/%d", &settings.shard.index, &settings.shard.count);
 
   // Ctrl-C or a scheduler's stop: the run ends after its player-day and removes its folder.
-  for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { sim::RequestStop(); });
+  for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { app::sim::RequestStop(); });
   int total = 0;
   for (int p = 0; p < settings.players; ++p) total += settings.shard.Has(p) ? settings.days : 0;
   Progress progress(total);
-  auto run = jobs > 1 ? sim::RunInJobs(settings, jobs, workDir, [&] { progress.Step(); })
-                      : sim::RunSimulation(settings, workDir, [&] { progress.Step(); });
+  auto run = jobs > 1 ? app::sim::RunInJobs(settings, jobs, workDir, [&] { progress.Step(); })
+                      : app::sim::RunSimulation(settings, workDir, [&] { progress.Step(); });
   if (!run) {
     std::cerr << "hub-sim: " << run.error() << "\n";
     return 1;

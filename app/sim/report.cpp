@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-namespace sim {
+namespace app::sim {
 using platform::Fail;
 using platform::Result;
 namespace {
@@ -473,4 +473,4 @@ Result<SimRun> Merge(std::vector<SimRun> shards) {
   return whole;
 }
 
-}  // namespace sim
+}  // namespace app::sim

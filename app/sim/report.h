@@ -8,7 +8,7 @@
 
 #include "app/sim/simulator.h"
 
-namespace sim {
+namespace app::sim {
 
 // The money balance from which a player may ask for a withdrawal.
 inline constexpr double kWithdrawalThreshold = 10.0;
@@ -56,4 +56,4 @@ platform::Result<SimRun> ParseCsv(const std::string& text);
 // saying why otherwise.
 platform::Result<SimRun> Merge(std::vector<SimRun> shards);
 
-}  // namespace sim
+}  // namespace app::sim

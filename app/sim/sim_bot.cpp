@@ -18,7 +18,7 @@
 
 using namespace platform;
 
-namespace sim {
+namespace app::sim {
 namespace {
 
 // Seconds the bot lets pass between taps: a player reads a screen before tapping it.
@@ -103,7 +103,7 @@ class Attempt {
 class MissionStep : public Step {
  public:
   bool Act(SimBot& bot) override {
-    if (!InMissionGame(bot) || TournamentsManager::inTournamentGame) return false;
+    if (!InMissionGame(bot) || competitions::TournamentsManager::inTournamentGame) return false;
     const bool won = bot.Active("WinUi");
     const bool lost = !won && bot.Active("LoseUi");
     if ((won || lost) && attempt_.ReadResult(bot)) return true;
@@ -126,7 +126,7 @@ class MissionStep : public Step {
     video_ = {};
     if (!MoreToPlay(bot)) return bot.Tap("TopUiCloseBut") || bot.Tap("BackToMenu");
     if (!bot.Tap("PlayGameFunc")) return false;
-    int needed = GamesManager::instance ? GamesManager::instance->neededScore : 0;
+    int needed = core::GamesManager::instance ? core::GamesManager::instance->neededScore : 0;
     bool win = bot.random().Value() < bot.kind().winRate;
     attempt_.Begin(win ? needed : std::max(needed - 1, 0));
     bot.WaitSeconds(kGlance);
@@ -150,7 +150,7 @@ class MissionStep : public Step {
 class TournamentStep : public Step {
  public:
   bool Act(SimBot& bot) override {
-    if (TournamentsManager::inTournamentGame) return InGame(bot);
+    if (competitions::TournamentsManager::inTournamentGame) return InGame(bot);
     if (bot.activeScene() != 1 || entered_ >= bot.kind().tournamentsPerStart) return false;
     if (!panelOpen_) {
       panelOpen_ = bot.Tap("TournamentsButton");
@@ -158,7 +158,7 @@ class TournamentStep : public Step {
       return panelOpen_;
     }
     panelOpen_ = false;
-    int slot = bot.random().Range(0, TournamentsManager::kSlots);
+    int slot = bot.random().Range(0, competitions::TournamentsManager::kSlots);
     if (!bot.Tap("LoadTurnament(" + std::to_string(slot) + ")")) return false;
     ++entered_;
     attempts_ = 0;
@@ -189,8 +189,9 @@ class TournamentStep : public Step {
     return attempt_.Play(bot);
   }
   static int Points(SimBot& bot) {
-    int slot = TournamentsManager::curTournament;
-    int leading = slot >= 0 ? TournamentsManager::MaxScoreInTournaments[size_t(slot)] : 1;
+    int slot = competitions::TournamentsManager::curTournament;
+    int leading =
+        slot >= 0 ? competitions::TournamentsManager::MaxScoreInTournaments[size_t(slot)] : 1;
     if (bot.random().Value() < bot.kind().winRate) return leading;
     return bot.random().Range(1, std::max(leading, 2));
   }
@@ -278,7 +279,7 @@ class SpinWheelStep : public PanelStep {
   }
 
  private:
-  static bool SpinWheelHasSpins() { return SpinWheel::FreeSpins() > 0; }
+  static bool SpinWheelHasSpins() { return rewards::SpinWheel::FreeSpins() > 0; }
   VideoOffer video_;
 };
 
@@ -309,8 +310,8 @@ class LottoStep : public PanelStep {
 class WithdrawStep : public Step {
  public:
   bool Act(SimBot& bot) override {
-    if (done_ || bot.activeScene() != 1 || !ProfileUi::instance) return false;
-    if (stage_ == Stage::Idle && bot.money() < ProfileUi::kMinimumWithdrawal) return false;
+    if (done_ || bot.activeScene() != 1 || !account::ProfileUi::instance) return false;
+    if (stage_ == Stage::Idle && bot.money() < account::ProfileUi::kMinimumWithdrawal) return false;
     switch (stage_) {
       case Stage::Idle:
         if (!bot.Tap("ProfileButton")) return false;
@@ -348,10 +349,11 @@ class WithdrawStep : public Step {
     return true;
   }
   static bool Send(SimBot& bot) {
-    ProfileUi::instance->sendRequest = [](const PendingWithdraw&, const std::string&,
-                                          std::function<void(WithdrawOutcome)> done) {
-      done({WithdrawOutcome::Kind::Accepted, ""});
-    };
+    account::ProfileUi::instance->sendRequest =
+        [](const account::PendingWithdraw&, const std::string&,
+           std::function<void(account::WithdrawOutcome)> done) {
+          done({account::WithdrawOutcome::Kind::Accepted, ""});
+        };
     return bot.Tap("WithdrawButFunc");
   }
   // Back to the hub; one request a start.
@@ -417,13 +419,13 @@ bool SimBot::AskForVideo(const std::string& button, VideoOffer& offer) {
 void SimBot::CountAdClosed(bool video) { ++(video ? earnings_.videos : earnings_.interstitials); }
 
 void SimBot::CountWallet() {
-  if (!MainManager::instance) return;
-  long long tickets = MainManager::Tickets();
+  if (!core::MainManager::instance) return;
+  long long tickets = core::MainManager::Tickets();
   // The balance is read (deciphered) only when its stored text changed.
-  std::string moneyText = Prefs::GetString(MainManager::kMoneyKey, "");
+  std::string moneyText = Prefs::GetString(core::MainManager::kMoneyKey, "");
   if (moneyText != lastMoneyText_ || lastTickets_ < 0) {
     lastMoneyText_ = moneyText;
-    currentMoney_ = MainManager::Money();
+    currentMoney_ = core::MainManager::Money();
   }
   double money = currentMoney_;
   if (lastTickets_ >= 0) {
@@ -491,4 +493,4 @@ void AddStandardSteps(SimBot& bot) {
   bot.AddStep(std::make_unique<HubTilesStep>());
 }
 
-}  // namespace sim
+}  // namespace app::sim

@@ -11,7 +11,7 @@
 #include "platform/scene/engine.h"
 #include "platform/util/seeded_random.h"
 
-namespace sim {
+namespace app::sim {
 
 // How a kind of player plays.
 struct PlayerKind {
@@ -119,4 +119,4 @@ class SimBot : public platform::EngineSystem {
 // tournaments, then the hub's mission tiles.
 void AddStandardSteps(SimBot& bot);
 
-}  // namespace sim
+}  // namespace app::sim

@@ -23,7 +23,7 @@
 
 using namespace platform;
 
-namespace sim {
+namespace app::sim {
 namespace {
 
 // Day 1 begins on a Monday morning, app time; starts spread over the waking hours.
@@ -31,7 +31,7 @@ constexpr const char* kFirstDay = "2026-01-05T10:00:00Z";
 constexpr double kWakingHours = 12;
 // A start that has not finished by then is cut off (a stuck screen must not stop the run).
 constexpr double kSecondsPerMission = 60;
-constexpr double kSecondsPerTournament = 2 * TournamentsManager::kWindowSeconds;
+constexpr double kSecondsPerTournament = 2 * competitions::TournamentsManager::kWindowSeconds;
 
 // A seed for every start of every player: the same run gives the same players.
 uint64_t StartSeed(uint64_t seed, int player, int day, int start) {
@@ -144,12 +144,12 @@ Result<PlayerRecord> RunPlayer(const RunSettings& settings, int player,
       day.videos += earned.videos;
       day.appSeconds += appSeconds;
     }
-    day.balance = MainManager::Money();
+    day.balance = core::MainManager::Money();
     record.days.push_back(day);
     if (progress) progress();
     if (StopRequested()) return Fail("interrupted");
   }
-  record.level = LevelUpWindow::CurrentLevel();
+  record.level = rewards::LevelUpWindow::CurrentLevel();
   return record;
 }
 
@@ -207,4 +207,4 @@ Result<SimRun> RunSimulation(const RunSettings& settings, const std::filesystem:
   return run;
 }
 
-}  // namespace sim
+}  // namespace app::sim

@@ -14,7 +14,7 @@
 #include "platform/util/date_time.h"
 #include "platform/util/result.h"
 
-namespace sim {
+namespace app::sim {
 
 // The kinds the simulator knows, by name: "casual", "daily", "grinder".
 const std::vector<PlayerKind>& KnownKinds();
@@ -96,4 +96,4 @@ platform::Result<SimRun> RunSimulation(const RunSettings& settings,
                                        const std::filesystem::path& workDir,
                                        const std::function<void()>& progress);
 
-}  // namespace sim
+}  // namespace app::sim

@@ -21,21 +21,20 @@ inline void PrepareApp() {
   platform::ResetAppStatics();
   platform::Prefs::UseMemoryStore();
   platform::AppSettings settings;
-  settings.Set(MainManager::kMoneyKeySetting, "DEV-ONLY-money-key-not-for-prod!");
-  settings.Set(kAdsAppKeySetting, "0123abcde");
+  settings.Set(core::MainManager::kMoneyKeySetting, "DEV-ONLY-money-key-not-for-prod!");
+  settings.Set(ads::kAdsAppKeySetting, "0123abcde");
   platform::AppSettings::SetCurrent(settings);
 }
 
 // Registers scene 0 with the MainManager and an empty hub at 1 (the games' scenes come from the
 // caller), then opens `scene` after one frame of the start scene.
 inline void OpenFromStart(platform::Engine& engine, int scene) {
-  using namespace platform;
-  engine.scenes().Register(0, "Start", [](Scene&) {
-    auto& main = GameObject::Create("MainManager").AddComponent<MainManager>();
-    main.TicketsAnim = TicketsAnimTemplate("Start");
-    main.MoneyAnim = MoneyAnimTemplate("Start");
+  engine.scenes().Register(0, "Start", [](platform::Scene&) {
+    auto& main = platform::GameObject::Create("MainManager").AddComponent<core::MainManager>();
+    main.TicketsAnim = core::TicketsAnimTemplate("Start");
+    main.MoneyAnim = core::MoneyAnimTemplate("Start");
   });
-  engine.scenes().Register(1, "Hub", [](Scene&) {});
+  engine.scenes().Register(1, "Hub", [](platform::Scene&) {});
   engine.scenes().LoadNow(0);
   engine.Frame(1.0f / 60);
   engine.scenes().LoadNow(scene);
@@ -44,10 +43,10 @@ inline void OpenFromStart(platform::Engine& engine, int scene) {
 // A fresh attempt at `scene` as the hub starts one: loaded with the hub as the previous scene,
 // one frame of its start screen, play tapped and one frame of play.
 inline void PlayFromHub(platform::Engine& engine, int scene) {
-  MainManager::PrevScene = 1;
+  core::MainManager::PrevScene = 1;
   engine.scenes().LoadNow(scene);
   engine.Frame(1.0f / 60);
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   engine.Frame(1.0f / 60);
 }
 

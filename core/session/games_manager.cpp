@@ -9,6 +9,8 @@
 #include "platform/store/prefs.h"
 #include "platform/util/static_reset.h"
 
+namespace core {
+
 using namespace platform;
 
 Ref<GamesManager> GamesManager::instance;
@@ -68,3 +70,5 @@ void GamesManager::AddScore(int addNum) {
   Score += addNum;
   InGameUi::instance->UpdateTopUi();
 }
+
+}  // namespace core

@@ -9,6 +9,8 @@
 #include "platform/object/ref.h"
 #include "platform/util/event.h"
 
+namespace core {
+
 class GamesManager : public platform::Behaviour {
  public:
   // The manager of the current mini-game scene, set on the scene's first frame.
@@ -55,3 +57,5 @@ class GamesManager : public platform::Behaviour {
  private:
   void ChooseMission();
 };
+
+}  // namespace core

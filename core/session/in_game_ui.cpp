@@ -23,6 +23,8 @@
 #include "platform/util/static_reset.h"
 #include "rewards/level_up_window.h"
 
+namespace core {
+
 using namespace platform;
 using panel_kit::PlaySound;
 
@@ -160,7 +162,7 @@ void InGameUi::Update() {
   // The topmost thing takes the key, and only it: the session's cards lie over the game's menus.
   // The level-up window opens once a won reward has been paid, so it comes before the flight's
   // guard.
-  LevelUpWindow* levelUp = LevelUpWindow::instance.get();
+  rewards::LevelUpWindow* levelUp = rewards::LevelUpWindow::instance.get();
   if (levelUp && Up(levelUp->LevelUpWindowGO)) {
     Press(levelUp->claimButton);  // its one way out
   } else if (collecting_) {
@@ -183,7 +185,7 @@ void InGameUi::Update() {
 }
 
 bool InGameUi::CardUp() const {
-  LevelUpWindow* levelUp = LevelUpWindow::instance.get();
+  rewards::LevelUpWindow* levelUp = rewards::LevelUpWindow::instance.get();
   return Up(WinUi) || Up(LoseUi) || Up(ContinueUi) || Up(LeaveUi) ||
          (levelUp && Up(levelUp->LevelUpWindowGO));
 }
@@ -217,7 +219,7 @@ void InGameUi::CoverGame(bool cover) {
 void InGameUi::ShowWinUi() {
   if (!GamesManager::GameStarted) return;  // one result per attempt
   GamesManager::GameStarted = false;
-  if (AdsManager::instance) AdsManager::instance->RequestIntersectional();
+  if (ads::AdsManager::instance) ads::AdsManager::instance->RequestIntersectional();
   GamesManager& g = games();
   if (Prefs::GetInt(g.highscoreKey(), 0) < GamesManager::Score)
     Prefs::SetInt(g.highscoreKey(), GamesManager::Score);
@@ -310,7 +312,7 @@ void InGameUi::ResumeAttempt(int score) {
 void InGameUi::ShowLoseUi() {
   if (!GamesManager::GameStarted) return;  // one result per attempt
   GamesManager::GameStarted = false;
-  if (AdsManager::instance) AdsManager::instance->RequestIntersectional();
+  if (ads::AdsManager::instance) ads::AdsManager::instance->RequestIntersectional();
   if (InTournamentGame()) {  // the tournament takes the score here
     _tournamentsManager.ShowLoseUi(GamesManager::Score);
     return;
@@ -391,10 +393,10 @@ void InGameUi::BackToMenu() {
 }
 
 void InGameUi::ShowRvWinGameDoubleTickets() {
-  if (!AdsManager::instance) return;
+  if (!ads::AdsManager::instance) return;
   // The video may pay after this scene is gone; the reward then has nothing left to double.
   Ref<InGameUi> self(this);
-  AdsManager::instance->ShowRewardedAd(
+  ads::AdsManager::instance->ShowRewardedAd(
       [self] {
         if (self) self->WinGameDoubleTickets();
       },
@@ -449,8 +451,11 @@ void InGameUi::FinishMission() {
   if (Prefs::GetInt(g.missionKey(), 0) <= 3) Prefs::SetInt(g.missionKey(), g.missionNumber);
   GamesManager::CurLevel = 0;
   MainManager::PrevScene = -1;  // the reload below is a fresh start
-  if (!LevelUpWindow::instance || !LevelUpWindow::instance->AddStarsForLevelUp(g.MissionStars()))
+  if (!rewards::LevelUpWindow::instance ||
+      !rewards::LevelUpWindow::instance->AddStarsForLevelUp(g.MissionStars()))
     Engine::Current().scenes().ReloadScene();
   else
     Show(WinUi, false);  // paid: the level-up window is the one card now
 }
+
+}  // namespace core

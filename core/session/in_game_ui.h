@@ -18,6 +18,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
+namespace core {
+
 class GamesManager;
 
 class InGameUi : public platform::Behaviour {
@@ -165,3 +167,5 @@ class InGameUi : public platform::Behaviour {
   bool collecting_ = false;
   platform::ListenerId focusId_ = 0, pauseId_ = 0;
 };
+
+}  // namespace core

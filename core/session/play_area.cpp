@@ -8,6 +8,8 @@
 #include "platform/services/ad_overlay.h"
 #include "platform/ui/canvas.h"
 
+namespace core {
+
 using namespace platform;
 
 ScreenRect PlayArea::CameraRect(PixelSize screen) {
@@ -21,3 +23,5 @@ void PlayArea::Apply() {
   ScreenRect rect = CameraRect(graphics.screenSize());
   for (Camera* camera : graphics.cameras()) camera->rect = rect;
 }
+
+}  // namespace core

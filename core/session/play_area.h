@@ -7,6 +7,8 @@
 #include "platform/render/display.h"
 #include "platform/render/screen_rect.h"
 
+namespace core {
+
 class PlayArea : public platform::Behaviour {
  public:
   // The camera rectangle (fractions of the screen) that leaves the banner's strip free.
@@ -21,3 +23,5 @@ class PlayArea : public platform::Behaviour {
  private:
   void Apply();
 };
+
+}  // namespace core

@@ -2,6 +2,8 @@
 
 #include <map>
 
+namespace core {
+
 namespace {
 
 std::map<std::string, SessionFeatureBuilder>& Builders() {
@@ -21,3 +23,5 @@ void RegisterSessionFeature(const std::string& name, SessionFeatureBuilder build
 void BuildSessionFeatures(platform::Scene& scene, SessionFrame& frame) {
   for (auto& [name, build] : Builders()) build(scene, frame);
 }
+
+}  // namespace core

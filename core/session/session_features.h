@@ -8,9 +8,13 @@
 
 #include "core/session/session_frame.h"
 
+namespace core {
+
 using SessionFeatureBuilder = std::function<void(platform::Scene& scene, SessionFrame& frame)>;
 
 // Registers (or replaces) the builder named `name`; an empty builder takes it out again.
 void RegisterSessionFeature(const std::string& name, SessionFeatureBuilder build);
 // Runs every registered builder, in the order of their names.
 void BuildSessionFeatures(platform::Scene& scene, SessionFrame& frame);
+
+}  // namespace core

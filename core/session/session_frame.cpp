@@ -18,6 +18,8 @@
 #include "platform/util/log.h"
 #include "rewards/level_up_window_builder.h"
 
+namespace core {
+
 using namespace platform;
 using namespace platform::ui;
 
@@ -49,7 +51,7 @@ std::optional<SessionFrame> BuildSessionFrame(Scene& scene, const SessionLayout&
   games.MinMaxTournamentScore = layout.MinMaxTournamentScore;
   games.MaxMaxTournamentScore = layout.MaxMaxTournamentScore;
 
-  GameObject::Create("AdsManager").AddComponent<AdsManager>();
+  GameObject::Create("AdsManager").AddComponent<ads::AdsManager>();
   BuildMainManager(scene.name());
 
   auto& canvas = GameObject::CreateUI("SessionCanvas");
@@ -77,7 +79,7 @@ std::optional<SessionFrame> BuildSessionFrame(Scene& scene, const SessionLayout&
 
   SessionFrame frame{&games, &ui, &playArea, &games.StartEvent};
   BuildSessionFeatures(scene, frame);
-  BuildLevelUpWindow(canvas, false);
+  rewards::BuildLevelUpWindow(canvas, false);
   BuildTopBar(canvas, TopBarPlacement::InGame);
   return frame;
 }
@@ -86,3 +88,5 @@ void HideSessionBackdrop(const SessionFrame& frame) {
   if (GameObject* canvas = frame.playArea->parent())
     if (GameObject* backdrop = canvas->FindChild("Backdrop")) backdrop->SetActive(false);
 }
+
+}  // namespace core

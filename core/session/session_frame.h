@@ -11,6 +11,8 @@
 #include "platform/scene/scene.h"
 #include "platform/util/event.h"
 
+namespace core {
+
 class GamesManager;
 class InGameUi;
 
@@ -49,3 +51,5 @@ std::optional<SessionFrame> BuildSessionFrame(platform::Scene& scene, const Sess
 // Hides the frame's full-screen backdrop, for a game whose world, drawn by its camera under the
 // session's canvas, would be covered by it.
 void HideSessionBackdrop(const SessionFrame& frame);
+
+}  // namespace core

@@ -9,6 +9,8 @@
 #include "platform/render/palette.h"
 #include "platform/scene/engine.h"
 
+namespace core {
+
 using namespace platform;
 using namespace platform::ui;
 
@@ -250,3 +252,5 @@ void BuildLeaveScreen(GameObject& root, InGameUi& ui) {
   Bind(go, ui, &InGameUi::LeaveUiGo);
   ui.LeaveGoText = Label(go.gameObject(), "LeaveGoText", Fill(), "", 60, palette::TextLight, true);
 }
+
+}  // namespace core

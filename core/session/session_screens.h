@@ -7,6 +7,8 @@
 #include "core/session/in_game_ui.h"
 #include "platform/object/game_object.h"
 
+namespace core {
+
 void BuildProgressStrip(platform::GameObject& root, InGameUi& ui);
 void BuildStartScreen(platform::GameObject& root, InGameUi& ui, const std::string& title);
 void BuildWinScreen(platform::GameObject& root, InGameUi& ui);
@@ -14,3 +16,5 @@ void BuildLoseScreen(platform::GameObject& root, InGameUi& ui);
 void BuildContinueScreen(platform::GameObject& root, InGameUi& ui);
 // The leave question, over the other cards.
 void BuildLeaveScreen(platform::GameObject& root, InGameUi& ui);
+
+}  // namespace core

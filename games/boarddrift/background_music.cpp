@@ -6,7 +6,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 Ref<BackgroundMusic> BackgroundMusic::instance_;
 
@@ -47,4 +47,4 @@ Routine BackgroundMusic::Fade(bool inOut) {
   }
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -5,7 +5,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class BackgroundMusic : public platform::Behaviour {
  public:
@@ -32,4 +32,4 @@ class BackgroundMusic : public platform::Behaviour {
   platform::RoutineHandle fade_;
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

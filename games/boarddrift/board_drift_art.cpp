@@ -11,7 +11,7 @@
 
 using namespace platform;
 
-namespace board_drift_art {
+namespace games::boarddrift::sprites {
 namespace {
 
 constexpr Color kEdge = Color::Hex(0xF5F1E8);
@@ -201,4 +201,4 @@ PictureRef Girders() {
   });
 }
 
-}  // namespace board_drift_art
+}  // namespace games::boarddrift::sprites

@@ -4,7 +4,7 @@
 #include "platform/math/color.h"
 #include "platform/render/picture.h"
 
-namespace board_drift_art {
+namespace games::boarddrift::sprites {
 
 // Pixels per world unit of the road pictures.
 constexpr float kPixelsPerUnit = 40;
@@ -29,4 +29,4 @@ platform::PictureRef Bridge();
 // The beams across a bridge and the posts that carry them (clear between them).
 platform::PictureRef Girders();
 
-}  // namespace board_drift_art
+}  // namespace games::boarddrift::sprites

@@ -20,7 +20,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 namespace {
 
@@ -346,4 +346,4 @@ void Boat::SetPosition(Vec3 position, Quat rotation) {
   rb->SetVelocity({});
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

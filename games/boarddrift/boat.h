@@ -17,7 +17,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class Boat : public pools::SingletonMono<Boat> {
  public:
@@ -104,4 +104,4 @@ class Boat : public pools::SingletonMono<Boat> {
   float SignedAngleToSlingPoint() const;
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

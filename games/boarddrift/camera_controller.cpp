@@ -4,7 +4,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 void CameraController::Start() { LateUpdate(); }
 
@@ -20,4 +20,4 @@ void CameraController::LateUpdate() {
   transform().SetPosition({p.x, p.y + offsetY, p.z - 10});
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

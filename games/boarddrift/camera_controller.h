@@ -7,7 +7,7 @@
 #include "platform/physics2d/box_collider2d.h"
 #include "platform/render/camera.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class CameraController : public platform::Behaviour {
  public:
@@ -21,4 +21,4 @@ class CameraController : public platform::Behaviour {
   void LateUpdate() override;
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -9,7 +9,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 namespace {
 bool InShop() {
@@ -33,4 +33,4 @@ void StartLine::Update() {
   Destroy(gameObject(), 3);
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -5,7 +5,7 @@
 #include "platform/object/ref.h"
 #include "platform/render/sprite_renderer.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 // The board's picture: the shop board in use, hidden in the shop.
 class CarSprite : public platform::Behaviour {
@@ -29,4 +29,4 @@ class StartLine : public platform::Behaviour {
   bool passed_ = false;
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -3,7 +3,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/util/event.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class ColliderChecker : public platform::Behaviour {
  public:
@@ -13,4 +13,4 @@ class ColliderChecker : public platform::Behaviour {
   void OnTriggerEnter2D(platform::Collider2D& other) override { onTriggerEnter2D.Invoke(other); }
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -5,7 +5,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 Ref<ColorsManager> ColorsManager::instance;
 
@@ -33,4 +33,4 @@ Routine ColorsManager::Blend(Color to) {
   }
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

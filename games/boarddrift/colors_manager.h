@@ -8,7 +8,7 @@
 #include "platform/object/ref.h"
 #include "platform/render/camera.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class ColorsManager : public platform::Behaviour {
  public:
@@ -31,4 +31,4 @@ class ColorsManager : public platform::Behaviour {
   platform::Routine Blend(platform::Color to);
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

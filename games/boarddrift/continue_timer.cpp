@@ -8,7 +8,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 void ContinueTimer::Start() {
   timerInt = timerValue;
@@ -48,4 +48,4 @@ Routine ContinueTimer::Countdown() {
   GameplayController::ShowSessionResult();
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -8,7 +8,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class ContinueTimer : public platform::Behaviour {
  public:
@@ -33,4 +33,4 @@ class ContinueTimer : public platform::Behaviour {
   platform::RoutineHandle countdownRoutine;
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -4,8 +4,8 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 void FaceUp::Start() { transform().SetRotation(Quat::Identity()); }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

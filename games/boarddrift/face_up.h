@@ -3,11 +3,11 @@
 // road piece they sit on).
 #include "platform/object/behaviour.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class FaceUp : public platform::Behaviour {
  protected:
   void Start() override;
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -7,7 +7,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 void FadeText::OnEnable() { StartCoroutine(Pulse()); }
 
@@ -21,4 +21,4 @@ Routine FadeText::Pulse() {
   }
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -2,7 +2,7 @@
 // A caption that fades from white to clear and back, over `effectTime` each way, while active.
 #include "platform/object/behaviour.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class FadeText : public platform::Behaviour {
  public:
@@ -15,4 +15,4 @@ class FadeText : public platform::Behaviour {
   platform::Routine Pulse();
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -9,7 +9,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 Ref<GameplayController> GameplayController::instance_;
 
@@ -50,17 +50,17 @@ void GameplayController::Death() {
 }
 
 void GameplayController::ShowSessionResult() {
-  if (!GamesManager::instance || !InGameUi::instance) return;
-  if (GamesManager::instance->neededScore > GamesManager::Score)
-    InGameUi::instance->ShowLoseUi();
+  if (!core::GamesManager::instance || !core::InGameUi::instance) return;
+  if (core::GamesManager::instance->neededScore > core::GamesManager::Score)
+    core::InGameUi::instance->ShowLoseUi();
   else
-    InGameUi::instance->ShowWinUi();
+    core::InGameUi::instance->ShowWinUi();
 }
 
 void GameplayController::Reload() {
   ChangeState(states::MENU);
   pools::PoolManager::DisposeAll();
-  if (MainManager::instance) MainManager::instance->ReloadScene();
+  if (core::MainManager::instance) core::MainManager::instance->ReloadScene();
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

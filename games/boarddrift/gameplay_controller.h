@@ -8,7 +8,7 @@
 #include "platform/object/ref.h"
 #include "platform/util/event.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class GameplayController : public platform::Behaviour {
  public:
@@ -42,4 +42,4 @@ class GameplayController : public platform::Behaviour {
   states _state = states::MENU;
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

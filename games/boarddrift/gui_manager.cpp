@@ -7,7 +7,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 Ref<GUIManager> GUIManager::instance;
 
@@ -32,7 +32,7 @@ void GUIManager::HideInGameGUI() {
 
 void GUIManager::ShowPauseGUI() {
   // The scene's one pause is the session's; the game's own panel only without a session.
-  if (InGameUi::instance) return InGameUi::instance->ShowContinueUi();
+  if (core::InGameUi::instance) return core::InGameUi::instance->ShowContinueUi();
   if (pauseGUI)
     if (auto* pause = pauseGUI->GetComponent<PauseGUI>()) pause->Activate();
 }
@@ -46,4 +46,4 @@ void GUIManager::ShowMainMenuGUI() {
   if (mainMenuGUI) mainMenuGUI->SetActive(true);
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

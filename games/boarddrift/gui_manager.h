@@ -4,7 +4,7 @@
 #include "platform/object/game_object.h"
 #include "platform/object/ref.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class GUIManager : public platform::Behaviour {
  public:
@@ -30,4 +30,4 @@ class GUIManager : public platform::Behaviour {
   void OnDestroy() override;
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -11,7 +11,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 namespace {
 constexpr int kFirstStraights = 5;
@@ -163,4 +163,4 @@ void LevelController::ResetBoat() {
   boat->SetPosition(position, rotation);
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

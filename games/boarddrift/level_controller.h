@@ -16,7 +16,7 @@
 #include "platform/object/ref.h"
 #include "platform/util/event.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class RoadChecker;
 class RoadPart;
@@ -106,4 +106,4 @@ class LevelController : public pools::SingletonMono<LevelController> {
   float played_ = 0;
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

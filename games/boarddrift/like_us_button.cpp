@@ -7,7 +7,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 namespace {
 bool liked = false;
@@ -50,4 +50,4 @@ void LikeUsButton::Update() {
   if (pageLiked() && gameObject().activeSelf()) gameObject().SetActive(false);
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

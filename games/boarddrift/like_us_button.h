@@ -8,7 +8,7 @@
 #include "platform/object/ref.h"
 #include "platform/ui/text.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class LikeUsButton : public platform::Behaviour {
  public:
@@ -31,4 +31,4 @@ class LikeUsButton : public platform::Behaviour {
   bool hasInitialScale_ = false;
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -10,7 +10,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 Ref<MainMenuGUI> MainMenuGUI::instance;
 
@@ -35,7 +35,7 @@ void MainMenuGUI::Update() {
   if (!score) return;
   // In the hub the session's start card names the best; the run's best beside it would differ.
   if (highscoreText) {
-    highscoreText->gameObject().SetActive(!GamesManager::instance);
+    highscoreText->gameObject().SetActive(!core::GamesManager::instance);
     highscoreText->SetText(originalHighScoreText + std::to_string(score->highScore()));
   }
   if (gamesPlayedText && VantorGameManager::instance)
@@ -61,4 +61,4 @@ void MainMenuGUI::OnRateButtonClick() {
   if (RateManager::instance) RateManager::instance->rateGame();
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

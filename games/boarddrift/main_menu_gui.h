@@ -6,7 +6,7 @@
 #include "platform/object/ref.h"
 #include "platform/ui/text.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class MainMenuGUI : public platform::Behaviour {
  public:
@@ -26,4 +26,4 @@ class MainMenuGUI : public platform::Behaviour {
   void Update() override;
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

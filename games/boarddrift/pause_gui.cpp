@@ -10,7 +10,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 void PauseGUI::Activate() {
   timeScaleBeforePause = Time::timeScale();
@@ -45,4 +45,4 @@ void PauseGUI::Update() {
       image->sprite = SoundsManager::audioEnabled ? soundEnabledImage : soundDisabledImage;
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

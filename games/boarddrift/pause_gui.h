@@ -6,7 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class PauseGUI : public platform::Behaviour {
  public:
@@ -27,4 +27,4 @@ class PauseGUI : public platform::Behaviour {
   void Update() override;
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

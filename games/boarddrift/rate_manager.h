@@ -5,7 +5,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class RateManager : public platform::Behaviour {
  public:
@@ -20,4 +20,4 @@ class RateManager : public platform::Behaviour {
   void Awake() override { instance = this; }
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -7,7 +7,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 namespace {
 
@@ -50,4 +50,4 @@ bool RoadChecker::CameraSees(Vec2 worldA, Vec2 worldB) {
   return AnyTagged(worldA, worldB, Tags::MainCamera, nullptr);
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

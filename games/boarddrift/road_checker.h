@@ -6,7 +6,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/object/game_object.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class RoadChecker : public platform::Behaviour {
  public:
@@ -22,4 +22,4 @@ class RoadChecker : public platform::Behaviour {
   void Place(platform::Vec2& check1, platform::Vec2& check2, bool mirror) const;
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -14,7 +14,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 namespace {
 constexpr int kMaxDigits = 3;
@@ -63,10 +63,10 @@ void RoadNumber::Show(int n) {
     const bool used = i < text.size();
     digit->gameObject().SetActive(used);
     if (!used) continue;
-    digit->sprite = board_drift_art::Digit(text[i] - '0');
+    digit->sprite = sprites::Digit(text[i] - '0');
     const float x = (float(i) - float(text.size() - 1) / 2) * width;
     digit->transform().SetLocalPosition({x, 0, 0});
   }
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

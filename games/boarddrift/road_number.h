@@ -10,7 +10,7 @@
 #include "platform/render/animator.h"
 #include "platform/render/sprite_renderer.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class RoadNumber : public platform::Behaviour {
  public:
@@ -34,4 +34,4 @@ class RoadNumber : public platform::Behaviour {
   std::vector<platform::Ref<platform::SpriteRenderer>> digits_;
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -9,7 +9,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 GameObject* RoadPart::out() const { return gameObject().FindChild("out"); }
 
@@ -73,4 +73,4 @@ Routine RoadPart::WaitForCamera() {
   gameObject().SetActive(false);
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -9,7 +9,7 @@
 #include "platform/object/ref.h"
 #include "platform/util/event.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class ColliderChecker;
 
@@ -55,4 +55,4 @@ class RoadPart : public platform::Behaviour {
   platform::ListenerId sectionListener_ = 0;
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

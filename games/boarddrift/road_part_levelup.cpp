@@ -9,7 +9,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 void RoadPartLevelup::Awake() {
   if (_starsParent)
@@ -36,4 +36,4 @@ void RoadPartLevelup::OnInnerArea(Collider2D& other) {
   boat->LevelUp(isCoordX ? align.x : align.y, isCoordX, _endPoint->transform().localPosition().y);
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

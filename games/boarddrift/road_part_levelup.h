@@ -7,7 +7,7 @@
 #include "platform/object/game_object.h"
 #include "platform/object/ref.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class ColliderChecker;
 
@@ -27,4 +27,4 @@ class RoadPartLevelup : public platform::Behaviour {
   void OnInnerArea(platform::Collider2D& other);
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -58,13 +58,13 @@
 using namespace platform;
 using namespace platform::ui;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 namespace {
 
 // --- layout values -------------------------------------------------------------------------
 
-const SessionLayout kSession{
+const core::SessionLayout kSession{
     .gameName = "BoardDrift",
     .title = "Board Drift",
     .neededScores = {6, 10, 15, 20},
@@ -191,18 +191,18 @@ Template StraightTemplate(const std::string& name, bool withStar, bool bridge) {
             GameObject& root = GameObject::Create(name, parent);
             GameObject& surface = Child(root, "Surface", {0, kStraightLength / 2});
             if (bridge) {
-              Sprite(surface, board_drift_art::Water(kRoadWidth + 1.6f, kStraightLength),
+              Sprite(surface, sprites::Water(kRoadWidth + 1.6f, kStraightLength),
                      {kRoadWidth + 1.6f, kStraightLength}, kRoadSurface);
-              Sprite(Child(surface, "Deck", {}), board_drift_art::Bridge(),
-                     {kRoadWidth, kStraightLength}, kRoadMarks);
+              Sprite(Child(surface, "Deck", {}), sprites::Bridge(), {kRoadWidth, kStraightLength},
+                     kRoadMarks);
               GameObject& girders = Child(surface, "SpecialBridge", {});
               auto& bridgeArea = girders.AddComponent<BoxCollider2D>();
               bridgeArea.SetSize({kRoadWidth, kStraightLength});
               bridgeArea.SetTrigger(true);
-              girders.AddComponent<SpecialBridge>().sprite = Sprite(
-                  girders, board_drift_art::Girders(), {kRoadWidth, kStraightLength}, kBoard);
+              girders.AddComponent<SpecialBridge>().sprite =
+                  Sprite(girders, sprites::Girders(), {kRoadWidth, kStraightLength}, kBoard);
             } else {
-              Sprite(surface, board_drift_art::Straight(kRoadWidth, kStraightLength, kAsphalt),
+              Sprite(surface, sprites::Straight(kRoadWidth, kStraightLength, kAsphalt),
                      {kRoadWidth, kStraightLength}, kRoadSurface);
             }
             Wall(root, {{-kHalf, 0}, {-kHalf, kStraightLength}});
@@ -239,10 +239,10 @@ Template TurnTemplate(const std::string& name, float radius) {
             const Vec2 centre{radius, kLeadIn};
             const float side = radius + kHalf;
             Sprite(Child(root, "LeadIn", {0, kLeadIn / 2}),
-                   board_drift_art::Straight(kRoadWidth, kLeadIn, kAsphalt), {kRoadWidth, kLeadIn},
+                   sprites::Straight(kRoadWidth, kLeadIn, kAsphalt), {kRoadWidth, kLeadIn},
                    kRoadSurface);
             Sprite(Child(root, "Surface", {centre.x - side / 2, centre.y + side / 2}),
-                   board_drift_art::Turn(kRoadWidth, radius, kAsphalt), {side, side}, kRoadSurface);
+                   sprites::Turn(kRoadWidth, radius, kAsphalt), {side, side}, kRoadSurface);
             Wall(root, {{-kHalf, 0}, {-kHalf, kLeadIn}});
             Wall(root, {{kHalf, 0}, {kHalf, kLeadIn}});
             Wall(root, Arc(centre, radius + kHalf, 180, 90));
@@ -258,7 +258,7 @@ Template TurnTemplate(const std::string& name, float radius) {
             reach.SetOffset(Vec2{(min.x + max.x) / 2, (min.y + max.y) / 2} - centre);
             reach.SetTrigger(true);
             GameObject& marker = Child(sling, "SlingPointSprite", {});
-            Sprite(marker, board_drift_art::SlingPost(), {0.7f, 0.7f}, kSling);
+            Sprite(marker, sprites::SlingPost(), {0.7f, 0.7f}, kSling);
             marker.AddComponent<ShadowParallax>();
             Sprite(Child(marker, "Reach", {}), art::Ring(256, 6), {2 * radius, 2 * radius},
                    kRoadMarks, Color::White().WithAlpha(0.18f));
@@ -289,9 +289,9 @@ Template LevelUpTemplate() {
   return {"RoadLevelUp", [](GameObject* parent) -> GameObject& {
             GameObject& root = GameObject::Create("RoadLevelUp", parent);
             GameObject& surface = Child(root, "Surface", {0, kLevelUpLength / 2});
-            Sprite(surface, board_drift_art::Straight(kRoadWidth, kLevelUpLength, kAsphalt),
+            Sprite(surface, sprites::Straight(kRoadWidth, kLevelUpLength, kAsphalt),
                    {kRoadWidth, kLevelUpLength}, kRoadSurface);
-            Sprite(Child(surface, "Chevrons", {}), board_drift_art::Chevrons(palette::Gold),
+            Sprite(Child(surface, "Chevrons", {}), sprites::Chevrons(palette::Gold),
                    {kRoadWidth * 0.8f, kLevelUpLength}, kRoadMarks);
             Wall(root, {{-kHalf, 0}, {-kHalf, kLevelUpLength}});
             Wall(root, {{kHalf, 0}, {kHalf, kLevelUpLength}});
@@ -380,10 +380,10 @@ Boat& BuildBoard() {
   boat._distanceJoint = o.AddComponent<DistanceJoint2D>();
 
   GameObject& picture = Child(o, "_BoatSpriteTransform", {});
-  auto& sprite = Sprite(
-      picture,
-      board_drift_art::Board(ShopBoards()[0].deck, ShopBoards()[0].stripe, ShopBoards()[0].pattern),
-      {kBoardSize.x * 1.1f, kBoardSize.y * 1.1f}, kBoard);
+  auto& sprite =
+      Sprite(picture,
+             sprites::Board(ShopBoards()[0].deck, ShopBoards()[0].stripe, ShopBoards()[0].pattern),
+             {kBoardSize.x * 1.1f, kBoardSize.y * 1.1f}, kBoard);
   picture.AddComponent<CarSprite>().sprite = sprite;
   picture.AddComponent<ShadowParallax>().isUpdate = true;
   boat._BoatSpriteTransform = picture;
@@ -660,7 +660,7 @@ GameObject& BuildShop(GameObject& ui, GameObject& handlerGo) {
     GameObject& itemGo =
         Node(row, b.name, At({0.5f, 0.5f}, {handler.spacing * float(i), 0}, {170, 340}));
     auto& image = itemGo.AddComponent<Image>();
-    image.sprite = board_drift_art::Board(b.deck, b.stripe, b.pattern);
+    image.sprite = sprites::Board(b.deck, b.stripe, b.pattern);
     image.preserveAspect = true;
     image.raycastTarget = false;
     auto& item = itemGo.AddComponent<ShopItem>();
@@ -703,7 +703,7 @@ GameObject& BuildShop(GameObject& ui, GameObject& handlerGo) {
   return shopGo;
 }
 
-void BuildScreens(const SessionFrame& frame) {
+void BuildScreens(const core::SessionFrame& frame) {
   GameObject& ui = Node(*frame.playArea, "BoardDriftUI", Fill());
   auto& screens = ui.AddComponent<GUIManager>();
   auto& panels = GameObject::Create("UIController").AddComponent<UIController>();
@@ -724,7 +724,7 @@ void BuildScreens(const SessionFrame& frame) {
 }
 
 // The session's own backdrop would hide the world.
-void FitSessionToTheWorld(const SessionFrame& frame) {
+void FitSessionToTheWorld(const core::SessionFrame& frame) {
   if (GameObject* canvas = frame.playArea->parent())
     if (GameObject* backdrop = canvas->FindChild("Backdrop")) backdrop->SetActive(false);
 }
@@ -732,7 +732,7 @@ void FitSessionToTheWorld(const SessionFrame& frame) {
 }  // namespace
 
 void BuildBoardDriftScene(Scene& scene) {
-  auto frame = BuildSessionFrame(scene, kSession);
+  auto frame = core::BuildSessionFrame(scene, kSession);
   if (!frame) return;
   FitSessionToTheWorld(*frame);
 
@@ -751,4 +751,4 @@ void RegisterBoardDriftScene(SceneManager& scenes) {
   scenes.Register(kBuildIndex, "BoardDrift", BuildBoardDriftScene);
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

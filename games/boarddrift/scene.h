@@ -10,7 +10,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 constexpr int kBuildIndex = 6;
 
@@ -32,4 +32,4 @@ void BuildBoardDriftScene(platform::Scene& scene);
 // Registers the scene at its build index (over the stand-in).
 void RegisterBoardDriftScene(platform::SceneManager& scenes);
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

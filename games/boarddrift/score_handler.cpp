@@ -5,7 +5,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 Ref<ScoreHandler> ScoreHandler::instance;
 
@@ -18,7 +18,7 @@ void ScoreHandler::OnDestroy() {
 void ScoreHandler::SetScore(int value) {
   _score = value;
   Prefs::SetInt(kLifeTimeScoreKey, lifeTimeScore() + value);
-  if (GamesManager::instance) GamesManager::instance->AddScore(1);
+  if (core::GamesManager::instance) core::GamesManager::instance->AddScore(1);
   if (value > highScore()) {
     if (!highscoreScoredInThisSession) OnScoredHighscore.Invoke(value);
     highscoreScoredInThisSession = true;
@@ -42,4 +42,4 @@ void ScoreHandler::Deserialize(const ScoreHandlerData& data) {
   highscoreScoredInThisSession = data.highScoreScoredInThisSession;
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -6,7 +6,7 @@
 #include "platform/object/ref.h"
 #include "platform/util/event.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 // What Serialize returns and Deserialize restores.
 struct ScoreHandlerData {
@@ -49,4 +49,4 @@ class ScoreHandler : public platform::Behaviour {
   int _score = 0;
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -5,7 +5,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 void ShadowParallax::Awake() {
   GameObject* child = gameObject().FindChild(kShadowName);
@@ -39,4 +39,4 @@ void ShadowParallax::Place() {
   shadow_->transform().SetPosition({p.x + offset.x, p.y + offset.y, p.z + depth});
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

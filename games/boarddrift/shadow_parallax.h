@@ -6,7 +6,7 @@
 #include "platform/object/ref.h"
 #include "platform/render/sprite_renderer.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class ShadowParallax : public platform::Behaviour {
  public:
@@ -28,4 +28,4 @@ class ShadowParallax : public platform::Behaviour {
   platform::Ref<platform::SpriteRenderer> shadow_;
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

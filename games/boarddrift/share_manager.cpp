@@ -9,7 +9,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 Ref<RateManager> RateManager::instance;
 Ref<ShareManager> ShareManager::instance;
@@ -43,4 +43,4 @@ void Util::ShowPopUp(const std::string& title, const std::string& message) {
   Service().ShowPopUp(title, message, {"OK"}, [](int) { log::Info("Pop-up closed"); });
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -5,7 +5,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class ShareManager : public platform::Behaviour {
  public:
@@ -42,4 +42,4 @@ namespace Util {
 void ShowPopUp(const std::string& title, const std::string& message);
 }  // namespace Util
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -8,7 +8,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 Ref<ShopGUI> ShopGUI::instance;
 
@@ -64,4 +64,4 @@ void ShopGUI::OnBackButtonClick() {
   if (ShopHandler::instance) ShopHandler::instance->Deactivate();
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

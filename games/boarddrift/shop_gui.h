@@ -6,7 +6,7 @@
 #include "platform/object/ref.h"
 #include "platform/ui/text.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class ShopGUI : public platform::Behaviour {
  public:
@@ -27,4 +27,4 @@ class ShopGUI : public platform::Behaviour {
   void LateUpdate() override;
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

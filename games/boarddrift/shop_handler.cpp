@@ -12,7 +12,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 Ref<ShopHandler> ShopHandler::instance;
 
@@ -131,4 +131,4 @@ void ShopHandler::Update() {
       item->transform().SetLocalScale(item->originalScale * (item == selectedItem ? 1.25f : 0.8f));
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -11,7 +11,7 @@
 #include "platform/object/game_object.h"
 #include "platform/object/ref.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class ShopItem;
 
@@ -59,4 +59,4 @@ class ShopHandler : public platform::Behaviour {
   bool dragging_ = false;
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

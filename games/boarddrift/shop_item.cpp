@@ -7,7 +7,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 Ref<ShopItemContainer> ShopItemContainer::instance;
 
@@ -31,4 +31,4 @@ void ShopItem::Buy() {
   if (ShopHandler::instance) ShopHandler::instance->UnlockShopItem(*this);
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -7,7 +7,7 @@
 #include "platform/render/picture.h"
 #include "platform/ui/image.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class ShopItem : public platform::Behaviour {
  public:
@@ -36,4 +36,4 @@ class ShopItemContainer : public platform::Behaviour {
   void Awake() override { instance = this; }
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -5,7 +5,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 void ShopScroll::OnDrag(const PointerEventData& e) {
   const float scale = transform().lossyScale().x;  // screen pixels per design unit
@@ -16,4 +16,4 @@ void ShopScroll::OnEndDrag(const PointerEventData&) {
   if (shop) shop->SnapToNearest();
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

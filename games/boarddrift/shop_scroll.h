@@ -6,7 +6,7 @@
 #include "platform/object/ref.h"
 #include "platform/ui/drag_handler.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class ShopHandler;
 
@@ -18,4 +18,4 @@ class ShopScroll : public platform::Behaviour, public platform::DragHandler {
   void OnEndDrag(const platform::PointerEventData& e) override;
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

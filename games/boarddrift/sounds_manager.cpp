@@ -6,7 +6,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 Ref<SoundsManager> SoundsManager::instance;
 bool SoundsManager::audioEnabled = true;
@@ -47,4 +47,4 @@ AudioSource* SoundsManager::CreateTempSource(const AudioSource& source) {
   return &made;
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

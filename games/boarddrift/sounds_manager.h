@@ -8,7 +8,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class SoundsManager : public platform::Behaviour {
  public:
@@ -35,4 +35,4 @@ class SoundsManager : public platform::Behaviour {
   platform::Routine PlayRoutine(const platform::AudioClip* clip);
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

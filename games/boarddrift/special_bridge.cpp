@@ -6,7 +6,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 void SpecialBridge::Start() {
   if (sprite) ++sprite->sortingOrder;
@@ -18,4 +18,4 @@ void SpecialBridge::OnTriggerExit2D(Collider2D& other) {
   if (other.gameObject().CompareTag(Tags::Player) && sprite) --sprite->sortingOrder;
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

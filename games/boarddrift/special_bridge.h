@@ -6,7 +6,7 @@
 #include "platform/object/ref.h"
 #include "platform/render/sprite_renderer.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class SpecialBridge : public platform::Behaviour {
  public:
@@ -20,4 +20,4 @@ class SpecialBridge : public platform::Behaviour {
   bool done_ = false;
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -1,6 +1,6 @@
 #pragma once
 // The tag names Board Drift's objects carry, and the states of a run and of its screens.
-namespace BoardDrift {
+namespace games::boarddrift {
 
 namespace Tags {
 inline constexpr const char* Player = "Player";          // the board
@@ -17,4 +17,4 @@ enum class states { MENU = 0, PLAY = 1, DEATH = 2 };
 // What the screens show (VantorGameManager).
 enum class GameState { menu = 0, game = 1, gameover = 2, shop = 3 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

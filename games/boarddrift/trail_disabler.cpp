@@ -5,7 +5,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 void TrailDisabler::OnEnable() {
   InvokeRepeating([this] { Check(); }, _checkDelay, _checkDelay);
@@ -19,4 +19,4 @@ void TrailDisabler::Check() {
   gameObject().SetActive(false);
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -3,7 +3,7 @@
 // trail lines shows anything any more (a faded trail is seen by no camera).
 #include "platform/object/behaviour.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class TrailDisabler : public platform::Behaviour {
  public:
@@ -16,4 +16,4 @@ class TrailDisabler : public platform::Behaviour {
   void Check();
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -5,10 +5,10 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 void TrailReset::OnEnable() {
   if (TrailRenderer* trail = GetComponent<TrailRenderer>()) trail->Clear();
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -3,11 +3,11 @@
 // again, so a reused copy draws no marks of its last use.
 #include "platform/object/behaviour.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class TrailReset : public platform::Behaviour {
  protected:
   void OnEnable() override;
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

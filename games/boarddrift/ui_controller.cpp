@@ -11,7 +11,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 namespace {
 void Show(const Ref<GameObject>& o, bool on) {
@@ -96,4 +96,4 @@ Routine UIController::ShowPerfect() {
   _isPerfectShowing = false;
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -10,7 +10,7 @@
 #include "platform/ui/text.h"
 #include "platform/util/event.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class UIController : public pools::SingletonMono<UIController> {
  public:
@@ -46,4 +46,4 @@ class UIController : public pools::SingletonMono<UIController> {
   platform::ListenerId stateListener_ = 0;
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -12,7 +12,7 @@
 
 using namespace platform;
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 Ref<VantorGameManager> VantorGameManager::instance;
 
@@ -70,4 +70,4 @@ Routine VantorGameManager::GameOverRoutine(float delay) {
   AdNetwork().LoadInterstitial();
 }
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

@@ -6,7 +6,7 @@
 #include "platform/object/ref.h"
 #include "platform/util/event.h"
 
-namespace BoardDrift {
+namespace games::boarddrift {
 
 class VantorGameManager : public platform::Behaviour {
  public:
@@ -40,4 +40,4 @@ class VantorGameManager : public platform::Behaviour {
   platform::ListenerId interstitialClosed_ = 0;
 };
 
-}  // namespace BoardDrift
+}  // namespace games::boarddrift

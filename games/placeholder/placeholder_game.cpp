@@ -10,7 +10,7 @@
 using namespace platform;
 using namespace platform::ui;
 
-namespace placeholder {
+namespace games::placeholder {
 
 namespace {
 
@@ -29,8 +29,8 @@ constexpr Color kTargetColors[] = {palette::Ticket, palette::Secondary, palette:
 
 void BuildPlaceholderScene(Scene& scene, const std::string& gameName, const std::string& title,
                            const std::vector<int>& neededScores) {
-  auto frame = BuildSessionFrame(scene, {gameName, title, neededScores, false,
-                                         kMinMaxTournamentScore, kMaxMaxTournamentScore});
+  auto frame = core::BuildSessionFrame(scene, {gameName, title, neededScores, false,
+                                               kMinMaxTournamentScore, kMaxMaxTournamentScore});
   if (!frame) return;
   GameObject& area = *frame->playArea;
   auto& game = area.AddComponent<TapTarget>();
@@ -74,8 +74,8 @@ namespace {
 // Scene names are unique: a stand-in's says what it stands in for, and where (`suffix`).
 void RegisterAt(SceneManager& scenes, int firstScene, const std::string& suffix) {
   for (int i = 0; i < 5; ++i) {
-    std::string name = MainManager::miniGameIndexes[i];
-    std::string title = MainManager::miniGameNames[i];
+    std::string name = core::MainManager::miniGameIndexes[i];
+    std::string title = core::MainManager::miniGameNames[i];
     scenes.Register(firstScene + i, title + suffix, [name, title](Scene& scene) {
       BuildPlaceholderScene(scene, name, title, kNeededScores);
     });
@@ -85,9 +85,9 @@ void RegisterAt(SceneManager& scenes, int firstScene, const std::string& suffix)
 }  // namespace
 
 void RegisterMissionScenes(SceneManager& scenes) {
-  RegisterAt(scenes, MainManager::miniGameScenes[0], " stand-in");
+  RegisterAt(scenes, core::MainManager::miniGameScenes[0], " stand-in");
 }
 
 void RegisterStandInScenes(SceneManager& scenes) { RegisterAt(scenes, kFirstStandInScene, " tool stand-in"); }
 
-}  // namespace placeholder
+}  // namespace games::placeholder

@@ -7,7 +7,7 @@
 
 #include "platform/scene/scene_manager.h"
 
-namespace placeholder {
+namespace games::placeholder {
 
 // Seconds per attempt before the result screen.
 constexpr float kAttemptSeconds = 20;
@@ -26,4 +26,4 @@ void RegisterMissionScenes(platform::SceneManager& scenes);
 inline constexpr int kFirstStandInScene = 103;
 void RegisterStandInScenes(platform::SceneManager& scenes);
 
-}  // namespace placeholder
+}  // namespace games::placeholder

@@ -13,7 +13,7 @@
 
 using namespace platform;
 
-namespace placeholder {
+namespace games::placeholder {
 
 namespace {
 constexpr float kPopSeconds = 0.15f;
@@ -24,7 +24,7 @@ void TapTarget::Start() {
   drift_ = {Random::Range(0.0f, 6.28f), Random::Range(0.0f, 6.28f)};
   secondsLeft_ = attemptSeconds;
   // A continuing reload goes on playing without a start tap.
-  if (GamesManager::GameStarted) BeginAttempt();
+  if (core::GamesManager::GameStarted) BeginAttempt();
   if (timerText) timerText->SetText(std::to_string(int(std::ceil(secondsLeft_))));
 }
 
@@ -34,8 +34,8 @@ void TapTarget::BeginAttempt() {
 }
 
 void TapTarget::Hit() {
-  if (!running_ || !GamesManager::GameStarted || !GamesManager::instance) return;
-  GamesManager::instance->AddScore(1);
+  if (!running_ || !core::GamesManager::GameStarted || !core::GamesManager::instance) return;
+  core::GamesManager::instance->AddScore(1);
   pop_ = kPopSeconds;
   AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip("pop"), {});
 }
@@ -43,11 +43,11 @@ void TapTarget::Hit() {
 void TapTarget::FinishAttempt() {
   if (!running_) return;
   running_ = false;
-  if (!InGameUi::instance || !GamesManager::instance) return;
-  if (GamesManager::Score >= GamesManager::instance->neededScore)
-    InGameUi::instance->ShowWinUi();
+  if (!core::InGameUi::instance || !core::GamesManager::instance) return;
+  if (core::GamesManager::Score >= core::GamesManager::instance->neededScore)
+    core::InGameUi::instance->ShowWinUi();
   else
-    InGameUi::instance->ShowLoseUi();
+    core::InGameUi::instance->ShowLoseUi();
 }
 
 void TapTarget::Update() {
@@ -68,4 +68,4 @@ void TapTarget::Update() {
   if (secondsLeft_ <= 0) FinishAttempt();
 }
 
-}  // namespace placeholder
+}  // namespace games::placeholder

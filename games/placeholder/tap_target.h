@@ -7,7 +7,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
-namespace placeholder {
+namespace games::placeholder {
 
 class TapTarget : public platform::Behaviour {
  public:
@@ -34,4 +34,4 @@ class TapTarget : public platform::Behaviour {
   platform::Vec2 drift_;  // phase of the drifting path, chosen per scene
 };
 
-}  // namespace placeholder
+}  // namespace games::placeholder

@@ -12,7 +12,7 @@
 using namespace platform;
 using namespace platform::ui;
 
-namespace templates {
+namespace games::templates {
 
 namespace {
 
@@ -51,4 +51,4 @@ void RegisterConsentScene(SceneManager& scenes) {
   scenes.Register(kConsentScene, "Ad consent", BuildConsentScene);
 }
 
-}  // namespace templates
+}  // namespace games::templates

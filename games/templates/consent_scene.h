@@ -4,10 +4,10 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 
-namespace templates {
+namespace games::templates {
 
 void BuildConsentScene(platform::Scene& scene);
 // Registers the scene at kConsentScene.
 void RegisterConsentScene(platform::SceneManager& scenes);
 
-}  // namespace templates
+}  // namespace games::templates

@@ -7,7 +7,7 @@
 
 using namespace platform;
 
-namespace templates {
+namespace games::templates {
 
 namespace {
 
@@ -35,4 +35,4 @@ Routine ReloadLevelAsync(std::function<void()> onSceneLoaded) {
   while (!load->isDone) co_await NextFrame();
 }
 
-}  // namespace templates
+}  // namespace games::templates

@@ -5,7 +5,7 @@
 
 #include "platform/routine/routine.h"
 
-namespace templates {
+namespace games::templates {
 
 // Build index of the ad-consent scene the ads buttons open.
 constexpr int kConsentScene = 102;
@@ -17,4 +17,4 @@ constexpr const char* kNpaKey = "npa";
 // the new menus registered (the routine itself ends with the menu that started it).
 platform::Routine ReloadLevelAsync(std::function<void()> onSceneLoaded);
 
-}  // namespace templates
+}  // namespace games::templates

@@ -15,7 +15,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/util/log.h"
 
-namespace templates {
+namespace games::templates {
 
 template <class Copy>
 class MenuManager;
@@ -103,4 +103,4 @@ class Menu : public platform::Behaviour {
   }
 };
 
-}  // namespace templates
+}  // namespace games::templates

@@ -6,7 +6,7 @@
 
 using namespace platform;
 
-namespace templates {
+namespace games::templates {
 
 void MenuAnimation::PlayShowUI() {
   if (hideAlways && disableRoutine) {
@@ -37,4 +37,4 @@ Routine MenuAnimation::DisableObjectRoutine(std::function<void()> onComplete, fl
   if (onComplete) onComplete();
 }
 
-}  // namespace templates
+}  // namespace games::templates

@@ -9,7 +9,7 @@
 #include "platform/object/ref.h"
 #include "platform/routine/routine.h"
 
-namespace templates {
+namespace games::templates {
 
 class MenuAnimation : public platform::Behaviour {
  public:
@@ -29,4 +29,4 @@ class MenuAnimation : public platform::Behaviour {
   platform::RoutineHandle disableRoutine;  // the running hide wait (hideAlways)
 };
 
-}  // namespace templates
+}  // namespace games::templates

@@ -8,7 +8,7 @@
 using namespace platform;
 using namespace platform::ui;
 
-namespace templates {
+namespace games::templates {
 
 void FadeInElement(GameObject& element, MenuAnimation& animation) {
   auto& tween = element.AddComponent<TweenUI>();
@@ -76,11 +76,11 @@ void LoadingLabel(GameObject& menu) {
         palette::TextLight, true);
 }
 
-void ShowAfterPlay(const SessionFrame& frame, GameObject& element) {
+void ShowAfterPlay(const core::SessionFrame& frame, GameObject& element) {
   element.SetActive(false);
   frame.startEvent->Add([ref = Ref<GameObject>(element)] {
     if (ref) ref->SetActive(true);
   });
 }
 
-}  // namespace templates
+}  // namespace games::templates

@@ -14,7 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
-namespace templates {
+namespace games::templates {
 
 // Design units: the session's progress strip at the top, the ad banner at the bottom.
 constexpr float kStripHeight = 230;
@@ -71,6 +71,6 @@ void LoadingLabel(platform::GameObject& menu);
 
 // Hides `element` of a main menu (a title, a hint) until the play tap: the session's start card,
 // under the game's menus, names the game and shows its task already, and the two would overlap.
-void ShowAfterPlay(const SessionFrame& frame, platform::GameObject& element);
+void ShowAfterPlay(const core::SessionFrame& frame, platform::GameObject& element);
 
-}  // namespace templates
+}  // namespace games::templates

@@ -4,7 +4,7 @@
 // game's MenuType enumeration and the points where the games' menus behave differently. The
 // framework's class templates take the copy, and the game names them in its namespace:
 //
-//   namespace DodaDur {
+//   namespace games::dodadur {
 //   struct Copy {
 //     enum class MenuType { None, Main, Credit, Setting, Gameplay, Revive, GameOver, Exit };
 //     static std::string Name(MenuType type);            // as log lines show it ("Credit")
@@ -20,7 +20,7 @@
 // The element animations are not templates: the scene builder sets their per-game flags
 // (MenuAnimation::hideAlways, TweenUI::cancelBeforeTween and reuseOwnGroup). The sound player,
 // the countdown Timer and the scene reload are shared as they are.
-namespace templates {
+namespace games::templates {
 
 // How a menu reaches its MenuManager.
 enum class ManagerLookup {
@@ -33,4 +33,4 @@ enum class ManagerLookup {
 // What the back key does on the current menu.
 enum class BackAction { Nothing, OpenExit, Close };
 
-}  // namespace templates
+}  // namespace games::templates

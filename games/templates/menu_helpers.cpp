@@ -6,7 +6,7 @@
 
 using namespace platform;
 
-namespace templates {
+namespace games::templates {
 
 void SetInteractable(const Ref<Button>& button, bool on) {
   if (button) button->SetInteractable(on);
@@ -26,10 +26,10 @@ void StopPulse(GameObject& o) {
 }
 
 void LeaveGame() {
-  if (InGameUi::instance)
-    InGameUi::instance->BackToMenu();
+  if (core::InGameUi::instance)
+    core::InGameUi::instance->BackToMenu();
   else
     platform::Engine::Current().Quit();
 }
 
-}  // namespace templates
+}  // namespace games::templates

@@ -11,7 +11,7 @@
 #include "platform/scene/find.h"
 #include "platform/ui/button.h"
 
-namespace templates {
+namespace games::templates {
 
 // Sets a button's interactable flag, when the button is set.
 void SetInteractable(const platform::Ref<platform::Button>& button, bool on);
@@ -33,4 +33,4 @@ void Reload(platform::Behaviour& owner, std::function<void(Manager&)> then) {
   }));
 }
 
-}  // namespace templates
+}  // namespace games::templates

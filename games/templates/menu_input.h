@@ -7,7 +7,7 @@
 #include "games/templates/menu_manager.h"
 #include "platform/input/input.h"
 
-namespace templates {
+namespace games::templates {
 
 template <class Copy>
 class MenuInput : public platform::Behaviour {
@@ -31,13 +31,13 @@ class MenuInput : public platform::Behaviour {
  protected:
   void Awake() override { manager_ = GetComponent<MenuManager<Copy>>(); }
   void Start() override {
-    if (!InGameUi::instance) return;
-    InGameUi::instance->gameBack = [self = platform::Ref<MenuInput>(this)] {
+    if (!core::InGameUi::instance) return;
+    core::InGameUi::instance->gameBack = [self = platform::Ref<MenuInput>(this)] {
       return self && self->HandleBack();
     };
   }
   void Update() override {
-    if (InGameUi::instance) return;  // the session asks through gameBack
+    if (core::InGameUi::instance) return;  // the session asks through gameBack
     if (platform::Input::GetKeyDown(platform::Key::Back)) HandleBack();
   }
 
@@ -45,4 +45,4 @@ class MenuInput : public platform::Behaviour {
   platform::Ref<MenuManager<Copy>> manager_;
 };
 
-}  // namespace templates
+}  // namespace games::templates

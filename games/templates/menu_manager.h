@@ -11,7 +11,7 @@
 #include "platform/object/ref.h"
 #include "platform/util/log.h"
 
-namespace templates {
+namespace games::templates {
 
 template <class Copy>
 class MenuManager : public platform::Behaviour {
@@ -100,4 +100,4 @@ class MenuManager : public platform::Behaviour {
   MenuType _currentMenu = MenuType::None;
 };
 
-}  // namespace templates
+}  // namespace games::templates

@@ -4,7 +4,7 @@
 
 using namespace platform;
 
-namespace templates {
+namespace games::templates {
 
 bool SoundPlayer::StoredOn(const char* key) { return Prefs::GetInt(key, 0) == 0; }
 
@@ -54,4 +54,4 @@ void SoundPlayer::PlayEffect(const AudioClip* clip) {
   oneShotAudioSource->PlayOneShot(clip);
 }
 
-}  // namespace templates
+}  // namespace games::templates

@@ -2,7 +2,7 @@
 // SoundPlayer: what the template games' sound players share. It plays the game's music and its
 // one-shot effects and keeps the two switches, stored under keys every template game reads, so
 // switching music off in one game switches it off in the others. Each game's player derives from
-// it with its own AudioType table (DodaDur::SoundController, ...).
+// it with its own AudioType table (dodadur::SoundController, ...).
 #include <string>
 
 #include "platform/audio/audio_clip.h"
@@ -11,7 +11,7 @@
 #include "platform/object/game_object.h"
 #include "platform/object/ref.h"
 
-namespace templates {
+namespace games::templates {
 
 class SoundPlayer : public platform::Behaviour {
  public:
@@ -66,4 +66,4 @@ T& BuildSoundPlayer(const std::string& name, const platform::AudioClip* music) {
   return sound;
 }
 
-}  // namespace templates
+}  // namespace games::templates

@@ -2,7 +2,7 @@
 
 #include "platform/util/app_settings.h"
 
-namespace templates {
+namespace games::templates {
 
 namespace {
 constexpr const char* kDefaultStoreLink = "https://play.google.com/store/apps/details?id=";
@@ -17,4 +17,4 @@ std::string StorePageLink() {
   return link + id;
 }
 
-}  // namespace templates
+}  // namespace games::templates

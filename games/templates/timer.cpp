@@ -7,7 +7,7 @@
 
 using namespace platform;
 
-namespace templates {
+namespace games::templates {
 
 void Timer::PlayTimer(TextCallback text, AmountCallback amount, std::function<void()> onTimerEnd) {
   _timerRoutine =
@@ -31,4 +31,4 @@ Routine Timer::CalculateTimer(TextCallback text, AmountCallback amount,
   }
 }
 
-}  // namespace templates
+}  // namespace games::templates

@@ -8,7 +8,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/routine/routine.h"
 
-namespace templates {
+namespace games::templates {
 
 class Timer : public platform::Behaviour {
  public:
@@ -33,4 +33,4 @@ class Timer : public platform::Behaviour {
   platform::RoutineHandle _timerRoutine;
 };
 
-}  // namespace templates
+}  // namespace games::templates

@@ -5,7 +5,7 @@
 
 using namespace platform;
 
-namespace templates {
+namespace games::templates {
 
 namespace {
 TweenRunner& Tweens() { return Engine::Current().Get<TweenRunner>(); }
@@ -71,4 +71,4 @@ Tween TweenUI::Scale(const TweenStat& stat) {
   return Tweens().ScaleTo(transform(), stat._to, stat._duration);
 }
 
-}  // namespace templates
+}  // namespace games::templates

@@ -10,7 +10,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"
 
-namespace templates {
+namespace games::templates {
 
 enum class AnimationTypes { Fade = 0, Move = 1, Scale = 2 };
 
@@ -58,4 +58,4 @@ class TweenUI : public platform::Behaviour {
   platform::Vec3 _defaultPos;
 };
 
-}  // namespace templates
+}  // namespace games::templates

@@ -6,7 +6,7 @@
 
 using namespace platform;
 
-namespace Quiz {
+namespace games::trivia {
 
 void EntryAnimation::OnEnable() {
   auto& tweens = Engine::Current().Get<TweenRunner>();
@@ -20,4 +20,4 @@ void EntryAnimation::OnEnable() {
       });
 }
 
-}  // namespace Quiz
+}  // namespace games::trivia

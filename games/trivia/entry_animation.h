@@ -6,7 +6,7 @@
 #include "platform/tween/easing.h"
 #include "platform/util/event.h"
 
-namespace Quiz {
+namespace games::trivia {
 
 class EntryAnimation : public platform::Behaviour {
  public:
@@ -22,4 +22,4 @@ class EntryAnimation : public platform::Behaviour {
   void OnEnable() override;
 };
 
-}  // namespace Quiz
+}  // namespace games::trivia

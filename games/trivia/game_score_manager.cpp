@@ -8,7 +8,7 @@
 
 using namespace platform;
 
-namespace Quiz {
+namespace games::trivia {
 
 namespace {
 
@@ -43,18 +43,18 @@ void GameScoreManager::LoadGameStats() {
 }
 
 void GameScoreManager::IncreaseRightCount() {
-  if (GamesManager::instance) GamesManager::instance->AddScore(1);
+  if (core::GamesManager::instance) core::GamesManager::instance->AddScore(1);
   int right = Count(GameStatics::RIGHT_ANSWER) + 1;
   Prefs::SetInt(GameStatics::RIGHT_ANSWER, right);
   SetLabel(rightCountText.get(), "Right | " + std::to_string(right));
 }
 
 void GameScoreManager::IncreaseWrongCount() {
-  if (InGameUi::instance && GamesManager::instance) {
-    if (GamesManager::Score < GamesManager::instance->neededScore)
-      InGameUi::instance->ShowLoseUi();
+  if (core::InGameUi::instance && core::GamesManager::instance) {
+    if (core::GamesManager::Score < core::GamesManager::instance->neededScore)
+      core::InGameUi::instance->ShowLoseUi();
     else
-      InGameUi::instance->ShowWinUi();
+      core::InGameUi::instance->ShowWinUi();
   }
   int wrong = Count(GameStatics::WRONG_ANSWER) + 1;
   Prefs::SetInt(GameStatics::WRONG_ANSWER, wrong);
@@ -109,4 +109,4 @@ void GameScoreManager::AddAdReward() {
   IncreaseSkipCount(3);
 }
 
-}  // namespace Quiz
+}  // namespace games::trivia

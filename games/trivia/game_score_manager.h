@@ -7,7 +7,7 @@
 #include "platform/object/ref.h"
 #include "platform/ui/text.h"
 
-namespace Quiz {
+namespace games::trivia {
 
 class GameScoreManager : public platform::Behaviour {
  public:
@@ -54,4 +54,4 @@ class GameScoreManager : public platform::Behaviour {
   static void ChangeLifeline(const char* key, int delta, platform::Text* label);
 };
 
-}  // namespace Quiz
+}  // namespace games::trivia

@@ -1,7 +1,7 @@
 #pragma once
 // The settings keys of the trivia game.
 
-namespace Quiz {
+namespace games::trivia {
 
 struct GameStatics {
   // Index of the next question to ask (default 0).
@@ -16,4 +16,4 @@ struct GameStatics {
   static constexpr const char* SKIP_LIFELINE_COUNT = "skip_lifeline_count";
 };
 
-}  // namespace Quiz
+}  // namespace games::trivia

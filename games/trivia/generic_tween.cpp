@@ -5,7 +5,7 @@
 
 using namespace platform;
 
-namespace Quiz {
+namespace games::trivia {
 
 void GenericTween::Awake() {
   PreTweenEvent.Invoke();
@@ -36,4 +36,4 @@ void GenericTween::Start() {
 
 void GenericTween::StopTween() { Engine::Current().Get<TweenRunner>().Kill(gameObject(), true); }
 
-}  // namespace Quiz
+}  // namespace games::trivia

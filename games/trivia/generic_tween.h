@@ -5,7 +5,7 @@
 #include "platform/tween/easing.h"
 #include "platform/util/event.h"
 
-namespace Quiz {
+namespace games::trivia {
 
 enum class TweenType { Scale = 0, Move = 1, Rotate = 2 };
 
@@ -30,4 +30,4 @@ class GenericTween : public platform::Behaviour {
   void Start() override;
 };
 
-}  // namespace Quiz
+}  // namespace games::trivia

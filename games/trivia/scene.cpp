@@ -21,7 +21,7 @@
 using namespace platform;
 using namespace platform::ui;
 
-namespace Quiz {
+namespace games::trivia {
 
 namespace {
 
@@ -29,7 +29,7 @@ namespace {
 
 // A point per right answer and the first wrong one ends the run; the lifelines carry a player
 // a few questions further, so the later missions ask for a long streak.
-const SessionLayout kSession{
+const core::SessionLayout kSession{
     .gameName = "Trivia",
     .title = "Trivia Quiz",
     .neededScores = {3, 5, 7, 10},
@@ -293,7 +293,7 @@ void BuildSounds(GameObject& root) {
 }  // namespace
 
 void BuildTriviaScene(Scene& scene, const std::string& questionsJson) {
-  auto frame = BuildSessionFrame(scene, kSession);
+  auto frame = core::BuildSessionFrame(scene, kSession);
   if (!frame) return;
   GameObject& area = *frame->playArea;
   BuildSounds(area);
@@ -324,4 +324,4 @@ void RegisterTriviaScene(SceneManager& scenes) {
   });
 }
 
-}  // namespace Quiz
+}  // namespace games::trivia

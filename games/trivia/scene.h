@@ -6,7 +6,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 
-namespace Quiz {
+namespace games::trivia {
 
 // Build index of the trivia scene.
 inline constexpr int kTriviaScene = 10;
@@ -18,4 +18,4 @@ void BuildTriviaScene(platform::Scene& scene, const std::string& questionsJson);
 // Registers the scene at kTriviaScene, built around the shipped question list.
 void RegisterTriviaScene(platform::SceneManager& scenes);
 
-}  // namespace Quiz
+}  // namespace games::trivia

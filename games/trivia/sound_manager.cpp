@@ -4,7 +4,7 @@
 
 using namespace platform;
 
-namespace Quiz {
+namespace games::trivia {
 
 Ref<SoundManager> SoundManager::Instance;
 
@@ -24,4 +24,4 @@ void SoundManager::PlayOnce(const AudioClip* clip) {
   }
 }
 
-}  // namespace Quiz
+}  // namespace games::trivia

@@ -8,7 +8,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
 
-namespace Quiz {
+namespace games::trivia {
 
 // The effect clips, set in the layout (a missing one plays nothing).
 struct GameSounds {
@@ -60,4 +60,4 @@ class SoundManager : public platform::Behaviour {
   void PlayOnce(const platform::AudioClip* clip);
 };
 
-}  // namespace Quiz
+}  // namespace games::trivia

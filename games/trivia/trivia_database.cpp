@@ -4,7 +4,7 @@
 
 #include "platform/util/json.h"
 
-namespace Quiz {
+namespace games::trivia {
 
 namespace {
 
@@ -72,4 +72,4 @@ platform::Result<> TriviaDatabase::Load(std::string_view json) {
   return {};
 }
 
-}  // namespace Quiz
+}  // namespace games::trivia

@@ -11,7 +11,7 @@
 
 #include "platform/util/result.h"
 
-namespace Quiz {
+namespace games::trivia {
 
 struct TriviaObject {
   std::string question;
@@ -32,4 +32,4 @@ class TriviaDatabase {
   platform::Result<> Load(std::string_view json);
 };
 
-}  // namespace Quiz
+}  // namespace games::trivia

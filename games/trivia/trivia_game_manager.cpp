@@ -16,7 +16,7 @@
 
 using namespace platform;
 
-namespace Quiz {
+namespace games::trivia {
 
 namespace {
 
@@ -172,7 +172,7 @@ void TriviaGameManager::ShowQuizFinishedScreen() {
   if (right && !greetingsStrings.empty())
     SetLabel(greetingsText, greetingsStrings[Random::Range(0, int(greetingsStrings.size()))]);
   Show(quizFinishedPanel, true);
-  if (AdsManager::instance) AdsManager::instance->ShowInterstitial();
+  if (ads::AdsManager::instance) ads::AdsManager::instance->ShowInterstitial();
 }
 
 void TriviaGameManager::OnClickNext() {
@@ -294,20 +294,21 @@ void TriviaGameManager::OnClickHome() {
   Show(quotePanel, false);
   ResetAnswerScales();
   Show(initialPanel, true);
-  if (AdsManager::instance) AdsManager::instance->ShowInterstitial();
+  if (ads::AdsManager::instance) ads::AdsManager::instance->ShowInterstitial();
 }
 
 void TriviaGameManager::OnClickWatchAd() {
   if (Sounds()) Sounds()->CommonUIClick();
-  SetUsable(rewardAdButton, AdsManager::instance && AdsManager::instance->IsRewardedAdLoaded());
+  SetUsable(rewardAdButton,
+            ads::AdsManager::instance && ads::AdsManager::instance->IsRewardedAdLoaded());
   Show(rewardAdPanel, true);
 }
 
 void TriviaGameManager::OnClickRewardAd() {
-  if (!AdsManager::instance) return;
+  if (!ads::AdsManager::instance) return;
   Ref<TriviaGameManager> self(this);
   // The watched video pays three of each lifeline; the offer keeps its empty reward name.
-  AdsManager::instance->ShowRewardedAd(
+  ads::AdsManager::instance->ShowRewardedAd(
       [self] {
         if (!self || !self->GameScoreManagerReference) return;
         self->GameScoreManagerReference->AddAdReward();
@@ -322,4 +323,4 @@ void TriviaGameManager::OnClickCloseAd() {
   Show(rewardAdPanel, false);
 }
 
-}  // namespace Quiz
+}  // namespace games::trivia

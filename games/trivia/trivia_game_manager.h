@@ -17,7 +17,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
-namespace Quiz {
+namespace games::trivia {
 
 class TriviaGameManager : public platform::Behaviour {
  public:
@@ -105,4 +105,4 @@ class TriviaGameManager : public platform::Behaviour {
   bool questionClosed_ = false;
 };
 
-}  // namespace Quiz
+}  // namespace games::trivia

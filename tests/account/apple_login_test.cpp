@@ -7,6 +7,7 @@
 #include "tests/account/profile_fixture.h"
 
 using namespace platform;
+using namespace account;
 
 namespace {
 

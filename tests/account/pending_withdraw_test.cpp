@@ -7,17 +7,18 @@
 #include "tests/account/profile_fixture.h"
 
 using namespace platform;
+using namespace account;
 
 namespace {
 
 class PendingWithdrawTest : public test::ProfileTest {};
 
 TEST_F(PendingWithdrawTest, BeginStoresTheRequestOverTheBalanceAndLoadReadsItBack) {
-  MainManager::SetMoney(12.5f);
+  core::MainManager::SetMoney(12.5f);
   auto request = PendingWithdraw::Begin("jo@example.com");
   ASSERT_TRUE(request);
   EXPECT_EQ(request->balance, "12.5");
-  EXPECT_EQ(request->moneyText, Prefs::GetString(MainManager::kMoneyKey));
+  EXPECT_EQ(request->moneyText, Prefs::GetString(core::MainManager::kMoneyKey));
   EXPECT_EQ(request->MessageId(), "withdraw-" + request->id + "@game-hub");
   auto loaded = PendingWithdraw::Load();
   ASSERT_TRUE(loaded);
@@ -39,7 +40,7 @@ TEST_F(PendingWithdrawTest, ADamagedRequestIsWarnedAboutAndKeptAsideWhenANewOneI
       {PendingWithdraw::kMoneyKey, longText.c_str()},
   };
   for (auto [key, value] : damages) {
-    MainManager::SetMoney(12.5f);
+    core::MainManager::SetMoney(12.5f);
     PendingWithdraw::Begin("jo@example.com");
     Prefs::SetString(key, value);
     log::Capture log;
@@ -52,21 +53,21 @@ TEST_F(PendingWithdrawTest, ADamagedRequestIsWarnedAboutAndKeptAsideWhenANewOneI
 }
 
 TEST_F(PendingWithdrawTest, AcceptSubtractsAndClearsTogetherClearKeepsTheBalance) {
-  MainManager::SetMoney(12.5f);
+  core::MainManager::SetMoney(12.5f);
   auto request = PendingWithdraw::Begin("jo@example.com");
-  MainManager::SetMoney(20);
+  core::MainManager::SetMoney(20);
   request->Accept();
-  EXPECT_FLOAT_EQ(MainManager::Money(), 7.5f);
+  EXPECT_FLOAT_EQ(core::MainManager::Money(), 7.5f);
   EXPECT_FALSE(PendingWithdraw::Load());
   for (const char* key : {PendingWithdraw::kIdKey, PendingWithdraw::kAddressKey,
                           PendingWithdraw::kBalanceKey, PendingWithdraw::kMoneyKey})
     EXPECT_FALSE(Prefs::HasKey(key)) << key;
 
-  MainManager::SetMoney(12.5f);
+  core::MainManager::SetMoney(12.5f);
   PendingWithdraw::Begin("jo@example.com");
   PendingWithdraw::Clear();
   EXPECT_FALSE(PendingWithdraw::Load());
-  EXPECT_FLOAT_EQ(MainManager::Money(), 12.5f);
+  EXPECT_FLOAT_EQ(core::MainManager::Money(), 12.5f);
 }
 
 }  // namespace

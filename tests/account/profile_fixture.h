@@ -19,19 +19,19 @@ class ProfileTest : public HubTest {
   ProfileTest() {
     std::filesystem::create_directories(dataDir);
     platform::files::SetDataDir(dataDir);
-    RegisterHubFeature("ProfileButton", BuildProfile);
-    RegisterHubScenes(engine.scenes());
+    core::RegisterHubFeature("ProfileButton", account::BuildProfile);
+    core::RegisterHubScenes(engine.scenes());
   }
   ~ProfileTest() override {
-    RegisterHubFeature("ProfileButton", nullptr);
+    core::RegisterHubFeature("ProfileButton", nullptr);
     platform::files::SetDataDir("");
     std::filesystem::remove_all(dataDir);
   }
   // Loads the hub and runs its first frames; `beforeStart` runs once it is built.
-  ProfileUi& OpenHub() {
+  account::ProfileUi& OpenHub() {
     engine.scenes().LoadNow(1);
     Frames(2);
-    return *ProfileUi::instance;
+    return *account::ProfileUi::instance;
   }
   platform::Text& TextOf(const std::string& name) {
     return *platform::FindObject(name)->GetComponent<platform::Text>();

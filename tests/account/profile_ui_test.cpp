@@ -13,6 +13,7 @@
 #include "tests/account/profile_fixture.h"
 
 using namespace platform;
+using namespace account;
 
 namespace {
 
@@ -80,7 +81,7 @@ class ProfileUiTest : public test::ProfileTest {
   // Opens the withdraw window with `balance` and the typed `address`, sending through a
   // recorder; Answer() then hands an outcome back.
   ProfileUi& WithdrawWindow(float balance, const std::string& address) {
-    MainManager::SetMoney(balance);
+    core::MainManager::SetMoney(balance);
     ProfileUi& profile = OpenHub();
     Record(profile);
     profile.ShowProfileUi();
@@ -123,7 +124,7 @@ TEST_F(ProfileUiTest, TheEntryAreaOpensFromABalanceOfTenAndTheSendNeedsIt) {
     Frames(2);
     ASSERT_EQ(sent.size(), enough ? 1u : 0u) << balance;
     if (enough) Answer(WithdrawOutcome::Kind::Accepted);
-    EXPECT_FLOAT_EQ(MainManager::Money(), enough ? 0.0f : balance);
+    EXPECT_FLOAT_EQ(core::MainManager::Money(), enough ? 0.0f : balance);
   }
 }
 
@@ -145,7 +146,7 @@ TEST_F(ProfileUiTest, TheSendButtonShowsOnlyForAValidAddress) {
 TEST_F(ProfileUiTest, ARequestIsStoredBeforeItGoesOutAndEmptiesTheBalanceOnceAccepted) {
   Prefs::SetString("PlayerEmail", "ada@example.com");
   ProfileUi& profile = WithdrawWindow(12.5f, "jo@example.com");
-  std::string moneyText = Prefs::GetString(MainManager::kMoneyKey);
+  std::string moneyText = Prefs::GetString(core::MainManager::kMoneyKey);
   log::Capture log;
   profile.WithdrawButFunc();
   ASSERT_EQ(sent.size(), 1u);
@@ -166,10 +167,10 @@ TEST_F(ProfileUiTest, ARequestIsStoredBeforeItGoesOutAndEmptiesTheBalanceOnceAcc
   EXPECT_FALSE(profile.WithdrawBut->interactable());
   profile.WithdrawButFunc();
   EXPECT_EQ(sent.size(), 1u);
-  EXPECT_FLOAT_EQ(MainManager::Money(), 12.5f);
+  EXPECT_FLOAT_EQ(core::MainManager::Money(), 12.5f);
 
   Answer(WithdrawOutcome::Kind::Accepted);
-  EXPECT_FLOAT_EQ(MainManager::Money(), 0);
+  EXPECT_FLOAT_EQ(core::MainManager::Money(), 0);
   EXPECT_FALSE(PendingWithdraw::Load());
   EXPECT_FALSE(Prefs::HasKey(PendingWithdraw::kIdKey));
   EXPECT_EQ(TextOf("MoneyText").text(), "$0");
@@ -184,9 +185,9 @@ TEST_F(ProfileUiTest, ARequestIsStoredBeforeItGoesOutAndEmptiesTheBalanceOnceAcc
 TEST_F(ProfileUiTest, AcceptingSubtractsTheRequestedBalanceAndKeepsWhatWasEarnedMeanwhile) {
   ProfileUi& profile = WithdrawWindow(12.5f, "jo@example.com");
   profile.WithdrawButFunc();
-  MainManager::SetMoney(15);  // a game paid while the request was out
+  core::MainManager::SetMoney(15);  // a game paid while the request was out
   Answer(WithdrawOutcome::Kind::Accepted);
-  EXPECT_FLOAT_EQ(MainManager::Money(), 2.5f);
+  EXPECT_FLOAT_EQ(core::MainManager::Money(), 2.5f);
   EXPECT_FALSE(PendingWithdraw::Load());
 }
 
@@ -195,7 +196,7 @@ TEST_F(ProfileUiTest, AFailedSendKeepsTheRequestAndResendsTheSameId) {
   log::Capture log;
   profile.WithdrawButFunc();
   Answer(WithdrawOutcome::Kind::Failed, "Login denied");
-  EXPECT_FLOAT_EQ(MainManager::Money(), 12.5f);
+  EXPECT_FLOAT_EQ(core::MainManager::Money(), 12.5f);
   EXPECT_EQ(profile.emailIF->text(), "jo@example.com");
   EXPECT_TRUE(profile.EnterYourEmail->activeSelf());
   EXPECT_EQ(Caption(profile), ProfileUi::kSendCaption);
@@ -220,7 +221,7 @@ TEST_F(ProfileUiTest, AFailedSendKeepsTheRequestAndResendsTheSameId) {
   ASSERT_EQ(sent.size(), 3u);
   EXPECT_EQ(sent[2].request.id, sent[0].request.id);
   Answer(WithdrawOutcome::Kind::Accepted);
-  EXPECT_FLOAT_EQ(MainManager::Money(), 0);
+  EXPECT_FLOAT_EQ(core::MainManager::Money(), 0);
 }
 
 TEST_F(ProfileUiTest, ARestartResendsThePendingRequest) {
@@ -235,14 +236,14 @@ TEST_F(ProfileUiTest, ARestartResendsThePendingRequest) {
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[1].request.id, id);
   Answer(WithdrawOutcome::Kind::Accepted);
-  EXPECT_FLOAT_EQ(MainManager::Money(), 0);
+  EXPECT_FLOAT_EQ(core::MainManager::Money(), 0);
 }
 
 TEST_F(ProfileUiTest, ARefusedRequestIsClearedWithItsReasonShownAndTheBalanceKept) {
   ProfileUi& profile = WithdrawWindow(12.5f, "jo@example.com");
   profile.WithdrawButFunc();
   Answer(WithdrawOutcome::Kind::Refused, "money text does not match the balance");
-  EXPECT_FLOAT_EQ(MainManager::Money(), 12.5f);
+  EXPECT_FLOAT_EQ(core::MainManager::Money(), 12.5f);
   EXPECT_FALSE(PendingWithdraw::Load());
   EXPECT_EQ(profile.WithdrawStatus->text(),
             std::string(ProfileUi::kRefusedStatus) + "money text does not match the balance");
@@ -253,7 +254,7 @@ TEST_F(ProfileUiTest, ARefusedRequestIsClearedWithItsReasonShownAndTheBalanceKep
 }
 
 TEST_F(ProfileUiTest, WithoutWithdrawalSettingsTheButtonSaysWithdrawalsAreNotConfigured) {
-  MainManager::SetMoney(12.5f);
+  core::MainManager::SetMoney(12.5f);
   ProfileUi& profile = OpenHub();
   ASSERT_FALSE(profile.sendRequest);
   profile.ShowWithdrawUi();
@@ -264,7 +265,7 @@ TEST_F(ProfileUiTest, WithoutWithdrawalSettingsTheButtonSaysWithdrawalsAreNotCon
   profile.WithdrawButFunc();
   Frames(2);
   EXPECT_EQ(log.Count("not configured"), 1);
-  EXPECT_FLOAT_EQ(MainManager::Money(), 12.5f);
+  EXPECT_FLOAT_EQ(core::MainManager::Money(), 12.5f);
   EXPECT_FALSE(PendingWithdraw::Load());
 }
 
@@ -273,8 +274,8 @@ TEST_F(ProfileUiTest, TheProfileShowsTheWalletLevelAndStars) {
   Prefs::SetFloat("CurMultiplier", 1.2f);
   Prefs::SetInt("CurLevel", 3);
   Prefs::SetInt("Stars", 35);
-  MainManager::SetTickets(340);
-  MainManager::SetMoney(12.5f);
+  core::MainManager::SetTickets(340);
+  core::MainManager::SetMoney(12.5f);
   ProfileUi& profile = OpenHub();
   profile.ShowProfileUi();
   EXPECT_EQ(profile.Name->text(), "Ada Lovelace");
@@ -339,11 +340,11 @@ TEST_F(ProfilePictureTest, AGoodPictureReplacesBothPictures) {
   log::Capture log;
   ProfileUi& profile = OpenHub();
   EXPECT_EQ(log.Count("ImageExists"), 1);
-  ASSERT_TRUE(MainManager::ProfilePic);
-  EXPECT_EQ(MainManager::ProfilePic->width(), 4);
-  EXPECT_EQ(MainManager::ProfilePic->pixelsPerUnit, 100);
-  EXPECT_EQ(profile.ProfileImg->sprite, MainManager::ProfilePic);
-  EXPECT_EQ(profile.TopUiProfileImg->sprite, MainManager::ProfilePic);
+  ASSERT_TRUE(core::MainManager::ProfilePic);
+  EXPECT_EQ(core::MainManager::ProfilePic->width(), 4);
+  EXPECT_EQ(core::MainManager::ProfilePic->pixelsPerUnit, 100);
+  EXPECT_EQ(profile.ProfileImg->sprite, core::MainManager::ProfilePic);
+  EXPECT_EQ(profile.TopUiProfileImg->sprite, core::MainManager::ProfilePic);
 }
 
 TEST_F(ProfilePictureTest, ABadFileKeepsTheScenePicturesWithOneWarning) {
@@ -355,7 +356,7 @@ TEST_F(ProfilePictureTest, ABadFileKeepsTheScenePicturesWithOneWarning) {
       {"empty", ""},
   };
   for (const auto& [what, bytes] : cases) {
-    MainManager::ProfilePic = nullptr;
+    core::MainManager::ProfilePic = nullptr;
     WriteFile(bytes);
     log::Capture log;
     ProfileUi& profile = OpenHub();
@@ -365,7 +366,7 @@ TEST_F(ProfilePictureTest, ABadFileKeepsTheScenePicturesWithOneWarning) {
           line.level == log::Level::Warning && line.text.find("icture") != std::string::npos;
     EXPECT_EQ(warnings, 1) << what;
     EXPECT_EQ(log.Count("Could not read picture"), 1) << what;
-    EXPECT_FALSE(MainManager::ProfilePic) << what;
+    EXPECT_FALSE(core::MainManager::ProfilePic) << what;
     EXPECT_EQ(profile.ProfileImg->sprite->name(), "Avatar") << what;
   }
 }

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+using namespace account;
+
 namespace {
 
 using Kind = WithdrawOutcome::Kind;

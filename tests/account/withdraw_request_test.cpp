@@ -5,6 +5,8 @@
 #include "account/withdrawal_mail.h"
 #include "platform/util/codec.h"
 
+using namespace account;
+
 namespace {
 
 const std::string kBody = withdraw_request::Body("jo@example.com", 12.5f, "null", "QUJDRA==");

@@ -10,6 +10,7 @@
 #include "support/engine_fixture.h"
 
 using namespace platform;
+using namespace ads;
 
 namespace {
 

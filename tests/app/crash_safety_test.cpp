@@ -37,7 +37,7 @@ class CrashSafetyTest : public test::HubTest {
     platform::SettingsStore store(storeFile());
     int done = store.GetInt("DodaDurMission");
     int stars = store.GetInt("Stars");
-    int level = std::clamp(store.GetInt("CurLevel", 1), 1, LevelUpWindow::kMaxLevel);
+    int level = std::clamp(store.GetInt("CurLevel", 1), 1, rewards::LevelUpWindow::kMaxLevel);
     std::string s = "frames 3\n";
     for (int m = 0; m < missions; ++m) {
       int mission = std::min(done + 1, 4);
@@ -46,7 +46,8 @@ class CrashSafetyTest : public test::HubTest {
       for (int i = 0; i < 12; ++i) s += "tap Target\n";
       s += "tap Finish\nwait 1.5\ntap LoadNextMission\nwait 4.5\n";
       stars += 5 * mission;
-      if (level < LevelUpWindow::kMaxLevel && stars >= LevelUpWindow::NeededLevelStars[level - 1]) {
+      if (level < rewards::LevelUpWindow::kMaxLevel &&
+          stars >= rewards::LevelUpWindow::NeededLevelStars[level - 1]) {
         s += "tap ClaimLevelUp\nwait 4.5\n";
         stars = 0, ++level;
       }
@@ -61,7 +62,8 @@ class CrashSafetyTest : public test::HubTest {
                                        std::vector<std::string> args = {}) {
     const auto start = std::chrono::steady_clock::now();
     const std::string hub = std::string(HUB_BINARY_DIR) + "/app/hub";
-    if (args.empty()) args = {"--fast", "--scene", std::to_string(placeholder::kFirstStandInScene)};
+    if (args.empty())
+      args = {"--fast", "--scene", std::to_string(games::placeholder::kFirstStandInScene)};
     std::vector<std::string> all{hub,        "--headless", "--data-dir", data().string(),
                                  "--script", script};
     all.insert(all.end(), args.begin(), args.end());
@@ -278,7 +280,8 @@ TEST_F(CrashSafetyTest, ALottoPrizeWhoseCollectBeganIsPaidOnceWhateverMomentTheA
 TEST_F(CrashSafetyTest, AKillBetweenAnyTwoWritesOfTheWheelsOrTheWeeklyPayoutLosesNothing) {
   if (std::system("gdb --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "gdb is not installed";
   const std::string clock = "2026-03-06T12:00:00Z";
-  const int week = WeeklyCompetition::WeekNumber(platform::DateTime::ParseIso(clock)->AddHours(-5));
+  const int week = competitions::WeeklyCompetition::WeekNumber(
+      platform::DateTime::ParseIso(clock)->AddHours(-5));
   struct Case {
     std::string name;
     std::function<void(platform::SettingsStore&)> before;  // the store the run starts from

@@ -44,28 +44,29 @@ TEST_F(DeskTest, ExplainsEachVerbAndRefusesWithoutTheKeyNeverShowingIt) {
 // A folder of mails as the relay or the app sends them (the wire text of our SMTP client).
 TEST_F(DeskTest, ListsAMailboxAndFlagsDuplicatesAndTamperedMails) {
   platform::AppSettings settings;
-  settings.Set(MainManager::kMoneyKeySetting, std::getenv("HUB_MONEY_KEY"));
+  settings.Set(core::MainManager::kMoneyKeySetting, std::getenv("HUB_MONEY_KEY"));
   platform::AppSettings::SetCurrent(settings);
   fs::create_directories(dir / "box");
   auto write = [&](const std::string& name, const std::string& id, const std::string& balance,
                    const std::string& moneyText) {
     std::string body =
-        withdraw_request::Body("jo@example.com", std::stof(balance), "null", moneyText);
-    platform::MailMessage mail{.from = "desk@example.com",
-                               .to = "payout@example.com",
-                               .subject = withdraw_request::kSubject,
-                               .body = body,
-                               .messageId = id.empty() ? "" : withdraw_request::MessageId(id)};
+        account::withdraw_request::Body("jo@example.com", std::stof(balance), "null", moneyText);
+    platform::MailMessage mail{
+        .from = "desk@example.com",
+        .to = "payout@example.com",
+        .subject = account::withdraw_request::kSubject,
+        .body = body,
+        .messageId = id.empty() ? "" : account::withdraw_request::MessageId(id)};
     std::ofstream(dir / "box" / name, std::ios::binary)
         << *platform::SmtpClient::WireText(mail, platform::DateTime(2027, 1, 2));
   };
   const std::string a(32, 'a'), b(32, 'b'), c(32, 'c');
-  const std::string text = *MainManager::MoneyTextOf(12.5f);
+  const std::string text = *core::MainManager::MoneyTextOf(12.5f);
   write("1.eml", a, "12.5", text);
-  write("2.eml", a, "12.5", text);                           // mailed twice
-  write("3.eml", b, "12.5", *MainManager::MoneyTextOf(99));  // tampered
-  write("4.eml", c, "12.5", text);                           // a money text used twice
-  write("5.eml", "", "20", *MainManager::MoneyTextOf(20));   // from before ids
+  write("2.eml", a, "12.5", text);                                 // mailed twice
+  write("3.eml", b, "12.5", *core::MainManager::MoneyTextOf(99));  // tampered
+  write("4.eml", c, "12.5", text);                                 // a money text used twice
+  write("5.eml", "", "20", *core::MainManager::MoneyTextOf(20));   // from before ids
   std::ofstream(dir / "box" / "6.eml") << "Subject: hello\r\n\r\nnot a request\r\n";
   std::ofstream(dir / "box" / "notes.txt") << "not a mail";
 

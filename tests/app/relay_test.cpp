@@ -137,7 +137,7 @@ class RelayEndToEnd : public test::HubTest {
  protected:
   RelayEndToEnd() {
     platform::AppSettings settings;
-    settings.Set(MainManager::kMoneyKeySetting, std::getenv("HUB_MONEY_KEY"));
+    settings.Set(core::MainManager::kMoneyKeySetting, std::getenv("HUB_MONEY_KEY"));
     platform::AppSettings::SetCurrent(settings);
     test::MakeTestCertificate(cert, dir / "key.pem");
     fs::create_directories(mails);
@@ -258,11 +258,11 @@ class RelayEndToEnd : public test::HubTest {
   fs::path AppStore() const { return dir / "data" / platform::SettingsStore::kFileName; }
   void SetBalance(float balance) {
     platform::SettingsStore app(AppStore());
-    app.SetString(MainManager::kMoneyKey, *MainManager::MoneyTextOf(balance));
+    app.SetString(core::MainManager::kMoneyKey, *core::MainManager::MoneyTextOf(balance));
   }
   float Balance() const {
     platform::SettingsStore app(AppStore());
-    return MainManager::BalanceOf(app.GetString(MainManager::kMoneyKey)).value_or(-1);
+    return core::MainManager::BalanceOf(app.GetString(core::MainManager::kMoneyKey)).value_or(-1);
   }
   std::string AppRelay(int port, bool tls = true) const {
     return tls ? "HUB_PAYOUT_RELAY=https://127.0.0.1:" + std::to_string(port) +
@@ -284,7 +284,7 @@ class RelayEndToEnd : public test::HubTest {
 TEST_F(RelayEndToEnd, AnAcceptedRequestIsMailedWithItsSixLinesAndItsId) {
   StartMailServer();
   StartRelay(mailPort);
-  std::string moneyText = *MainManager::MoneyTextOf(12.5f);
+  std::string moneyText = *core::MainManager::MoneyTextOf(12.5f);
   auto answer = Post(Request(kId, "12.5", moneyText));
   ASSERT_TRUE(answer) << httplib::to_string(answer.error());
   EXPECT_EQ(answer->status, 202) << answer->body;
@@ -313,7 +313,7 @@ TEST_F(RelayEndToEnd, AnAcceptedRequestIsMailedWithItsSixLinesAndItsId) {
 TEST_F(RelayEndToEnd, ATamperedMoneyTextIsRefusedWithAReasonAndNothingIsMailed) {
   StartMailServer();
   StartRelay(mailPort);
-  auto answer = Post(Request(kId, "99", *MainManager::MoneyTextOf(12.5f)));
+  auto answer = Post(Request(kId, "99", *core::MainManager::MoneyTextOf(12.5f)));
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->status, 400);
   EXPECT_EQ(answer->body, R"({"error":"the money text does not hold the stated balance"})");
@@ -327,7 +327,7 @@ TEST_F(RelayEndToEnd, ATamperedMoneyTextIsRefusedWithAReasonAndNothingIsMailed) 
 TEST_F(RelayEndToEnd, AStalledMailServerNeverBlocksIntake) {
   StalledMailServer stalled;
   StartRelay(stalled.port, {"HUB_RELAY_ADDRESS_RATE=100"});
-  std::string moneyText = *MainManager::MoneyTextOf(12.5f);
+  std::string moneyText = *core::MainManager::MoneyTextOf(12.5f);
   auto start = std::chrono::steady_clock::now();
   for (int n = 0; n < 20; ++n) {
     std::string id = std::string(30, 'a') + char('a' + n / 10) + char('0' + n % 10);
@@ -385,7 +385,8 @@ TEST_F(RelayEndToEnd, TheAppWithdrawsThroughTheRelayAndTheMailHasItsSixLines) {
       << errors;
   EXPECT_FLOAT_EQ(Balance(), 0);
   platform::SettingsStore app(AppStore());
-  EXPECT_EQ(app.GetString(PendingWithdraw::kIdKey), "") << "the accepted request is cleared";
+  EXPECT_EQ(app.GetString(account::PendingWithdraw::kIdKey), "")
+      << "the accepted request is cleared";
 
   std::string log = ReadFile(relayLog);
   size_t at = log.find("Relay: request ");
@@ -401,7 +402,7 @@ TEST_F(RelayEndToEnd, TheAppWithdrawsThroughTheRelayAndTheMailHasItsSixLines) {
       " \r\nEncrypted Money: ";
   ASSERT_EQ(body.substr(0, start.size()), start) << body;
   std::string moneyText = body.substr(start.size(), body.find("\r\n", start.size()) - start.size());
-  EXPECT_FLOAT_EQ(MainManager::BalanceOf(moneyText).value_or(-1), 12.5f);
+  EXPECT_FLOAT_EQ(core::MainManager::BalanceOf(moneyText).value_or(-1), 12.5f);
   EXPECT_EQ(ReadFile(dir / "data" / "hub.log").find(kPassword), std::string::npos);
   ExpectNoSecretLogged();
 }
@@ -439,7 +440,7 @@ TEST_F(RelayEndToEnd, TheAppKilledAfterPostingResendsTheSameIdAndTheDeskShowsOne
   std::string id = log.substr(at + 15, 32);
   {
     platform::SettingsStore app(AppStore());
-    EXPECT_EQ(app.GetString(PendingWithdraw::kIdKey), id) << "still pending in the app";
+    EXPECT_EQ(app.GetString(account::PendingWithdraw::kIdKey), id) << "still pending in the app";
   }
   EXPECT_FLOAT_EQ(Balance(), 12.5f);
 
@@ -473,7 +474,7 @@ TEST_P(RelayRestart, ARelayKilledBeforeMailingMailsOnceAfterItsRestart) {
   }
   // The mail server is not up yet: the relay stores the request, fails to mail it, and dies.
   StartRelay(test::PostgresCluster::FreePort());  // a mail server not yet started
-  std::string body = Request(kId, "12.5", *MainManager::MoneyTextOf(12.5f));
+  std::string body = Request(kId, "12.5", *core::MainManager::MoneyTextOf(12.5f));
   auto answer = Post(body);
   ASSERT_TRUE(answer);
   ASSERT_EQ(answer->status, 202) << answer->body;

@@ -15,7 +15,7 @@ class SimWithdrawTest : public test::HubTest {
  protected:
   SimWithdrawTest() {
     platform::AppSettings settings;
-    settings.Set(MainManager::kMoneyKeySetting, std::getenv("HUB_MONEY_KEY"));
+    settings.Set(core::MainManager::kMoneyKeySetting, std::getenv("HUB_MONEY_KEY"));
     platform::AppSettings::SetCurrent(settings);
     platform::log::SetQuiet(true);
   }
@@ -28,16 +28,17 @@ class SimWithdrawTest : public test::HubTest {
   // to Prefs, as the simulator leaves them from one of a player's starts to the next).
   void SetBalance(float balance) {
     platform::Prefs::UseMemoryStore();
-    platform::Prefs::SetString(MainManager::kMoneyKey, *MainManager::MoneyTextOf(balance));
+    platform::Prefs::SetString(core::MainManager::kMoneyKey,
+                               *core::MainManager::MoneyTextOf(balance));
   }
   // One start of a daily player (no more withdrawn than the table below says).
-  sim::Earnings Start() {
-    sim::Earnings earned;
+  app::sim::Earnings Start() {
+    app::sim::Earnings earned;
     double appSeconds = 0;
     int cutOff = 0;
-    auto played = sim::PlayStart(*sim::FindKind("daily"), dir / "player",
-                                 *platform::DateTime::ParseIso("2026-01-05T10:00:00Z"), 3, earned,
-                                 appSeconds, cutOff);
+    auto played = app::sim::PlayStart(*app::sim::FindKind("daily"), dir / "player",
+                                      *platform::DateTime::ParseIso("2026-01-05T10:00:00Z"), 3,
+                                      earned, appSeconds, cutOff);
     EXPECT_TRUE(played) << played.error();
     EXPECT_EQ(cutOff, 0);
     return earned;
@@ -53,7 +54,7 @@ TEST_F(SimWithdrawTest, APlayerWithdrawsOnceTheBalanceAllowsIt) {
     std::filesystem::remove_all(dir / "player");
     std::filesystem::create_directories(dir / "player");
     SetBalance(c.balance);
-    sim::Earnings earned = Start();
+    app::sim::Earnings earned = Start();
     EXPECT_EQ(earned.withdrawals, c.withdrawals) << c.balance;
     if (c.withdrawals) {
       EXPECT_GE(earned.withdrawn, c.balance) << "the whole balance went out";
@@ -64,7 +65,8 @@ TEST_F(SimWithdrawTest, APlayerWithdrawsOnceTheBalanceAllowsIt) {
       EXPECT_GE(money, 0) << source;
       accrued += money;
     }
-    EXPECT_NEAR(c.balance + accrued - earned.withdrawn, MainManager::Money(), 1e-4) << c.balance;
+    EXPECT_NEAR(c.balance + accrued - earned.withdrawn, core::MainManager::Money(), 1e-4)
+        << c.balance;
   }
 }
 

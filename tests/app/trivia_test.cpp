@@ -22,8 +22,8 @@ class TriviaPlayTest : public test::HubTest {
     text << in.rdbuf();
     EXPECT_TRUE(list.Load(text.str()));
   }
-  const Quiz::TriviaObject& Question(int i) const { return list.triviaObjects.at(i); }
-  int Right(int i) const { return *Quiz::AnswerButtonIndex(Question(i).answer); }
+  const games::trivia::TriviaObject& Question(int i) const { return list.triviaObjects.at(i); }
+  int Right(int i) const { return *games::trivia::AnswerButtonIndex(Question(i).answer); }
   std::string TapRight(int i) const {
     return "tap answerButttons[" + std::to_string(Right(i)) + "]\n";
   }
@@ -47,7 +47,7 @@ wait 1
 )";
   }
 
-  Quiz::TriviaDatabase list;
+  games::trivia::TriviaDatabase list;
 };
 
 TEST_F(TriviaPlayTest, RightAnswersEveryLifelineAndAWrongAnswerToTheResultScreen) {

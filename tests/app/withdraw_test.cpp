@@ -49,7 +49,7 @@ class WithdrawTest : public test::HubTest {
  protected:
   WithdrawTest() {
     platform::AppSettings settings;
-    settings.Set(MainManager::kMoneyKeySetting, std::getenv("HUB_MONEY_KEY"));
+    settings.Set(core::MainManager::kMoneyKeySetting, std::getenv("HUB_MONEY_KEY"));
     platform::AppSettings::SetCurrent(settings);
     test::MakeTestCertificate(cert, dir / "key.pem");
     fs::create_directories(mails);
@@ -95,11 +95,11 @@ class WithdrawTest : public test::HubTest {
   }
   void SetBalance(float balance) {
     platform::SettingsStore store(Store());
-    store.SetString(MainManager::kMoneyKey, *MainManager::MoneyTextOf(balance));
+    store.SetString(core::MainManager::kMoneyKey, *core::MainManager::MoneyTextOf(balance));
   }
   float Balance() const {
     platform::SettingsStore store(Store());
-    return MainManager::BalanceOf(store.GetString(MainManager::kMoneyKey)).value_or(-1);
+    return core::MainManager::BalanceOf(store.GetString(core::MainManager::kMoneyKey)).value_or(-1);
   }
   int MailCount() const {
     return int(std::distance(fs::directory_iterator(mails), fs::directory_iterator()));
@@ -142,13 +142,13 @@ TEST_F(WithdrawTest, AnAcceptedRequestArrivesWithItsSixLinesAndEmptiesTheBalance
       " \r\nEncrypted Money: ";
   ASSERT_EQ(body.substr(0, start.size()), start) << body;
   std::string moneyText = body.substr(start.size(), body.find("\r\n", start.size()) - start.size());
-  EXPECT_FLOAT_EQ(MainManager::BalanceOf(moneyText).value_or(-1), 12.5f);
+  EXPECT_FLOAT_EQ(core::MainManager::BalanceOf(moneyText).value_or(-1), 12.5f);
   EXPECT_EQ(Read(dir / "data" / "hub.log").find(kPassword), std::string::npos);
   // The request's id travels in the header only, and the request is no longer pending.
   size_t id = mail.find("\r\nMessage-ID: <withdraw-");
   ASSERT_LT(id, mail.find("\r\n\r\n"));
   EXPECT_EQ(mail.substr(id + 56, 12), "@game-hub>\r\n") << mail;
-  EXPECT_EQ(Stored(PendingWithdraw::kIdKey), "");
+  EXPECT_EQ(Stored(account::PendingWithdraw::kIdKey), "");
 
   // At the desk: the mail agrees with itself, and an altered money text is caught.
   std::string report;
@@ -157,7 +157,7 @@ TEST_F(WithdrawTest, AnAcceptedRequestArrivesWithItsSixLinesAndEmptiesTheBalance
             "address: jo@example.com\nbalance: $12.5\nmoney text holds: $12.5\n"
             "agree: yes\n");
   std::string altered = mail;
-  altered.replace(altered.find(moneyText), moneyText.size(), *MainManager::MoneyTextOf(99));
+  altered.replace(altered.find(moneyText), moneyText.size(), *core::MainManager::MoneyTextOf(99));
   std::ofstream(dir / "altered.eml", std::ios::binary) << altered;
   EXPECT_EQ(Desk("request " + (dir / "altered.eml").string(), report), 1);
   EXPECT_NE(report.find("money text holds: $99\nagree: no\n"), std::string::npos) << report;
@@ -192,7 +192,7 @@ TEST_F(WithdrawTest, AFailedSendKeepsTheBalanceAndTheAddress) {
     std::string log = Read(dir / "data" / "hub.log");
     EXPECT_NE(log.find("Withdraw request not sent"), std::string::npos) << c.what;
     EXPECT_EQ(log.find(c.password), std::string::npos) << c.what;
-    EXPECT_EQ(Stored(PendingWithdraw::kIdKey).size(), 32u) << c.what << ": still pending";
+    EXPECT_EQ(Stored(account::PendingWithdraw::kIdKey).size(), 32u) << c.what << ": still pending";
     if (server.pid) Stop();
   }
 }
@@ -241,7 +241,7 @@ TEST_F(WithdrawTest, AStalledSendKeepsTheFramesGoingAndAfterAKillTheSameIdGoesAg
   ASSERT_TRUE(fs::exists(reached)) << Read(dir / "stderr.txt");
   ASSERT_EQ(MailCount(), 1) << "the stalling server stored the mail";
   EXPECT_FLOAT_EQ(Balance(), 12.5f);
-  const std::string id = Stored(PendingWithdraw::kIdKey);
+  const std::string id = Stored(account::PendingWithdraw::kIdKey);
   ASSERT_EQ(id.size(), 32u) << "still pending";
   Stop();
 
@@ -301,15 +301,15 @@ TEST_F(WithdrawTest, TheRelayGetsTheRequestAsJsonAndItsAnswerDecides) {
     EXPECT_EQ(Hub("--headless --fast --scene 1 --script " + Script(script), RelaySettings()), 0)
         << c.what << ": " << errors;
     EXPECT_FLOAT_EQ(Balance(), c.balance) << c.what;
-    EXPECT_EQ(Stored(PendingWithdraw::kIdKey).size(), c.pending ? 32u : 0u) << c.what;
+    EXPECT_EQ(Stored(account::PendingWithdraw::kIdKey).size(), c.pending ? 32u : 0u) << c.what;
     ASSERT_EQ(MailCount(), 1) << c.what;
     auto posted = nlohmann::json::parse(Read(mails / "request-1.json"));
     EXPECT_EQ(posted.size(), 5u) << posted;
     EXPECT_EQ(posted["address"], "jo@example.com");
     EXPECT_EQ(posted["balance"], "12.5");
     EXPECT_EQ(posted["playerEmail"], "null");
-    EXPECT_FLOAT_EQ(MainManager::BalanceOf(posted["moneyText"].get<std::string>()).value_or(-1),
-                    12.5f);
+    EXPECT_FLOAT_EQ(
+        core::MainManager::BalanceOf(posted["moneyText"].get<std::string>()).value_or(-1), 12.5f);
     EXPECT_EQ(posted["id"].get<std::string>().size(), 32u);
     Stop();
   }

@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace WoodBlock;
+using namespace games::woodblock;
 
 // At the headless 540 x 960 the design canvas is drawn at half size.
 constexpr float kScale = 0.5f;

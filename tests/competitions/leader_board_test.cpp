@@ -19,6 +19,7 @@
 #include "tests/core/hub_fixture.h"
 
 using namespace platform;
+using namespace competitions;
 
 namespace {
 
@@ -126,7 +127,8 @@ TEST_F(LeaderBoardTest, PlayerRowGrowsToFullSizeAndAChangeOfTicketsRefillsAtOnce
   ASSERT_GE(p, 1);
   Frames(70);
   EXPECT_FLOAT_EQ(Row(p).transform().localScale().x, 1.0f);
-  MainManager::SetTickets(MainManager::Tickets() + 1);  // refills at once, on OnTicketsChange
+  // Refills at once, on OnTicketsChange.
+  core::MainManager::SetTickets(core::MainManager::Tickets() + 1);
   EXPECT_EQ(Shown(PlayerRow()), 1);
   EXPECT_EQ(board->money, 1);
   Prefs::SetInt("Tickets", 5);  // a change that raises no event is seen in the next frame
@@ -137,7 +139,7 @@ TEST_F(LeaderBoardTest, PlayerRowGrowsToFullSizeAndAChangeOfTicketsRefillsAtOnce
 TEST_F(LeaderBoardTest, TopBarAndFlyingRewardsRefillTheBoards) {
   auto& canvas = GameObject::CreateUI("Canvas");
   canvas.AddComponent<Canvas>();
-  TopUI& top = BuildTopBar(canvas, TopBarPlacement::Hub);
+  core::TopUI& top = core::BuildTopBar(canvas, core::TopBarPlacement::Hub);
   top._boards.push_back(*board);
   Frames(1);
   auto names = [&] {
@@ -150,10 +152,10 @@ TEST_F(LeaderBoardTest, TopBarAndFlyingRewardsRefillTheBoards) {
   const std::string afterBar = names();
   EXPECT_NE(afterBar, before);
 
-  MainManager& main = *MainManager::instance;
-  main.TicketsAnim = TicketsAnimTemplate("Test");
+  core::MainManager& main = *core::MainManager::instance;
+  main.TicketsAnim = core::TicketsAnimTemplate("Test");
   auto& copy = Instantiate(main.TicketsAnim, &canvas);
-  copy.GetComponent<TicketsReceivingAnim>()->PlayAnim(*top.TicketsText, {}, true, 5, [] {});
+  copy.GetComponent<core::TicketsReceivingAnim>()->PlayAnim(*top.TicketsText, {}, true, 5, [] {});
   EXPECT_NE(names(), afterBar);
 }
 
@@ -166,8 +168,8 @@ TEST_F(BoardNamesTest, EveryNameFitsItsRowOnOneLine) {
   MakeManager();
   Canvas& canvas = ui::CreateCanvas("Canvas");
   Button& tile = ui::CreateButton("Tile", canvas.gameObject(), "");
-  competitions::BuildLeaderboards(canvas.gameObject(), tile);
-  competitions::BuildWeeklyCompetition(canvas.gameObject(), tile);
+  BuildLeaderboards(canvas.gameObject(), tile);
+  BuildWeeklyCompetition(canvas.gameObject(), tile);
   std::vector<Text*> labels;
   for (LeaderBoard* board : FindObjectsOfType<LeaderBoard>(true))
     for (const auto& view : board->userViews) labels.push_back(view->name.get());

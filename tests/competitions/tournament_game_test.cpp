@@ -15,6 +15,7 @@
 #include "tests/core/hub_fixture.h"
 
 using namespace platform;
+using namespace competitions;
 
 namespace {
 
@@ -22,9 +23,9 @@ class TournamentGameTest : public test::HubTest {
  protected:
   static constexpr int kScene = 2;
   TournamentGameTest() {
-    competitions::RegisterCompetitionFeatures();
+    RegisterCompetitionFeatures();
     engine.scenes().Register(1, "Hub", [](Scene&) {});
-    placeholder::RegisterMissionScenes(engine.scenes());
+    games::placeholder::RegisterMissionScenes(engine.scenes());
     MakeManager();
     Frames(1);
     // The last second of a window whose slot 0 is played in scene 2.
@@ -53,47 +54,47 @@ class TournamentGameTest : public test::HubTest {
 
 TEST_F(TournamentGameTest, StartShowsTheTournamentScreenAndTheLeadingScoreIsSeeded) {
   Enter();
-  EXPECT_TRUE(InGameUi::instance->TournamentStartUi->activeSelf());
-  EXPECT_FALSE(InGameUi::instance->StartUi->activeSelf());
+  EXPECT_TRUE(core::InGameUi::instance->TournamentStartUi->activeSelf());
+  EXPECT_FALSE(core::InGameUi::instance->StartUi->activeSelf());
   const int drawn = TournamentsManager::MaxScoreInTournaments[0];
-  EXPECT_GE(drawn, GamesManager::instance->MinMaxTournamentScore);
-  EXPECT_LT(drawn, GamesManager::instance->MaxMaxTournamentScore);
+  EXPECT_GE(drawn, core::GamesManager::instance->MinMaxTournamentScore);
+  EXPECT_LT(drawn, core::GamesManager::instance->MaxMaxTournamentScore);
   Enter();  // the same slot in the same window draws the same leading score
   EXPECT_EQ(TournamentsManager::MaxScoreInTournaments[0], drawn);
 }
 
 TEST_F(TournamentGameTest, EveryResultOfAnAttemptGoesToTheStandingsAndTheBestScoreStays) {
   Enter();
-  InGameUi& ui = *InGameUi::instance;
-  GamesManager::instance->StartGame();
-  GamesManager::Score = 6;
+  core::InGameUi& ui = *core::InGameUi::instance;
+  core::GamesManager::instance->StartGame();
+  core::GamesManager::Score = 6;
   ui.ShowWinUi();
   EXPECT_FALSE(ui.WinUi->activeSelf());
   EXPECT_TRUE(TournamentsManager::instance->LoseUiGo->activeSelf());
   EXPECT_TRUE(ui.TopUiCloseBut->gameObject().activeSelf());
   EXPECT_FALSE(ui.TopUiPauseBut->gameObject().activeSelf());
   EXPECT_EQ(TournamentsManager::Scores[0], 6);
-  EXPECT_EQ(Prefs::GetInt(GamesManager::instance->highscoreKey(), 0), 6);
+  EXPECT_EQ(Prefs::GetInt(core::GamesManager::instance->highscoreKey(), 0), 6);
 
   Enter();
-  GamesManager::instance->StartGame();
-  GamesManager::Score = 2;
-  InGameUi::instance->ShowLoseUi();
-  EXPECT_FALSE(InGameUi::instance->LoseUi->activeSelf());
+  core::GamesManager::instance->StartGame();
+  core::GamesManager::Score = 2;
+  core::InGameUi::instance->ShowLoseUi();
+  EXPECT_FALSE(core::InGameUi::instance->LoseUi->activeSelf());
   EXPECT_EQ(TournamentsManager::Scores[0], 6);
 }
 
 TEST_F(TournamentGameTest, PlayAgainStartsAFreshAttemptAndKeepsTheBest) {
   Enter();
-  GamesManager::instance->StartGame();
-  GamesManager::Score = 6;
-  InGameUi::instance->ShowLoseUi();
+  core::GamesManager::instance->StartGame();
+  core::GamesManager::Score = 6;
+  core::InGameUi::instance->ShowLoseUi();
   GameObject* again = TournamentsManager::instance->LoseUiGo->FindChild("Card/ReloadLevel");
   ASSERT_NE(again, nullptr);
   again->GetComponent<Button>()->onClick.Invoke();
-  EXPECT_EQ(GamesManager::Score, 0);
+  EXPECT_EQ(core::GamesManager::Score, 0);
   Frames(2);  // the scene loads again
-  EXPECT_TRUE(InGameUi::instance->TournamentStartUi->activeSelf());
+  EXPECT_TRUE(core::InGameUi::instance->TournamentStartUi->activeSelf());
   EXPECT_EQ(TournamentsManager::Scores[0], 6);
 }
 
@@ -135,7 +136,7 @@ TEST_F(TournamentGameTest, TheStandingsScrollOnceTheirWindowHasOpened) {
 TEST_F(TournamentGameTest, TheEndOfTheWindowKeepsTheScoreAndReturnsToTheRunningHub) {
   Enter();
   ASSERT_EQ(Time::timeScale(), 0);  // paused behind the tournament start screen
-  GamesManager::Score = 4;
+  core::GamesManager::Score = 4;
   Clock::Set(DateTime(2026, 3, 5, 12, 6, 0, DateTimeKind::Utc));
   Frames(2);
   EXPECT_EQ(TournamentsManager::Scores[0], 4);

@@ -7,6 +7,7 @@
 #include "tests/core/hub_fixture.h"
 
 using namespace platform;
+using namespace competitions;
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_F(TournamentsManagerTest, SeededWindowsAgreeAcrossBuilds) {
       EXPECT_EQ(TournamentsManager::DrawSlot(seed, i).maxPlayers, row.players[i]) << "slot " << i;
     }
     for (int n = 1; n <= 5; ++n)
-      EXPECT_EQ(MainManager::GetRandomName(n + seed), row.names[n - 1]) << "place " << n;
+      EXPECT_EQ(core::MainManager::GetRandomName(n + seed), row.names[n - 1]) << "place " << n;
   }
 }
 
@@ -238,8 +239,8 @@ TEST_F(TournamentResultsTest, NothingPlayedHidesTheWindowAndSetsUpTheNextWindow)
 }
 
 TEST_F(TournamentResultsTest, SumCountsUpThroughBoosterAndLevelMultiplier) {
-  Prefs::SetFloat(MainManager::kMultiplierKey, 1.5f);
-  MainManager::BoosterTime = 100;
+  Prefs::SetFloat(core::MainManager::kMultiplierKey, 1.5f);
+  core::MainManager::BoosterTime = 100;
   TournamentsManager::Scores = {ScoreFor(1), 0, 0};  // 150 x 100 / 300 = first prize 83
   manager->ShowTournamentResults();
   Frames(80);

@@ -9,6 +9,7 @@
 #include "tests/core/hub_fixture.h"
 
 using namespace platform;
+using namespace competitions;
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_F(WeeklyCompetitionTest, FirstRunStoresTheWeekAndShowsProgress) {
   Clock::Set(Utc(2026, 3, 5, 12, 0));
   Frames(1);
   EXPECT_EQ(Prefs::GetInt(WeeklyCompetition::kWeekKey, 0), 10);
-  EXPECT_EQ(MainManager::Tickets(), 1234);
+  EXPECT_EQ(core::MainManager::Tickets(), 1234);
   EXPECT_FALSE(RewardShown());
   EXPECT_EQ(weekly->CollectedTickets->text(), "1234/10000");
   EXPECT_EQ(weekly->Timer->text(), "Ends in 3d 17h 60m");
@@ -105,7 +106,7 @@ TEST_F(WeeklyCompetitionTest, FirstRunStoresTheWeekAndShowsProgress) {
 TEST_F(WeeklyCompetitionTest, AChangeOfWeekBelowTheGoalClearsTheTallySilently) {
   Prefs::SetInt("Tickets", 9999);
   CrossTheWeek();
-  EXPECT_EQ(MainManager::Tickets(), 0);
+  EXPECT_EQ(core::MainManager::Tickets(), 0);
   EXPECT_FALSE(RewardShown());
   EXPECT_EQ(Prefs::GetInt(WeeklyCompetition::kWeekKey, 0), 11);
 }
@@ -114,7 +115,7 @@ TEST_F(WeeklyCompetitionTest, AChangeOfWeekAtTheGoalShowsThePlaceAndReward) {
   Prefs::SetInt("Tickets", 10000);
   CrossTheWeek();
   ASSERT_TRUE(RewardShown());
-  EXPECT_EQ(MainManager::Tickets(), 0);
+  EXPECT_EQ(core::MainManager::Tickets(), 0);
   EXPECT_EQ(weekly->RewardCollectedTickets->text(), "Congratulations! You collected 10000");
   const int place = std::stoi(weekly->Place->text());
   EXPECT_GE(place, 70000);
@@ -137,13 +138,14 @@ TEST_F(WeeklyCompetitionTest, AnUnclaimedRewardIsShownAgainOnTheNextStart) {
   EXPECT_EQ(weekly->Place->text(), place);
   EXPECT_EQ(weekly->Reward->text(), reward);
   EXPECT_EQ(weekly->RewardCollectedTickets->text(), "Congratulations! You collected 35000");
-  EXPECT_EQ(MainManager::Tickets(), 0);
+  EXPECT_EQ(core::MainManager::Tickets(), 0);
 }
 
 TEST_F(WeeklyCompetitionTest, AStoredRewardThatIsNoneIsDroppedWithAWarning) {
   Prefs::SetInt(WeeklyCompetition::kCollectedKey, 12000);
   Prefs::SetInt(WeeklyCompetition::kPlaceKey, 500);
-  Prefs::SetInt(WeeklyCompetition::kRewardKey, 9000);  // far more than place 500 gives
+  // Far more than place 500 gives.
+  Prefs::SetInt(WeeklyCompetition::kRewardKey, 9000);
   log::Capture capture;
   Make();
   Frames(1);
@@ -171,7 +173,7 @@ TEST_F(WeeklyCompetitionTest, DamagedStoredWeekStartsAgainWithAWarningAndPaysNot
     EXPECT_EQ(capture.Count("TournamentWeek"), c.keptAside ? 2 : 1);
     EXPECT_EQ(capture.Count("starts again"), c.keptAside ? 0 : 1);
     EXPECT_EQ(Prefs::HasKey("TournamentWeek.kept"), c.keptAside);
-    EXPECT_EQ(MainManager::Tickets(), 15000);
+    EXPECT_EQ(core::MainManager::Tickets(), 15000);
     EXPECT_FALSE(RewardShown());
     EXPECT_EQ(Prefs::GetInt(WeeklyCompetition::kWeekKey, 0), 10);
   }

@@ -19,15 +19,15 @@ class HubTest : public EngineTest {
   HubTest() {
     platform::Prefs::UseMemoryStore();
     platform::AppSettings settings;
-    settings.Set(MainManager::kMoneyKeySetting, kDevMoneyKey);
+    settings.Set(core::MainManager::kMoneyKeySetting, kDevMoneyKey);
     platform::AppSettings::SetCurrent(settings);
     platform::TextResources::SetFolder(HUB_SOURCE_DIR "/resources");
     platform::Clock::Set(platform::DateTime(2026, 3, 6, 12, 0, 0, platform::DateTimeKind::Utc));
   }
   ~HubTest() override { platform::Clock::UseSystem(); }
 
-  MainManager& MakeManager() {
-    return platform::GameObject::Create("MainManager").AddComponent<MainManager>();
+  core::MainManager& MakeManager() {
+    return platform::GameObject::Create("MainManager").AddComponent<core::MainManager>();
   }
 };
 

@@ -17,6 +17,7 @@
 #include "tests/core/hub_fixture.h"
 
 using namespace platform;
+using namespace core;
 
 namespace {
 
@@ -24,7 +25,7 @@ class HubSceneTest : public test::HubTest {
  protected:
   HubSceneTest() {
     RegisterHubScenes(engine.scenes());
-    placeholder::RegisterMissionScenes(engine.scenes());
+    games::placeholder::RegisterMissionScenes(engine.scenes());
   }
   // Loads scene 0 and runs until the hub has had its first frame.
   void StartApp() {

@@ -10,6 +10,7 @@
 #include "tests/core/hub_fixture.h"
 
 using namespace platform;
+using namespace core;
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "tests/core/hub_fixture.h"
 
 using namespace platform;
+using namespace core;
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 namespace {
 namespace fs = std::filesystem;
-using relay::RelaySettings;
+using app::relay::RelaySettings;
 
 constexpr const char* kPassword = "abcdefghijklmnop";
 

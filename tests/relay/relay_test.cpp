@@ -15,7 +15,7 @@
 
 namespace {
 namespace fs = std::filesystem;
-using relay::RelaySettings;
+using app::relay::RelaySettings;
 
 constexpr const char* kPassword = "abcdefghijklmnop";
 constexpr const char* kId = "0123456789abcdef0123456789abcdef";
@@ -54,7 +54,7 @@ class RelayTest : public ::testing::Test {
     auto read = RelaySettings::FromSettings(settings);
     ASSERT_TRUE(read) << read.error();
     relaySettings = *read;
-    auto opened = relay::RequestStore::Open(relaySettings.store);
+    auto opened = app::relay::RequestStore::Open(relaySettings.store);
     ASSERT_TRUE(opened) << opened.error();
     store = std::move(*opened);
     platform::HttpServer::Options options;
@@ -64,8 +64,8 @@ class RelayTest : public ::testing::Test {
     auto listening = platform::HttpServer::Open(options);
     ASSERT_TRUE(listening) << listening.error();
     server = std::move(*listening);
-    mailer = std::make_unique<relay::Mailer>(*store, relaySettings.mail);
-    endpoints = std::make_unique<relay::Relay>(relaySettings, *store, *mailer);
+    mailer = std::make_unique<app::relay::Mailer>(*store, relaySettings.mail);
+    endpoints = std::make_unique<app::relay::Relay>(relaySettings, *store, *mailer);
     endpoints->Serve(*server);
     serving = std::thread([this] { server->Run(); });
   }
@@ -91,16 +91,16 @@ class RelayTest : public ::testing::Test {
   }
   static std::string Valid(const std::string& id = kId,
                            const std::string& address = "jo@example.com") {
-    return Body(id, address, "12.5", *MainManager::MoneyTextOf(12.5f));
+    return Body(id, address, "12.5", *core::MainManager::MoneyTextOf(12.5f));
   }
 
   fs::path dir = fs::temp_directory_path() / ("hub_relay_" + std::to_string(::getpid()));
   platform::AppSettings settings;
   RelaySettings relaySettings;
-  std::unique_ptr<relay::RequestStore> store;
+  std::unique_ptr<app::relay::RequestStore> store;
   std::unique_ptr<platform::HttpServer> server;
-  std::unique_ptr<relay::Mailer> mailer;
-  std::unique_ptr<relay::Relay> endpoints;
+  std::unique_ptr<app::relay::Mailer> mailer;
+  std::unique_ptr<app::relay::Relay> endpoints;
   std::thread serving;
   std::string answers;  // every answer's body, to look for secrets
 };
@@ -140,12 +140,12 @@ TEST_F(RelayTest, AnswersAsTheContractSays) {
   const Refused refused[] = {
       {"{", "application/json", 400, "not JSON"},
       {Valid(other), "text/plain", 400, "application/json"},
-      {Body(other, "jo@example.com", "99", *MainManager::MoneyTextOf(12.5f)), "application/json",
-       400, "does not hold the stated balance"},
-      {Body(other, "jo@example.com", "5", *MainManager::MoneyTextOf(5)), "application/json", 400,
-       "below $10"},
-      {Body(other, "not-an-address", "12.5", *MainManager::MoneyTextOf(12.5f)), "application/json",
-       400, "address"},
+      {Body(other, "jo@example.com", "99", *core::MainManager::MoneyTextOf(12.5f)),
+       "application/json", 400, "does not hold the stated balance"},
+      {Body(other, "jo@example.com", "5", *core::MainManager::MoneyTextOf(5)), "application/json",
+       400, "below $10"},
+      {Body(other, "not-an-address", "12.5", *core::MainManager::MoneyTextOf(12.5f)),
+       "application/json", 400, "address"},
       {std::string(5000, ' '), "application/json", 413, "too large"},
   };
   for (const auto& r : refused) {

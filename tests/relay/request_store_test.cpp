@@ -13,8 +13,8 @@
 
 namespace {
 namespace fs = std::filesystem;
-using relay::RequestStore;
-using relay::Withdrawal;
+using app::relay::RequestStore;
+using app::relay::Withdrawal;
 
 Withdrawal Request(int n) {
   char id[33];

@@ -8,9 +8,9 @@
 #include "platform/util/app_settings.h"
 
 namespace {
-using relay::CheckPayable;
-using relay::ParseWithdrawal;
-using relay::Withdrawal;
+using app::relay::CheckPayable;
+using app::relay::ParseWithdrawal;
+using app::relay::Withdrawal;
 
 constexpr const char* kId = "0123456789abcdef0123456789abcdef";
 
@@ -18,14 +18,14 @@ class WithdrawalTest : public ::testing::Test {
  protected:
   WithdrawalTest() {
     platform::AppSettings settings;
-    settings.Set(MainManager::kMoneyKeySetting, std::getenv("HUB_MONEY_KEY"));
+    settings.Set(core::MainManager::kMoneyKeySetting, std::getenv("HUB_MONEY_KEY"));
     platform::AppSettings::SetCurrent(settings);
   }
   static Withdrawal Valid(float balance = 12.5f) {
     return {.id = kId,
             .address = "jo@example.com",
             .balance = "12.5",
-            .moneyText = *MainManager::MoneyTextOf(balance),
+            .moneyText = *core::MainManager::MoneyTextOf(balance),
             .playerEmail = "null"};
   }
 };
@@ -104,7 +104,7 @@ TEST_F(WithdrawalTest, RefusesWhatMustNotBePaid) {
       {"valid", Valid(), nullptr},
       {"exactly $10", with([](Withdrawal& w) {
          w.balance = "10";
-         w.moneyText = *MainManager::MoneyTextOf(10);
+         w.moneyText = *core::MainManager::MoneyTextOf(10);
        }),
        nullptr},
       {"bad address", with([](Withdrawal& w) { w.address = "jo@e.c"; }), "address"},
@@ -113,14 +113,15 @@ TEST_F(WithdrawalTest, RefusesWhatMustNotBePaid) {
       {"empty sign-in e-mail", with([](Withdrawal& w) { w.playerEmail = ""; }), "one line"},
       {"tampered balance", with([](Withdrawal& w) { w.balance = "99"; }), "does not hold"},
       {"another balance's money text",
-       with([](Withdrawal& w) { w.moneyText = *MainManager::MoneyTextOf(99); }), "does not hold"},
+       with([](Withdrawal& w) { w.moneyText = *core::MainManager::MoneyTextOf(99); }),
+       "does not hold"},
       {"not a money text", with([](Withdrawal& w) { w.moneyText = "AAAAAAAAAAAAAAAAAAAAAA=="; }),
        "cannot be read"},
       {"balance not a number", with([](Withdrawal& w) { w.balance = "lots"; }), "not a number"},
       {"balance infinite", with([](Withdrawal& w) { w.balance = "inf"; }), "not a number"},
       {"below $10", with([](Withdrawal& w) {
          w.balance = "9.99";
-         w.moneyText = *MainManager::MoneyTextOf(9.99f);
+         w.moneyText = *core::MainManager::MoneyTextOf(9.99f);
        }),
        "below $10"},
   };

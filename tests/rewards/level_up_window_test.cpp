@@ -13,6 +13,7 @@
 #include "rewards/level_up_window_builder.h"
 
 using namespace platform;
+using namespace rewards;
 
 namespace {
 
@@ -21,20 +22,20 @@ class LevelUpWindowTest : public test::HubTest {
  protected:
   LevelUpWindowTest() {
     AppSettings settings;
-    settings.Set(MainManager::kMoneyKeySetting, test::kDevMoneyKey);
-    settings.Set(kAdsAppKeySetting, "0123abcde");
+    settings.Set(core::MainManager::kMoneyKeySetting, test::kDevMoneyKey);
+    settings.Set(ads::kAdsAppKeySetting, "0123abcde");
     AppSettings::SetCurrent(settings);
     AdMediationSettings s;
     s.loadSeconds = 0.1f;
     s.videoSeconds = 1;
     engine.Get<AdMediation>().SetSettings(s);
     auto& main = MakeManager();
-    main.TicketsAnim = TicketsAnimTemplate("Test");
-    main.MoneyAnim = MoneyAnimTemplate("Test");
-    GameObject::Create("AdsManager").AddComponent<AdsManager>();
+    main.TicketsAnim = core::TicketsAnimTemplate("Test");
+    main.MoneyAnim = core::MoneyAnimTemplate("Test");
+    GameObject::Create("AdsManager").AddComponent<ads::AdsManager>();
     auto& canvas = GameObject::CreateUI("Canvas");
     canvas.AddComponent<Canvas>();
-    BuildTopBar(canvas, TopBarPlacement::Hub);
+    core::BuildTopBar(canvas, core::TopBarPlacement::Hub);
     window = &BuildLevelUpWindow(canvas, true);
     Frames(1);
   }
@@ -82,7 +83,7 @@ TEST_F(LevelUpWindowTest, StarsAboveTheThresholdAreDropped) {
 TEST_F(LevelUpWindowTest, FourthLevelUpWithBoosterPaysDoubleOfTheMultipliedReward) {
   float mult = 1.0f + 0.1f + 0.1f + 0.1f;  // three level-ups, in single precision
   Store(4, 115, mult);
-  MainManager::BoosterTime = 30;
+  core::MainManager::BoosterTime = 30;
   EXPECT_TRUE(window->AddStarsForLevelUp(5));
   EXPECT_EQ(Prefs::GetFloat("CurMultiplier"), mult + 0.1f);
   EXPECT_EQ(Label(window->MultText), "1.4x");
@@ -132,9 +133,9 @@ TEST_F(LevelUpWindowTest, DoubledRewardIsPaidInTheHubAfterTheFlight) {
   window->ClaimLevelUpInMenu();
   EXPECT_FALSE(window->LevelUpWindowGO->activeSelf());
   Frames(120);
-  EXPECT_EQ(MainManager::Tickets(), 0);  // still flying
+  EXPECT_EQ(core::MainManager::Tickets(), 0);  // still flying
   Frames(60);
-  EXPECT_EQ(MainManager::Tickets(), 44);
+  EXPECT_EQ(core::MainManager::Tickets(), 44);
   EXPECT_EQ(FindObject("TicketsText")->GetComponent<Text>()->text(), "44");
 }
 

@@ -9,6 +9,7 @@
 #include "tests/rewards/reward_hub_fixture.h"
 
 using namespace platform;
+using namespace rewards;
 using Numbers = LottoUi::Numbers;
 
 namespace {
@@ -192,15 +193,15 @@ TEST_F(LottoUiTest, CollectingPaysOnceClearsThePicksAndSlidesOut) {
   // The prize flies for 2.7 s, then the panel slides out; opening it again during the slide
   // does not lose the prize.
   Frames(170);
-  EXPECT_EQ(MainManager::Tickets(), 0);
+  EXPECT_EQ(core::MainManager::Tickets(), 0);
   Tap("LottoButton");
   Frames(60);
-  EXPECT_EQ(MainManager::Tickets(), 500);
+  EXPECT_EQ(core::MainManager::Tickets(), 500);
   EXPECT_EQ(TextOf("TicketsText"), "500");
   EXPECT_TRUE(Active("ChooseScreen"));
   EXPECT_EQ(TextOf("ButtonText"), "PICK THE NUMBERS!");
   LoadHub();
-  EXPECT_EQ(MainManager::Tickets(), 500);
+  EXPECT_EQ(core::MainManager::Tickets(), 500);
   EXPECT_EQ(TextOf("ButtonText"), "PICK THE NUMBERS!");
 }
 
@@ -222,12 +223,12 @@ TEST_F(LottoUiTest, APrizeStillInFlightWhenTheHubEndsIsPaidOnceAtTheNextStart) {
     // Mid-flight: the picks are gone and the prize is owed, nothing is paid yet.
     EXPECT_EQ(StoredKeys(), (Numbers{-1, -1, -1, -1, -1, -1}));
     EXPECT_EQ(Prefs::GetInt(c.owedKey, 0), c.tickets + int(c.money)) << c.owedKey;
-    EXPECT_EQ(MainManager::Tickets(), 0);
+    EXPECT_EQ(core::MainManager::Tickets(), 0);
     // The hub ends with the prize in the air; the next start pays it, and only once.
     LoadHub();
     LoadHub();
-    EXPECT_EQ(MainManager::Tickets(), c.tickets) << c.owedKey;
-    EXPECT_FLOAT_EQ(MainManager::Money(), c.money) << c.owedKey;
+    EXPECT_EQ(core::MainManager::Tickets(), c.tickets) << c.owedKey;
+    EXPECT_FLOAT_EQ(core::MainManager::Money(), c.money) << c.owedKey;
     EXPECT_FALSE(Prefs::HasKey(c.owedKey));
     EXPECT_EQ(TextOf("ButtonText"), "PICK THE NUMBERS!");
   }
@@ -240,7 +241,7 @@ TEST_F(LottoUiTest, AnOwedPrizeOutsideThePrizeTableIsKeptUnpaidWithOneWarning) {
     LoadHub();
     LoadHub();
     EXPECT_EQ(capture.Count("Lotto: the owed prize"), 1) << owed;
-    EXPECT_EQ(MainManager::Tickets(), 0);
+    EXPECT_EQ(core::MainManager::Tickets(), 0);
     EXPECT_EQ(Prefs::GetInt("UnclaimedLottoTickets", 0), owed);
   }
 }
@@ -258,7 +259,7 @@ TEST_F(LottoUiTest, TheDoubleVideoDoublesATicketPrize) {
   EXPECT_FALSE(Active("DoubleTicketsBut"));
   Tap("GetReward");
   Frames(240);
-  EXPECT_EQ(MainManager::Tickets(), 1500);
+  EXPECT_EQ(core::MainManager::Tickets(), 1500);
 }
 
 TEST_F(LottoUiTest, EachHubLoadBeforeCollectingDrawsAgain) {
@@ -289,7 +290,7 @@ TEST_F(LottoUiTest, DamagedStoredPicksStartCleanWithOneWarning) {
     EXPECT_FALSE(Active("TimerBadge"));
   }
   // Damaged picks with a draw moment still ahead wait for nothing.
-  MainManager::instance->SetLottoRewardTime();
+  core::MainManager::instance->SetLottoRewardTime();
   LoadHub();
   EXPECT_TRUE(Lotto().ChooseScreen->activeSelf());
 }

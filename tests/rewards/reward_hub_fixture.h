@@ -18,20 +18,20 @@ class RewardHubTest : public HubTest {
  protected:
   RewardHubTest() {
     platform::AppSettings settings;
-    settings.Set(MainManager::kMoneyKeySetting, kDevMoneyKey);
-    settings.Set(kAdsAppKeySetting, "0123abcde");
+    settings.Set(core::MainManager::kMoneyKeySetting, kDevMoneyKey);
+    settings.Set(ads::kAdsAppKeySetting, "0123abcde");
     platform::AppSettings::SetCurrent(settings);
     platform::AdMediationSettings ads;
     ads.loadSeconds = 0.1f;
     ads.videoSeconds = 1;
     engine.Get<platform::AdMediation>().SetSettings(ads);
-    RegisterHubFeature("SpinWheelButton", BuildHubSpinWheel);
-    RegisterHubFeature("LottoButton", BuildHubLotto);
-    RegisterHubScenes(engine.scenes());
+    core::RegisterHubFeature("SpinWheelButton", rewards::BuildHubSpinWheel);
+    core::RegisterHubFeature("LottoButton", rewards::BuildHubLotto);
+    core::RegisterHubScenes(engine.scenes());
   }
   ~RewardHubTest() override {
-    RegisterHubFeature("SpinWheelButton", nullptr);
-    RegisterHubFeature("LottoButton", nullptr);
+    core::RegisterHubFeature("SpinWheelButton", nullptr);
+    core::RegisterHubFeature("LottoButton", nullptr);
   }
 
   // Loads the hub (again) and runs its first frames.

@@ -10,6 +10,7 @@
 #include "tests/rewards/reward_hub_fixture.h"
 
 using namespace platform;
+using namespace rewards;
 
 namespace {
 
@@ -56,14 +57,14 @@ TEST_F(SpinWheelTest, ANewPlayersTwoSpinsLandOnSegmentsZeroAndTwoAndPayIntoTheTo
   EXPECT_TRUE(Active("SpinWheelSegmentsShadow"));
   EXPECT_EQ(Prefs::GetInt("FreeSpins", 2), 2) << "the count falls when the reward is paid";
   Frames(200);
-  EXPECT_EQ(MainManager::Tickets(), 100);
+  EXPECT_EQ(core::MainManager::Tickets(), 100);
   EXPECT_EQ(TextOf("TicketsText"), "100");
   EXPECT_EQ(TextOf("AvailableSpinText"), "1 free spins available");
 
   SpinToTheEnd();
   EXPECT_EQ(Wheel().segmentToWin, 2);
   EXPECT_NEAR(AngleBetween(DiscAngle(), RestAngle(2)), 0, 0.05f);
-  EXPECT_FLOAT_EQ(MainManager::Money(), 0.25f);
+  EXPECT_FLOAT_EQ(core::MainManager::Money(), 0.25f);
   EXPECT_EQ(TextOf("MoneyText"), "$0.25");
   EXPECT_EQ(Prefs::GetInt("SpinCount"), 2);
   EXPECT_EQ(TextOf("AvailableSpinText"), "0 free spins available");
@@ -81,8 +82,8 @@ TEST_F(SpinWheelTest, ASpinWithoutFreeSpinsChangesNothing) {
   Frames(300);
   EXPECT_EQ(Prefs::GetInt("FreeSpins", 2), 0);
   EXPECT_EQ(Prefs::GetInt("SpinCount"), 5);
-  EXPECT_EQ(MainManager::Tickets(), 0);
-  EXPECT_EQ(MainManager::BoosterTime, 0);
+  EXPECT_EQ(core::MainManager::Tickets(), 0);
+  EXPECT_EQ(core::MainManager::BoosterTime, 0);
   EXPECT_EQ(Wheel().SpinWheelSegments->localEulerAngles().z, angle);
 }
 
@@ -104,7 +105,7 @@ TEST_F(SpinWheelTest, DrawnSpinsSkipMoneyAboveABalanceOf8Point9) {
   LoadHub();
   Random::InitState(11);
   for (float balance : {9.0f, 8.9f}) {
-    MainManager::SetMoney(balance);
+    core::MainManager::SetMoney(balance);
     int money = 0;
     for (int spin = 3; spin < 400; ++spin)
       money += Wheel().SegmentsData[Wheel().ChooseSegment(spin)].Type == "Money";
@@ -121,13 +122,13 @@ TEST_F(SpinWheelTest, ABoosterWinAddsTenMinutesWithoutFlyingIcons) {
   Prefs::SetInt("SpinCount", 2);
   LoadHub();
   Wheel().SegmentsData = std::vector<SpinWheelSegment>(10, {0.1f, "Booster", 0});
-  MainManager::BoosterTime = 30;
+  core::MainManager::BoosterTime = 30;
   Wheel().SpinButFunc();
   Frames(110);  // the turn and the settling turn: paid at once
   EXPECT_FALSE(Wheel().spinning());
   EXPECT_FALSE(Active("TicketsAnim"));
   EXPECT_FALSE(Active("MoneyAnim"));
-  EXPECT_NEAR(MainManager::BoosterTime, 630 - 110 / 60.0f, 0.1f);
+  EXPECT_NEAR(core::MainManager::BoosterTime, 630 - 110 / 60.0f, 0.1f);
   EXPECT_EQ(Prefs::GetInt("FreeSpins", 2), 1);
   EXPECT_TRUE(Active("TopUI/BoosterGO"));
 }
@@ -188,13 +189,13 @@ TEST_F(SpinWheelTest, SegmentLayoutsTheDrawCannotWorkWithAreRejected) {
 
   // Built into the hub, such a layout is named in the log and the wheel does not spin.
   log::Capture capture;
-  RegisterHubFeature("SpinWheelButton", [allMoney](GameObject& canvas, Button& tile) {
+  core::RegisterHubFeature("SpinWheelButton", [allMoney](GameObject& canvas, Button& tile) {
     BuildSpinWheel(canvas, tile, allMoney);
   });
   Prefs::SetInt("SpinCount", 2);
   LoadHub();
   EXPECT_EQ(capture.Count("Hub: SpinWheel.SegmentsData rejected"), 1);
-  MainManager::SetMoney(20);
+  core::MainManager::SetMoney(20);
   Wheel().SpinButFunc();
   Frames(300);
   EXPECT_EQ(Prefs::GetInt("SpinCount"), 2);

@@ -9,7 +9,7 @@
 using namespace platform;
 using art::Coverage;
 
-namespace apple_pen_art {
+namespace games::applepen::sprites {
 namespace {
 
 constexpr int kFruit = 256;
@@ -152,4 +152,4 @@ PictureRef HazardTape() {
   return pic;
 }
 
-}  // namespace apple_pen_art
+}  // namespace games::applepen::sprites

@@ -6,7 +6,7 @@
 
 #include "platform/render/picture.h"
 
-namespace apple_pen_art {
+namespace games::applepen::sprites {
 
 // A shiny red apple with a stem and a leaf.
 platform::PictureRef Apple();
@@ -20,4 +20,4 @@ platform::PictureRef Pen();
 // A tile of striped hazard tape, 0.64 x 0.32 units; tiles laid side by side make the border.
 platform::PictureRef HazardTape();
 
-}  // namespace apple_pen_art
+}  // namespace games::applepen::sprites

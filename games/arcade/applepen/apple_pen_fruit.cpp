@@ -19,7 +19,7 @@
 
 using namespace platform;
 
-namespace applepen {
+namespace games::applepen {
 
 void ApplePen_Fruit::Start() {
   if (auto& spawner = ApplePen_GenerateEnemies::instance) left = spawner->left;
@@ -65,7 +65,7 @@ void ApplePen_Fruit::Hit(GameObject& pen) {
                      : name == "Pinapple(Clone)" ? "pinaaple_dead"
                                                  : nullptr;
   if (auto* sprite = GetComponent<SpriteRenderer>(); sprite && dead)
-    sprite->sprite = apple_pen_art::Resource(dead);
+    sprite->sprite = sprites::Resource(dead);
   transform().SetLocalScale({kDeadScale, kDeadScale, 1});
 
   // The pen sticks where it is and falls with the fruit.
@@ -80,7 +80,7 @@ void ApplePen_Fruit::Hit(GameObject& pen) {
     spawner->speed += ApplePen_GenerateEnemies::kSpeedPerHit;
     spawner->generateNewFruit = true;
   }
-  if (GamesManager::instance) GamesManager::instance->AddScore(1);
+  if (core::GamesManager::instance) core::GamesManager::instance->AddScore(1);
 }
 
-}  // namespace applepen
+}  // namespace games::applepen

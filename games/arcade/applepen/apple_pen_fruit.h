@@ -4,7 +4,7 @@
 // picture, falls away spinning and asks the spawner for the next fruit.
 #include "platform/object/behaviour.h"
 
-namespace applepen {
+namespace games::applepen {
 
 class ApplePen_Fruit : public platform::Behaviour {
  public:
@@ -34,4 +34,4 @@ class ApplePen_Fruit : public platform::Behaviour {
   float t = 0;  // progress of the current sweep, 0..1 and beyond
 };
 
-}  // namespace applepen
+}  // namespace games::applepen

@@ -6,7 +6,7 @@
 
 using namespace platform;
 
-namespace applepen {
+namespace games::applepen {
 
 Ref<ApplePen_GenerateEnemies> ApplePen_GenerateEnemies::instance;
 
@@ -45,4 +45,4 @@ void ApplePen_GenerateEnemies::SpawnFruit() {
   Instantiate(fruits[size_t(i)], {x, y, 0}, Quat::Identity());
 }
 
-}  // namespace applepen
+}  // namespace games::applepen

@@ -7,7 +7,7 @@
 #include "platform/object/ref.h"
 #include "platform/object/template.h"
 
-namespace applepen {
+namespace games::applepen {
 
 class ApplePen_GenerateEnemies : public platform::Behaviour {
  public:
@@ -40,4 +40,4 @@ class ApplePen_GenerateEnemies : public platform::Behaviour {
   void SpawnFruit();
 };
 
-}  // namespace applepen
+}  // namespace games::applepen

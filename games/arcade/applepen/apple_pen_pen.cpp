@@ -8,13 +8,13 @@
 
 using namespace platform;
 
-namespace applepen {
+namespace games::applepen {
 
 void ApplePen_Pen::OnCollisionEnter2D(const Collision2D& collision) {
   if (!collision.gameObject->CompareTag(kBorderTag)) return;
   Engine::Current().Get<Haptics>().Play(HapticPattern::Failure);
   // The session shows one result per attempt, so a second pen at the border changes nothing.
-  if (InGameUi::instance) InGameUi::instance->ShowResultUi();
+  if (core::InGameUi::instance) core::InGameUi::instance->ShowResultUi();
 }
 
-}  // namespace applepen
+}  // namespace games::applepen

@@ -2,7 +2,7 @@
 // A thrown pen: touching a border ends the attempt on the result screen the score decides.
 #include "platform/object/behaviour.h"
 
-namespace applepen {
+namespace games::applepen {
 
 class ApplePen_Pen : public platform::Behaviour {
  public:
@@ -13,4 +13,4 @@ class ApplePen_Pen : public platform::Behaviour {
   void OnCollisionEnter2D(const platform::Collision2D& collision) override;
 };
 
-}  // namespace applepen
+}  // namespace games::applepen

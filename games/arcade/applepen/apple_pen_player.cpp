@@ -13,7 +13,7 @@
 
 using namespace platform;
 
-namespace applepen {
+namespace games::applepen {
 
 Ref<ApplePen_Player> ApplePen_Player::instance;
 
@@ -36,7 +36,7 @@ void ApplePen_Player::Update() {
 bool ApplePen_Player::ThrowPressed() const {
   return Input::GetMouseButtonDown(0) &&
          Input::mousePosition().y < kTapAreaTop * float(Screen::height()) &&
-         GamesManager::GameStarted && Time::timeScale() > 0;
+         core::GamesManager::GameStarted && Time::timeScale() > 0;
 }
 
 void ApplePen_Player::Throw() {
@@ -52,4 +52,4 @@ void ApplePen_Player::Throw() {
   Destroy(pen, kPenLifetime);
 }
 
-}  // namespace applepen
+}  // namespace games::applepen

@@ -6,7 +6,7 @@
 #include "platform/object/template.h"
 #include "platform/object/transform.h"
 
-namespace applepen {
+namespace games::applepen {
 
 class ApplePen_Player : public platform::Behaviour {
  public:
@@ -37,4 +37,4 @@ class ApplePen_Player : public platform::Behaviour {
   bool ThrowPressed() const;
 };
 
-}  // namespace applepen
+}  // namespace games::applepen

@@ -22,7 +22,7 @@
 
 using namespace platform;
 
-namespace applepen {
+namespace games::applepen {
 
 namespace {
 
@@ -30,7 +30,7 @@ namespace {
 
 // A point a fruit; each hit makes the sweep a little quicker, so the later missions ask for
 // steady aim at speed.
-const SessionLayout kSession{
+const core::SessionLayout kSession{
     .gameName = "ApplePen",
     .title = "Apple Pen",
     .neededScores = {5, 10, 15, 20},
@@ -102,7 +102,7 @@ Template PenTemplate() {
   return {"Pen", [](GameObject* parent) -> GameObject& {
             auto& pen = GameObject::Create("Pen(Clone)", parent);
             pen.SetTag(ApplePen_Fruit::kPenTag);
-            AddSprite(pen, apple_pen_art::Pen(), kPen);
+            AddSprite(pen, sprites::Pen(), kPen);
             auto& body = pen.AddComponent<Rigidbody2D>();
             body.SetBodyType(RigidbodyType2D::Kinematic);  // the throw makes it dynamic
             body.SetGravityScale(0);                       // it flies straight up
@@ -147,7 +147,7 @@ void BuildBorder() {
   for (int i = 0; i < tiles; ++i) {
     auto& tile = GameObject::Create("Tape", &border);
     tile.transform().SetLocalPosition({(float(i) - float(tiles - 1) / 2) * kTapeTile, 0, 0});
-    AddSprite(tile, apple_pen_art::HazardTape(), kBorder);
+    AddSprite(tile, sprites::HazardTape(), kBorder);
   }
 }
 
@@ -158,10 +158,10 @@ void BuildSpawner() {
   spawner.maxPosYFruit = kFruitHighest;
   spawner.minPosXFruit = kSpawnLeft;
   spawner.maxPosXFruit = kSpawnRight;
-  spawner.fruits = {FruitTemplate("Apple", apple_pen_art::Apple(),
-                                  EllipseOutline({kAppleRadius, kAppleRadius}, 0)),
-                    FruitTemplate("Pinapple", apple_pen_art::Pineapple(),
-                                  EllipseOutline(kPineappleRadii, kPineappleCentreY))};
+  spawner.fruits = {
+      FruitTemplate("Apple", sprites::Apple(), EllipseOutline({kAppleRadius, kAppleRadius}, 0)),
+      FruitTemplate("Pinapple", sprites::Pineapple(),
+                    EllipseOutline(kPineappleRadii, kPineappleCentreY))};
 }
 
 // The thrower and its throw point, where a pen waits ready to show where the next one leaves.
@@ -171,16 +171,16 @@ void BuildPlayer() {
   player.penTemplate = PenTemplate();
   auto& point = GameObject::Create("positionPen", &player.gameObject());
   point.transform().SetPosition(kThrowPoint);
-  AddSprite(point, apple_pen_art::Pen(), kPen);
+  AddSprite(point, sprites::Pen(), kPen);
   player.positionPen = point.transform();
 }
 
 }  // namespace
 
 void BuildApplePenScene(Scene& scene) {
-  auto frame = BuildSessionFrame(scene, kSession);
+  auto frame = core::BuildSessionFrame(scene, kSession);
   if (!frame) return;
-  HideSessionBackdrop(*frame);
+  core::HideSessionBackdrop(*frame);
   Engine::Current().Get<Physics2D>().SetGravity({0, -9.81f});
 
   CreateMainCamera("Main Camera", {0, 0, -10}, kCameraSize, kSkyBottom);
@@ -194,4 +194,4 @@ void RegisterApplePenScene(SceneManager& scenes) {
   scenes.Register(kBuildIndex, "Apple Pen", BuildApplePenScene);
 }
 
-}  // namespace applepen
+}  // namespace games::applepen

@@ -5,7 +5,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 
-namespace applepen {
+namespace games::applepen {
 
 constexpr int kBuildIndex = 12;
 
@@ -15,4 +15,4 @@ void BuildApplePenScene(platform::Scene& scene);
 // Registers the scene at its build index.
 void RegisterApplePenScene(platform::SceneManager& scenes);
 
-}  // namespace applepen
+}  // namespace games::applepen

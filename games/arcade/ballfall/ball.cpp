@@ -23,7 +23,7 @@
 
 using namespace platform;
 
-namespace BallFall {
+namespace games::ballfall {
 
 namespace {
 void PlaySound(const char* name) {
@@ -35,7 +35,7 @@ void Ball::Start() {
   RB = GetComponent<Rigidbody>();
   // The session stops time behind its start screen and starts it on play; only an attempt that
   // goes on after a reload finds itself started, and then it must not stand still.
-  if (GamesManager::GameStarted) Time::SetTimeScale(1);
+  if (core::GamesManager::GameStarted) Time::SetTimeScale(1);
 }
 
 void Ball::FixedUpdate() {
@@ -51,7 +51,7 @@ bool Ball::PressedThisFrame() {
 }
 
 void Ball::Update() {
-  if (!GamesManager::GameStarted || !RB) return;
+  if (!core::GamesManager::GameStarted || !RB) return;
   const float dt = Time::deltaTime();
   if (isFever) {
     CurFeverVal -= dt;
@@ -112,8 +112,8 @@ void Ball::PassRing(GameObject& ringObject) {
   CurFeverVal = mathf::Clamp01(CurFeverVal + kRingFever);
   if (auto* r = ringObject.GetComponent<ring>()) r->CloceCircle();
   PlaySound("coin");
-  if (GamesManager::instance) GamesManager::instance->AddScore(1);
-  if (GamesManager::Score >= kRecycleFrom) RecycleGroup();
+  if (core::GamesManager::instance) core::GamesManager::instance->AddScore(1);
+  if (core::GamesManager::Score >= kRecycleFrom) RecycleGroup();
 }
 
 void Ball::RecycleGroup() {
@@ -176,15 +176,15 @@ void Ball::Die() {
   dead_ = true;
   Engine::Current().Get<Haptics>().Play(HapticPattern::Failure);
   PlaySound("failure");
-  if (GamesManager::instance && InGameUi::instance) {
-    if (GamesManager::Score < GamesManager::instance->neededScore)
-      InGameUi::instance->ShowLoseUi();
+  if (core::GamesManager::instance && core::InGameUi::instance) {
+    if (core::GamesManager::Score < core::GamesManager::instance->neededScore)
+      core::InGameUi::instance->ShowLoseUi();
     else
-      InGameUi::instance->ShowWinUi();
+      core::InGameUi::instance->ShowWinUi();
   }
   if (DeathPsGO) Instantiate(DeathPsGO, transform().position(), Quat::Identity());
   if (RB) RB->SetKinematic(true);
   transform().SetLocalScale(Vec3::Zero());
 }
 
-}  // namespace BallFall
+}  // namespace games::ballfall

@@ -14,7 +14,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/ui/image.h"
 
-namespace BallFall {
+namespace games::ballfall {
 
 class Ball : public platform::Behaviour {
  public:
@@ -77,4 +77,4 @@ class Ball : public platform::Behaviour {
   bool dead_ = false;
 };
 
-}  // namespace BallFall
+}  // namespace games::ballfall

@@ -5,7 +5,7 @@
 
 using namespace platform;
 
-namespace BallFall {
+namespace games::ballfall {
 
 void CameraFollowBallFall::FixedUpdate() {
   if (!PlayerTr) return;
@@ -16,4 +16,4 @@ void CameraFollowBallFall::FixedUpdate() {
   LastPlayerY = target;
 }
 
-}  // namespace BallFall
+}  // namespace games::ballfall

@@ -4,7 +4,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
 
-namespace BallFall {
+namespace games::ballfall {
 
 class CameraFollowBallFall : public platform::Behaviour {
  public:
@@ -21,4 +21,4 @@ class CameraFollowBallFall : public platform::Behaviour {
   void FixedUpdate() override;
 };
 
-}  // namespace BallFall
+}  // namespace games::ballfall

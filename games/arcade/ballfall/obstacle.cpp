@@ -5,11 +5,11 @@
 
 using namespace platform;
 
-namespace BallFall {
+namespace games::ballfall {
 
 void Obstacle::Update() {
   if (type != ObstacleType::Rotate) return;
   transform().SetLocalEulerAngles(transform().localEulerAngles() + MoveVector * Time::deltaTime());
 }
 
-}  // namespace BallFall
+}  // namespace games::ballfall

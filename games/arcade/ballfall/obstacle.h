@@ -5,7 +5,7 @@
 #include "platform/math/vec.h"
 #include "platform/object/behaviour.h"
 
-namespace BallFall {
+namespace games::ballfall {
 
 enum class ObstacleType { Move = 0, Rotate = 1 };
 
@@ -21,4 +21,4 @@ class Obstacle : public platform::Behaviour {
   void Update() override;
 };
 
-}  // namespace BallFall
+}  // namespace games::ballfall

@@ -5,7 +5,7 @@
 
 using namespace platform;
 
-namespace BallFall {
+namespace games::ballfall {
 
 void ring::CloceCircle() {
   for (Collider3D* collider : gameObject().GetComponents<Collider3D>()) collider->SetEnabled(false);
@@ -13,4 +13,4 @@ void ring::CloceCircle() {
   Destroy(gameObject(), kFinishSeconds);
 }
 
-}  // namespace BallFall
+}  // namespace games::ballfall

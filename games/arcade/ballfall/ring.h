@@ -5,7 +5,7 @@
 #include "platform/object/ref.h"
 #include "platform/render/animator.h"
 
-namespace BallFall {
+namespace games::ballfall {
 
 class ring : public platform::Behaviour {
  public:
@@ -19,4 +19,4 @@ class ring : public platform::Behaviour {
   void CloceCircle();
 };
 
-}  // namespace BallFall
+}  // namespace games::ballfall

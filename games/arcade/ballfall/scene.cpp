@@ -29,13 +29,13 @@
 using namespace platform;
 using namespace platform::ui;
 
-namespace BallFall {
+namespace games::ballfall {
 namespace {
 
 // --- session -------------------------------------------------------------------------------
 
 // A point a ring, about one a second when nothing is in the way.
-const SessionLayout kSession{
+const core::SessionLayout kSession{
     .gameName = "BallFall",
     .title = "Ball Fall",
     .neededScores = {5, 10, 16, 24},
@@ -373,9 +373,9 @@ std::vector<Template> RingGroupTemplates() {
 }
 
 void BuildBallFallScene(Scene& scene) {
-  auto frame = BuildSessionFrame(scene, kSession);
+  auto frame = core::BuildSessionFrame(scene, kSession);
   if (!frame) return;
-  HideSessionBackdrop(*frame);
+  core::HideSessionBackdrop(*frame);
   // The ball falls at this game's own pull whatever an earlier scene set.
   Engine::Current().Get<Physics3D>().SetGravity(kGravity);
 
@@ -397,4 +397,4 @@ void RegisterBallFallScene(SceneManager& scenes) {
   scenes.Register(kBallFallScene, "Ball Fall", BuildBallFallScene);
 }
 
-}  // namespace BallFall
+}  // namespace games::ballfall

@@ -9,7 +9,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 
-namespace BallFall {
+namespace games::ballfall {
 
 inline constexpr int kBallFallScene = 17;
 
@@ -21,4 +21,4 @@ void BuildBallFallScene(platform::Scene& scene);
 // Registers BuildBallFallScene at kBallFallScene.
 void RegisterBallFallScene(platform::SceneManager& scenes);
 
-}  // namespace BallFall
+}  // namespace games::ballfall

@@ -9,7 +9,7 @@
 
 using namespace platform;
 
-namespace ball_jump_art {
+namespace games::balljump::sprites {
 namespace {
 
 // Coverage of a signed distance (pixels, < 0 inside) with a one-pixel soft edge.
@@ -70,4 +70,4 @@ PictureRef Spike() {
   return pic;
 }
 
-}  // namespace ball_jump_art
+}  // namespace games::balljump::sprites

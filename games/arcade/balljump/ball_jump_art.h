@@ -3,7 +3,7 @@
 // tint them; made once and shared.
 #include "platform/render/picture.h"
 
-namespace ball_jump_art {
+namespace games::balljump::sprites {
 
 // A wall segment: a rounded bar with its pivot at the bottom centre, so a segment placed at a
 // height fills the wall from there up; a little gap at each end shows where segments meet.
@@ -13,4 +13,4 @@ platform::PictureRef Ball();
 // One spike: a triangle standing on the bottom edge of its picture (pivot at the bottom).
 platform::PictureRef Spike();
 
-}  // namespace ball_jump_art
+}  // namespace games::balljump::sprites

@@ -10,6 +10,8 @@
 #include "platform/services/haptics.h"
 #include "platform/util/random.h"
 
+namespace games::balljump {
+
 using namespace platform;
 
 namespace {
@@ -58,12 +60,12 @@ void BallJump_Ball::Bounce(const Collision2D& collision, float normalX) {
   xVelocity_ = std::fabs(xVelocity_) * Sign(normalX);
   rb->SetVelocity({xVelocity_, rb->velocity().y});
   rb->AddForce({normalX * kBounceImpulse, 0}, ForceMode2D::Impulse);
-  if (!GamesManager::instance || !MainScript) return;
-  GamesManager::instance->AddScore(1);
+  if (!core::GamesManager::instance || !MainScript) return;
+  core::GamesManager::instance->AddScore(1);
 
   BallJumpGame& game = *MainScript;
   // Each rebuild changes the wall the ball now flies towards.
-  switch (GamesManager::Score) {
+  switch (core::GamesManager::Score) {
     case 5:
       game.SetupWall(*game.LeftWall_4, true);
       break;
@@ -82,3 +84,5 @@ void BallJump_Ball::Bounce(const Collision2D& collision, float normalX) {
   }
   game.UpdateBallColor(xVelocity_ < 0);
 }
+
+}  // namespace games::balljump

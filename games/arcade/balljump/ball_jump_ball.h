@@ -6,6 +6,8 @@
 #include "platform/object/ref.h"
 #include "platform/physics2d/rigidbody2d.h"
 
+namespace games::balljump {
+
 class BallJumpGame;
 
 class BallJump_Ball : public platform::Behaviour {
@@ -38,3 +40,5 @@ class BallJump_Ball : public platform::Behaviour {
   float xVelocity_ = 3;
   bool gameLosed_ = false;
 };
+
+}  // namespace games::balljump

@@ -12,6 +12,8 @@
 #include "platform/scene/time.h"
 #include "platform/util/random.h"
 
+namespace games::balljump {
+
 using namespace platform;
 
 namespace {
@@ -35,10 +37,11 @@ void BallJumpGame::Start() {
 
 void BallJumpGame::Update() {
   // A press on the pause screen (time stopped) is meant for its Continue button.
-  if (!GamesManager::GameStarted || Time::timeScale() <= 0 || !Input::GetMouseButtonDown(0)) return;
+  if (!core::GamesManager::GameStarted || Time::timeScale() <= 0 || !Input::GetMouseButtonDown(0))
+    return;
   if (Input::mousePosition().y >= kTapAreaTop * float(Screen::height())) return;
   if (!gameStarted_) {
-    if (InGameUi::instance) InGameUi::instance->HideTutorial();
+    if (core::InGameUi::instance) core::InGameUi::instance->HideTutorial();
     BallRB->SetGravityScale(kPlayGravity);  // the ball floats until the first counted tap
     gameStarted_ = true;
   }
@@ -126,9 +129,11 @@ void BallJumpGame::Lose() {
   }
   if (auto* sprite = BallRB->GetComponent<SpriteRenderer>()) sprite->SetEnabled(false);
   BallRB->SetGravityScale(0);
-  if (!GamesManager::instance || !InGameUi::instance) return;
-  if (GamesManager::Score < GamesManager::instance->neededScore)
-    InGameUi::instance->ShowLoseUi();
+  if (!core::GamesManager::instance || !core::InGameUi::instance) return;
+  if (core::GamesManager::Score < core::GamesManager::instance->neededScore)
+    core::InGameUi::instance->ShowLoseUi();
   else
-    InGameUi::instance->ShowWinUi();
+    core::InGameUi::instance->ShowWinUi();
 }
+
+}  // namespace games::balljump

@@ -14,6 +14,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 
+namespace games::balljump {
+
 class BallJumpGame : public platform::Behaviour {
  public:
   // Layout values.
@@ -67,3 +69,5 @@ class BallJumpGame : public platform::Behaviour {
   platform::Vec2 upperLeft_, upperRight_, lowerLeft_, lowerRight_;
   bool gameStarted_ = false;
 };
+
+}  // namespace games::balljump

@@ -15,13 +15,15 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/tween/tween_runner.h"
 
+namespace games::balljump {
+
 using namespace platform;
 
 namespace {
 
 // --- layout values -------------------------------------------------------------------------
 
-const SessionLayout kSession{
+const core::SessionLayout kSession{
     .gameName = "BallJump",
     .title = "Ball Jump",
     .neededScores = {4, 8, 12, 16},
@@ -88,7 +90,7 @@ GameObject& BuildWall(const std::string& name, int segments, bool active) {
   GameObject& wall = GameObject::Create(name);
   for (int i = 0; i < segments; ++i) {
     GameObject& segment = GameObject::Create("Segment" + std::to_string(i), &wall);
-    AddSprite(segment, ball_jump_art::WallSegment(), kWalls, {1, 1});
+    AddSprite(segment, sprites::WallSegment(), kWalls, {1, 1});
     auto& box = segment.AddComponent<BoxCollider2D>();
     box.SetOffset({0, 0.5f});  // the sprite stands on its pivot
     box.SetFriction(0);
@@ -129,7 +131,7 @@ ParticleSystem& BuildLoseBurst(GameObject& ball) {
 BallJump_Ball& BuildBall() {
   GameObject& ball = GameObject::Create("BallRB");
   ball.transform().SetPosition(kBallStart);
-  AddSprite(ball, ball_jump_art::Ball(), kBall, {kBallDiameter, kBallDiameter});
+  AddSprite(ball, sprites::Ball(), kBall, {kBallDiameter, kBallDiameter});
   auto& rb = ball.AddComponent<Rigidbody2D>();
   rb.SetGravityScale(0);  // floats until the first tap
   rb.SetFreezeRotation(true);
@@ -158,7 +160,7 @@ void BuildSpikes(const std::string& name, float baseY, bool pointingUp) {
     GameObject& spike = GameObject::Create("Spike", &row);
     spike.transform().SetLocalPosition({(float(i) - float(count - 1) / 2) * kSpikeWidth, 0, 0});
     if (!pointingUp) spike.transform().SetLocalEulerAngles({0, 0, 180});
-    AddSprite(spike, ball_jump_art::Spike(), kHazards, {kSpikeWidth, kSpikeHeight}, kSteel);
+    AddSprite(spike, sprites::Spike(), kHazards, {kSpikeWidth, kSpikeHeight}, kSteel);
   }
 }
 
@@ -182,10 +184,10 @@ void BuildSaw(const SawPath& path) {
 }  // namespace
 
 void BuildBallJumpScene(Scene& scene) {
-  auto frame = BuildSessionFrame(scene, kSession);
+  auto frame = core::BuildSessionFrame(scene, kSession);
   if (!frame) return;
   // The world shows instead of the session's backdrop; the hint waits for the first tap.
-  HideSessionBackdrop(*frame);
+  core::HideSessionBackdrop(*frame);
   if (frame->inGameUi->TapToStartGo) frame->inGameUi->TapToStartGo->SetActive(true);
 
   Camera& camera = CreateMainCamera("camera", {0, 0, -10}, kCameraSize, kBackgroundBottom);
@@ -214,3 +216,5 @@ void BuildBallJumpScene(Scene& scene) {
 void RegisterBallJumpScene(SceneManager& scenes) {
   scenes.Register(kBallJumpScene, "Ball Jump", BuildBallJumpScene);
 }
+
+}  // namespace games::balljump

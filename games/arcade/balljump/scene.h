@@ -4,6 +4,8 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 
+namespace games::balljump {
+
 // Build index of the Ball Jump scene.
 constexpr int kBallJumpScene = 8;
 
@@ -11,3 +13,5 @@ constexpr int kBallJumpScene = 8;
 void BuildBallJumpScene(platform::Scene& scene);
 // Registers the scene at kBallJumpScene.
 void RegisterBallJumpScene(platform::SceneManager& scenes);
+
+}  // namespace games::balljump

@@ -10,6 +10,8 @@
 #include "platform/util/log.h"
 #include "platform/util/random.h"
 
+namespace games::calculator {
+
 using namespace platform;
 
 namespace {
@@ -61,7 +63,7 @@ Routine CalculatorGame::ShowMathProblem() {
 }
 
 void CalculatorGame::Answer(int answer) {
-  if (!GamesManager::GameStarted || !GamesManager::instance) return;
+  if (!core::GamesManager::GameStarted || !core::GamesManager::instance) return;
   if (answer != CurAnswer) {
     // The timer goes on; the session ignores its later result.
     PlayClip("failure");
@@ -71,15 +73,17 @@ void CalculatorGame::Answer(int answer) {
   PlayClip("pop");
   // Counted before the next problem is chosen, so problems 1 to 8 are easy and 9 on hard.
   SolvedProblems += 1;
-  GamesManager::instance->AddScore(1);
+  core::GamesManager::instance->AddScore(1);
   StopCoroutine(MathProblemRoutine);
   MathProblemRoutine = StartCoroutine(ShowMathProblem());
 }
 
 void CalculatorGame::EndGame() {
-  if (!InGameUi::instance || !GamesManager::instance) return;
-  if (GamesManager::Score < GamesManager::instance->neededScore)
-    InGameUi::instance->ShowLoseUi();
+  if (!core::InGameUi::instance || !core::GamesManager::instance) return;
+  if (core::GamesManager::Score < core::GamesManager::instance->neededScore)
+    core::InGameUi::instance->ShowLoseUi();
   else
-    InGameUi::instance->ShowWinUi();
+    core::InGameUi::instance->ShowWinUi();
 }
+
+}  // namespace games::calculator

@@ -12,6 +12,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
+namespace games::calculator {
+
 class CalculatorGame : public platform::Behaviour {
  public:
   // Seconds to answer one problem.
@@ -51,3 +53,5 @@ class CalculatorGame : public platform::Behaviour {
   int SolvedProblems = 1;
   int CurProblemInd = -1;
 };
+
+}  // namespace games::calculator

@@ -10,6 +10,8 @@
 #include "platform/render/art.h"
 #include "platform/render/palette.h"
 
+namespace games::calculator {
+
 using namespace platform;
 using namespace platform::ui;
 
@@ -19,7 +21,7 @@ namespace {
 
 // Every problem takes up to three seconds and the hard list starts at the ninth, so the later
 // missions ask for a run deep into the hard problems. No levels: a retry starts afresh.
-const SessionLayout kSession{
+const core::SessionLayout kSession{
     .gameName = "Calculator",
     .title = "Calculator",
     .neededScores = {5, 8, 12, 16},
@@ -122,7 +124,7 @@ void BuildKeypad(GameObject& area, CalculatorGame& game) {
 
 void BuildCalculatorScene(Scene& scene) {
   assert(!kEasyProblems.empty() && !kHardProblems.empty() && "both lists need a problem");
-  auto frame = BuildSessionFrame(scene, kSession);
+  auto frame = core::BuildSessionFrame(scene, kSession);
   if (!frame) return;
   GameObject& area = *frame->playArea;
   auto& game = area.AddComponent<CalculatorGame>();
@@ -140,3 +142,5 @@ void BuildCalculatorScene(Scene& scene) {
 void RegisterCalculatorScene(SceneManager& scenes) {
   scenes.Register(kCalculatorScene, "Calculator", BuildCalculatorScene);
 }
+
+}  // namespace games::calculator

@@ -4,6 +4,8 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 
+namespace games::calculator {
+
 // Build index of the Calculator scene.
 inline constexpr int kCalculatorScene = 9;
 
@@ -11,3 +13,5 @@ inline constexpr int kCalculatorScene = 9;
 void BuildCalculatorScene(platform::Scene& scene);
 // Registers BuildCalculatorScene at kCalculatorScene.
 void RegisterCalculatorScene(platform::SceneManager& scenes);
+
+}  // namespace games::calculator

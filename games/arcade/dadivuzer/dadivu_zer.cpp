@@ -20,6 +20,8 @@
 #include "platform/util/random.h"
 #include "platform/util/static_reset.h"
 
+namespace games::dadivuzer {
+
 using namespace platform;
 
 Ref<DadivuZer> DadivuZer::instance;
@@ -63,7 +65,7 @@ void DadivuZer::Start() {
     log::Warning("DadivuZer: Levels holds no wheel template; there is nothing to play");
     return;
   }
-  const Template& wheel = Levels[size_t(GamesManager::CurLevel) % Levels.size()];
+  const Template& wheel = Levels[size_t(core::GamesManager::CurLevel) % Levels.size()];
   GameObject& circle = Instantiate(wheel);
   CurCircle = &circle;
   auto* info = circle.GetComponent<DadivuZer_Circle>();
@@ -89,7 +91,7 @@ void DadivuZer::Update() {
 // throw; so is a press on any control (the strip's buttons, the ad banner) or below the play
 // area (the banner's strip, banner shown or not).
 bool DadivuZer::ThrowPressed() const {
-  if (!Input::GetMouseButtonDown(0) || !GamesManager::GameStarted || Time::timeScale() <= 0 ||
+  if (!Input::GetMouseButtonDown(0) || !core::GamesManager::GameStarted || Time::timeScale() <= 0 ||
       !CanShoot || KnivesShooted >= KnivesAmmo || GameLosed)
     return false;
   const Vec3 at = Input::mousePosition();
@@ -127,7 +129,7 @@ Routine DadivuZer::CreateNewKnife() {
 }
 
 void DadivuZer::KnifeStuck() {
-  if (GamesManager::instance) GamesManager::instance->AddScore(kPointsPerKnife);
+  if (core::GamesManager::instance) core::GamesManager::instance->AddScore(kPointsPerKnife);
   PlaySound("hit");
   float r = Random::Range(-kPopUpSpread, kPopUpSpread);
   if (AddScoreText) {
@@ -176,7 +178,7 @@ Routine DadivuZer::Win() {
   }
   PlaySound("success");
   co_await WaitSeconds(1);
-  if (InGameUi::instance) InGameUi::instance->LoadNextLevel();
+  if (core::InGameUi::instance) core::InGameUi::instance->LoadNextLevel();
 }
 
 Routine DadivuZer::Lose() {
@@ -184,9 +186,11 @@ Routine DadivuZer::Lose() {
   if (HitEffectAnim) HitEffectAnim->Play(kHitState);
   PlaySound("failure");
   co_await Bounce();
-  if (!InGameUi::instance || !GamesManager::instance) co_return;
-  if (GamesManager::Score < GamesManager::instance->neededScore)
-    InGameUi::instance->ShowLoseUi();
+  if (!core::InGameUi::instance || !core::GamesManager::instance) co_return;
+  if (core::GamesManager::Score < core::GamesManager::instance->neededScore)
+    core::InGameUi::instance->ShowLoseUi();
   else
-    InGameUi::instance->ShowWinUi();
+    core::InGameUi::instance->ShowWinUi();
 }
+
+}  // namespace games::dadivuzer

@@ -13,6 +13,8 @@
 #include "platform/routine/routine.h"
 #include "platform/ui/image.h"
 
+namespace games::dadivuzer {
+
 class DadivuZer : public platform::Behaviour {
  public:
   // Icons in the row; AmmoCount may not exceed it.
@@ -75,3 +77,5 @@ class DadivuZer : public platform::Behaviour {
   int KnivesShooted = 0;
   bool CanShoot = true;
 };
+
+}  // namespace games::dadivuzer

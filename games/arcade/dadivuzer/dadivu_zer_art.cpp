@@ -10,7 +10,7 @@
 
 using namespace platform;
 
-namespace dadivuzer_art {
+namespace games::dadivuzer::sprites {
 
 namespace {
 
@@ -175,4 +175,4 @@ PictureRef PlusTen() {
   return pic;
 }
 
-}  // namespace dadivuzer_art
+}  // namespace games::dadivuzer::sprites

@@ -4,7 +4,7 @@
 #include "platform/math/color.h"
 #include "platform/render/picture.h"
 
-namespace dadivuzer_art {
+namespace games::dadivuzer::sprites {
 
 // How a wheel's face is patterned.
 enum class WheelPattern { Rings, Segments, Target };
@@ -23,4 +23,4 @@ platform::PictureRef Stud(int diameter);
 // The score pop-up "+10" in chunky outlined digits.
 platform::PictureRef PlusTen();
 
-}  // namespace dadivuzer_art
+}  // namespace games::dadivuzer::sprites

@@ -6,6 +6,8 @@
 #include "platform/object/ref.h"
 #include "platform/physics2d/rigidbody2d.h"
 
+namespace games::dadivuzer {
+
 class DadivuZer_Circle : public platform::Behaviour {
  public:
   // Degrees per second about the axis facing the viewer (negative: clockwise).
@@ -19,3 +21,5 @@ class DadivuZer_Circle : public platform::Behaviour {
  protected:
   void FixedUpdate() override;
 };
+
+}  // namespace games::dadivuzer

@@ -11,6 +11,8 @@
 #include "platform/services/haptics.h"
 #include "platform/util/random.h"
 
+namespace games::dadivuzer {
+
 using namespace platform;
 
 namespace {
@@ -65,3 +67,5 @@ void DadivuZer_Knife::Fail() {
   Engine::Current().Get<Haptics>().Play(HapticPattern::Failure);
   DadivuZer::instance->StartCoroutine(DadivuZer::instance->Lose());
 }
+
+}  // namespace games::dadivuzer

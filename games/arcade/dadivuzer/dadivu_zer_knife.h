@@ -7,6 +7,8 @@
 #include "platform/object/ref.h"
 #include "platform/physics2d/rigidbody2d.h"
 
+namespace games::dadivuzer {
+
 class DadivuZer_Knife : public platform::Behaviour {
  public:
   // Tag of the wheel's collider; every other collider makes a throw fail.
@@ -29,3 +31,5 @@ class DadivuZer_Knife : public platform::Behaviour {
 
   bool stuck_ = false;
 };
+
+}  // namespace games::dadivuzer

@@ -23,9 +23,10 @@
 
 using namespace platform;
 using namespace platform::ui;
-using dadivuzer_art::WheelPattern;
 
-namespace dadivuzer {
+namespace games::dadivuzer {
+
+using sprites::WheelPattern;
 
 namespace {
 
@@ -33,7 +34,7 @@ namespace {
 
 // Each wheel pays 10 points a knife; mission 1 asks for the first wheel cleared, the later ones
 // for two, three and four wheels (5 + 6 + 6 + 7 knives).
-SessionLayout Session() {
+core::SessionLayout Session() {
   // The next wheel loads as a continuing reload that keeps the score.
   return {
       .gameName = "DadivuZer",
@@ -104,7 +105,7 @@ void StuckKnife(GameObject& wheel, float degrees, int index) {
   auto& knife = GameObject::Create("StuckKnife" + std::to_string(index), &wheel);
   knife.transform().SetLocalPosition(AroundWheel(degrees, kStuckKnifeDistance));
   knife.transform().SetLocalEulerAngles({0, 0, degrees});
-  AddSprite(knife, dadivuzer_art::Knife(), kOrderKnife);
+  AddSprite(knife, sprites::Knife(), kOrderKnife);
   KinematicBody(knife);
   auto& box = knife.AddComponent<BoxCollider2D>();
   box.SetSize(kKnifeBox);
@@ -114,7 +115,7 @@ void StuckKnife(GameObject& wheel, float degrees, int index) {
 void StudOnWheel(GameObject& wheel, float degrees, int index) {
   auto& stud = GameObject::Create("Stud" + std::to_string(index), &wheel);
   stud.transform().SetLocalPosition(AroundWheel(degrees, kStudDistance));
-  AddSprite(stud, dadivuzer_art::Stud(int(kStudRadius * 200)), kOrderStud);
+  AddSprite(stud, sprites::Stud(int(kStudRadius * 200)), kOrderStud);
   KinematicBody(stud);
   auto& circle = stud.AddComponent<CircleCollider2D>();
   circle.SetRadius(kStudRadius);
@@ -125,7 +126,7 @@ void StudOnWheel(GameObject& wheel, float degrees, int index) {
 // the triggers of the wheel and of what sits on it.
 GameObject& BuildKnife(GameObject* parent) {
   auto& knife = GameObject::Create("Knife", parent);
-  AddSprite(knife, dadivuzer_art::Knife(), kOrderKnife);
+  AddSprite(knife, sprites::Knife(), kOrderKnife);
   auto& body = KinematicBody(knife);
   knife.AddComponent<BoxCollider2D>().SetSize(kKnifeBox);
   knife.AddComponent<DadivuZer_Knife>().RB = body;
@@ -138,7 +139,7 @@ Template KnifeTemplate() { return {"Knife", BuildKnife}; }
 Template AddScoreTextTemplate() {
   return {"AddScoreText", [](GameObject* parent) -> GameObject& {
             auto& popUp = GameObject::Create("AddScoreText", parent);
-            auto& sprite = AddSprite(popUp, dadivuzer_art::PlusTen(), kOrderPopUp);
+            auto& sprite = AddSprite(popUp, sprites::PlusTen(), kOrderPopUp);
             sprite.size = {0.8f, 0.36f};
             popUp.AddComponent<Rigidbody2D>().SetGravityScale(0);
             return popUp;
@@ -191,7 +192,7 @@ std::vector<Ref<Image>> BuildIconRow(GameObject& playArea) {
                 {0.5f, 0.5f},
                 {kIconRowStart.x + kIconStep * float(i), kIconRowStart.y},
                 kIconSize};
-    auto& icon = Icon(row, "KnifeIcon" + std::to_string(i), place, dadivuzer_art::Knife());
+    auto& icon = Icon(row, "KnifeIcon" + std::to_string(i), place, sprites::Knife());
     icons.emplace_back(icon);
   }
   return icons;
@@ -220,7 +221,7 @@ Template WheelTemplate(const std::string& name, const WheelLayout& layout) {
             wheel.SetTag(DadivuZer_Knife::kCircleTag);
             wheel.transform().SetPosition({0, DadivuZer::kCircleHeight, 0});
             AddSprite(wheel,
-                      dadivuzer_art::Wheel(layout.pattern, layout.light, layout.dark, kWheelPixels),
+                      sprites::Wheel(layout.pattern, layout.light, layout.dark, kWheelPixels),
                       kOrderWheel);
             auto& circle = wheel.AddComponent<DadivuZer_Circle>();
             circle.AmmoCount = layout.ammoCount;
@@ -239,9 +240,9 @@ Template WheelTemplate(const std::string& name, const WheelLayout& layout) {
 void BuildDadivuZerScene(Scene& scene) { BuildDadivuZerScene(scene, Wheels()); }
 
 void BuildDadivuZerScene(Scene& scene, const std::vector<WheelLayout>& wheels) {
-  auto frame = BuildSessionFrame(scene, Session());
+  auto frame = core::BuildSessionFrame(scene, Session());
   if (!frame) return;
-  HideSessionBackdrop(*frame);
+  core::HideSessionBackdrop(*frame);
   Engine::Current().Get<Physics2D>().SetGravity({0, -9.81f});
 
   Camera& camera = CreateMainCamera("Main Camera", kCameraPosition, kCameraSize, kSkyBottom);
@@ -263,4 +264,4 @@ void RegisterDadivuZerScene(SceneManager& scenes) {
   scenes.Register(kBuildIndex, "Dadivu Zer", [](Scene& scene) { BuildDadivuZerScene(scene); });
 }
 
-}  // namespace dadivuzer
+}  // namespace games::dadivuzer

@@ -10,7 +10,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 
-namespace dadivuzer {
+namespace games::dadivuzer {
 
 constexpr int kBuildIndex = 7;
 
@@ -18,7 +18,7 @@ constexpr int kBuildIndex = 7;
 // counter-clockwise from the bottom, where thrown knives arrive, at the wheel's start).
 struct WheelLayout {
   int ammoCount = 5;
-  dadivuzer_art::WheelPattern pattern = dadivuzer_art::WheelPattern::Rings;
+  sprites::WheelPattern pattern = sprites::WheelPattern::Rings;
   platform::Color light, dark;
   std::vector<float> knifeAngles;
   std::vector<float> studAngles;
@@ -37,4 +37,4 @@ void BuildDadivuZerScene(platform::Scene& scene, const std::vector<WheelLayout>&
 // Registers the scene at its build index.
 void RegisterDadivuZerScene(platform::SceneManager& scenes);
 
-}  // namespace dadivuzer
+}  // namespace games::dadivuzer

@@ -18,7 +18,7 @@
 
 using namespace platform;
 
-namespace DododEva {
+namespace games::dododeva {
 
 void DododEva_Ball::Start() {
   const Vec3 at = transform().position();
@@ -34,7 +34,7 @@ Vec2 DododEva_Ball::NormalizedMousePos() {
 
 void DododEva_Ball::Steer() {
   const bool inArea = Input::mousePosition().y < kSteerAreaTop * float(Screen::height());
-  if (Input::GetMouseButtonHeld(0) && inArea && GamesManager::GameStarted) {
+  if (Input::GetMouseButtonHeld(0) && inArea && core::GamesManager::GameStarted) {
     const Vec2 p = NormalizedMousePos();
     if (PrevMousePos.x != kNoDrag.x || PrevMousePos.y != kNoDrag.y)
       xPos += (p.x - PrevMousePos.x) * kSteerUnits;
@@ -58,11 +58,11 @@ void DododEva_Ball::Update() {
 void DododEva_Ball::EndAttempt() {
   Engine::Current().Get<Haptics>().Play(HapticPattern::Failure);
   losed = true;  // the ball falls on but no longer moves forward
-  if (!GamesManager::instance || !InGameUi::instance) return;
-  if (GamesManager::Score >= GamesManager::instance->neededScore)
-    InGameUi::instance->ShowWinUi();
+  if (!core::GamesManager::instance || !core::InGameUi::instance) return;
+  if (core::GamesManager::Score >= core::GamesManager::instance->neededScore)
+    core::InGameUi::instance->ShowWinUi();
   else
-    InGameUi::instance->ShowLoseUi();
+    core::InGameUi::instance->ShowLoseUi();
 }
 
 void DododEva_Ball::OnTriggerEnter(Collider3D& other) {
@@ -75,9 +75,9 @@ void DododEva_Ball::OnTriggerEnter(Collider3D& other) {
   if (auto* anim = other.gameObject().GetComponentInParent<Animator>())
     anim->SetTrigger(DododEva_Manager::kFinishAnim);
   if (DododEvaManager) DododEvaManager->NewTile();
-  if (GamesManager::instance) GamesManager::instance->AddScore(1);
+  if (core::GamesManager::instance) core::GamesManager::instance->AddScore(1);
   if (Speed < kSpeedCap) Speed += kSpeedStep;
   AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip("pop"), {});
 }
 
-}  // namespace DododEva
+}  // namespace games::dododeva

@@ -6,7 +6,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
 
-namespace DododEva {
+namespace games::dododeva {
 
 class DododEva_Manager;
 
@@ -50,4 +50,4 @@ class DododEva_Ball : public platform::Behaviour {
   bool losed = false;
 };
 
-}  // namespace DododEva
+}  // namespace games::dododeva

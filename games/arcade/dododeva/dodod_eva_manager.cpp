@@ -8,7 +8,7 @@
 
 using namespace platform;
 
-namespace DododEva {
+namespace games::dododeva {
 
 float DododEva_Manager::ScaleForScore(int score) {
   if (score >= 100) return 0.65f;
@@ -30,7 +30,7 @@ void DododEva_Manager::NewTile() {
   GameObject& tile = Instantiate(Tile, {x, kTileY, PrevZ}, Quat::Identity());
   if (auto* anim = tile.GetComponent<Animator>()) anim->SetTrigger(kStartAnim);
 
-  const int score = GamesManager::Score;
+  const int score = core::GamesManager::Score;
   if (float scale = ScaleForScore(score); scale > 0)
     tile.transform().SetLocalScale({scale, scale, scale});
   if (TileColors.empty() || tile.childCount() == 0) return;
@@ -38,4 +38,4 @@ void DododEva_Manager::NewTile() {
     look->material.color = TileColors[ColorIndexForScore(score, TileColors.size())];
 }
 
-}  // namespace DododEva
+}  // namespace games::dododeva

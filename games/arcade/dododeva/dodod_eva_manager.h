@@ -7,7 +7,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/object/template.h"
 
-namespace DododEva {
+namespace games::dododeva {
 
 class DododEva_Manager : public platform::Behaviour {
  public:
@@ -36,4 +36,4 @@ class DododEva_Manager : public platform::Behaviour {
   static size_t ColorIndexForScore(int score, size_t colorCount);
 };
 
-}  // namespace DododEva
+}  // namespace games::dododeva

@@ -24,13 +24,13 @@
 
 using namespace platform;
 
-namespace DododEva {
+namespace games::dododeva {
 namespace {
 
 // --- session -------------------------------------------------------------------------------
 
 // A point a hop; the rhythm quickens with every landing, so fifty in a row takes a steady hand.
-const SessionLayout kSession{
+const core::SessionLayout kSession{
     .gameName = "DododEva",
     .title = "Dodod Eva",
     .neededScores = {10, 20, 35, 50},
@@ -168,9 +168,9 @@ void BuildCamera(GameObject& ball) {
 }  // namespace
 
 void BuildDododEvaScene(Scene& scene) {
-  auto frame = BuildSessionFrame(scene, kSession);
+  auto frame = core::BuildSessionFrame(scene, kSession);
   if (!frame) return;
-  HideSessionBackdrop(*frame);
+  core::HideSessionBackdrop(*frame);
   // Nothing here falls by physics, but a scene owns the gravity it runs under.
   Engine::Current().Get<Physics3D>().ResetGravity();
 
@@ -194,4 +194,4 @@ void RegisterDododEvaScene(SceneManager& scenes) {
   scenes.Register(kDododEvaScene, "Dodod Eva", BuildDododEvaScene);
 }
 
-}  // namespace DododEva
+}  // namespace games::dododeva

@@ -5,7 +5,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 
-namespace DododEva {
+namespace games::dododeva {
 
 inline constexpr int kDododEvaScene = 14;
 
@@ -14,4 +14,4 @@ void BuildDododEvaScene(platform::Scene& scene);
 // Registers BuildDododEvaScene at kDododEvaScene.
 void RegisterDododEvaScene(platform::SceneManager& scenes);
 
-}  // namespace DododEva
+}  // namespace games::dododeva

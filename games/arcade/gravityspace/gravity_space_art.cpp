@@ -10,7 +10,7 @@
 using namespace platform;
 using art::Coverage;
 
-namespace gravityspace_art {
+namespace games::gravityspace::sprites {
 namespace {
 
 // Distance to a rounded box of half-size `half` and corner `r` around `c`.
@@ -115,4 +115,4 @@ PictureRef StarField() {
   return pic;
 }
 
-}  // namespace gravityspace_art
+}  // namespace games::gravityspace::sprites

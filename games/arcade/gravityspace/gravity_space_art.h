@@ -3,7 +3,7 @@
 // the starry sky. Sizes are in pixels at 100 pixels per world unit.
 #include "platform/render/picture.h"
 
-namespace gravityspace_art {
+namespace games::gravityspace::sprites {
 
 // A spaceman standing upright: white suit, gold visor, grey backpack; pivot at his centre.
 platform::PictureRef Spaceman();
@@ -14,4 +14,4 @@ platform::PictureRef Mine();
 // Scattered stars of several sizes on a clear picture, laid over the sky's gradient.
 platform::PictureRef StarField();
 
-}  // namespace gravityspace_art
+}  // namespace games::gravityspace::sprites

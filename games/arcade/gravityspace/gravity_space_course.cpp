@@ -13,7 +13,7 @@
 
 using namespace platform;
 
-namespace gravityspace {
+namespace games::gravityspace {
 
 namespace {
 
@@ -86,7 +86,7 @@ void GravitySpace_Course::Collect(GameObject& star) {
   star.SetActive(false);
   Engine::Current().Get<Haptics>().Play(HapticPattern::LightImpact);
   PlaySound("coin");
-  if (GamesManager::instance) GamesManager::instance->AddScore(1);
+  if (core::GamesManager::instance) core::GamesManager::instance->AddScore(1);
 }
 
 void GravitySpace_Course::Crash() {
@@ -104,7 +104,7 @@ void GravitySpace_Course::Crash() {
   }
   Engine::Current().Get<Haptics>().Play(HapticPattern::Failure);
   PlaySound("failure");
-  if (InGameUi::instance) InGameUi::instance->ShowResultUi();
+  if (core::InGameUi::instance) core::InGameUi::instance->ShowResultUi();
 }
 
 void GravitySpace_Pickup::OnTriggerEnter2D(Collider2D& other) {
@@ -115,4 +115,4 @@ void GravitySpace_Obstacle::OnTriggerEnter2D(Collider2D& other) {
   if (Course && IsSpaceman(other)) Course->Crash();
 }
 
-}  // namespace gravityspace
+}  // namespace games::gravityspace

@@ -11,7 +11,7 @@
 #include "platform/object/ref.h"
 #include "platform/render/particle_system.h"
 
-namespace gravityspace {
+namespace games::gravityspace {
 
 class GravitySpace_Spaceman;
 
@@ -73,4 +73,4 @@ class GravitySpace_Obstacle : public platform::Behaviour {
   void OnTriggerEnter2D(platform::Collider2D& other) override;
 };
 
-}  // namespace gravityspace
+}  // namespace games::gravityspace

@@ -10,7 +10,7 @@
 
 using namespace platform;
 
-namespace gravityspace {
+namespace games::gravityspace {
 
 void GravitySpace_Spaceman::Update() {
   if (TapPressed()) Flip();
@@ -59,4 +59,4 @@ Routine GravitySpace_Spaceman::TurnOver() {
   FlipRoutine = {};
 }
 
-}  // namespace gravityspace
+}  // namespace games::gravityspace

@@ -7,7 +7,7 @@
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/routine/routine.h"
 
-namespace gravityspace {
+namespace games::gravityspace {
 
 class GravitySpace_Spaceman : public platform::Behaviour {
  public:
@@ -38,4 +38,4 @@ class GravitySpace_Spaceman : public platform::Behaviour {
   platform::Routine TurnOver();
 };
 
-}  // namespace gravityspace
+}  // namespace games::gravityspace

@@ -19,14 +19,14 @@
 
 using namespace platform;
 
-namespace gravityspace {
+namespace games::gravityspace {
 
 namespace {
 
 // --- the session --------------------------------------------------------------------------
 
 // A point a star: one waits at every gate, on the side its hazards leave free.
-const SessionLayout kSession{
+const core::SessionLayout kSession{
     .gameName = "GravitySpace",
     .title = "Gravity Space",
     .neededScores = {5, 10, 15, 20},
@@ -102,7 +102,7 @@ Camera& BuildCamera() {
   auto& sky = Child(&o, "Sky", {0, 0, 30});
   AddSprite(sky, art::VerticalGradient(kSpaceTop, kSpaceBottom), kSky, {40, 2 * kCameraSize});
   for (float x : {-6.0f, 0.0f, 6.0f})
-    AddSprite(Child(&sky, "Stars", {x, 0, 0}), gravityspace_art::StarField(), kStars, {6, 10});
+    AddSprite(Child(&sky, "Stars", {x, 0, 0}), sprites::StarField(), kStars, {6, 10});
   AddSprite(Child(&sky, "Nebula", {2.5f, 1.5f, 0}), art::Glow(128), kGlow, {8, 6},
             Color::Hex(0xE040FB, 0.18f));
   Band(o, "Floor", kFloorY, true);
@@ -115,14 +115,14 @@ GameObject& BuildGate(int index, GravitySpace_Course& course) {
                      {kFirstGateX + float(index) * GravitySpace_Course::kGateSpacing, 0, 0});
   for (const char* name : {"FloorBlock", "CeilBlock"}) {
     auto& block = Child(&gate, name, {});
-    auto& sprite = AddSprite(block, gravityspace_art::SpikedBlock(), kHazards, kBlockSize);
+    auto& sprite = AddSprite(block, sprites::SpikedBlock(), kHazards, kBlockSize);
     sprite.flipY = name[0] == 'C';  // spikes towards the field
     auto& box = block.AddComponent<BoxCollider2D>();
     box.SetSize(kBlockTrigger);
     Trigger<GravitySpace_Obstacle>(block, box, course);
   }
   auto& mine = Child(&gate, "Mine", {});
-  AddSprite(mine, gravityspace_art::Mine(), kHazards, {kMineSize, kMineSize});
+  AddSprite(mine, sprites::Mine(), kHazards, {kMineSize, kMineSize});
   auto& mineCircle = mine.AddComponent<CircleCollider2D>();
   mineCircle.SetRadius(kMineRadius);
   Trigger<GravitySpace_Obstacle>(mine, mineCircle, course);
@@ -166,7 +166,7 @@ GravitySpace_Spaceman& BuildSpaceman() {
   box.SetSize(kSpacemanBox);
   box.SetFriction(0);
   auto& figure = Child(&o, "Body", {});
-  AddSprite(figure, gravityspace_art::Spaceman(), kFigure, kFigureSize);
+  AddSprite(figure, sprites::Spaceman(), kFigure, kFigureSize);
   auto& man = o.AddComponent<GravitySpace_Spaceman>();
   man.rb = rb;
   man.Body = figure.transform();
@@ -176,9 +176,9 @@ GravitySpace_Spaceman& BuildSpaceman() {
 }  // namespace
 
 void BuildGravitySpaceScene(Scene& scene) {
-  auto frame = BuildSessionFrame(scene, kSession);
+  auto frame = core::BuildSessionFrame(scene, kSession);
   if (!frame) return;
-  HideSessionBackdrop(*frame);
+  core::HideSessionBackdrop(*frame);
   Engine::Current().Get<Physics2D>().SetGravity({0, -9.81f});
 
   Camera& camera = BuildCamera();
@@ -195,4 +195,4 @@ void RegisterGravitySpaceScene(SceneManager& scenes) {
   scenes.Register(kBuildIndex, "Gravity Space", BuildGravitySpaceScene);
 }
 
-}  // namespace gravityspace
+}  // namespace games::gravityspace

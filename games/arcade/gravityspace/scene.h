@@ -5,7 +5,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 
-namespace gravityspace {
+namespace games::gravityspace {
 
 constexpr int kBuildIndex = 16;
 
@@ -15,4 +15,4 @@ void BuildGravitySpaceScene(platform::Scene& scene);
 // Registers the scene at its build index.
 void RegisterGravitySpaceScene(platform::SceneManager& scenes);
 
-}  // namespace gravityspace
+}  // namespace games::gravityspace

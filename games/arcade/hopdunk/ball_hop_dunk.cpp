@@ -19,7 +19,7 @@
 
 using namespace platform;
 
-namespace hopdunk {
+namespace games::hopdunk {
 
 namespace {
 
@@ -39,7 +39,7 @@ void SetRimOrder(GameObject& hoop, size_t index, int order) {
 void Ball_HopDunk::Update() {
   if (!TapPressed()) return;
   if (!GameStarted) {
-    if (InGameUi::instance) InGameUi::instance->HideTutorial();
+    if (core::InGameUi::instance) core::InGameUi::instance->HideTutorial();
     rb->SetGravityScale(kPlayGravity);
     GameStarted = true;
   }
@@ -50,7 +50,7 @@ void Ball_HopDunk::Update() {
 bool Ball_HopDunk::TapPressed() const {
   return Input::GetMouseButtonDown(0) &&
          Input::mousePosition().y < kTapAreaTop * float(Screen::height()) &&
-         GamesManager::GameStarted && !inCircle_ && Time::timeScale() > 0 && rb;
+         core::GamesManager::GameStarted && !inCircle_ && Time::timeScale() > 0 && rb;
 }
 
 void Ball_HopDunk::Jump() {
@@ -119,7 +119,7 @@ void Ball_HopDunk::OnTriggerExit2D(Collider2D& other) {
   if (GameScript) GameScript->CircleComplete();
   Engine::Current().Get<Haptics>().Play(HapticPattern::LightImpact);
   PlaySound("coin");
-  if (GamesManager::instance) GamesManager::instance->AddScore(1);
+  if (core::GamesManager::instance) core::GamesManager::instance->AddScore(1);
 }
 
 // The ball bursts where it is and leaves the world, so that its remains cannot die again on the
@@ -133,7 +133,7 @@ void Ball_HopDunk::Die() {
   if (DeathPS) DeathPS->Play();
   Engine::Current().Get<Haptics>().Play(HapticPattern::Failure);
   PlaySound("failure");
-  if (InGameUi::instance) InGameUi::instance->ShowResultUi();
+  if (core::InGameUi::instance) core::InGameUi::instance->ShowResultUi();
 }
 
-}  // namespace hopdunk
+}  // namespace games::hopdunk

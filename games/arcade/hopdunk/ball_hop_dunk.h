@@ -11,7 +11,7 @@
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/render/particle_system.h"
 
-namespace hopdunk {
+namespace games::hopdunk {
 
 class HopDunk;
 
@@ -70,4 +70,4 @@ class Ball_HopDunk : public platform::Behaviour {
   bool dead_ = false;        // an obstacle was touched; the attempt is over
 };
 
-}  // namespace hopdunk
+}  // namespace games::hopdunk

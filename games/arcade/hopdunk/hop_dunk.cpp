@@ -6,7 +6,7 @@
 
 using namespace platform;
 
-namespace hopdunk {
+namespace games::hopdunk {
 
 namespace {
 // A new group lands this far beyond the last one, with its hoop this high above the group.
@@ -38,4 +38,4 @@ void HopDunk::Update() {
   ++floorReplace_;
 }
 
-}  // namespace hopdunk
+}  // namespace games::hopdunk

@@ -9,7 +9,7 @@
 #include "platform/object/ref.h"
 #include "platform/object/transform.h"
 
-namespace hopdunk {
+namespace games::hopdunk {
 
 class HopDunk : public platform::Behaviour {
  public:
@@ -44,4 +44,4 @@ class HopDunk : public platform::Behaviour {
   int floorReplace_ = 0;
 };
 
-}  // namespace hopdunk
+}  // namespace games::hopdunk

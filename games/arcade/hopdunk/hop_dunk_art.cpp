@@ -9,7 +9,7 @@
 using namespace platform;
 using art::Coverage;
 
-namespace hopdunk_art {
+namespace games::hopdunk::sprites {
 namespace {
 
 constexpr Color kRim = Color::Hex(0xFF5722);
@@ -96,4 +96,4 @@ PictureRef SpikeBall() {
   return pic;
 }
 
-}  // namespace hopdunk_art
+}  // namespace games::hopdunk::sprites

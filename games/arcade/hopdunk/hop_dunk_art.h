@@ -4,7 +4,7 @@
 // pixels per world unit.
 #include "platform/render/picture.h"
 
-namespace hopdunk_art {
+namespace games::hopdunk::sprites {
 
 // Rim pictures are this wide and tall (pixels): 1.5 x 0.4 units.
 constexpr int kRimWidth = 150;
@@ -20,4 +20,4 @@ platform::PictureRef Net();
 // A grey ball with spikes all round, in its own colours.
 platform::PictureRef SpikeBall();
 
-}  // namespace hopdunk_art
+}  // namespace games::hopdunk::sprites

@@ -23,14 +23,14 @@
 
 using namespace platform;
 
-namespace hopdunk {
+namespace games::hopdunk {
 
 namespace {
 
 // --- the session --------------------------------------------------------------------------
 
 // A point a hoop; the missions ask for 3, 6, 10 and 15 clean dunks in one run.
-const SessionLayout kSession{
+const core::SessionLayout kSession{
     .gameName = "HopDunk",
     .title = "Hop Dunk",
     .neededScores = {3, 6, 10, 15},
@@ -110,9 +110,9 @@ void Trigger(GameObject& circle, const char* name, float y, Vec2 size) {
 // rim ends and the triggers.
 GameObject& BuildCircle(GameObject& group, float y) {
   auto& circle = Child(group, "Circle", {kCircleX, y, 0});
-  AddSprite(Child(circle, "RimBack", {}), hopdunk_art::RimBack(), kRimBack);
-  AddSprite(Child(circle, "RimFront", {}), hopdunk_art::RimFront(), kRimFront);
-  AddSprite(Child(circle, "Net", {0, -0.04f, 0}), hopdunk_art::Net(), kNet);
+  AddSprite(Child(circle, "RimBack", {}), sprites::RimBack(), kRimBack);
+  AddSprite(Child(circle, "RimFront", {}), sprites::RimFront(), kRimFront);
+  AddSprite(Child(circle, "Net", {0, -0.04f, 0}), sprites::Net(), kNet);
   for (float x : {-kRimEndX, kRimEndX}) {
     auto& end = Child(circle, x < 0 ? "RimLeft" : "RimRight", {x, 0, 0});
     end.SetTag(Ball_HopDunk::kCircleTag);
@@ -161,7 +161,7 @@ GameObject& MovingObstacle(GameObject& group, const std::string& name, float sec
                            std::function<Vec3(float)> place) {
   auto& o = Child(group, name, place(0));
   o.SetTag(Ball_HopDunk::kObstacleTag);
-  AddSprite(o, hopdunk_art::SpikeBall(), kObstacles, {kSpikeBallSize, kSpikeBallSize});
+  AddSprite(o, sprites::SpikeBall(), kObstacles, {kSpikeBallSize, kSpikeBallSize});
   o.AddComponent<CircleCollider2D>().SetRadius(kSpikeBallRadius);
   Ref<Transform> ref(o.transform());
   o.AddComponent<Animator>().AddState({"Move", seconds, true, nullptr,
@@ -180,7 +180,7 @@ void Pillar(GameObject& group, const std::string& name, float fromY, float toY) 
   AddSprite(o, art::RoundedRect(24), kObstacles, {kPillarWidth, height}, Color::Hex(0xC62828));
   o.AddComponent<BoxCollider2D>().SetSize({kPillarWidth, height});
   auto& tip = Child(o, "Tip", {0, (toY - fromY) / 2, 0});
-  AddSprite(tip, hopdunk_art::SpikeBall(), kObstacles + 1, {kSpikeBallSize, kSpikeBallSize});
+  AddSprite(tip, sprites::SpikeBall(), kObstacles + 1, {kSpikeBallSize, kSpikeBallSize});
   tip.SetTag(Ball_HopDunk::kObstacleTag);
   tip.AddComponent<CircleCollider2D>().SetRadius(kSpikeBallRadius);
 }
@@ -275,7 +275,7 @@ ParticleSystem& BuildDeathBurst(GameObject& ball) {
 Ball_HopDunk& BuildBall() {
   auto& ball = GameObject::Create("Ball_HopDunk");
   ball.transform().SetPosition(kBallStart);
-  AddSprite(ball, hopdunk_art::Ball(), kBall, {2 * kBallRadius, 2 * kBallRadius});
+  AddSprite(ball, sprites::Ball(), kBall, {2 * kBallRadius, 2 * kBallRadius});
   auto& rb = ball.AddComponent<Rigidbody2D>();
   rb.SetGravityScale(0);  // floats until the first tap
   rb.SetFreezeRotation(true);
@@ -291,10 +291,10 @@ Ball_HopDunk& BuildBall() {
 }  // namespace
 
 void BuildHopDunkScene(Scene& scene) {
-  auto frame = BuildSessionFrame(scene, kSession);
+  auto frame = core::BuildSessionFrame(scene, kSession);
   if (!frame) return;
   // The world shows instead of the session's backdrop; the hint waits for the first tap.
-  HideSessionBackdrop(*frame);
+  core::HideSessionBackdrop(*frame);
   if (frame->inGameUi->TapToStartGo) frame->inGameUi->TapToStartGo->SetActive(true);
   Engine::Current().Get<Physics2D>().SetGravity({0, -9.81f});
 
@@ -314,4 +314,4 @@ void RegisterHopDunkScene(SceneManager& scenes) {
   scenes.Register(kBuildIndex, "Hop Dunk", BuildHopDunkScene);
 }
 
-}  // namespace hopdunk
+}  // namespace games::hopdunk

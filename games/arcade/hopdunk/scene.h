@@ -5,7 +5,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 
-namespace hopdunk {
+namespace games::hopdunk {
 
 constexpr int kBuildIndex = 15;
 
@@ -15,4 +15,4 @@ void BuildHopDunkScene(platform::Scene& scene);
 // Registers the scene at its build index.
 void RegisterHopDunkScene(platform::SceneManager& scenes);
 
-}  // namespace hopdunk
+}  // namespace games::hopdunk

@@ -6,7 +6,7 @@
 
 using namespace platform;
 
-namespace pools {
+namespace games::pools {
 
 float LookAt2DAngle(Vec2 position, float angle, Vec2 target) {
   const Vec2 to{target.x - position.x, target.y - position.y};
@@ -29,4 +29,4 @@ void LookAt2D(Rigidbody2D& body, const Transform& target) {
   body.SetRotation(LookAt2DAngle(body.position(), body.rotation(), {t.x, t.y}));
 }
 
-}  // namespace pools
+}  // namespace games::pools

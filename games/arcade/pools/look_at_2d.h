@@ -9,7 +9,7 @@
 #include "platform/object/transform.h"
 #include "platform/physics2d/rigidbody2d.h"
 
-namespace pools {
+namespace games::pools {
 
 // The new angle in degrees for an object at `position` turned `angle` degrees (counter-clockwise
 // from +x) that looks at `target`.
@@ -20,4 +20,4 @@ void LookAt2D(platform::Transform& object, const platform::Transform& target);
 // Sets the body's rotation.
 void LookAt2D(platform::Rigidbody2D& body, const platform::Transform& target);
 
-}  // namespace pools
+}  // namespace games::pools

@@ -4,7 +4,7 @@
 
 using namespace platform;
 
-namespace pools {
+namespace games::pools {
 
 Pool::Pool(Template original, int initialSize) : m_Original(std::move(original)) {
   MakeHolder();
@@ -55,4 +55,4 @@ void Pool::Dispose() {
   _pointer = 0;
 }
 
-}  // namespace pools
+}  // namespace games::pools

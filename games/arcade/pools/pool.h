@@ -10,7 +10,7 @@
 #include "platform/object/ref.h"
 #include "platform/object/template.h"
 
-namespace pools {
+namespace games::pools {
 
 class Pool {
  public:
@@ -51,4 +51,4 @@ class Pool {
   int _pointerIncrement = 0;
 };
 
-}  // namespace pools
+}  // namespace games::pools

@@ -4,7 +4,7 @@
 
 using namespace platform;
 
-namespace pools {
+namespace games::pools {
 
 std::map<std::string, Pool>& PoolManager::pools() {
   static std::map<std::string, Pool> _pools;
@@ -46,4 +46,4 @@ void PoolManager::DisposeAll() {
   pools().clear();
 }
 
-}  // namespace pools
+}  // namespace games::pools

@@ -7,7 +7,7 @@
 
 #include "games/arcade/pools/pool.h"
 
-namespace pools {
+namespace games::pools {
 
 class PoolManager {
  public:
@@ -37,4 +37,4 @@ class PoolManager {
   static std::map<std::string, Pool>& pools();
 };
 
-}  // namespace pools
+}  // namespace games::pools

@@ -7,7 +7,7 @@
 #include "platform/scene/find.h"
 #include "platform/util/static_reset.h"
 
-namespace pools {
+namespace games::pools {
 
 template <class T>
 class SingletonMono : public platform::Behaviour {
@@ -28,4 +28,4 @@ class SingletonMono : public platform::Behaviour {
   static inline platform::Ref<T> _instance;
 };
 
-}  // namespace pools
+}  // namespace games::pools

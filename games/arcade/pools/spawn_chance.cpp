@@ -5,7 +5,7 @@
 
 using namespace platform;
 
-namespace pools {
+namespace games::pools {
 
 void SpawnChance::InitSpawnChances(std::vector<SpawnChanceTemplate> objects) {
   _objects = std::move(objects);
@@ -37,4 +37,4 @@ void SpawnChance::Dispose() {
   _randomLast = 0;
 }
 
-}  // namespace pools
+}  // namespace games::pools

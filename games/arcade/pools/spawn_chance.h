@@ -5,7 +5,7 @@
 
 #include "platform/object/template.h"
 
-namespace pools {
+namespace games::pools {
 
 // A template with its weight in a weighted choice (0: never drawn).
 struct SpawnChanceTemplate {
@@ -44,4 +44,4 @@ class SpawnChance {
   int _randomLast = 0;
 };
 
-}  // namespace pools
+}  // namespace games::pools

@@ -19,7 +19,7 @@
 
 using namespace platform;
 
-namespace RidEvu {
+namespace games::ridevu {
 
 void BallController::Start() {
   started_ = false;
@@ -28,7 +28,7 @@ void BallController::Start() {
 
 bool BallController::Tapped() {
   // Presses on the start and pause screens (time stopped) belong to their buttons.
-  if (!GamesManager::GameStarted || Time::timeScale() <= 0) return false;
+  if (!core::GamesManager::GameStarted || Time::timeScale() <= 0) return false;
   return Input::GetMouseButtonDown(0) &&
          Input::mousePosition().y < kTapAreaTop * float(Screen::height());
 }
@@ -42,7 +42,7 @@ void BallController::Update() {
   } else if (tap && !gameOver_) {
     MoveSpeed = {speed, 0, 0};
     started_ = true;
-    if (InGameUi::instance) InGameUi::instance->HideTutorial();
+    if (core::InGameUi::instance) core::InGameUi::instance->HideTutorial();
     if (RidEvuGame::instance) RidEvuGame::instance->GameStart();
   }
 
@@ -84,7 +84,7 @@ void BallController::OnTriggerEnter(Collider3D& other) {
   if (particle) Destroy(Instantiate(particle, at, Quat::Identity()), kParticleSeconds);
   Destroy(other.gameObject());
   AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip("coin"), {});
-  if (GamesManager::instance) GamesManager::instance->AddScore(1);
+  if (core::GamesManager::instance) core::GamesManager::instance->AddScore(1);
 }
 
-}  // namespace RidEvu
+}  // namespace games::ridevu

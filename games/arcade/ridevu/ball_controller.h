@@ -6,7 +6,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/object/template.h"
 
-namespace RidEvu {
+namespace games::ridevu {
 
 class BallController : public platform::Behaviour {
  public:
@@ -45,4 +45,4 @@ class BallController : public platform::Behaviour {
   bool destroyQueued_ = false;
 };
 
-}  // namespace RidEvu
+}  // namespace games::ridevu

@@ -6,7 +6,7 @@
 
 using namespace platform;
 
-namespace RidEvu {
+namespace games::ridevu {
 
 void CameraFollow::Start() {
   if (ball) offset = ball->transform().position() - transform().position();
@@ -23,4 +23,4 @@ void CameraFollow::LateUpdate() {
   transform().SetPosition(from + (goal - from) * c);
 }
 
-}  // namespace RidEvu
+}  // namespace games::ridevu

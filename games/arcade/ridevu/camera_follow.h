@@ -5,7 +5,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
 
-namespace RidEvu {
+namespace games::ridevu {
 
 class CameraFollow : public platform::Behaviour {
  public:
@@ -25,4 +25,4 @@ class CameraFollow : public platform::Behaviour {
   platform::Vec3 offset;  // ball minus camera, taken at start
 };
 
-}  // namespace RidEvu
+}  // namespace games::ridevu

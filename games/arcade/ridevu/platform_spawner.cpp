@@ -7,7 +7,7 @@
 
 using namespace platform;
 
-namespace RidEvu {
+namespace games::ridevu {
 
 void PlatformSpawner::Start() {
   if (!platform) {
@@ -79,4 +79,4 @@ void PlatformSpawner::Lay(Vec3 at) {
   }
 }
 
-}  // namespace RidEvu
+}  // namespace games::ridevu

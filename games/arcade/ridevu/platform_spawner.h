@@ -13,7 +13,7 @@
 #include "platform/object/ref.h"
 #include "platform/object/template.h"
 
-namespace RidEvu {
+namespace games::ridevu {
 
 class PlatformSpawner : public platform::Behaviour {
  public:
@@ -59,4 +59,4 @@ class PlatformSpawner : public platform::Behaviour {
   std::deque<platform::Ref<platform::GameObject>> diamonds_;  // in the order laid
 };
 
-}  // namespace RidEvu
+}  // namespace games::ridevu

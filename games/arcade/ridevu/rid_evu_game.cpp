@@ -9,7 +9,7 @@
 
 using namespace platform;
 
-namespace RidEvu {
+namespace games::ridevu {
 
 Ref<RidEvuGame> RidEvuGame::instance;
 
@@ -35,11 +35,11 @@ void RidEvuGame::GameStart() {
 
 void RidEvuGame::GameOver() {
   gameOver = true;
-  if (!GamesManager::instance || !InGameUi::instance) return;
-  if (GamesManager::Score >= GamesManager::instance->neededScore)
-    InGameUi::instance->ShowWinUi();
+  if (!core::GamesManager::instance || !core::InGameUi::instance) return;
+  if (core::GamesManager::Score >= core::GamesManager::instance->neededScore)
+    core::InGameUi::instance->ShowWinUi();
   else
-    InGameUi::instance->ShowLoseUi();
+    core::InGameUi::instance->ShowLoseUi();
 }
 
-}  // namespace RidEvu
+}  // namespace games::ridevu

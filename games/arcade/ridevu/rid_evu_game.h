@@ -4,7 +4,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
 
-namespace RidEvu {
+namespace games::ridevu {
 
 class RidEvuGame : public platform::Behaviour {
  public:
@@ -25,4 +25,4 @@ class RidEvuGame : public platform::Behaviour {
   void OnDestroy() override;
 };
 
-}  // namespace RidEvu
+}  // namespace games::ridevu

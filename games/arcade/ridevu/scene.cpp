@@ -23,13 +23,13 @@
 
 using namespace platform;
 
-namespace RidEvu {
+namespace games::ridevu {
 namespace {
 
 // --- session -------------------------------------------------------------------------------
 
 // About one diamond a second at full speed, so the last mission asks for half a minute.
-const SessionLayout kSession{
+const core::SessionLayout kSession{
     .gameName = "RidEvu",
     .title = "RidEvu",
     .neededScores = {5, 12, 20, 30},
@@ -179,10 +179,10 @@ void BuildCamera(GameObject& ball) {
 }  // namespace
 
 void BuildRidEvuScene(Scene& scene) {
-  auto frame = BuildSessionFrame(scene, kSession);
+  auto frame = core::BuildSessionFrame(scene, kSession);
   if (!frame) return;
   // The world shows instead of the session's backdrop; the hint waits for the first tap.
-  HideSessionBackdrop(*frame);
+  core::HideSessionBackdrop(*frame);
   if (frame->inGameUi->TapToStartGo) frame->inGameUi->TapToStartGo->SetActive(true);
   // The tiles fall under the default pull whatever an earlier scene set.
   Engine::Current().Get<Physics3D>().ResetGravity();
@@ -203,4 +203,4 @@ void RegisterRidEvuScene(SceneManager& scenes) {
   scenes.Register(kRidEvuScene, "RidEvu", BuildRidEvuScene);
 }
 
-}  // namespace RidEvu
+}  // namespace games::ridevu

@@ -5,7 +5,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 
-namespace RidEvu {
+namespace games::ridevu {
 
 inline constexpr int kRidEvuScene = 13;
 
@@ -14,4 +14,4 @@ void BuildRidEvuScene(platform::Scene& scene);
 // Registers BuildRidEvuScene at kRidEvuScene.
 void RegisterRidEvuScene(platform::SceneManager& scenes);
 
-}  // namespace RidEvu
+}  // namespace games::ridevu

@@ -7,7 +7,7 @@
 
 using namespace platform;
 
-namespace RidEvu {
+namespace games::ridevu {
 
 void TriggerChecker::OnEnable() {
   falling_ = false;
@@ -36,4 +36,4 @@ Routine TriggerChecker::FallDown() {
   tile->SetActive(false);
 }
 
-}  // namespace RidEvu
+}  // namespace games::ridevu

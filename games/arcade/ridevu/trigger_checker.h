@@ -5,7 +5,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/routine/routine.h"
 
-namespace RidEvu {
+namespace games::ridevu {
 
 class TriggerChecker : public platform::Behaviour {
  public:
@@ -21,4 +21,4 @@ class TriggerChecker : public platform::Behaviour {
   bool falling_ = false;
 };
 
-}  // namespace RidEvu
+}  // namespace games::ridevu

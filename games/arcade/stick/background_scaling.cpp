@@ -7,7 +7,7 @@
 
 using namespace platform;
 
-namespace Stick {
+namespace games::stick {
 
 void BackgroundScaling::Start() {
   Camera* camera = Camera::main();
@@ -22,4 +22,4 @@ void BackgroundScaling::Start() {
       {2 * half * camera->aspect() / size.x, 2 * half / size.y, 1});
 }
 
-}  // namespace Stick
+}  // namespace games::stick

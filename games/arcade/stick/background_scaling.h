@@ -7,7 +7,7 @@
 #include "platform/object/ref.h"
 #include "platform/render/picture.h"
 
-namespace Stick {
+namespace games::stick {
 
 class BackgroundScaling : public platform::Behaviour {
  public:
@@ -20,4 +20,4 @@ class BackgroundScaling : public platform::Behaviour {
   void Start() override;
 };
 
-}  // namespace Stick
+}  // namespace games::stick

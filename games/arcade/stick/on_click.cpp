@@ -10,15 +10,15 @@
 
 using namespace platform;
 
-namespace Stick {
+namespace games::stick {
 
 bool OnClick::Ready() const {
-  return GamesManager::GameStarted && Time::timeScale() > 0 && stick && !stick->isScaling &&
+  return core::GamesManager::GameStarted && Time::timeScale() > 0 && stick && !stick->isScaling &&
          rotator && !rotator->isRotating && player && !player->moving();
 }
 
 void OnClick::Update() {
-  if (!GamesManager::GameStarted) return;
+  if (!core::GamesManager::GameStarted) return;
   if (!isClicked && Input::GetMouseButtonDown(0) && Ready() &&
       Input::mousePosition().y < kPressAreaTop * float(Screen::height())) {
     isClicked = true;
@@ -29,4 +29,4 @@ void OnClick::Update() {
   }
 }
 
-}  // namespace Stick
+}  // namespace games::stick

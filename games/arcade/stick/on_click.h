@@ -3,7 +3,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
 
-namespace Stick {
+namespace games::stick {
 
 class PlayerController;
 class Rotator;
@@ -30,4 +30,4 @@ class OnClick : public platform::Behaviour {
   void Update() override;
 };
 
-}  // namespace Stick
+}  // namespace games::stick

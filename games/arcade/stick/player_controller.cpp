@@ -15,7 +15,7 @@
 
 using namespace platform;
 
-namespace Stick {
+namespace games::stick {
 namespace {
 TweenRunner& Tweens() { return Engine::Current().Get<TweenRunner>(); }
 void PlayClip(const char* name) {
@@ -39,7 +39,7 @@ void PlayerController::Go() {
     if (!self) return;
     if (self->animator) self->animator->SetBool("go", false);
     // The point comes before the test, so a failed walk scores too.
-    if (GamesManager::instance) GamesManager::instance->AddScore(1);
+    if (core::GamesManager::instance) core::GamesManager::instance->AddScore(1);
     if (self->OnNextStand())
       self->Land();
     else
@@ -76,12 +76,12 @@ void PlayerController::Fall() {
   Tweens()
       .MoveTo(transform(), Axis::Y, transform().position().y - drop, kFallSeconds)
       .OnComplete([] {
-        if (!GamesManager::instance || !InGameUi::instance) return;
-        if (GamesManager::Score < GamesManager::instance->neededScore)
-          InGameUi::instance->ShowLoseUi();
+        if (!core::GamesManager::instance || !core::InGameUi::instance) return;
+        if (core::GamesManager::Score < core::GamesManager::instance->neededScore)
+          core::InGameUi::instance->ShowLoseUi();
         else
-          InGameUi::instance->ShowWinUi();
+          core::InGameUi::instance->ShowWinUi();
       });
 }
 
-}  // namespace Stick
+}  // namespace games::stick

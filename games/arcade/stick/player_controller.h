@@ -7,7 +7,7 @@
 #include "platform/object/ref.h"
 #include "platform/render/animator.h"
 
-namespace Stick {
+namespace games::stick {
 
 class Rotator;
 class StickController;
@@ -45,4 +45,4 @@ class PlayerController : public platform::Behaviour {
   bool moving_ = false, fell_ = false;
 };
 
-}  // namespace Stick
+}  // namespace games::stick

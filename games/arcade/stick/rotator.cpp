@@ -7,7 +7,7 @@
 
 using namespace platform;
 
-namespace Stick {
+namespace games::stick {
 
 void Rotator::Reset() {
   Vec3 p = transform().position();
@@ -38,4 +38,4 @@ void Rotator::Fall() {
       });
 }
 
-}  // namespace Stick
+}  // namespace games::stick

@@ -4,7 +4,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
 
-namespace Stick {
+namespace games::stick {
 
 class PlayerController;
 
@@ -30,4 +30,4 @@ class Rotator : public platform::Behaviour {
   void Start() override { Reset(); }
 };
 
-}  // namespace Stick
+}  // namespace games::stick

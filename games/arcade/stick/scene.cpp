@@ -22,14 +22,14 @@
 using namespace platform;
 using namespace platform::ui;
 
-namespace Stick {
+namespace games::stick {
 namespace {
 
 // --- Session -----------------------------------------------------------------------------
 
 // Each crossing is a point and gaps widen as platforms narrow, so ten in a row takes a steady
 // hand.
-const SessionLayout kSession{
+const core::SessionLayout kSession{
     .gameName = "StickGame",
     .title = "Stick Bridge",
     .neededScores = {3, 6, 10, 15},
@@ -134,9 +134,9 @@ PlayerController& BuildPlayer() {
 }  // namespace
 
 void BuildStickScene(Scene& scene) {
-  auto frame = BuildSessionFrame(scene, kSession);
+  auto frame = core::BuildSessionFrame(scene, kSession);
   if (!frame) return;
-  HideSessionBackdrop(*frame);
+  core::HideSessionBackdrop(*frame);
   Label(*frame->playArea, "Hint", At({0.5f, 1}, {0, -330}, {960, 120}),
         "Hold to grow the stick, let go to lay it across", 44, palette::TextLight, true);
 
@@ -180,4 +180,4 @@ void RegisterStickScene(SceneManager& scenes) {
   scenes.Register(kStickScene, "Stick Bridge", BuildStickScene);
 }
 
-}  // namespace Stick
+}  // namespace games::stick

@@ -4,7 +4,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 
-namespace Stick {
+namespace games::stick {
 
 // Build index of the stick game's scene.
 inline constexpr int kStickScene = 11;
@@ -14,4 +14,4 @@ void BuildStickScene(platform::Scene& scene);
 // Registers BuildStickScene at kStickScene.
 void RegisterStickScene(platform::SceneManager& scenes);
 
-}  // namespace Stick
+}  // namespace games::stick

@@ -8,7 +8,7 @@
 
 using namespace platform;
 
-namespace Stick {
+namespace games::stick {
 namespace {
 TweenRunner& Tweens() { return Engine::Current().Get<TweenRunner>(); }
 }  // namespace
@@ -45,4 +45,4 @@ void Stand::MoveDistance(float /*distance*/) {
   });
 }
 
-}  // namespace Stick
+}  // namespace games::stick

@@ -2,7 +2,7 @@
 // One platform of the stick game. Its width is its box collider's width times its x scale.
 #include "platform/object/behaviour.h"
 
-namespace Stick {
+namespace games::stick {
 
 class Stand : public platform::Behaviour {
  public:
@@ -24,4 +24,4 @@ class Stand : public platform::Behaviour {
   void MoveDistance(float distance);
 };
 
-}  // namespace Stick
+}  // namespace games::stick

@@ -5,7 +5,7 @@
 
 using namespace platform;
 
-namespace Stick {
+namespace games::stick {
 
 float ScreenWidth() {
   Camera* camera = Camera::main();
@@ -44,4 +44,4 @@ void StandSpawner::MoveStands() {
   pendingStand = SpawnStand(screenWidth);
 }
 
-}  // namespace Stick
+}  // namespace games::stick

@@ -7,7 +7,7 @@
 #include "platform/object/ref.h"
 #include "platform/object/template.h"
 
-namespace Stick {
+namespace games::stick {
 
 class StandSpawner : public platform::Behaviour {
  public:
@@ -32,4 +32,4 @@ class StandSpawner : public platform::Behaviour {
 // w: twice the main camera's aspect times its orthographic half height (0 without a camera).
 float ScreenWidth();
 
-}  // namespace Stick
+}  // namespace games::stick

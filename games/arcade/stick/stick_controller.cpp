@@ -7,7 +7,7 @@
 
 using namespace platform;
 
-namespace Stick {
+namespace games::stick {
 
 void StickController::Start() {
   originalPos = transform().localPosition();
@@ -40,4 +40,4 @@ void StickController::StopScale() {
   if (rotator) rotator->Rotate();
 }
 
-}  // namespace Stick
+}  // namespace games::stick

@@ -5,7 +5,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
 
-namespace Stick {
+namespace games::stick {
 
 class Rotator;
 
@@ -35,4 +35,4 @@ class StickController : public platform::Behaviour {
   void Update() override;
 };
 
-}  // namespace Stick
+}  // namespace games::stick

@@ -4,7 +4,7 @@
 
 #include "games/arcade/woodblock/pattem_table_obj.h"
 
-namespace WoodBlock {
+namespace games::woodblock {
 
 struct CubeUnit {
   Types thisType = Types::O0;
@@ -15,4 +15,4 @@ struct CubeUnit {
 // A piece's blocks; the first is its anchor, the block a placement names the cell of.
 using Pattem = std::vector<CubeUnit>;
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

@@ -5,7 +5,7 @@
 
 using namespace platform;
 
-namespace WoodBlock {
+namespace games::woodblock {
 namespace {
 constexpr int kBonus[] = {0, 10, 30, 60, 100, 150, 250, 500, 1000};
 constexpr Color kGrey = Color::Hex(0x8A8494);
@@ -160,4 +160,4 @@ void Grid::Paint(int r, int c) {
   view.SetColor(color);
 }
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

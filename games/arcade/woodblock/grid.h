@@ -10,7 +10,7 @@
 #include "platform/object/ref.h"
 #include "platform/ui/image.h"
 
-namespace WoodBlock {
+namespace games::woodblock {
 
 // What one placement cleared.
 struct ClearedLines {
@@ -81,4 +81,4 @@ class Grid : public platform::Behaviour {
   bool grey_ = false;
 };
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

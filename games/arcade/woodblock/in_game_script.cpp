@@ -10,11 +10,11 @@
 
 using namespace platform;
 
-namespace WoodBlock {
+namespace games::woodblock {
 namespace {
 
 void FeedSession(int points) {
-  if (points > 0 && GamesManager::instance) GamesManager::instance->AddScore(points);
+  if (points > 0 && core::GamesManager::instance) core::GamesManager::instance->AddScore(points);
 }
 
 }  // namespace
@@ -159,4 +159,4 @@ void InGameScript::Show(int value) {
   }
 }
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

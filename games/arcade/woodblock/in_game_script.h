@@ -11,7 +11,7 @@
 #include "platform/ui/text.h"
 #include "platform/util/event.h"
 
-namespace WoodBlock {
+namespace games::woodblock {
 
 class InGameScript : public platform::Behaviour {
  public:
@@ -64,4 +64,4 @@ class InGameScript : public platform::Behaviour {
   platform::ListenerId pauseId_ = 0, focusId_ = 0, quitId_ = 0;
 };
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

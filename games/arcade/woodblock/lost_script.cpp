@@ -13,7 +13,7 @@
 
 using namespace platform;
 
-namespace WoodBlock {
+namespace games::woodblock {
 
 void LostScript::GameOver(bool afterPlay) {
   if (over_) return;
@@ -33,11 +33,11 @@ Routine LostScript::ShowResult(float delay) {
     if (game->bestInt > Prefs::GetInt(Settings::kBest, 0))
       Prefs::SetInt(Settings::kBest, game->bestInt);
   }
-  if (InGameUi::instance && GamesManager::instance) {
-    if (GamesManager::Score < GamesManager::instance->neededScore)
-      InGameUi::instance->ShowLoseUi();
+  if (core::InGameUi::instance && core::GamesManager::instance) {
+    if (core::GamesManager::Score < core::GamesManager::instance->neededScore)
+      core::InGameUi::instance->ShowLoseUi();
     else
-      InGameUi::instance->ShowWinUi();
+      core::InGameUi::instance->ShowWinUi();
   }
   AudioSource::PlayClipAtPoint(Engine::Current().Get<Audio>().Clip("failure"), {});
   if (grid) grid->TurnGrey();
@@ -52,4 +52,4 @@ Routine LostScript::ShowResult(float delay) {
         .SetUnscaled();
 }
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

@@ -5,7 +5,7 @@
 #include "platform/object/game_object.h"
 #include "platform/object/ref.h"
 
-namespace WoodBlock {
+namespace games::woodblock {
 
 class Grid;
 class InGameScript;
@@ -32,4 +32,4 @@ class LostScript : public platform::Behaviour {
   bool over_ = false;
 };
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

@@ -1,7 +1,7 @@
 #pragma once
 // The states of a Wood Block game.
 
-namespace WoodBlock {
+namespace games::woodblock {
 
 enum class MainState {
   Play,  // waiting pieces shown; placing, clearing and drawing happen within one frame
@@ -9,4 +9,4 @@ enum class MainState {
   Over,  // no waiting piece fits; the result follows
 };
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

@@ -6,7 +6,7 @@
 
 using namespace platform;
 
-namespace WoodBlock {
+namespace games::woodblock {
 
 void NextViewer::SetPattem(const PattemInfor& info, int turns, int blockColor) {
   myType = info.type;
@@ -53,4 +53,4 @@ void NextViewer::Layout() {
   }
 }
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

@@ -7,7 +7,7 @@
 #include "platform/object/ref.h"
 #include "platform/ui/image.h"
 
-namespace WoodBlock {
+namespace games::woodblock {
 
 class NextViewer : public platform::Behaviour {
  public:
@@ -36,4 +36,4 @@ class NextViewer : public platform::Behaviour {
   void Layout();
 };
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

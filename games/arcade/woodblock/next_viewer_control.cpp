@@ -7,7 +7,7 @@
 
 using namespace platform;
 
-namespace WoodBlock {
+namespace games::woodblock {
 
 int NextViewerControl::ColorOf(Types type, int colorCount) {
   return colorCount > 0 ? int(type) % colorCount : 0;
@@ -69,4 +69,4 @@ void NextViewerControl::EndGame() {
   if (lost) lost->GameOver(true);
 }
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

@@ -9,7 +9,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
 
-namespace WoodBlock {
+namespace games::woodblock {
 
 class InGameScript;
 class LostScript;
@@ -48,4 +48,4 @@ class NextViewerControl : public platform::Behaviour {
   void EndGame();
 };
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace WoodBlock::PattemCreater {
+namespace games::woodblock::PattemCreater {
 
 Pattem CreatePattem(const PattemInfor& info) {
   Pattem blocks;
@@ -33,4 +33,4 @@ platform::Vec2 CentreOffset(const Pattem& blocks, const CubeUnit& block) {
           float(minRow + maxRow) / 2 - float(block.indexRow)};
 }
 
-}  // namespace WoodBlock::PattemCreater
+}  // namespace games::woodblock::PattemCreater

@@ -3,7 +3,7 @@
 #include "games/arcade/woodblock/cube_unit.h"
 #include "platform/math/vec.h"
 
-namespace WoodBlock {
+namespace games::woodblock {
 
 namespace PattemCreater {
 
@@ -19,4 +19,4 @@ platform::Vec2 CentreOffset(const Pattem& blocks, const CubeUnit& block);
 
 }  // namespace PattemCreater
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

@@ -4,7 +4,7 @@
 
 #include "platform/util/random.h"
 
-namespace WoodBlock {
+namespace games::woodblock {
 
 Types PattemTableObj::GetFixedRandomType(int score) const {
   if (levelData.empty() || listPattemsInfor.empty()) return Types::O0;
@@ -39,4 +39,4 @@ const PattemInfor* PattemTableObj::Find(Types type) const {
   return nullptr;
 }
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-namespace WoodBlock {
+namespace games::woodblock {
 
 // The shapes, in table order (their values are 0, 1, 2 ...).
 enum class Types {
@@ -81,4 +81,4 @@ struct PattemTableObj {
   const PattemInfor* Find(Types type) const;
 };
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

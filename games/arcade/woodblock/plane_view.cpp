@@ -14,7 +14,7 @@
 
 using namespace platform;
 
-namespace WoodBlock {
+namespace games::woodblock {
 namespace {
 
 void PlayClip(const char* name) {
@@ -28,8 +28,8 @@ bool Contains(const ScreenRect& r, Vec2 p) {
 }  // namespace
 
 void PlaneView::Update() {
-  const bool playing =
-      GamesManager::GameStarted && Time::timeScale() > 0 && game && game->state != MainState::Over;
+  const bool playing = core::GamesManager::GameStarted && Time::timeScale() > 0 && game &&
+                       game->state != MainState::Over;
   if (held_ >= 0) {
     // A pause or the end of the game while holding sends the piece home; a release drops it.
     if (!playing) {
@@ -59,7 +59,7 @@ void PlaneView::Update() {
 bool PlaneView::PickUp(int index) {
   NextViewer* viewer = nextViewers->listView[size_t(index)].get();
   if (!viewer || viewer->state != 1 || index == returning_ || held_ >= 0 || !game ||
-      game->state != MainState::Play || !GamesManager::GameStarted)
+      game->state != MainState::Play || !core::GamesManager::GameStarted)
     return false;
   held_ = index;
   game->state = MainState::Drag;
@@ -183,4 +183,4 @@ bool PlaneView::Place(int index, int r, int c) {
   return true;
 }
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

@@ -17,7 +17,7 @@
 #include "platform/object/ref.h"
 #include "platform/ui/image.h"
 
-namespace WoodBlock {
+namespace games::woodblock {
 
 class PlaneView : public platform::Behaviour {
  public:
@@ -69,4 +69,4 @@ class PlaneView : public platform::Behaviour {
   int returning_ = -1;  // the viewer whose piece flies back
 };
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

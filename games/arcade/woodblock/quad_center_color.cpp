@@ -5,7 +5,7 @@
 
 using namespace platform;
 
-namespace WoodBlock {
+namespace games::woodblock {
 
 Color BandMaterial::GetColor(const std::string& name) const {
   auto it = colors.find(name);
@@ -39,4 +39,4 @@ void QuadCenterColor::LateUpdate() {
   transform().SetLocalScale({height * fitCamera->aspect(), height, 1});
 }
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

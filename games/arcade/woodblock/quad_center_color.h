@@ -13,7 +13,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 
-namespace WoodBlock {
+namespace games::woodblock {
 
 // A material with named colour properties ("_Color0", "_Color1", "_Color23", "_Color67").
 struct BandMaterial {
@@ -44,4 +44,4 @@ class QuadCenterColor : public platform::Behaviour {
   void LateUpdate() override;
 };
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

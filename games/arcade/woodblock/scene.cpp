@@ -21,14 +21,14 @@
 using namespace platform;
 using namespace platform::ui;
 
-namespace WoodBlock {
+namespace games::woodblock {
 namespace {
 
 // --- Session -----------------------------------------------------------------------------
 
 // A placement scores 1 to 9 blocks and lines add 10 and up, so a careful game passes 200; the
 // later missions ask for a long game.
-const SessionLayout kSession{
+const core::SessionLayout kSession{
     .gameName = "WoodBlock",
     .title = "Wood Block",
     .neededScores = {50, 100, 180, 280},
@@ -169,10 +169,10 @@ GameObject& BuildGameOverPanel(GameObject& area) {
 }  // namespace
 
 void BuildWoodBlockScene(Scene& scene) {
-  auto frame = BuildSessionFrame(scene, kSession);
+  auto frame = core::BuildSessionFrame(scene, kSession);
   if (!frame) return;
   // The world's banded background shows through instead of the session's backdrop.
-  HideSessionBackdrop(*frame);
+  core::HideSessionBackdrop(*frame);
   QuadCenterColor& background = BuildBackground();
 
   GameObject& area = *frame->playArea;
@@ -209,4 +209,4 @@ void RegisterWoodBlockScene(SceneManager& scenes) {
   scenes.Register(kWoodBlockScene, "WoodBlock", BuildWoodBlockScene);
 }
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

@@ -4,7 +4,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 
-namespace WoodBlock {
+namespace games::woodblock {
 
 // Build index of the Wood Block scene (the fourth mission game).
 inline constexpr int kWoodBlockScene = 5;
@@ -23,4 +23,4 @@ void BuildWoodBlockScene(platform::Scene& scene);
 // Registers BuildWoodBlockScene at kWoodBlockScene.
 void RegisterWoodBlockScene(platform::SceneManager& scenes);
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

@@ -9,7 +9,7 @@
 using namespace platform;
 using namespace platform::ui;
 
-namespace WoodBlock {
+namespace games::woodblock {
 
 std::string ScoreCtr::Grade(int lines) {
   if (lines >= 5) return "Unbelievable!";
@@ -38,4 +38,4 @@ void ScoreCtr::ShowText(int bonus, int lines, Vec2 at) {
   });
 }
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

@@ -6,7 +6,7 @@
 #include "platform/math/vec.h"
 #include "platform/object/behaviour.h"
 
-namespace WoodBlock {
+namespace games::woodblock {
 
 class ScoreCtr : public platform::Behaviour {
  public:
@@ -19,4 +19,4 @@ class ScoreCtr : public platform::Behaviour {
   static std::string Grade(int lines);
 };
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

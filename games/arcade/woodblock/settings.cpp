@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace WoodBlock {
+namespace games::woodblock {
 namespace {
 
 // Splits `text` at every `separator` (an empty text gives one empty part).
@@ -109,4 +109,4 @@ std::optional<std::vector<int>> Settings::DecodeColors(const std::string& text, 
   return colors;
 }
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

@@ -13,7 +13,7 @@
 #include "games/arcade/woodblock/pattem_table_obj.h"
 #include "platform/util/result.h"
 
-namespace WoodBlock {
+namespace games::woodblock {
 
 struct Settings {
   static constexpr const char* kBest = "best";                  // int, best score
@@ -47,4 +47,4 @@ struct Settings {
   static platform::Result<SavedGame> Decode(const std::string& text, int rows, int cols);
 };
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace WoodBlock {
+namespace games::woodblock {
 namespace {
 
 // A shape drawn as rows of text, 'X' for a block, from the top-left of its grid.
@@ -75,4 +75,4 @@ const PattemTableObj& WoodBlockTable() {
   return table;
 }
 
-}  // namespace WoodBlock
+}  // namespace games::woodblock

@@ -7,7 +7,7 @@
 
 using namespace platform;
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 void CameraFollow::Awake() {
   _yPosCamera = transform().position().y;
@@ -27,4 +27,4 @@ void CameraFollow::FollowCam() {
   transform().SetPosition(at);
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

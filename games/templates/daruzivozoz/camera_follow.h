@@ -6,7 +6,7 @@
 #include "platform/object/ref.h"
 #include "platform/util/event.h"
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 class Player;
 
@@ -37,4 +37,4 @@ class CameraFollow : public platform::Behaviour {
   platform::ListenerId gameplay_ = 0;
 };
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

@@ -11,7 +11,7 @@
 
 using namespace platform;
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 Event<Vec2> ColorChanger::OnColorChange;
 
@@ -40,4 +40,4 @@ void ColorChanger::OnTriggerEnter2D(Collider2D& other) {
   ShowEffect(_colorChangerFx, at);
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

@@ -10,7 +10,7 @@
 #include "platform/object/template.h"
 #include "platform/util/event.h"
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 class ColorChanger : public platform::Behaviour {
  public:
@@ -30,4 +30,4 @@ class ColorChanger : public platform::Behaviour {
   void OnTriggerEnter2D(platform::Collider2D& other) override;
 };
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

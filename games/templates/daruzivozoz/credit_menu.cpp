@@ -3,9 +3,10 @@
 #include "games/templates/menu_helpers.h"
 
 using namespace platform;
-using templates::SetInteractable;
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
+
+using templates::SetInteractable;
 
 void CreditMenu::Start() {
   OnButtonPressed(_backButton, [this] { HandleBackButtonPressed(); });
@@ -25,4 +26,4 @@ void CreditMenu::HandleBackButtonPressed() {
   if (auto* m = manager()) m->CloseMenu();
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

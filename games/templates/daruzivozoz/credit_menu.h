@@ -5,7 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 class CreditMenu : public Menu {
  public:
@@ -20,4 +20,4 @@ class CreditMenu : public Menu {
   void Start() override;
 };
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

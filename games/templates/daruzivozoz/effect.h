@@ -5,10 +5,10 @@
 #include "platform/object/game_object.h"
 #include "platform/object/template.h"
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 inline void ShowEffect(const platform::Template& effect, platform::Vec3 at) {
   if (effect) platform::Destroy(platform::Instantiate(effect, at, platform::Quat::Identity()), 2);
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

@@ -8,7 +8,7 @@
 
 using namespace platform;
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 void EndScreenMenu::SetEnable() {
   Menu::SetEnable();
@@ -35,4 +35,4 @@ void EndScreenMenu::SetBestScore() {
   if (_bestScoreText) _bestScoreText->SetText(std::to_string(best));
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

@@ -3,7 +3,7 @@
 #include "games/templates/daruzivozoz/menu_copy.h"
 #include "platform/ui/text.h"
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 class EndScreenMenu : public Menu {
  public:
@@ -19,4 +19,4 @@ class EndScreenMenu : public Menu {
   void SetBestScore();
 };
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

@@ -5,9 +5,10 @@
 #include "platform/scene/find.h"
 
 using namespace platform;
-using templates::SetInteractable;
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
+
+using templates::SetInteractable;
 
 void ExitMenu::Start() {
   OnButtonPressed(_yesButton, [this] { HandleYesButtonPressed(); });
@@ -26,4 +27,4 @@ void ExitMenu::HandleNoButtonPressed() {
   if (auto* m = FindObjectOfType<MenuManager>()) m->CloseMenu();
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

@@ -3,7 +3,7 @@
 #include "games/templates/daruzivozoz/menu_copy.h"
 #include "platform/ui/button.h"
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 class ExitMenu : public Menu {
  public:
@@ -17,4 +17,4 @@ class ExitMenu : public Menu {
   void Start() override;
 };
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

@@ -4,7 +4,7 @@
 
 #include "platform/math/color.h"
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 struct GameDataSO {
   platform::Color color1, color2, color3, color4;
@@ -17,4 +17,4 @@ struct GameDataSO {
   std::vector<platform::Color> _colors() const { return {color1, color2, color3, color4}; }
 };
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

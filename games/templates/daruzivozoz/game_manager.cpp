@@ -15,7 +15,7 @@
 
 using namespace platform;
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 Event<int> GameManager::OnScoreChange;
 
@@ -46,13 +46,13 @@ void GameManager::GameplayInit() {
 
 void GameManager::UpdateScore() {
   ++_score;
-  if (GamesManager::instance) GamesManager::instance->AddScore(1);
+  if (core::GamesManager::instance) core::GamesManager::instance->AddScore(1);
   OnScoreChange.Invoke(_score);
 }
 
 bool GameManager::CanRevive() const {
-  return !_isRevived && _score >= _minScoreToRevive && AdsManager::instance &&
-         AdsManager::instance->IsRewardedAdLoaded();
+  return !_isRevived && _score >= _minScoreToRevive && ads::AdsManager::instance &&
+         ads::AdsManager::instance->IsRewardedAdLoaded();
 }
 
 void GameManager::HandleEndScreen() {
@@ -69,12 +69,12 @@ void GameManager::HandleEndScreen() {
 void GameManager::GameOver() {
   if (_isOver) return;
   _isOver = true;
-  if (AdsManager::instance) AdsManager::instance->ShowInterstitial();
-  if (!GamesManager::instance || !InGameUi::instance) return;
-  if (GamesManager::Score < GamesManager::instance->neededScore)
-    InGameUi::instance->ShowLoseUi();
+  if (ads::AdsManager::instance) ads::AdsManager::instance->ShowInterstitial();
+  if (!core::GamesManager::instance || !core::InGameUi::instance) return;
+  if (core::GamesManager::Score < core::GamesManager::instance->neededScore)
+    core::InGameUi::instance->ShowLoseUi();
   else
-    InGameUi::instance->ShowWinUi();
+    core::InGameUi::instance->ShowWinUi();
 }
 
 void GameManager::RevivePlayer(const std::string&) {
@@ -99,4 +99,4 @@ void GameManager::ResumeGameplay() {
   if (_player) _player->HandleResumeGameplay();
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

@@ -9,7 +9,7 @@
 #include "platform/object/ref.h"
 #include "platform/util/event.h"
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 class CameraFollow;
 class Player;
@@ -55,4 +55,4 @@ class GameManager : public platform::Behaviour {
   platform::ListenerId gameplay_ = 0, death_ = 0, star_ = 0, changer_ = 0, rewarded_ = 0;
 };
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

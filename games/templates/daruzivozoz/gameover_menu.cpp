@@ -5,9 +5,10 @@
 #include "platform/scene/find.h"
 
 using namespace platform;
-using templates::SetInteractable;
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
+
+using templates::SetInteractable;
 
 void GameoverMenu::Start() {
   OnButtonPressed(_restartButton, [this] { HandleRestartButtonPressed(); });
@@ -28,4 +29,4 @@ void GameoverMenu::HandleRestartButtonPressed() {
   });
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

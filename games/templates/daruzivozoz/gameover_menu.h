@@ -4,7 +4,7 @@
 #include "games/templates/daruzivozoz/menu_copy.h"
 #include "platform/ui/button.h"
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 class GameoverMenu : public Menu {
  public:
@@ -17,4 +17,4 @@ class GameoverMenu : public Menu {
   void Start() override;
 };
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

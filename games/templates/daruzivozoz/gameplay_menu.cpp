@@ -10,7 +10,7 @@
 
 using namespace platform;
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 void GameplayMenu::Start() {
   OnButtonPressed(_pauseButton, [this] { HandlePauseButtonPressed(); });
@@ -35,9 +35,9 @@ void GameplayMenu::UpdateScoreText(int score) {
 
 void GameplayMenu::HandlePauseButtonPressed() {
   // The scene has one pause, the session's; without a session the game's own pause menu.
-  if (InGameUi::instance) return InGameUi::instance->ShowContinueUi();
+  if (core::InGameUi::instance) return core::InGameUi::instance->ShowContinueUi();
   Time::SetTimeScale(0);
   if (auto* m = manager()) m->OpenMenu(MenuType::Pause);
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

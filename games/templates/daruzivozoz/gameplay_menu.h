@@ -5,7 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 class GameplayMenu : public Menu {
  public:
@@ -26,4 +26,4 @@ class GameplayMenu : public Menu {
   platform::ListenerId listener_ = 0;
 };
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

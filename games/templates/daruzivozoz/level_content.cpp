@@ -21,7 +21,7 @@
 
 using namespace platform;
 
-namespace DaruzIvozoz::content {
+namespace games::daruzivozoz::content {
 
 namespace {
 
@@ -259,4 +259,4 @@ Template ColorChangerTemplate(Data data, int colors, const Template& fx) {
           }};
 }
 
-}  // namespace DaruzIvozoz::content
+}  // namespace games::daruzivozoz::content

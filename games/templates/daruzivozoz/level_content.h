@@ -10,7 +10,7 @@
 #include "platform/object/game_object.h"
 #include "platform/object/template.h"
 
-namespace DaruzIvozoz::content {
+namespace games::daruzivozoz::content {
 
 // Drawing order of the track.
 enum Order { kSegments = 2, kChanger = 3, kStar = 4, kBall = 6 };
@@ -22,4 +22,4 @@ void MakeStar(platform::GameObject& parent, platform::Vec2 at, const platform::T
 platform::Template ColorChangerTemplate(std::shared_ptr<const GameDataSO> data, int colors,
                                         const platform::Template& fx);
 
-}  // namespace DaruzIvozoz::content
+}  // namespace games::daruzivozoz::content

@@ -5,7 +5,7 @@
 
 #include "platform/object/template.h"
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 // A level-part template and whether the part uses all four colours (which colour changer goes
 // before it).
@@ -24,4 +24,4 @@ struct LevelDataSO {
   const std::vector<LevelCollection>& GetCollection() const { return levelCollection; }
 };
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

@@ -7,7 +7,7 @@
 
 using namespace platform;
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 void LevelGenerator::Start() {
   if (levelPartStart) lastEndPosition = levelPartStart->GetEndPoint();
@@ -59,4 +59,4 @@ void LevelGenerator::CalculateDifficulty() {
   ++_nextCollectionIndex;
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

@@ -14,7 +14,7 @@
 #include "platform/object/ref.h"
 #include "platform/object/template.h"
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 class LevelPart;
 class Player;
@@ -52,4 +52,4 @@ class LevelGenerator : public platform::Behaviour {
   int _nextCollectionIndex = 1;
 };
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

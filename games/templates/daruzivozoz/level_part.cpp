@@ -6,7 +6,7 @@
 
 using namespace platform;
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 void LevelPart::Awake() { _player = FindObjectOfType<Player>(); }
 
@@ -19,4 +19,4 @@ void LevelPart::Update() {
     Destroy(gameObject());
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

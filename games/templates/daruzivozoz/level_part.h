@@ -6,7 +6,7 @@
 #include "platform/object/ref.h"
 #include "platform/object/transform.h"
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 class Player;
 
@@ -29,4 +29,4 @@ class LevelPart : public platform::Behaviour {
   platform::Ref<Player> _player;
 };
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

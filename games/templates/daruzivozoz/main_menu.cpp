@@ -9,7 +9,7 @@
 
 using namespace platform;
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 void MainMenu::Awake() {
   Menu::Awake();
@@ -65,4 +65,4 @@ void MainMenu::ToggleIconSFX() {
     _sfxButtonImage->sprite = _sfxState ? _sfxTrue : _sfxFalse;
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

@@ -6,7 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 class MainMenu : public Menu {
  public:
@@ -33,4 +33,4 @@ class MainMenu : public Menu {
   platform::Ref<platform::Image> _musicButtonImage, _sfxButtonImage;
 };
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

@@ -1,6 +1,6 @@
 #include "games/templates/daruzivozoz/menu_copy.h"
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 std::string Copy::Name(MenuType type) {
   static const char* const names[] = {"None",      "Main",     "Gameplay", "Credit",
@@ -22,4 +22,4 @@ templates::BackAction Copy::Back(MenuType current) {
   }
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

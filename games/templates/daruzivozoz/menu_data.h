@@ -2,7 +2,7 @@
 // The texts of the credit menu and the privacy link of the settings menu.
 #include <string>
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 struct CreditDataSO {
   std::string _title, _text1, _text2, _text3;
@@ -19,4 +19,4 @@ struct PolicyDataSO {
   const std::string& PrivacyPolicyURL() const { return _privacyPolicyLink; }
 };
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

@@ -14,7 +14,7 @@
 
 using namespace platform;
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 namespace {
 // Beyond its segments' reach: the ball's radius and the farthest the physics world lets a body
 // travel in one step (2 units), with room to spare.
@@ -97,4 +97,4 @@ bool Obstacle::AtWaypoint(Vec3 waypoint, float tolerance) const {
   return Vec2::Distance({waypoint.x, waypoint.y}, {at.x, at.y}) < tolerance;
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

@@ -12,7 +12,7 @@
 #include "platform/object/ref.h"
 #include "platform/physics2d/rigidbody2d.h"
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 class Player;
 
@@ -52,4 +52,4 @@ class Obstacle : public platform::Behaviour {
   float _segmentReach = -1;  // worked out at the first step, when every segment is in place
 };
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

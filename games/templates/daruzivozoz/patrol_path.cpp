@@ -2,7 +2,7 @@
 
 #include "platform/object/game_object.h"
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 platform::Vec3 PatrolPath::GetWaypoint(int i) const {
   return gameObject().Child(size_t(i)).transform().position();
@@ -13,4 +13,4 @@ int PatrolPath::GetNextIndex(int i) const {
   return count > 0 ? (i + 1) % count : 0;
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

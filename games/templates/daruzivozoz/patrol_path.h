@@ -3,7 +3,7 @@
 #include "platform/math/vec.h"
 #include "platform/object/behaviour.h"
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 class PatrolPath : public platform::Behaviour {
  public:
@@ -13,4 +13,4 @@ class PatrolPath : public platform::Behaviour {
   int GetNextIndex(int i) const;
 };
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

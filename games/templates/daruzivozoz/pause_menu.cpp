@@ -6,9 +6,10 @@
 #include "platform/scene/time.h"
 
 using namespace platform;
-using templates::SetInteractable;
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
+
+using templates::SetInteractable;
 
 void PauseMenu::Start() {
   OnButtonPressed(_resumeButton, [this] { HandleResumeButtonPressed(); });
@@ -37,4 +38,4 @@ void PauseMenu::HandleRestartButtonPressed() {
   });
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

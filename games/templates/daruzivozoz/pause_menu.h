@@ -3,7 +3,7 @@
 #include "games/templates/daruzivozoz/menu_copy.h"
 #include "platform/ui/button.h"
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 class PauseMenu : public Menu {
  public:
@@ -17,4 +17,4 @@ class PauseMenu : public Menu {
   void Start() override;
 };
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

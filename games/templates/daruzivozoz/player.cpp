@@ -10,7 +10,7 @@
 
 using namespace platform;
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 Event<> Player::OnPlayerDeath;
 Event<> Player::OnGameplay;
@@ -100,4 +100,4 @@ Routine Player::ResumeGameplayRoutine() {
   if (_rb) _rb->SetBodyType(RigidbodyType2D::Dynamic);
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

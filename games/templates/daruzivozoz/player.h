@@ -15,7 +15,7 @@
 #include "platform/routine/routine.h"
 #include "platform/util/event.h"
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 class Player : public platform::Behaviour {
  public:
@@ -65,4 +65,4 @@ class Player : public platform::Behaviour {
   bool _isGameOver = false;
 };
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

@@ -6,7 +6,7 @@
 
 using namespace platform;
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 void PlayerInput::Update() {
   // The desktop's mouse and a phone's first touch are the same press here.
@@ -16,4 +16,4 @@ void PlayerInput::Update() {
   OnPlayerJump.Invoke();
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

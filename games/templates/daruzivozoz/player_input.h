@@ -4,7 +4,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/util/event.h"
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 class PlayerInput : public platform::Behaviour {
  public:
@@ -14,4 +14,4 @@ class PlayerInput : public platform::Behaviour {
   void Update() override;
 };
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

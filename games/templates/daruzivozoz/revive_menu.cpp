@@ -6,9 +6,10 @@
 #include "platform/scene/find.h"
 
 using namespace platform;
-using templates::SetInteractable;
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
+
+using templates::SetInteractable;
 
 void ReviveMenu::Awake() {
   Menu::Awake();
@@ -43,7 +44,7 @@ void ReviveMenu::SetDisable() {
 void ReviveMenu::HandleContinueButtonPressed() {
   SetInteractable(_continueButton, false);
   if (_timer) _timer->StopTimer();
-  if (AdsManager::instance) AdsManager::instance->ShowRewardedAd(nullptr, "");
+  if (ads::AdsManager::instance) ads::AdsManager::instance->ShowRewardedAd(nullptr, "");
 }
 
 void ReviveMenu::HandleSkipButtonPressed() {
@@ -55,4 +56,4 @@ void ReviveMenu::GameOver() {
   if (auto* m = FindObjectOfType<MenuManager>()) m->SwitchMenu(MenuType::GameOver);
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

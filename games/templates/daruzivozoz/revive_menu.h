@@ -7,7 +7,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 class ReviveMenu : public Menu {
  public:
@@ -29,4 +29,4 @@ class ReviveMenu : public Menu {
   platform::Ref<templates::Timer> _timer;
 };
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

@@ -5,7 +5,7 @@
 
 using namespace platform;
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 void ScaleTween::OnEnable() {
   if (useFromPosition) transform().SetLocalScale(from);
@@ -14,4 +14,4 @@ void ScaleTween::OnEnable() {
   if (pingpong) tweenObject.SetLoops(-1, LoopType::Yoyo);
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

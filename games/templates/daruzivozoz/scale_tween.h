@@ -6,7 +6,7 @@
 #include "platform/tween/easing.h"
 #include "platform/tween/tween.h"
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 class ScaleTween : public platform::Behaviour {
  public:
@@ -23,4 +23,4 @@ class ScaleTween : public platform::Behaviour {
   void OnEnable() override;
 };
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

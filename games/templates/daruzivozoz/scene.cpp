@@ -36,20 +36,21 @@
 
 using namespace platform;
 using namespace platform::ui;
+
+namespace games::daruzivozoz {
+
 using templates::kBannerHeight;
 using templates::kStripHeight;
 using templates::MenuBar;
 using templates::MenuCard;
 using templates::MenuObject;
 
-namespace DaruzIvozoz {
-
 namespace {
 
 // --- the session ---------------------------------------------------------------------------
 
 // A point a star; tournaments ask for 5 to 40 stars.
-const SessionLayout kSession{
+const core::SessionLayout kSession{
     .gameName = "DaruzIvozoz",
     .title = "Daruz Ivozoz",
     .neededScores = {5, 10, 15, 20},
@@ -177,7 +178,7 @@ T& DaruzMenu(MenuManager& manager, const std::string& name, MenuType type, bool 
   return menu;
 }
 
-void BuildMainMenu(MenuManager& manager, const SessionFrame& frame) {
+void BuildMainMenu(MenuManager& manager, const core::SessionFrame& frame) {
   auto& menu = DaruzMenu<MainMenu>(manager, "MainMenu", MenuType::Main, false);
   menu._musicTrue = art::Circle(64);
   menu._musicFalse = art::Ring(64, 8);
@@ -307,7 +308,7 @@ void BuildLoadingMenu(MenuManager& manager) {
       DaruzMenu<Menu>(manager, "LoadingMenu", MenuType::Loading, true).gameObject());
 }
 
-MenuManager& BuildMenus(const SessionFrame& frame) {
+MenuManager& BuildMenus(const core::SessionFrame& frame) {
   // Over the session's start screen and strip; the session's cards (result, pause, the leave
   // question) go over these menus while they are up, and nothing of the game takes a tap then.
   auto& root = GameObject::CreateUI("MenuManager");
@@ -330,7 +331,7 @@ MenuManager& BuildMenus(const SessionFrame& frame) {
 }  // namespace
 
 void BuildDaruzIvozozScene(Scene& scene) {
-  auto frame = BuildSessionFrame(scene, kSession);
+  auto frame = core::BuildSessionFrame(scene, kSession);
   if (!frame) return;
   // The world is drawn by the camera under the session's canvas.
   if (GameObject* backdrop = frame->playArea->parent()->FindChild("Backdrop"))
@@ -365,4 +366,4 @@ void RegisterDaruzIvozozScene(SceneManager& scenes) {
   scenes.Register(kBuildIndex, "Daruz Ivozoz", BuildDaruzIvozozScene);
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

@@ -4,7 +4,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 // Build index of the Daruz Ivozoz scene (the second mission game).
 constexpr int kBuildIndex = 3;
@@ -13,4 +13,4 @@ void BuildDaruzIvozozScene(platform::Scene& scene);
 // Registers the scene at kBuildIndex.
 void RegisterDaruzIvozozScene(platform::SceneManager& scenes);
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

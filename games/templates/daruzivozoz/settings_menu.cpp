@@ -8,9 +8,10 @@
 #include "platform/store/prefs.h"
 
 using namespace platform;
-using templates::SetInteractable;
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
+
+using templates::SetInteractable;
 
 void SettingsMenu::Start() {
   OnButtonPressed(_policyButton, [this] { HandlePolicyButtonPressed(); });
@@ -47,4 +48,4 @@ Routine SettingsMenu::LoadGDPRAsyncScene() {
   while (!load->isDone) co_await NextFrame();
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

@@ -6,7 +6,7 @@
 #include "platform/routine/routine.h"
 #include "platform/ui/button.h"
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 class SettingsMenu : public Menu {
  public:
@@ -24,4 +24,4 @@ class SettingsMenu : public Menu {
   void Start() override;
 };
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

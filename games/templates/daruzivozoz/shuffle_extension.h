@@ -6,7 +6,7 @@
 
 #include "platform/util/random.h"
 
-namespace DaruzIvozoz::ShuffleExtension {
+namespace games::daruzivozoz::ShuffleExtension {
 
 template <class T>
 void Shuffle(std::vector<T>& list) {
@@ -15,4 +15,4 @@ void Shuffle(std::vector<T>& list) {
     std::swap(list[size_t(i)], list[size_t(platform::Random::Range(i, n))]);
 }
 
-}  // namespace DaruzIvozoz::ShuffleExtension
+}  // namespace games::daruzivozoz::ShuffleExtension

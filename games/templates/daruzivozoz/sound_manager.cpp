@@ -6,7 +6,7 @@
 
 using namespace platform;
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 const AudioClip* SoundManager::GetClip(AudioType type) const {
   switch (type) {
@@ -40,4 +40,4 @@ void SoundManager::PlayAudio(AudioType type, Vec3 position, float volume) {
     AudioSource::PlayClipAtPoint(clip, position, mathf::Clamp01(_fxVolume * volume));
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

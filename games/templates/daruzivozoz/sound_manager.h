@@ -5,7 +5,7 @@
 #include "games/templates/sound_player.h"
 #include "platform/math/vec.h"
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 enum class AudioType { BUTTON = 0, JUMP = 1, STAR = 2, COLORCHANGE = 3, DIE = 4 };
 
@@ -25,4 +25,4 @@ class SoundManager : public templates::SoundPlayer {
   const platform::AudioClip* GetClip(AudioType type) const;
 };
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

@@ -8,7 +8,7 @@
 
 using namespace platform;
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 Event<> Star::OnStarCollected;
 
@@ -26,4 +26,4 @@ void Star::OnTriggerEnter2D(Collider2D& other) {
   ShowEffect(_collectedVFX, transform().position());
 }
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

@@ -5,7 +5,7 @@
 #include "platform/object/template.h"
 #include "platform/util/event.h"
 
-namespace DaruzIvozoz {
+namespace games::daruzivozoz {
 
 class Star : public platform::Behaviour {
  public:
@@ -19,4 +19,4 @@ class Star : public platform::Behaviour {
   void OnTriggerEnter2D(platform::Collider2D& other) override;
 };
 
-}  // namespace DaruzIvozoz
+}  // namespace games::daruzivozoz

@@ -5,7 +5,7 @@
 
 using namespace platform;
 
-namespace DodaDur {
+namespace games::dodadur {
 
 void CameraFollow::Start() {
   if (_target) _offsetZ = transform().position().z - _target->position().z;
@@ -22,4 +22,4 @@ void CameraFollow::LateUpdate() {
                            mathf::SmoothDamp(at.z, to.z, _currentVelocity.z, _smoothTime, dt)});
 }
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

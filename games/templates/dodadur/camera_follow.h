@@ -6,7 +6,7 @@
 #include "platform/object/ref.h"
 #include "platform/object/transform.h"
 
-namespace DodaDur {
+namespace games::dodadur {
 
 class CameraFollow : public platform::Behaviour {
  public:
@@ -24,4 +24,4 @@ class CameraFollow : public platform::Behaviour {
   platform::Vec3 _currentVelocity;
 };
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

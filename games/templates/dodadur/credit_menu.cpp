@@ -3,9 +3,10 @@
 #include "games/templates/menu_helpers.h"
 
 using namespace platform;
-using templates::SetInteractable;
 
-namespace DodaDur {
+namespace games::dodadur {
+
+using templates::SetInteractable;
 
 void CreditMenu::Awake() {
   Menu::Awake();
@@ -28,4 +29,4 @@ void CreditMenu::BackButtonPressed() {
   if (auto* m = manager()) m->CloseMenu();
 }
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

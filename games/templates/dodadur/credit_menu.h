@@ -5,7 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
-namespace DodaDur {
+namespace games::dodadur {
 
 class CreditMenu : public Menu {
  public:
@@ -21,4 +21,4 @@ class CreditMenu : public Menu {
   void Start() override;
 };
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

@@ -4,9 +4,10 @@
 #include "platform/scene/engine.h"
 
 using namespace platform;
-using templates::SetInteractable;
 
-namespace DodaDur {
+namespace games::dodadur {
+
+using templates::SetInteractable;
 
 void ExitMenu::Start() {
   OnButtonPressed(_yesButton, [this] { YesButtonPressed(); });
@@ -25,4 +26,4 @@ void ExitMenu::NoButtonPressed() {
   if (auto* m = manager()) m->CloseMenu();
 }
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

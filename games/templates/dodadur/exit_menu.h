@@ -4,7 +4,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
-namespace DodaDur {
+namespace games::dodadur {
 
 class ExitMenu : public Menu {
  public:
@@ -17,4 +17,4 @@ class ExitMenu : public Menu {
   void Start() override;
 };
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

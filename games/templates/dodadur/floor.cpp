@@ -3,10 +3,10 @@
 #include "platform/object/game_object.h"
 #include "platform/physics3d/collider3d.h"
 
-namespace DodaDur {
+namespace games::dodadur {
 
 void Floor::OnTriggerEnter(platform::Collider3D& other) {
   if (other.gameObject().CompareTag("Player")) OnGameOver.Invoke();
 }
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

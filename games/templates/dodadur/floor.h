@@ -3,7 +3,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/util/event.h"
 
-namespace DodaDur {
+namespace games::dodadur {
 
 class Floor : public platform::Behaviour {
  public:
@@ -14,4 +14,4 @@ class Floor : public platform::Behaviour {
   void OnTriggerEnter(platform::Collider3D& other) override;
 };
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

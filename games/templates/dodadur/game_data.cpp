@@ -4,11 +4,11 @@
 
 #include "platform/util/random.h"
 
-namespace DodaDur {
+namespace games::dodadur {
 
 platform::Material GameData::GetRandomMaterial() const {
   if (_platMats.empty()) return {};
   return _platMats[size_t(platform::Random::Range(0, int(_platMats.size())))];
 }
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

@@ -4,7 +4,7 @@
 
 #include "platform/render/material.h"
 
-namespace DodaDur {
+namespace games::dodadur {
 
 struct GameData {
   std::vector<platform::Material> _platMats;
@@ -13,4 +13,4 @@ struct GameData {
   platform::Material GetRandomMaterial() const;
 };
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

@@ -15,7 +15,7 @@
 
 using namespace platform;
 
-namespace DodaDur {
+namespace games::dodadur {
 
 Event<> GameManager::OnStartGame;
 Event<bool> GameManager::OnEndGame;
@@ -45,8 +45,8 @@ void GameManager::OnDisable() {
 }
 
 bool GameManager::CanRevive() const {
-  return _scoreManager && _scoreManager->Score() > 2 && AdsManager::instance &&
-         AdsManager::instance->IsRewardedAdLoaded() && !_isRevive;
+  return _scoreManager && _scoreManager->Score() > 2 && ads::AdsManager::instance &&
+         ads::AdsManager::instance->IsRewardedAdLoaded() && !_isRevive;
 }
 
 void GameManager::EndGame() {
@@ -62,9 +62,9 @@ void GameManager::EndGame() {
 }
 
 void GameManager::EndAttempt() {
-  if (!GamesManager::GameStarted || !InGameUi::instance) return;
-  if (AdsManager::instance) AdsManager::instance->ShowInterstitial();
-  InGameUi::instance->ShowResultUi();
+  if (!core::GamesManager::GameStarted || !core::InGameUi::instance) return;
+  if (ads::AdsManager::instance) ads::AdsManager::instance->ShowInterstitial();
+  core::InGameUi::instance->ShowResultUi();
 }
 
 void GameManager::Revive() {
@@ -77,4 +77,4 @@ void GameManager::Revive() {
   if (_spawner) _spawner->Revive();
 }
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

@@ -8,7 +8,7 @@
 #include "platform/object/ref.h"
 #include "platform/util/event.h"
 
-namespace DodaDur {
+namespace games::dodadur {
 
 class PlayerBehaviour;
 class PlatformSpawner;
@@ -47,4 +47,4 @@ class GameManager : public platform::Behaviour {
   platform::ListenerId rewardedListener_ = 0;
 };
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

@@ -10,9 +10,10 @@
 #include "platform/scene/find.h"
 
 using namespace platform;
-using templates::SetInteractable;
 
-namespace DodaDur {
+namespace games::dodadur {
+
+using templates::SetInteractable;
 
 void GameoverMenu::Awake() {
   Menu::Awake();
@@ -54,4 +55,4 @@ void GameoverMenu::HandleShareButtonPressed() {
   if (_share) _share->HandleShare();
 }
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

@@ -4,7 +4,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
-namespace DodaDur {
+namespace games::dodadur {
 
 class ShareOnSocialMedia;
 
@@ -27,4 +27,4 @@ class GameoverMenu : public Menu {
   platform::Ref<ShareOnSocialMedia> _share;
 };
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

@@ -9,7 +9,7 @@
 
 using namespace platform;
 
-namespace DodaDur {
+namespace games::dodadur {
 
 void GameplayMenu::Awake() {
   Menu::Awake();
@@ -29,4 +29,4 @@ void GameplayMenu::UpdateScore(int currentScore) {
   if (_scoreText) _scoreText->SetText(std::to_string(currentScore));
 }
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

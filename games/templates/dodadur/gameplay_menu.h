@@ -4,7 +4,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
-namespace DodaDur {
+namespace games::dodadur {
 
 class GameplayMenu : public Menu {
  public:
@@ -20,4 +20,4 @@ class GameplayMenu : public Menu {
   platform::ListenerId listener_ = 0;
 };
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

@@ -7,7 +7,7 @@
 
 using namespace platform;
 
-namespace DodaDur {
+namespace games::dodadur {
 
 void MainMenu::Start() {
   OnButtonPressed(_creditButton, [this] { CreditButtonPressed(); });
@@ -35,4 +35,4 @@ void MainMenu::SettingsButtonPressed() {
   if (auto* m = manager()) m->OpenMenu(MenuType::Setting);
 }
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

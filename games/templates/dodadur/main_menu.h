@@ -5,7 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
-namespace DodaDur {
+namespace games::dodadur {
 
 class MainMenu : public Menu {
  public:
@@ -22,4 +22,4 @@ class MainMenu : public Menu {
   void Start() override;
 };
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

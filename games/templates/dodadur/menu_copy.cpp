@@ -1,6 +1,6 @@
 #include "games/templates/dodadur/menu_copy.h"
 
-namespace DodaDur {
+namespace games::dodadur {
 
 std::string Copy::Name(MenuType type) {
   static const char* const names[] = {"None",     "Main",   "Credit",   "Setting",
@@ -21,4 +21,4 @@ templates::BackAction Copy::Back(MenuType current) {
   }
 }
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

@@ -7,7 +7,7 @@
 #include "games/templates/menu_input.h"
 #include "games/templates/menu_manager.h"
 
-namespace DodaDur {
+namespace games::dodadur {
 
 struct Copy {
   enum class MenuType { None, Main, Credit, Setting, Gameplay, Revive, GameOver, Exit };
@@ -24,4 +24,4 @@ using MenuManager = templates::MenuManager<Copy>;
 using Menu = templates::Menu<Copy>;
 using MenuInput = templates::MenuInput<Copy>;
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

@@ -2,7 +2,7 @@
 // MenuData: Doda Dur's credit and privacy texts.
 #include <string>
 
-namespace DodaDur {
+namespace games::dodadur {
 
 struct MenuData {
   std::string _privacyPolicyLink, _devText, _sfxText, _contactText;
@@ -12,4 +12,4 @@ struct MenuData {
   const std::string& ContactText() const { return _contactText; }
 };
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

@@ -6,7 +6,7 @@
 
 using namespace platform;
 
-namespace DodaDur {
+namespace games::dodadur {
 
 void MenuScheduler::OnEnable() {
   start_ = GameManager::OnStartGame.Add([this] { HandleOnStartGame(); });
@@ -40,4 +40,4 @@ void MenuScheduler::HandleOnRewardedWatched() {
   _controller->OpenMenu(MenuType::Gameplay);
 }
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

@@ -5,7 +5,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
 
-namespace DodaDur {
+namespace games::dodadur {
 
 class MenuScheduler : public platform::Behaviour {
  public:
@@ -23,4 +23,4 @@ class MenuScheduler : public platform::Behaviour {
   platform::ListenerId start_ = 0, end_ = 0, rewarded_ = 0;
 };
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

@@ -10,7 +10,7 @@
 
 using namespace platform;
 
-namespace DodaDur {
+namespace games::dodadur {
 
 Event<> Platform::OnCollideWithPlayer;
 
@@ -48,4 +48,4 @@ void Platform::OnTriggerEnter(Collider3D& other) {
   if (other.gameObject().CompareTag("wall")) Destroy(gameObject());
 }
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

@@ -12,7 +12,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/util/event.h"
 
-namespace DodaDur {
+namespace games::dodadur {
 
 class Platform : public platform::Behaviour {
  public:
@@ -36,4 +36,4 @@ class Platform : public platform::Behaviour {
   void OnTriggerEnter(platform::Collider3D& other) override;
 };
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

@@ -8,7 +8,7 @@
 
 using namespace platform;
 
-namespace DodaDur {
+namespace games::dodadur {
 
 void PlatformSpawner::Start() { _lastSpawnPosition = Vec3{0, 0, 1} * _gap; }
 
@@ -40,4 +40,4 @@ void PlatformSpawner::OnGameOver() {
   Time::SetTimeScale(1);
 }
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

@@ -9,7 +9,7 @@
 #include "platform/object/template.h"
 #include "platform/object/transform.h"
 
-namespace DodaDur {
+namespace games::dodadur {
 
 class PlatformSpawner : public platform::Behaviour {
  public:
@@ -45,4 +45,4 @@ class PlatformSpawner : public platform::Behaviour {
   float _lastTimeScale = 1;
 };
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

@@ -9,7 +9,7 @@
 
 using namespace platform;
 
-namespace DodaDur {
+namespace games::dodadur {
 
 void PlayerBehaviour::Awake() {
   _playerMovement = GetComponent<PlayerMovement>();
@@ -40,4 +40,4 @@ void PlayerBehaviour::Revive() {
   if (_playerMovement) _playerMovement->Revive(lastCollidePosition);
 }
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

@@ -7,7 +7,7 @@
 #include "platform/object/ref.h"
 #include "platform/util/event.h"
 
-namespace DodaDur {
+namespace games::dodadur {
 
 class PlayerMovement;
 class PlayerInput;
@@ -38,4 +38,4 @@ class PlayerBehaviour : public platform::Behaviour {
   bool _triggerFirstMove = false;
 };
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

@@ -4,7 +4,7 @@
 
 using namespace platform;
 
-namespace DodaDur {
+namespace games::dodadur {
 
 Event<float> PlayerInput::OnPointerDrag;
 
@@ -27,4 +27,4 @@ void PlayerInput::OnSliderValueChanged(float value) {
   OnPointerDrag.Invoke(value);
 }
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

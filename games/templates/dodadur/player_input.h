@@ -6,7 +6,7 @@
 #include "platform/ui/slider.h"
 #include "platform/util/event.h"
 
-namespace DodaDur {
+namespace games::dodadur {
 
 class PlayerInput : public platform::Behaviour {
  public:
@@ -30,4 +30,4 @@ class PlayerInput : public platform::Behaviour {
   platform::Event<> onJump_;
 };
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

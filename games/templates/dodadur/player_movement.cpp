@@ -9,7 +9,7 @@
 
 using namespace platform;
 
-namespace DodaDur {
+namespace games::dodadur {
 
 void PlayerMovement::Awake() { _rb = GetComponent<Rigidbody>(); }
 
@@ -60,4 +60,4 @@ void PlayerMovement::Revive(Vec3 position) {
   gameObject().SetActive(true);
 }
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

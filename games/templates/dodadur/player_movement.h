@@ -9,7 +9,7 @@
 #include "platform/physics3d/rigidbody.h"
 #include "platform/util/event.h"
 
-namespace DodaDur {
+namespace games::dodadur {
 
 class PlayerMovement : public platform::Behaviour {
  public:
@@ -52,4 +52,4 @@ class PlayerMovement : public platform::Behaviour {
   platform::ListenerId dragListener_ = 0;
 };
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

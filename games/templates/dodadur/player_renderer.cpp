@@ -5,7 +5,7 @@
 
 using namespace platform;
 
-namespace DodaDur {
+namespace games::dodadur {
 
 void PlayerRenderer::Start() {
   _renderer = GetComponent<MeshRenderer>();
@@ -15,4 +15,4 @@ void PlayerRenderer::Start() {
   _renderer->material.color = _ballColor;
 }
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

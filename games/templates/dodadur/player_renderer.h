@@ -6,7 +6,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 
-namespace DodaDur {
+namespace games::dodadur {
 
 class PlayerRenderer : public platform::Behaviour {
  public:
@@ -20,4 +20,4 @@ class PlayerRenderer : public platform::Behaviour {
   platform::Ref<platform::MeshRenderer> _renderer;
 };
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

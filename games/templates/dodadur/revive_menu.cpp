@@ -5,9 +5,10 @@
 #include "platform/object/game_object.h"
 
 using namespace platform;
-using templates::SetInteractable;
 
-namespace DodaDur {
+namespace games::dodadur {
+
+using templates::SetInteractable;
 
 void ReviveMenu::Awake() {
   Menu::Awake();
@@ -46,7 +47,7 @@ void ReviveMenu::StartTimer() {
 void ReviveMenu::ContinueButtonPressed() {
   SetInteractable(_continueButton, false);
   if (_timer) _timer->StopTimer();
-  if (AdsManager::instance) AdsManager::instance->ShowRewardedAd(nullptr, "");
+  if (ads::AdsManager::instance) ads::AdsManager::instance->ShowRewardedAd(nullptr, "");
 }
 
 void ReviveMenu::SkipButtonPressed() {
@@ -58,4 +59,4 @@ void ReviveMenu::GameOver() {
   if (auto* m = manager()) m->SwitchMenu(MenuType::GameOver);
 }
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

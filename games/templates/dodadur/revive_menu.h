@@ -7,7 +7,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
-namespace DodaDur {
+namespace games::dodadur {
 
 class ReviveMenu : public Menu {
  public:
@@ -30,4 +30,4 @@ class ReviveMenu : public Menu {
   platform::Ref<templates::Timer> _timer;
 };
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

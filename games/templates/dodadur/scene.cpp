@@ -42,14 +42,14 @@
 using namespace platform;
 using namespace platform::ui;
 
-namespace DodaDur {
+namespace games::dodadur {
 
 namespace {
 
 // --- the session ---------------------------------------------------------------------------
 
 // One point a landing; tournaments ask for 10 to 60 landings.
-const SessionLayout kSession{
+const core::SessionLayout kSession{
     .gameName = "DodaDur",
     .title = "Doda Dur",
     .neededScores = {10, 20, 30, 45},
@@ -278,7 +278,7 @@ GameObject& Card(GameObject& menu, float height, templates::MenuAnimation& anima
   return card.gameObject();
 }
 
-void BuildMainMenu(GameObject& manager, const SessionFrame& frame) {
+void BuildMainMenu(GameObject& manager, const core::SessionFrame& frame) {
   auto& menu = MenuObject<MainMenu>(manager, "MainMenu", false);
   menu._type = MenuType::Main;
   auto& row = Node(menu.gameObject(), "Buttons",
@@ -422,7 +422,7 @@ void BuildExitMenu(GameObject& manager) {
                               palette::Action, 56);
 }
 
-MenuManager& BuildMenus(const SessionFrame& frame) {
+MenuManager& BuildMenus(const core::SessionFrame& frame) {
   // Over the session's start screen and strip; the session's cards (result, pause, the leave
   // question) go over these menus while they are up, and nothing of the game takes a tap then.
   auto& root = GameObject::CreateUI("MenuManager");
@@ -442,7 +442,7 @@ MenuManager& BuildMenus(const SessionFrame& frame) {
 }  // namespace
 
 void BuildDodaDurScene(Scene& scene) {
-  auto frame = BuildSessionFrame(scene, kSession);
+  auto frame = core::BuildSessionFrame(scene, kSession);
   if (!frame) return;
   // The world is drawn by the cameras under the session's canvas.
   if (GameObject* backdrop = frame->playArea->parent()->FindChild("Backdrop"))
@@ -480,4 +480,4 @@ void RegisterDodaDurScene(SceneManager& scenes) {
   scenes.Register(kBuildIndex, "Doda Dur", BuildDodaDurScene);
 }
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

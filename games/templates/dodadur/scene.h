@@ -4,7 +4,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 
-namespace DodaDur {
+namespace games::dodadur {
 
 // Build index of the Doda Dur scene (the first mission game).
 constexpr int kBuildIndex = 2;
@@ -13,4 +13,4 @@ void BuildDodaDurScene(platform::Scene& scene);
 // Registers the scene at kBuildIndex.
 void RegisterDodaDurScene(platform::SceneManager& scenes);
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

@@ -7,7 +7,7 @@
 
 using namespace platform;
 
-namespace DodaDur {
+namespace games::dodadur {
 
 Event<int> ScoreManager::OnScoreAdded;
 
@@ -23,7 +23,7 @@ void ScoreManager::OnDisable() { Platform::OnCollideWithPlayer.Remove(listener_)
 
 void ScoreManager::AddScore(int scoreValue) {
   score_ += scoreValue;
-  if (GamesManager::instance) GamesManager::instance->AddScore(scoreValue);
+  if (core::GamesManager::instance) core::GamesManager::instance->AddScore(scoreValue);
   OnScoreAdded.Invoke(score_);
 }
 
@@ -41,4 +41,4 @@ int ScoreManager::GetOwnBestScore() {
   return score_;
 }
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

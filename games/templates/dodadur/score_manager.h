@@ -4,7 +4,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/util/event.h"
 
-namespace DodaDur {
+namespace games::dodadur {
 
 class ScoreManager : public platform::Behaviour {
  public:
@@ -31,4 +31,4 @@ class ScoreManager : public platform::Behaviour {
   platform::ListenerId listener_ = 0;
 };
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

@@ -10,9 +10,10 @@
 #include "platform/store/prefs.h"
 
 using namespace platform;
-using templates::SetInteractable;
 
-namespace DodaDur {
+namespace games::dodadur {
+
+using templates::SetInteractable;
 
 void SettingsMenu::Start() {
   OnButtonPressed(_musicButton, [this] { MusicButtonPressed(); });
@@ -68,4 +69,4 @@ void SettingsMenu::AdsButtonPressed() {
   Engine::Current().scenes().LoadScene(_GDPRSceneIndex);
 }
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

@@ -8,7 +8,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
-namespace DodaDur {
+namespace games::dodadur {
 
 class SettingsMenu : public Menu {
  public:
@@ -33,4 +33,4 @@ class SettingsMenu : public Menu {
   void Start() override;
 };
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

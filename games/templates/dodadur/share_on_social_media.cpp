@@ -7,7 +7,7 @@
 
 using namespace platform;
 
-namespace DodaDur {
+namespace games::dodadur {
 
 Routine ShareOnSocialMedia::TakeScreenShotAndShare() {
   co_await WaitEndOfFrame();
@@ -16,4 +16,4 @@ Routine ShareOnSocialMedia::TakeScreenShotAndShare() {
     Engine::Current().Get<Sharing>().ShareScreenshot("I hopped this far in Doda Dur!");
 }
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

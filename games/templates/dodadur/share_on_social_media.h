@@ -5,7 +5,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/routine/routine.h"
 
-namespace DodaDur {
+namespace games::dodadur {
 
 class ShareOnSocialMedia : public platform::Behaviour {
  public:
@@ -15,4 +15,4 @@ class ShareOnSocialMedia : public platform::Behaviour {
   platform::Routine TakeScreenShotAndShare();
 };
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

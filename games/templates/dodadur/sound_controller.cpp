@@ -1,6 +1,6 @@
 #include "games/templates/dodadur/sound_controller.h"
 
-namespace DodaDur {
+namespace games::dodadur {
 
 const platform::AudioClip* SoundController::GetClip(AudioType type) const {
   switch (type) {
@@ -14,4 +14,4 @@ const platform::AudioClip* SoundController::GetClip(AudioType type) const {
   return nullptr;
 }
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

@@ -2,7 +2,7 @@
 // Doda Dur's sound player: its music and its three effects.
 #include "games/templates/sound_player.h"
 
-namespace DodaDur {
+namespace games::dodadur {
 
 enum class AudioType { JUMP = 0, LANDING = 1, GAMEOVER = 2 };
 
@@ -16,4 +16,4 @@ class SoundController : public templates::SoundPlayer {
   const platform::AudioClip* GetClip(AudioType type) const;
 };
 
-}  // namespace DodaDur
+}  // namespace games::dodadur

@@ -2,7 +2,7 @@
 
 #include "platform/object/game_object.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 void CameraFollow::Start() {
   if (_target) _offsetX = transform().position().x - _target->position().x;
@@ -15,4 +15,4 @@ void CameraFollow::LateUpdate() {
   transform().SetPosition(at);
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

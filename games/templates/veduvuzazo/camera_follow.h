@@ -4,7 +4,7 @@
 #include "platform/object/ref.h"
 #include "platform/object/transform.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 class CameraFollow : public platform::Behaviour {
  public:
@@ -22,4 +22,4 @@ class CameraFollow : public platform::Behaviour {
   bool _stopFollowing = false;
 };
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

@@ -3,9 +3,10 @@
 #include "games/templates/menu_helpers.h"
 
 using namespace platform;
-using templates::SetInteractable;
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
+
+using templates::SetInteractable;
 
 void CreditMenu::Start() {
   OnButtonPressed(_backButton, [this] { BackButtonPressed(); });
@@ -25,4 +26,4 @@ void CreditMenu::BackButtonPressed() {
   if (auto* m = manager()) m->CloseMenu();
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

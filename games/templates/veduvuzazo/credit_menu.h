@@ -5,7 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 class CreditMenu : public Menu {
  public:
@@ -20,4 +20,4 @@ class CreditMenu : public Menu {
   void Start() override;
 };
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

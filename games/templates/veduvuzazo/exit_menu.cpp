@@ -5,9 +5,10 @@
 #include "platform/scene/find.h"
 
 using namespace platform;
-using templates::SetInteractable;
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
+
+using templates::SetInteractable;
 
 void ExitMenu::Start() {
   OnButtonPressed(_yesButton, [this] { YesButtonPressed(); });
@@ -26,4 +27,4 @@ void ExitMenu::NoButtonPressed() {
   if (auto* m = FindObjectOfType<MenuManager>()) m->CloseMenu();
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

@@ -3,7 +3,7 @@
 #include "games/templates/veduvuzazo/menu_copy.h"
 #include "platform/ui/button.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 class ExitMenu : public Menu {
  public:
@@ -17,4 +17,4 @@ class ExitMenu : public Menu {
   void Start() override;
 };
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

@@ -16,7 +16,7 @@
 
 using namespace platform;
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 Event<int> GameManager::OnScoreUpdated;
 
@@ -60,7 +60,7 @@ void GameManager::HandleOnGoal(bool swish) {
 
 bool GameManager::CanRevive() const {
   return !_isRevive && _scoreController && _scoreController->Score() >= minScoreToRevive &&
-         AdsManager::instance && AdsManager::instance->IsRewardedAdLoaded();
+         ads::AdsManager::instance && ads::AdsManager::instance->IsRewardedAdLoaded();
 }
 
 void GameManager::GameEnd() {
@@ -76,9 +76,9 @@ void GameManager::GameEnd() {
 }
 
 void GameManager::EndAttempt() {
-  if (!GamesManager::GameStarted || !InGameUi::instance) return;
-  if (AdsManager::instance) AdsManager::instance->ShowInterstitial();
-  InGameUi::instance->ShowResultUi();
+  if (!core::GamesManager::GameStarted || !core::InGameUi::instance) return;
+  if (ads::AdsManager::instance) ads::AdsManager::instance->ShowInterstitial();
+  core::InGameUi::instance->ShowResultUi();
 }
 
 void GameManager::RevivePlayer() {
@@ -91,4 +91,4 @@ void GameManager::RevivePlayer() {
   if (_player) _player->Revive(_lastGoalPosition);
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

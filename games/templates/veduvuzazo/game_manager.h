@@ -9,7 +9,7 @@
 #include "platform/object/ref.h"
 #include "platform/util/event.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 class PlayerBehaviour;
 class ScoreController;
@@ -48,4 +48,4 @@ class GameManager : public platform::Behaviour {
   platform::ListenerId goal_ = 0, end_ = 0, first_ = 0, rewarded_ = 0;
 };
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

@@ -8,9 +8,10 @@
 #include "platform/scene/find.h"
 
 using namespace platform;
-using templates::SetInteractable;
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
+
+using templates::SetInteractable;
 
 void GameoverMenu::Start() {
   OnButtonPressed(_restartButton, [this] { RestartButton(); });
@@ -44,4 +45,4 @@ void GameoverMenu::HomeButton() {
   templates::Reload<MenuManager>(*this, [](MenuManager& m) { m.SwitchMenu(MenuType::Main); });
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

@@ -5,7 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 class GameoverMenu : public Menu {
  public:
@@ -21,4 +21,4 @@ class GameoverMenu : public Menu {
   void Start() override;
 };
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

@@ -5,7 +5,7 @@
 
 #include "platform/object/template.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 struct GameplayData {
   std::vector<platform::Template> _easyList, _normalList, _hardList, _expertList;
@@ -19,4 +19,4 @@ struct GameplayData {
   static const platform::Template& Draw(const std::vector<platform::Template>& list);
 };
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

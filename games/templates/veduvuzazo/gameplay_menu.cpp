@@ -8,7 +8,7 @@
 
 using namespace platform;
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 void GameplayMenu::SetEnable() {
   Menu::SetEnable();
@@ -25,4 +25,4 @@ void GameplayMenu::UpdateScore(int currentScore) {
   if (_scoreText) _scoreText->SetText(std::to_string(currentScore));
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

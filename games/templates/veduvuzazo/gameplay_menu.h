@@ -6,7 +6,7 @@
 #include "games/templates/veduvuzazo/menu_copy.h"
 #include "platform/ui/text.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 class GameplayMenu : public Menu {
  public:
@@ -22,4 +22,4 @@ class GameplayMenu : public Menu {
   std::vector<platform::ListenerId> listeners_;
 };
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

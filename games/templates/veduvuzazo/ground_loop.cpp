@@ -4,7 +4,7 @@
 
 using namespace platform;
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 void GroundLoop::Start() {
   if (_renderers.empty() || !_renderers[0]) return;
@@ -27,4 +27,4 @@ void GroundLoop::Update() {
   lastGroundIndex = next;
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

@@ -8,7 +8,7 @@
 #include "platform/object/transform.h"
 #include "platform/render/sprite_renderer.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 class GroundLoop : public platform::Behaviour {
  public:
@@ -27,4 +27,4 @@ class GroundLoop : public platform::Behaviour {
   int lastGroundIndex = 0;
 };
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

@@ -16,7 +16,7 @@
 
 using namespace platform;
 
-namespace VeduvuZazo::hoops {
+namespace games::veduvuzazo::hoops {
 
 namespace {
 
@@ -128,4 +128,4 @@ GameplayData Lists() {
   return data;
 }
 
-}  // namespace VeduvuZazo::hoops
+}  // namespace games::veduvuzazo::hoops

@@ -4,7 +4,7 @@
 #include "games/templates/veduvuzazo/gameplay_data.h"
 #include "platform/object/template.h"
 
-namespace VeduvuZazo::hoops {
+namespace games::veduvuzazo::hoops {
 
 // Drawing order of the world.
 enum Order { kBack = 2, kBall = 5, kFront = 6 };
@@ -13,4 +13,4 @@ GameplayData Lists();
 // The first hoop: the easiest there is.
 platform::Template First();
 
-}  // namespace VeduvuZazo::hoops
+}  // namespace games::veduvuzazo::hoops

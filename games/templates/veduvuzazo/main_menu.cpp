@@ -7,7 +7,7 @@
 
 using namespace platform;
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 void MainMenu::Start() {
   OnButtonPressed(_creditButton, [this] { CreditButtonPressed(); });
@@ -46,4 +46,4 @@ void MainMenu::SettingsButtonPressed() {
   if (auto* m = manager()) m->OpenMenu(MenuType::Setting);
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

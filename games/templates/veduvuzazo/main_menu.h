@@ -5,7 +5,7 @@
 #include "platform/object/game_object.h"
 #include "platform/ui/button.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 class MainMenu : public Menu {
  public:
@@ -22,4 +22,4 @@ class MainMenu : public Menu {
   void Start() override;
 };
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

@@ -1,6 +1,6 @@
 #include "games/templates/veduvuzazo/menu_copy.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 std::string Copy::Name(MenuType type) {
   static const char* const names[] = {"None",    "Main",          "Credit",   "Gameplay",
@@ -22,4 +22,4 @@ templates::BackAction Copy::Back(MenuType current) {
   }
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

@@ -8,7 +8,7 @@
 #include "games/templates/menu_input.h"
 #include "games/templates/menu_manager.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 struct Copy {
   enum class MenuType {
@@ -37,4 +37,4 @@ using MenuManager = templates::MenuManager<Copy>;
 using Menu = templates::Menu<Copy>;
 using MenuInput = templates::MenuInput<Copy>;
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

@@ -3,7 +3,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/util/event.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 class Platform : public platform::Behaviour {
  public:
@@ -13,4 +13,4 @@ class Platform : public platform::Behaviour {
   void OnCollisionEnter2D(const platform::Collision2D& collision) override;
 };
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

@@ -3,7 +3,7 @@
 #include "games/templates/veduvuzazo/player_movement.h"
 #include "platform/object/game_object.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 void PlayerBehaviour::Awake() { _playerMovement = GetComponent<PlayerMovement>(); }
 
@@ -17,4 +17,4 @@ void PlayerBehaviour::Revive(platform::Vec2 revivePosition) {
   if (_playerMovement) _playerMovement->Revive();
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

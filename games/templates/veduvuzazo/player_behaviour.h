@@ -4,7 +4,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 class PlayerMovement;
 
@@ -26,4 +26,4 @@ class PlayerBehaviour : public platform::Behaviour {
   platform::Ref<PlayerMovement> _playerMovement;
 };
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

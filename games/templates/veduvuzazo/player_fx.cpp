@@ -1,6 +1,6 @@
 #include "games/templates/veduvuzazo/player_fx.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 void PlayerFX::SetActive(int vfxIndex, bool enable) {
   if (vfxIndex >= 0 && vfxIndex < int(_vfx.size()) && _vfx[size_t(vfxIndex)])
@@ -12,4 +12,4 @@ bool PlayerFX::IsActive(int vfxIndex) const {
          _vfx[size_t(vfxIndex)]->activeSelf();
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

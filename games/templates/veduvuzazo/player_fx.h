@@ -6,7 +6,7 @@
 #include "platform/object/game_object.h"
 #include "platform/object/ref.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 class PlayerFX : public platform::Behaviour {
  public:
@@ -17,4 +17,4 @@ class PlayerFX : public platform::Behaviour {
   bool IsActive(int vfxIndex) const;
 };
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

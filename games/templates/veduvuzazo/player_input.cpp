@@ -6,7 +6,7 @@
 
 using namespace platform;
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 void PlayerInput::Update() {
   if (Input::touchCount() == 0 || Input::GetTouch(0).phase != TouchPhase::Began) return;
@@ -14,4 +14,4 @@ void PlayerInput::Update() {
   OnJump.Invoke();
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

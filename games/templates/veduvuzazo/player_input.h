@@ -4,7 +4,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/util/event.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 class PlayerInput : public platform::Behaviour {
  public:
@@ -14,4 +14,4 @@ class PlayerInput : public platform::Behaviour {
   void Update() override;
 };
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

@@ -3,11 +3,11 @@
 #include "platform/math/quat.h"
 #include "platform/object/behaviour.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 class PlayerLight : public platform::Behaviour {
  protected:
   void Update() override { transform().SetRotation(platform::Quat::Identity()); }
 };
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

@@ -6,7 +6,7 @@
 
 using namespace platform;
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 Event<> PlayerMovement::OnFirstJump;
 
@@ -33,4 +33,4 @@ void PlayerMovement::Revive() {
   _rb->SetBodyType(RigidbodyType2D::Kinematic);
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

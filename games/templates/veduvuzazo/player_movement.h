@@ -6,7 +6,7 @@
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/util/event.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 class PlayerMovement : public platform::Behaviour {
  public:
@@ -28,4 +28,4 @@ class PlayerMovement : public platform::Behaviour {
   bool _isFirstJump = true;
 };
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

@@ -9,9 +9,10 @@
 #include "platform/scene/find.h"
 
 using namespace platform;
-using templates::SetInteractable;
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
+
+using templates::SetInteractable;
 
 void ReviveMenu::Awake() {
   Menu::Awake();
@@ -53,7 +54,7 @@ void ReviveMenu::ContinueButtonPressed() {
   SetInteractable(_continueButton, false);
   ResetWatchAdButton();
   if (_timer) _timer->StopTimer();
-  if (AdsManager::instance) AdsManager::instance->ShowRewardedAd(nullptr, "");
+  if (ads::AdsManager::instance) ads::AdsManager::instance->ShowRewardedAd(nullptr, "");
 }
 
 void ReviveMenu::SkipButtonPressed() {
@@ -67,4 +68,4 @@ void ReviveMenu::GameOver() {
   if (auto* m = manager()) m->SwitchMenu(MenuType::GameOver);
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

@@ -7,7 +7,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 class ReviveMenu : public Menu {
  public:
@@ -31,4 +31,4 @@ class ReviveMenu : public Menu {
   platform::Ref<templates::Timer> _timer;
 };
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

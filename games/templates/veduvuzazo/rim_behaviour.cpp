@@ -5,7 +5,7 @@
 
 using namespace platform;
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 Event<bool> RimBehaviour::OnGoal;
 Event<> RimBehaviour::OnGameEnd;
@@ -24,4 +24,4 @@ void RimBehaviour::HandleOnGoal() {
   Destroy(gameObject(), 2);
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

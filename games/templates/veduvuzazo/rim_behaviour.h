@@ -4,7 +4,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/util/event.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 class RimBehaviour : public platform::Behaviour {
  public:
@@ -22,4 +22,4 @@ class RimBehaviour : public platform::Behaviour {
   bool _isPlayerSwish = true;
 };
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

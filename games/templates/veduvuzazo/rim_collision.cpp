@@ -3,7 +3,7 @@
 #include "platform/object/game_object.h"
 #include "platform/physics2d/collision2d.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 void RimCollision::DisableCollision() {
   for (const auto& collider : _colliderList)
@@ -15,4 +15,4 @@ void RimCollision::OnCollisionEnter2D(const platform::Collision2D& collision) {
     OnPlayerColliding.Invoke();
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

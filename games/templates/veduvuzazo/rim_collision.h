@@ -7,7 +7,7 @@
 #include "platform/physics2d/collider2d.h"
 #include "platform/util/event.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 class RimCollision : public platform::Behaviour {
  public:
@@ -21,4 +21,4 @@ class RimCollision : public platform::Behaviour {
   void OnCollisionEnter2D(const platform::Collision2D& collision) override;
 };
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

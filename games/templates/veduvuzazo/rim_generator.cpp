@@ -5,7 +5,7 @@
 
 using namespace platform;
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 void RimGenerator::Start() {
   _selectedRim = _firstRimTemplates;
@@ -45,4 +45,4 @@ void RimGenerator::SpawnRim(Vec2 position, const Template& rimTransform) {
   _lastHoopPosition.y = Random::Range(0.5f - minMaxYPos, minMaxYPos);
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

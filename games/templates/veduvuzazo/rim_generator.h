@@ -12,7 +12,7 @@
 #include "platform/object/template.h"
 #include "platform/object/transform.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 class RimGenerator : public platform::Behaviour {
  public:
@@ -41,4 +41,4 @@ class RimGenerator : public platform::Behaviour {
   platform::Template _selectedRim;
 };
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

@@ -6,7 +6,7 @@
 
 using namespace platform;
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 void RimLines::Start() {
   if (!_target) return;
@@ -17,4 +17,4 @@ void RimLines::Start() {
       .SetLoops(-1, LoopType::Yoyo);
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

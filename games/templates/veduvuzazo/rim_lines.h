@@ -4,7 +4,7 @@
 #include "platform/object/ref.h"
 #include "platform/object/transform.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 class RimLines : public platform::Behaviour {
  public:
@@ -16,4 +16,4 @@ class RimLines : public platform::Behaviour {
   void Start() override;
 };
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

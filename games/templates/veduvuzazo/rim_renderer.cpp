@@ -7,7 +7,7 @@
 
 using namespace platform;
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 void RimRenderer::GoalAnimation() {
   if (!_renderer) return;
@@ -21,4 +21,4 @@ void RimRenderer::GoalAnimation() {
   tweens.ScaleTo(*_renderer, Vec3{1.3f, 1.3f, 1.3f}, 0.4f);
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

@@ -4,7 +4,7 @@
 #include "platform/object/ref.h"
 #include "platform/object/transform.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 class RimRenderer : public platform::Behaviour {
  public:
@@ -13,4 +13,4 @@ class RimRenderer : public platform::Behaviour {
   void GoalAnimation();
 };
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

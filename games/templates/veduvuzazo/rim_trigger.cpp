@@ -5,7 +5,7 @@
 
 using namespace platform;
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 void RimTrigger::OnTriggerEnter2D(Collider2D& other) {
   if (_isOver) return;
@@ -29,4 +29,4 @@ void RimTrigger::OnTriggerExit2D(Collider2D& other) {
   OnGoal.Invoke();
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

@@ -4,7 +4,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/util/event.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 class RimTrigger : public platform::Behaviour {
  public:
@@ -20,4 +20,4 @@ class RimTrigger : public platform::Behaviour {
   bool _isOver = false;
 };
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

@@ -42,19 +42,20 @@
 
 using namespace platform;
 using namespace platform::ui;
+
+namespace games::veduvuzazo {
+
 using templates::kBannerHeight;
 using templates::kStripHeight;
 using templates::MenuBar;
 using templates::MenuCard;
-
-namespace VeduvuZazo {
 
 namespace {
 
 // --- the session ---------------------------------------------------------------------------
 
 // A point a goal, more for swishes in a row; tournaments ask for 8 to 60 points.
-const SessionLayout kSession{
+const core::SessionLayout kSession{
     .gameName = "VeduvuZazo",
     .title = "Veduvu Zazo",
     .neededScores = {6, 12, 20, 30},
@@ -221,7 +222,7 @@ void VeduvuElements(Menu& menu) {
   }
 }
 
-void BuildMainMenu(MenuManager& manager, const SessionFrame& frame) {
+void BuildMainMenu(MenuManager& manager, const core::SessionFrame& frame) {
   auto& menu = VeduvuMenu<MainMenu>(manager, "MainMenu", MenuType::Main, false);
   auto& row = Node(menu.gameObject(), "Buttons",
                    {{1, 1}, {1, 1}, {1, 1}, {-30, -kStripHeight - 30}, {470, 140}});
@@ -341,7 +342,7 @@ void BuildLoadingMenu(MenuManager& manager) {
       VeduvuMenu<Menu>(manager, "LoadingMenu", MenuType::Loading, true).gameObject());
 }
 
-void BuildMenus(const SessionFrame& frame) {
+void BuildMenus(const core::SessionFrame& frame) {
   // Over the session's start screen and strip; the session's cards (result, pause, the leave
   // question) go over these menus while they are up, and nothing of the game takes a tap then.
   auto& root = GameObject::CreateUI("MenuManager");
@@ -361,7 +362,7 @@ void BuildMenus(const SessionFrame& frame) {
 }  // namespace
 
 void BuildVeduvuZazoScene(Scene& scene) {
-  auto frame = BuildSessionFrame(scene, kSession);
+  auto frame = core::BuildSessionFrame(scene, kSession);
   if (!frame) return;
   // The world is drawn by the camera under the session's canvas.
   if (GameObject* backdrop = frame->playArea->parent()->FindChild("Backdrop"))
@@ -397,4 +398,4 @@ void RegisterVeduvuZazoScene(SceneManager& scenes) {
   scenes.Register(kBuildIndex, "Veduvu Zazo", BuildVeduvuZazoScene);
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

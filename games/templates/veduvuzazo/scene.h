@@ -4,7 +4,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 // Build index of the Veduvu Zazo scene (the third mission game).
 constexpr int kBuildIndex = 4;
@@ -13,4 +13,4 @@ void BuildVeduvuZazoScene(platform::Scene& scene);
 // Registers the scene at kBuildIndex.
 void RegisterVeduvuZazoScene(platform::SceneManager& scenes);
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

@@ -9,7 +9,7 @@
 
 using namespace platform;
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 void ScoreController::AddScore(bool isSwish) {
   auto* sound = FindObjectOfType<SoundController>();
@@ -22,7 +22,7 @@ void ScoreController::AddScore(bool isSwish) {
     if (sound) sound->PlayAudio(AudioType::NORMALSCORE);
   }
   _score += _swishMultiple;
-  if (GamesManager::instance) GamesManager::instance->AddScore(_swishMultiple);
+  if (core::GamesManager::instance) core::GamesManager::instance->AddScore(_swishMultiple);
   if (_scorePopup) _scorePopup->SetEnable(_swishMultiple);
   ShowHidePlayerVFX();
 }
@@ -59,4 +59,4 @@ int ScoreController::GetOwnBestScore() {
   return _score;
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

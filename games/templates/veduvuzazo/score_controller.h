@@ -5,7 +5,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 class PlayerFX;
 class scorePopupUI;
@@ -36,4 +36,4 @@ class ScoreController : public platform::Behaviour {
   int _score = 0;
 };
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

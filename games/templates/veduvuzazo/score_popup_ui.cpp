@@ -8,7 +8,7 @@
 
 using namespace platform;
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 void scorePopupUI::Awake() {
   _rect = GetComponent<RectTransform>();
@@ -32,4 +32,4 @@ void scorePopupUI::OnEnable() {
   });
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

@@ -8,7 +8,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 class scorePopupUI : public platform::Behaviour {
  public:
@@ -29,4 +29,4 @@ class scorePopupUI : public platform::Behaviour {
   platform::Vec3 _defaultPos;
 };
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

@@ -10,9 +10,10 @@
 #include "platform/store/prefs.h"
 
 using namespace platform;
-using templates::SetInteractable;
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
+
+using templates::SetInteractable;
 
 void SettingsMenu::Start() {
   OnButtonPressed(_musicButton, [this] { MusicButtonPressed(); });
@@ -75,4 +76,4 @@ Routine SettingsMenu::LoadGDPRAsyncScene() {
   while (!load->isDone) co_await NextFrame();
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

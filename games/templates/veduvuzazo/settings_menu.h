@@ -8,7 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 class SettingsMenu : public Menu {
  public:
@@ -34,4 +34,4 @@ class SettingsMenu : public Menu {
   void Start() override;
 };
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

@@ -1,6 +1,6 @@
 #include "games/templates/veduvuzazo/sound_controller.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 const platform::AudioClip* SoundController::GetClip(AudioType type) const {
   switch (type) {
@@ -16,4 +16,4 @@ const platform::AudioClip* SoundController::GetClip(AudioType type) const {
   return nullptr;
 }
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

@@ -2,7 +2,7 @@
 // Veduvu Zazo's sound player: its music and four effects.
 #include "games/templates/sound_player.h"
 
-namespace VeduvuZazo {
+namespace games::veduvuzazo {
 
 enum class AudioType { JUMP = 0, NORMALSCORE = 1, SWISHSCORE = 2, GAMEOVER = 3 };
 
@@ -17,4 +17,4 @@ class SoundController : public templates::SoundPlayer {
   const platform::AudioClip* GetClip(AudioType type) const;
 };
 
-}  // namespace VeduvuZazo
+}  // namespace games::veduvuzazo

@@ -9,6 +9,7 @@
 #include "platform/util/log.h"
 
 using namespace platform;
+using namespace core;
 
 namespace {
 
@@ -109,7 +110,8 @@ TEST_F(GamesManagerTest, LayoutErrorsNameTheSceneAndFieldAndBuildNothing) {
   ASSERT_EQ(empty.size(), 1u);
   EXPECT_NE(empty[0].find("Scene 'WoodBlock'"), std::string::npos);
   EXPECT_NE(empty[0].find("GamesManager.neededScores is empty"), std::string::npos);
-  auto zero = CheckSessionLayout("BoardDrift", {.gameName = "BoardDrift", .neededScores = {10, 0, 30}});
+  auto zero =
+      CheckSessionLayout("BoardDrift", {.gameName = "BoardDrift", .neededScores = {10, 0, 30}});
   ASSERT_EQ(zero.size(), 1u);
   EXPECT_NE(zero[0].find("GamesManager.neededScores[1] is 0"), std::string::npos);
 

@@ -12,6 +12,7 @@
 #include "rewards/level_up_window.h"
 
 using namespace platform;
+using namespace core;
 
 namespace {
 
@@ -250,7 +251,7 @@ TEST_F(InGameUiTest, LevelUpOpensInsteadOfTheReloadAndItsClaimStartsTheNextMissi
   EXPECT_FALSE(Active("StartUi")) << "not reloaded: the window waits for its claim";
   EXPECT_FALSE(Active("WinUi")) << "the paid win card gives way to the window";
   EXPECT_EQ(TextOf("LevelUpReward"), "22");
-  LevelUpWindow::instance->ClaimLevelUp();
+  rewards::LevelUpWindow::instance->ClaimLevelUp();
   Frames(5 * 60);
   EXPECT_EQ(MainManager::Tickets(), 42);
   EXPECT_FALSE(Active("LevelUpWindowGO"));

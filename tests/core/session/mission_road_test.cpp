@@ -12,6 +12,7 @@
 #include "platform/ui/text.h"
 
 using namespace platform;
+using namespace core;
 
 namespace {
 
@@ -20,10 +21,10 @@ class MissionRoadTest : public test::HubTest {
   MissionRoadTest() {
     AppSettings settings;
     settings.Set(MainManager::kMoneyKeySetting, test::kDevMoneyKey);
-    settings.Set(kAdsAppKeySetting, "0123abcde");
+    settings.Set(ads::kAdsAppKeySetting, "0123abcde");
     AppSettings::SetCurrent(settings);
     RegisterHubScenes(engine.scenes());
-    placeholder::RegisterMissionScenes(engine.scenes());
+    games::placeholder::RegisterMissionScenes(engine.scenes());
     engine.scenes().LoadNow(0);
     Frames(3);
   }

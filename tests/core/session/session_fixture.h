@@ -21,8 +21,8 @@ class SessionTest : public HubTest {
 
   SessionTest() {
     platform::AppSettings settings;
-    settings.Set(MainManager::kMoneyKeySetting, kDevMoneyKey);
-    settings.Set(kAdsAppKeySetting, "0123abcde");
+    settings.Set(core::MainManager::kMoneyKeySetting, kDevMoneyKey);
+    settings.Set(ads::kAdsAppKeySetting, "0123abcde");
     platform::AppSettings::SetCurrent(settings);
     platform::AdMediationSettings ads;
     ads.loadSeconds = 0.1f;
@@ -31,15 +31,15 @@ class SessionTest : public HubTest {
     engine.Get<platform::AdMediation>().SetSettings(ads);
     engine.scenes().Register(1, "Hub", [](platform::Scene&) {});
     main = &MakeManager();
-    main->TicketsAnim = TicketsAnimTemplate("Test");
-    main->MoneyAnim = MoneyAnimTemplate("Test");
+    main->TicketsAnim = core::TicketsAnimTemplate("Test");
+    main->MoneyAnim = core::MoneyAnimTemplate("Test");
     Frames(1);
   }
 
   // Loads a mini-game scene (this fixture's own by default) as the hub would and runs its first
   // frame.
   void LoadGame(int scene = kGameScene) {
-    MainManager::PrevScene = 1;
+    core::MainManager::PrevScene = 1;
     RegisterDefaultGame(scene);
     engine.scenes().LoadNow(scene);
     Frames(1);
@@ -47,12 +47,12 @@ class SessionTest : public HubTest {
   // Opens a game's own scene from the hub (its start screen, time stopped); with `play`, taps
   // play too and runs a frame.
   void OpenFromHub(int scene, bool play = false) {
-    MainManager::PrevScene = 1;
+    core::MainManager::PrevScene = 1;
     RegisterDefaultGame(scene);
     engine.scenes().LoadNow(scene);
     Frames(1);
     if (!play) return;
-    InGameUi::instance->PlayGameFunc();
+    core::InGameUi::instance->PlayGameFunc();
     Frames(1);
   }
   // A player's tap (press and release, a frame each) at `height` pixels from the bottom.
@@ -65,8 +65,8 @@ class SessionTest : public HubTest {
   // Loads the game, taps play and scores `points`.
   void PlayTo(int points) {
     LoadGame();
-    InGameUi::instance->PlayGameFunc();
-    GamesManager::instance->AddScore(points);
+    core::InGameUi::instance->PlayGameFunc();
+    core::GamesManager::instance->AddScore(points);
   }
   // Runs frames of 1/60 s until `done` or `seconds` of frames have run; false on time-out.
   template <class F>
@@ -100,16 +100,17 @@ class SessionTest : public HubTest {
     Frames(1);
   }
 
-  SessionLayout layout{.gameName = "DodaDur", .title = "Doda Dur", .neededScores = {10, 25, 50, 80}};
+  core::SessionLayout layout{
+      .gameName = "DodaDur", .title = "Doda Dur", .neededScores = {10, 25, 50, 80}};
 
   // A fixture of a real game registers its scene at kGameScene; the others play a bare session
   // with `layout` there.
   void RegisterDefaultGame(int scene) {
     if (scene != kGameScene || engine.scenes().IsRegistered(kGameScene)) return;
     engine.scenes().Register(kGameScene, "DodaDur",
-                             [this](platform::Scene& s) { BuildSessionFrame(s, layout); });
+                             [this](platform::Scene& s) { core::BuildSessionFrame(s, layout); });
   }
-  MainManager* main = nullptr;
+  core::MainManager* main = nullptr;
 };
 
 }  // namespace test

@@ -22,33 +22,35 @@ namespace test {
 class BoardDriftTest : public SessionTest {
  protected:
   BoardDriftTest() {
-    engine.scenes().Register(BoardDrift::kBuildIndex, "BoardDrift",
-                             BoardDrift::BuildBoardDriftScene);
+    engine.scenes().Register(games::boarddrift::kBuildIndex, "BoardDrift",
+                             games::boarddrift::BuildBoardDriftScene);
     platform::Random::InitState(7);
   }
-  ~BoardDriftTest() override { pools::PoolManager::DisposeAll(); }
+  ~BoardDriftTest() override { games::pools::PoolManager::DisposeAll(); }
 
   // Opens the scene from the hub and taps the session's play: the main menu shows.
   void Open() {
-    MainManager::PrevScene = 1;
-    engine.scenes().LoadNow(BoardDrift::kBuildIndex);
+    core::MainManager::PrevScene = 1;
+    engine.scenes().LoadNow(games::boarddrift::kBuildIndex);
     Frames(1);
-    InGameUi::instance->PlayGameFunc();
+    core::InGameUi::instance->PlayGameFunc();
     Frames(2);
   }
   // Opens the scene and starts a run from the main menu.
   void OpenAndRun() {
     Open();
-    BoardDrift::MainMenuGUI::instance->OnPlayButtonClick();
+    games::boarddrift::MainMenuGUI::instance->OnPlayButtonClick();
     Frames(1);
   }
 
-  BoardDrift::Boat& boat() { return *BoardDrift::Boat::instance(); }
-  BoardDrift::LevelController& road() { return *BoardDrift::LevelController::instance(); }
-  BoardDrift::GameplayController& controller() {
-    return *BoardDrift::GameplayController::instance();
+  games::boarddrift::Boat& boat() { return *games::boarddrift::Boat::instance(); }
+  games::boarddrift::LevelController& road() {
+    return *games::boarddrift::LevelController::instance();
   }
-  BoardDrift::ScoreHandler& score() { return *BoardDrift::ScoreHandler::instance; }
+  games::boarddrift::GameplayController& controller() {
+    return *games::boarddrift::GameplayController::instance();
+  }
+  games::boarddrift::ScoreHandler& score() { return *games::boarddrift::ScoreHandler::instance; }
 
   void Press() {
     engine.Get<platform::InputSystem>().Inject(platform::InputEvent::PointerDown({270, 400}));

@@ -6,7 +6,7 @@
 #include "platform/scene/find.h"
 
 using namespace platform;
-using namespace BoardDrift;
+using namespace games::boarddrift;
 
 namespace {
 
@@ -53,17 +53,17 @@ class BoatTest : public test::BoardDriftTest {
 TEST_F(BoatTest, ARunStartsOnPlayAndEachScoreAssignmentIsASessionPoint) {
   Open();
   EXPECT_FALSE(boat().isPlaying);
-  const int before = GamesManager::Score;
-  BoardDrift::MainMenuGUI::instance->OnPlayButtonClick();
+  const int before = core::GamesManager::Score;
+  games::boarddrift::MainMenuGUI::instance->OnPlayButtonClick();
   Frames(1);
   EXPECT_TRUE(boat().isPlaying);
-  EXPECT_EQ(GamesManager::Score, before + 1) << "the reset to 0 counts";
+  EXPECT_EQ(core::GamesManager::Score, before + 1) << "the reset to 0 counts";
   int fired = 0;
   score().OnScoredHighscore.Add([&](int) { ++fired; });
   score().SetScore(4);
   score().SetScore(4);
   score().SetScore(2);
-  EXPECT_EQ(GamesManager::Score, before + 4);
+  EXPECT_EQ(core::GamesManager::Score, before + 4);
   EXPECT_EQ(score().lifeTimeScore(), 10);
   EXPECT_EQ(score().highScore(), 4);
   EXPECT_EQ(fired, 1);
@@ -134,13 +134,13 @@ class DeathTest : public BoatTest, public ::testing::WithParamInterface<DeathCas
 TEST_P(DeathTest, ResultByTheNeededScoreOnceTheSecondChanceIsGone) {
   OpenAndRun();
   VantorGameManager::instance->oneMoreChanceUsed = GetParam().chanceUsed;
-  GamesManager::Score = GetParam().score;
+  core::GamesManager::Score = GetParam().score;
   boat().Death();
   Frames(1);
   EXPECT_EQ(controller().state(), states::DEATH);
   const std::string screen = GetParam().screen;
-  EXPECT_EQ(InGameUi::instance->WinUi->activeSelf(), screen == "WinUi");
-  EXPECT_EQ(InGameUi::instance->LoseUi->activeSelf(), screen == "LoseUi");
+  EXPECT_EQ(core::InGameUi::instance->WinUi->activeSelf(), screen == "WinUi");
+  EXPECT_EQ(core::InGameUi::instance->LoseUi->activeSelf(), screen == "LoseUi");
   EXPECT_EQ(UIController::instance()->_panelDeath->activeSelf(), screen.empty());
 }
 
@@ -163,7 +163,8 @@ TEST_F(BoatTest, TheSecondChancePutsTheBoardBackWhereItEnteredTheLastSection) {
   EXPECT_EQ(road().sectionCounter(), section);
   boat().Death();
   Frames(1);
-  EXPECT_TRUE(InGameUi::instance->WinUi->activeSelf() || InGameUi::instance->LoseUi->activeSelf());
+  EXPECT_TRUE(core::InGameUi::instance->WinUi->activeSelf() ||
+              core::InGameUi::instance->LoseUi->activeSelf());
 }
 
 TEST_F(BoatTest, LeavingOneOfTwoOverlappingSlingAreasKeepsTheOtherInReach) {
@@ -199,10 +200,10 @@ TEST_F(BoatTest, AReloadLeavesNoHandlerOfTheOldBoard) {
   Drive(2);
   Ref<Boat> old = boat();
   controller().Reload();
-  EXPECT_EQ(pools::PoolManager::poolCount(), 0u) << "pools emptied before the load";
+  EXPECT_EQ(games::pools::PoolManager::poolCount(), 0u) << "pools emptied before the load";
   Frames(2);
   ASSERT_FALSE(old);
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   Frames(2);
   controller().ChangeState(states::PLAY);  // would call the old board's handler
   EXPECT_TRUE(boat().isPlaying);

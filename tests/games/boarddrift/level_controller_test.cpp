@@ -10,7 +10,7 @@
 #include "platform/scene/find.h"
 
 using namespace platform;
-using namespace BoardDrift;
+using namespace games::boarddrift;
 
 namespace {
 
@@ -29,7 +29,7 @@ class RoadTest : public test::BoardDriftTest {
   }
   // A parked copy of template `i` of the road, to test as a candidate.
   RoadPart& Candidate(size_t i) {
-    return *pools::PoolManager::Get<RoadPart>(road()._roadTemplates.at(i).original);
+    return *games::pools::PoolManager::Get<RoadPart>(road()._roadTemplates.at(i).original);
   }
   // Sends the board's section count on to `n`, one section at a time.
   void EnterSectionsTo(int n) {

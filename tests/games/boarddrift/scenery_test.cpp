@@ -11,7 +11,7 @@
 #include "platform/scene/find.h"
 
 using namespace platform;
-using namespace BoardDrift;
+using namespace games::boarddrift;
 
 namespace {
 

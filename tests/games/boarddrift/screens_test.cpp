@@ -19,7 +19,7 @@
 #include "platform/ui/button.h"
 
 using namespace platform;
-using namespace BoardDrift;
+using namespace games::boarddrift;
 
 namespace {
 
@@ -117,10 +117,10 @@ TEST_F(ScreensTest, TheContinueCountdownShowsSecondsLeftRoundedUpThenEndsTheRun)
   EXPECT_EQ(shown(), "2");
   Frames(60);
   EXPECT_EQ(shown(), "1");
-  EXPECT_FALSE(InGameUi::instance->LoseUi->activeSelf());
+  EXPECT_FALSE(core::InGameUi::instance->LoseUi->activeSelf());
   Frames(60);
   EXPECT_TRUE(VantorGameManager::instance->oneMoreChanceUsed);
-  EXPECT_TRUE(InGameUi::instance->LoseUi->activeSelf());
+  EXPECT_TRUE(core::InGameUi::instance->LoseUi->activeSelf());
   EXPECT_FALSE(timer.gameObject().activeInHierarchy());
 }
 
@@ -158,7 +158,7 @@ TEST_F(ScreensTest, PauseStopsTimeTogglesSoundAndHomeReloadsAtFullSpeed) {
   EXPECT_EQ(Time::timeScale(), 1);
   Frames(2);
   EXPECT_FALSE(old) << "the scene was loaded again";
-  EXPECT_TRUE(InGameUi::instance->StartUi->activeSelf());
+  EXPECT_TRUE(core::InGameUi::instance->StartUi->activeSelf());
 }
 
 TEST_F(ScreensTest, RateShareAndTellGoThroughTheSharingService) {

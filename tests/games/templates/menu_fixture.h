@@ -15,23 +15,23 @@ namespace test {
 class MenuTest : public EngineTest {
  protected:
   template <class Copy>
-  templates::MenuManager<Copy>& MakeManager() {
+  games::templates::MenuManager<Copy>& MakeManager() {
     auto& root = platform::GameObject::CreateUI("MenuManager");
     root.AddComponent<platform::Canvas>();
-    auto& manager = root.AddComponent<templates::MenuManager<Copy>>();
-    root.AddComponent<templates::MenuInput<Copy>>();
+    auto& manager = root.AddComponent<games::templates::MenuManager<Copy>>();
+    root.AddComponent<games::templates::MenuInput<Copy>>();
     return manager;
   }
   // A menu of `type` under `parent`, with a canvas and an (empty) animation.
   template <class Copy>
-  templates::Menu<Copy>& MakeMenu(platform::GameObject& parent, typename Copy::MenuType type,
-                                  const std::string& name,
-                                  templates::MenuManager<Copy>* inScene = nullptr) {
+  games::templates::Menu<Copy>& MakeMenu(platform::GameObject& parent, typename Copy::MenuType type,
+                                         const std::string& name,
+                                         games::templates::MenuManager<Copy>* inScene = nullptr) {
     platform::Lifecycle::BuildScope scope(engine.lifecycle());
     auto& o = platform::GameObject::CreateUI(name, &parent);
     o.AddComponent<platform::Canvas>();
-    o.AddComponent<templates::MenuAnimation>();
-    auto& menu = o.AddComponent<templates::Menu<Copy>>();
+    o.AddComponent<games::templates::MenuAnimation>();
+    auto& menu = o.AddComponent<games::templates::Menu<Copy>>();
     menu._type = type;
     if (inScene) menu._menuManager = *inScene;
     return menu;

@@ -9,8 +9,8 @@
 
 namespace {
 using namespace platform;
-using DodaDur::MenuType;
-using templates::BackAction;
+using games::dodadur::MenuType;
+using games::templates::BackAction;
 using test::MenuTest;
 
 // A copy whose hidden menu stays up when it is the current type again, with its menus set in
@@ -18,7 +18,8 @@ using test::MenuTest;
 struct StayCopy {
   enum class MenuType { None, Main, Credit, Exit };
   static std::string Name(MenuType t) { return std::to_string(int(t)); }
-  static constexpr templates::ManagerLookup kLookup = templates::ManagerLookup::SetInScene;
+  static constexpr games::templates::ManagerLookup kLookup =
+      games::templates::ManagerLookup::SetInScene;
   static constexpr bool kHideOnlyWhenNotCurrent = true;
   static BackAction Back(MenuType) { return BackAction::Nothing; }
 };
@@ -26,17 +27,17 @@ struct StayCopy {
 class DodaDurMenus : public MenuTest {
  protected:
   DodaDurMenus() {
-    DodaDur::MenuManager& m = MakeManager<DodaDur::Copy>();
+    games::dodadur::MenuManager& m = MakeManager<games::dodadur::Copy>();
     manager = m;
     for (auto [type, name] :
          {std::tuple{MenuType::Main, "MainMenu"}, std::tuple{MenuType::Credit, "CreditMenu"},
           std::tuple{MenuType::Setting, "SettingsMenu"},
           std::tuple{MenuType::Gameplay, "GameplayMenu"}, std::tuple{MenuType::Exit, "ExitMenu"}})
-      MakeMenu<DodaDur::Copy>(m.gameObject(), type, name);
+      MakeMenu<games::dodadur::Copy>(m.gameObject(), type, name);
     Frames(1);  // the manager starts: registers, hides, opens Main
   }
-  DodaDur::Menu& Get(MenuType t) { return *manager->GetMenu(t); }
-  Ref<DodaDur::MenuManager> manager;
+  games::dodadur::Menu& Get(MenuType t) { return *manager->GetMenu(t); }
+  Ref<games::dodadur::MenuManager> manager;
   log::Capture logs;
 };
 
@@ -44,7 +45,7 @@ TEST_F(DodaDurMenus, StartsWithEveryMenuHiddenButTheMainMenu) {
   EXPECT_EQ(manager->GetCurrentMenu(), MenuType::Main);
   EXPECT_TRUE(Get(MenuType::Main).visible());
   for (auto t : {MenuType::Credit, MenuType::Setting, MenuType::Gameplay, MenuType::Exit})
-    EXPECT_FALSE(Get(t).visible()) << DodaDur::Copy::Name(t);
+    EXPECT_FALSE(Get(t).visible()) << games::dodadur::Copy::Name(t);
 }
 
 TEST(DodaDurCopy, BackKeyTable) {
@@ -54,7 +55,7 @@ TEST(DodaDurCopy, BackKeyTable) {
       {MenuType::Gameplay, BackAction::Nothing}, {MenuType::Revive, BackAction::Nothing},
       {MenuType::GameOver, BackAction::Nothing}, {MenuType::None, BackAction::Nothing}};
   for (auto [type, action] : table)
-    EXPECT_EQ(DodaDur::Copy::Back(type), action) << DodaDur::Copy::Name(type);
+    EXPECT_EQ(games::dodadur::Copy::Back(type), action) << games::dodadur::Copy::Name(type);
 }
 
 TEST_F(DodaDurMenus, BackKeyOpensTheExitMenuFromMainAndClosesIt) {
@@ -89,8 +90,8 @@ TEST_F(DodaDurMenus, AMenuOpenedTwiceStaysAfterOneClose) {
 }
 
 TEST_F(DodaDurMenus, RefusesNoneAndSecondMenusOfATypeAndWarnsOnUnknownTypes) {
-  auto& second = MakeMenu<DodaDur::Copy>(manager->gameObject(), MenuType::Credit, "Second");
-  auto& none = MakeMenu<DodaDur::Copy>(manager->gameObject(), MenuType::None, "NoneMenu");
+  auto& second = MakeMenu<games::dodadur::Copy>(manager->gameObject(), MenuType::Credit, "Second");
+  auto& none = MakeMenu<games::dodadur::Copy>(manager->gameObject(), MenuType::None, "NoneMenu");
   manager->RegisterMenu(second);
   manager->RegisterMenu(none);
   EXPECT_TRUE(
@@ -105,14 +106,14 @@ TEST_F(DodaDurMenus, RefusesNoneAndSecondMenusOfATypeAndWarnsOnUnknownTypes) {
 TEST_F(MenuTest, AMenuWithoutAManagerOnItsParentIsNeverRegistered) {
   log::Capture logs;
   auto& stray = GameObject::CreateUI("Stray");
-  MakeMenu<DodaDur::Copy>(stray, MenuType::Credit, "CreditMenu");
+  MakeMenu<games::dodadur::Copy>(stray, MenuType::Credit, "CreditMenu");
   EXPECT_TRUE(logs.Contains("Can't find Menu Manager!"));
 }
 
 TEST_F(MenuTest, ButtonsGetExactlyOneActionAndAMissingOneWarns) {
   log::Capture logs;
-  struct Probe : DodaDur::Menu {
-    using DodaDur::Menu::OnButtonPressed;
+  struct Probe : games::dodadur::Menu {
+    using games::dodadur::Menu::OnButtonPressed;
   };
   auto& root = GameObject::CreateUI("Root");
   auto& menu = root.AddComponent<Probe>();
@@ -134,30 +135,31 @@ class AnimatedMenu : public MenuTest {
  protected:
   // A main menu and a credit menu whose one element fades out over `hideSeconds`.
   template <class Copy>
-  templates::Menu<Copy>& Build(float hideSeconds, bool ignoreTimeScale = false) {
+  games::templates::Menu<Copy>& Build(float hideSeconds, bool ignoreTimeScale = false) {
     auto& manager = MakeManager<Copy>();
     MakeMenu<Copy>(manager.gameObject(), Copy::MenuType::Main, "MainMenu", &manager);
     auto& menu =
         MakeMenu<Copy>(manager.gameObject(), Copy::MenuType::Credit, "CreditMenu", &manager);
     menu._useAnimation = true;
     GameObject& element = GameObject::CreateUI("Element", &menu.gameObject());
-    auto& tween = element.AddComponent<templates::TweenUI>();
+    auto& tween = element.AddComponent<games::templates::TweenUI>();
     tween._ignoreTimeScale = ignoreTimeScale;
-    tween._onEnable = {0.5f,         0, {0, 0, 0}, {1, 0, 0}, templates::AnimationTypes::Fade,
-                       Ease::Linear, {}};
-    tween._onDisable = {hideSeconds,  0, {1, 0, 0}, {0, 0, 0}, templates::AnimationTypes::Fade,
-                        Ease::Linear, {}};
+    tween._onEnable = {
+        0.5f, 0, {0, 0, 0}, {1, 0, 0}, games::templates::AnimationTypes::Fade, Ease::Linear, {}};
+    tween._onDisable = {
+        hideSeconds,  0, {1, 0, 0}, {0, 0, 0}, games::templates::AnimationTypes::Fade,
+        Ease::Linear, {}};
     menu._menuAnimation->_objectToAnimate.emplace_back(tween);
     Frames(1);
     element_ = tween;
     return menu;
   }
   float alpha() const { return element_->_cg ? element_->_cg->alpha() : 1; }
-  Ref<templates::TweenUI> element_;
+  Ref<games::templates::TweenUI> element_;
 };
 
 TEST_F(AnimatedMenu, AHideOfZeroSecondsWaitsOneFrame) {
-  auto& menu = Build<DodaDur::Copy>(0);
+  auto& menu = Build<games::dodadur::Copy>(0);
   auto& manager = *menu.manager();
   manager.OpenMenu(MenuType::Credit);
   manager.CloseMenu();
@@ -167,7 +169,7 @@ TEST_F(AnimatedMenu, AHideOfZeroSecondsWaitsOneFrame) {
 }
 
 TEST_F(AnimatedMenu, RealTimeElementsAnimateWhilePausedButTheHideWaitStandsStill) {
-  auto& menu = Build<DodaDur::Copy>(0.2f, true);
+  auto& menu = Build<games::dodadur::Copy>(0.2f, true);
   Time::SetTimeScale(0);
   menu.manager()->OpenMenu(MenuType::Credit);
   Frames(15);  // a quarter of a second of real time into the half-second fade
@@ -194,7 +196,7 @@ TEST_F(AnimatedMenu, OneCopyKeepsAMenuReopenedDuringItsHide) {
 }
 
 TEST_F(AnimatedMenu, DodaDurHidesAMenuReopenedDuringItsHide) {
-  auto& menu = Build<DodaDur::Copy>(0.2f);
+  auto& menu = Build<games::dodadur::Copy>(0.2f);
   auto& manager = *menu.manager();
   manager.OpenMenu(MenuType::Credit);
   manager.CloseMenu();
@@ -204,7 +206,7 @@ TEST_F(AnimatedMenu, DodaDurHidesAMenuReopenedDuringItsHide) {
 }
 
 TEST_F(AnimatedMenu, ShowStopsAPendingHideWhereTheCopyAsksForIt) {
-  auto& menu = Build<DodaDur::Copy>(0.2f);
+  auto& menu = Build<games::dodadur::Copy>(0.2f);
   menu._menuAnimation->hideAlways = true;
   auto& manager = *menu.manager();
   manager.OpenMenu(MenuType::Credit);

@@ -10,8 +10,8 @@
 
 namespace {
 using namespace platform;
-using DodaDur::AudioType;
-using DodaDur::SoundController;
+using games::dodadur::AudioType;
+using games::dodadur::SoundController;
 
 class SoundPlayerTest : public test::EngineTest {
  protected:

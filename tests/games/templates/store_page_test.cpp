@@ -22,7 +22,7 @@ TEST(StorePage, ComesFromItsLinkFormAndTheAppIdentifier) {
     if (c.link) settings.Set("HUB_STORE_LINK", c.link);
     if (c.id) settings.Set("HUB_APP_ID", c.id);
     AppSettings::SetCurrent(settings);
-    EXPECT_EQ(templates::StorePageLink(), c.page);
+    EXPECT_EQ(games::templates::StorePageLink(), c.page);
   }
   AppSettings::SetCurrent({});
 }

@@ -11,7 +11,7 @@ using namespace platform;
 class TimerTest : public test::EngineTest {
  protected:
   TimerTest() {
-    timer = &GameObject::Create("ReviveMenu").AddComponent<templates::Timer>();
+    timer = &GameObject::Create("ReviveMenu").AddComponent<games::templates::Timer>();
     timer->_duration = 3;
     Frames(1, kStep);  // the countdown's first step counts down by the last frame's length
   }
@@ -20,7 +20,7 @@ class TimerTest : public test::EngineTest {
                      [this](float a) { amounts.push_back(a); }, [this] { ++ends; });
   }
   static constexpr float kStep = 0.25f;  // exact in binary, so the steps land on whole seconds
-  templates::Timer* timer = nullptr;
+  games::templates::Timer* timer = nullptr;
   std::vector<std::string> texts;
   std::vector<float> amounts;
   int ends = 0;

@@ -8,23 +8,23 @@
 
 namespace {
 using namespace platform;
-using templates::AnimationTypes;
-using templates::TweenStat;
+using games::templates::AnimationTypes;
+using games::templates::TweenStat;
 
 class TweenUITest : public test::EngineTest {
  protected:
-  templates::TweenUI& Element(Vec2 at) {
+  games::templates::TweenUI& Element(Vec2 at) {
     auto& canvas = GameObject::CreateUI("Canvas");
     canvas.AddComponent<Canvas>();
     Lifecycle::BuildScope scope(engine.lifecycle());
     auto& o = GameObject::CreateUI("Element", &canvas);
     o.GetComponent<RectTransform>()->anchoredPosition = at;
-    return o.AddComponent<templates::TweenUI>();
+    return o.AddComponent<games::templates::TweenUI>();
   }
   static TweenStat Stat(AnimationTypes type, Vec3 from, Vec3 to) {
     return {0.5f, 0.1f, from, to, type, Ease::Linear, {}};
   }
-  RectTransform& Rect(templates::TweenUI& e) { return *e.GetComponent<RectTransform>(); }
+  RectTransform& Rect(games::templates::TweenUI& e) { return *e.GetComponent<RectTransform>(); }
 };
 
 TEST_F(TweenUITest, MovesFromItsMadePlaceAndScales) {

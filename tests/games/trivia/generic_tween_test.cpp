@@ -5,8 +5,8 @@
 #include "support/engine_fixture.h"
 
 using namespace platform;
-using Quiz::GenericTween;
-using Quiz::TweenType;
+using games::trivia::GenericTween;
+using games::trivia::TweenType;
 
 namespace {
 

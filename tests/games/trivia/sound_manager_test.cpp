@@ -14,7 +14,7 @@ class TriviaSoundManagerTest : public test::EngineTest {
   TriviaSoundManagerTest() {
     audio().SetSilent(true);
     auto& player = GameObject::Create("SoundManager");
-    sounds = &player.AddComponent<Quiz::SoundManager>();
+    sounds = &player.AddComponent<games::trivia::SoundManager>();
     for (const char* name : {"Voice0", "Voice1"})
       sounds->audioSources.push_back(GameObject::Create(name, &player).AddComponent<AudioSource>());
     sounds->gameSounds.CommonUIClick = Clip("short", 441);  // 10 ms
@@ -35,11 +35,11 @@ class TriviaSoundManagerTest : public test::EngineTest {
           out.push_back(source->gameObject().name() + ":" + v.clip->name());
     return out;
   }
-  Quiz::SoundManager* sounds = nullptr;
+  games::trivia::SoundManager* sounds = nullptr;
 };
 
 TEST_F(TriviaSoundManagerTest, TakesTheFirstFreeVoiceAndDropsAnEffectWhenAllAreBusy) {
-  EXPECT_EQ(Quiz::SoundManager::Instance.get(), sounds);
+  EXPECT_EQ(games::trivia::SoundManager::Instance.get(), sounds);
   sounds->RightAnswer();
   sounds->CommonUIClick();
   EXPECT_EQ(Playing(), (std::vector<std::string>{"Voice0:long", "Voice1:short"}));

@@ -13,8 +13,8 @@
 
 namespace {
 
-using Quiz::AnswerButtonIndex;
-using Quiz::TriviaDatabase;
+using games::trivia::AnswerButtonIndex;
+using games::trivia::TriviaDatabase;
 
 TEST(TriviaDatabaseTest, ReadsMembersByNameAndLeavesMissingOnesEmpty) {
   TriviaDatabase db;

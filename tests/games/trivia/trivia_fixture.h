@@ -23,29 +23,30 @@ class TriviaTest : public SessionTest {
       {"question": "Q3", "A": "a3", "B": "b3", "C": "c3", "D": "d3", "answer": "D"}]})";
 
   TriviaTest() {
-    engine.scenes().Register(Quiz::kTriviaScene, "Trivia Quiz",
-                             [this](platform::Scene& s) { Quiz::BuildTriviaScene(s, questions); });
+    engine.scenes().Register(
+        games::trivia::kTriviaScene, "Trivia Quiz",
+        [this](platform::Scene& s) { games::trivia::BuildTriviaScene(s, questions); });
   }
 
   // Loads the scene as the hub would and runs its first frame.
   void LoadTrivia() {
-    MainManager::PrevScene = 1;
-    engine.scenes().LoadNow(Quiz::kTriviaScene);
+    core::MainManager::PrevScene = 1;
+    engine.scenes().LoadNow(games::trivia::kTriviaScene);
     Frames(1);
-    game = platform::FindObjectOfType<Quiz::TriviaGameManager>();
+    game = platform::FindObjectOfType<games::trivia::TriviaGameManager>();
   }
   // Loads the scene, taps play and lets the first question come in.
   void PlayTrivia() {
     LoadTrivia();
-    InGameUi::instance->PlayGameFunc();
+    core::InGameUi::instance->PlayGameFunc();
     Frames(60);
   }
   // A run that is not the first (the lifeline counts are not reset to 3).
   static void NotFirstRun(int fifty, int poll, int skip) {
-    platform::Prefs::SetInt(Quiz::GameStatics::RIGHT_ANSWER, 1);
-    platform::Prefs::SetInt(Quiz::GameStatics::FIFTY_LIFELINE_COUNT, fifty);
-    platform::Prefs::SetInt(Quiz::GameStatics::AUDIENCE_POLL_LIFELINE_COUNT, poll);
-    platform::Prefs::SetInt(Quiz::GameStatics::SKIP_LIFELINE_COUNT, skip);
+    platform::Prefs::SetInt(games::trivia::GameStatics::RIGHT_ANSWER, 1);
+    platform::Prefs::SetInt(games::trivia::GameStatics::FIFTY_LIFELINE_COUNT, fifty);
+    platform::Prefs::SetInt(games::trivia::GameStatics::AUDIENCE_POLL_LIFELINE_COUNT, poll);
+    platform::Prefs::SetInt(games::trivia::GameStatics::SKIP_LIFELINE_COUNT, skip);
   }
   static int Stored(const char* key) { return platform::Prefs::GetInt(key, -100); }
   // Whether the button at `path` takes a tap (its own flag and its groups).
@@ -59,7 +60,7 @@ class TriviaTest : public SessionTest {
   }
 
   std::string questions = kFourQuestions;
-  Quiz::TriviaGameManager* game = nullptr;
+  games::trivia::TriviaGameManager* game = nullptr;
 };
 
 }  // namespace test

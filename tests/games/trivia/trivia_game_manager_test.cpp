@@ -9,7 +9,7 @@
 #include "trivia_fixture.h"
 
 using namespace platform;
-using Quiz::GameStatics;
+using games::trivia::GameStatics;
 
 namespace {
 
@@ -92,7 +92,7 @@ TEST_F(TriviaGameManagerTest,
   EXPECT_TRUE(InputOn());
   EXPECT_EQ(game->currentRightAnswerButtonIndex, 3);
   game->OnClickAnswerButton(3);
-  EXPECT_EQ(GamesManager::Score, 1);
+  EXPECT_EQ(core::GamesManager::Score, 1);
   EXPECT_EQ(TextOf("rightCountText"), "Right | 2");
   EXPECT_TRUE(Active("rightObject"));
   EXPECT_FALSE(Active("wrongObject"));
@@ -122,7 +122,7 @@ TEST_F(TriviaGameManagerTest,
 
 TEST_F(TriviaGameManagerTest, AnswerDuringTheEntryKeepsTheInputOff) {
   LoadTrivia();
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   Frames(2);
   game->OnClickAnswerButton(1);
   Frames(60);
@@ -139,8 +139,8 @@ TEST_F(TriviaGameManagerTest, WrongAnswerEndsOnTheResultScreenTheScoreDecides) {
   for (Case c : {Case{4, "WinUi"}, Case{3, "LoseUi"}}) {
     SCOPED_TRACE(c.points);
     PlayTrivia();
-    GamesManager::instance->neededScore = 4;
-    GamesManager::instance->AddScore(c.points);
+    core::GamesManager::instance->neededScore = 4;
+    core::GamesManager::instance->AddScore(c.points);
     game->OnClickAnswerButton(0);  // Q0's answer is B
     EXPECT_TRUE(Active(c.screen));
     EXPECT_TRUE(Active("wrongObject"));
@@ -199,7 +199,7 @@ TEST_F(TriviaGameManagerTest, AudiencePollGivesTheLargestShareToTheRightAnswer) 
   std::vector<int> votes;
   for (int i = 0; i < 12; ++i) votes.push_back(i % 2 == 0 ? 0 : 6);
   for (int vote : {1, 1, 1, 3, 3, 3, 3, 5}) votes.push_back(vote);
-  auto shares = Quiz::TriviaGameManager::PollShares(votes);
+  auto shares = games::trivia::TriviaGameManager::PollShares(votes);
   EXPECT_EQ(shares, (std::array<float, 4>{60, 15, 20, 5}));
   game->ShowPollResult(shares);
   EXPECT_EQ(PollLabel(2), "60.0%");
@@ -234,7 +234,7 @@ TEST_F(TriviaGameManagerTest, SkipWithOneLeftMovesOnAndLeavesTheButtonUnusable) 
   EXPECT_TRUE(InputOn());
   EXPECT_FALSE(Usable("skipButton"));
   EXPECT_TRUE(Usable("fiftyFiftyButton"));
-  EXPECT_EQ(GamesManager::Score, 0);
+  EXPECT_EQ(core::GamesManager::Score, 0);
   EXPECT_EQ(Stored(GameStatics::RIGHT_ANSWER), 1);
   EXPECT_EQ(Stored(GameStatics::WRONG_ANSWER), -100);
 }

@@ -18,7 +18,7 @@
 #include "platform/util/random.h"
 
 using namespace platform;
-using namespace applepen;
+using namespace games::applepen;
 
 namespace {
 
@@ -50,7 +50,7 @@ class ApplePenTest : public test::SessionTest {
     return fruit;
   }
   bool RunUntilScore(int score) {
-    return RunUntil([score] { return GamesManager::Score >= score; }, 2);
+    return RunUntil([score] { return core::GamesManager::Score >= score; }, 2);
   }
   const std::vector<HapticPattern>& haptics() { return engine.Get<Haptics>().played(); }
 };
@@ -59,7 +59,7 @@ TEST_F(ApplePenTest, TapsThrowOnlyBelowTheStripAndOnceTheSessionHasStarted) {
   Open();
   Throw();
   EXPECT_EQ(Pens(), 0) << "before the play tap";
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   Frames(1);
   const float h = float(Screen::height());
   const struct {
@@ -105,8 +105,9 @@ TEST_F(ApplePenTest, APiercedFruitScoresShrinksFallsWithThePenAndANewFruitFollow
   EXPECT_EQ(fruit.transform().localScale(), (Vec3{0.38f, 0.38f, 1}));
   const std::string& name = fruit.gameObject().name();
   ASSERT_TRUE(name == "Apple(Clone)" || name == "Pinapple(Clone)") << name;
-  EXPECT_EQ(fruit.GetComponent<SpriteRenderer>()->sprite,
-            apple_pen_art::Resource(name == "Apple(Clone)" ? "dead_apple" : "pinaaple_dead"));
+  EXPECT_EQ(
+      fruit.GetComponent<SpriteRenderer>()->sprite,
+      games::applepen::sprites::Resource(name == "Apple(Clone)" ? "dead_apple" : "pinaaple_dead"));
   EXPECT_FALSE(fruit.GetComponent<PolygonCollider2D>()->enabled());
   EXPECT_EQ(fruit.GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Dynamic);
 
@@ -146,7 +147,7 @@ TEST_F(ApplePenTest, TwoPensReachingAFruitInTheSameStepScoreOnce) {
   ApplePen_Player::instance->Throw();
   ASSERT_TRUE(RunUntilScore(1));
   Frames(5);
-  EXPECT_EQ(GamesManager::Score, 1);
+  EXPECT_EQ(core::GamesManager::Score, 1);
   EXPECT_FLOAT_EQ(ApplePen_GenerateEnemies::instance->speed, 0.9f);
   int alive = 0;
   for (ApplePen_Fruit* f : Fruits()) alive += f->alive;
@@ -177,7 +178,7 @@ TEST_F(ApplePenTest, APenAtTheBorderEndsTheAttemptOnTheScreenTheScoreDecides) {
   for (bool reached : {false, true}) {
     SCOPED_TRACE(reached ? "needed score reached" : "below the needed score");
     OpenAndPlay();
-    if (reached) GamesManager::instance->AddScore(GamesManager::instance->neededScore);
+    if (reached) core::GamesManager::instance->AddScore(core::GamesManager::instance->neededScore);
     LiveFruit()->transform().SetPosition({-2.8f, 2, 0});
     LiveFruit()->leftPosition = LiveFruit()->rightPosition = -2.8f;
     engine.Get<Haptics>().ClearPlayed();

@@ -17,7 +17,7 @@
 #include "platform/util/random.h"
 
 using namespace platform;
-using namespace BallFall;
+using namespace games::ballfall;
 
 namespace {
 
@@ -33,7 +33,7 @@ class BallFallTest : public test::SessionTest {
   }
   void OpenAndPlay() {
     Open();
-    InGameUi::instance->PlayGameFunc();
+    core::InGameUi::instance->PlayGameFunc();
     Frames(1);
   }
   void Press() {
@@ -117,7 +117,7 @@ TEST_F(BallFallTest, RingsScoreAndFromTheThirdPointTheOldestGroupMovesBelow) {
   float before = 0;
   ASSERT_TRUE(RunUntil(
       [&] {
-        if (GamesManager::Score == 1) return true;
+        if (core::GamesManager::Score == 1) return true;
         before = ball->CurFeverVal;
         return false;
       },
@@ -129,12 +129,12 @@ TEST_F(BallFallTest, RingsScoreAndFromTheThirdPointTheOldestGroupMovesBelow) {
   Frames(int(ring::kFinishSeconds * 60) + 2);
   EXPECT_FALSE(passed);
 
-  ASSERT_TRUE(RunUntil([] { return GamesManager::Score == 2; }, 3));
+  ASSERT_TRUE(RunUntil([] { return core::GamesManager::Score == 2; }, 3));
   EXPECT_EQ(ball->CircleParents.size(), 5u);
   EXPECT_TRUE(start[0]) << "the first two points keep every group";
   EXPECT_EQ(ball->CircleParents.front().get(), start[0].get());
 
-  ASSERT_TRUE(RunUntil([] { return GamesManager::Score == 3; }, 3));
+  ASSERT_TRUE(RunUntil([] { return core::GamesManager::Score == 3; }, 3));
   Frames(1);
   EXPECT_FALSE(start[0]) << "the oldest group is gone";
   ASSERT_EQ(ball->CircleParents.size(), 5u);
@@ -153,7 +153,7 @@ TEST_F(BallFallTest, ARingPassedInFeverScoresAndTheGaugeStopsAtOne) {
   // Topped up again inside the ring, so the pass finds the gauge nearly full.
   ASSERT_TRUE(RunUntil([&] { return BallY() < -7.3f; }, 1));
   ball->CurFeverVal = 1;
-  ASSERT_TRUE(RunUntil([] { return GamesManager::Score == 1; }, 1));
+  ASSERT_TRUE(RunUntil([] { return core::GamesManager::Score == 1; }, 1));
   EXPECT_TRUE(ball->isFever);
   EXPECT_NEAR(ball->CurFeverVal, 1 - 1.0f / 60, 1e-4f) << "clamped, then one frame drained";
 }
@@ -168,7 +168,7 @@ TEST_F(BallFallTest, AnObstacleShattersInFeverAndEndsTheAttemptOtherwise) {
     SCOPED_TRACE(std::string(k.fever ? "in fever" : "not in fever") +
                  (k.reachedNeeded ? ", needed score reached" : ""));
     OpenAndPlay();
-    if (k.reachedNeeded) GamesManager::Score = GamesManager::instance->neededScore;
+    if (k.reachedNeeded) core::GamesManager::Score = core::GamesManager::instance->neededScore;
     // The second group's turning bar, held level across the shaft.
     GameObject* group = ball->CircleParents[1].get();
     GameObject* mill = group->FindChild("Obstacle");

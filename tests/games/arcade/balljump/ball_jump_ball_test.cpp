@@ -26,7 +26,7 @@ class BallJumpBallTest : public test::BallJumpTest {
 
 TEST_F(BallJumpBallTest, MatchingSegmentTurnsTheBallScoresAndTakesAColourOfTheOtherWall) {
   BounceOff(true);
-  EXPECT_EQ(GamesManager::Score, 1);
+  EXPECT_EQ(core::GamesManager::Score, 1);
   EXPECT_EQ(TextOf("TopUiPoints"), "1");
   EXPECT_FLOAT_EQ(ball().xVelocity(), -3);
   EXPECT_LT(body().velocity().x, -3);  // the push off the wall comes on top
@@ -36,7 +36,7 @@ TEST_F(BallJumpBallTest, MatchingSegmentTurnsTheBallScoresAndTakesAColourOfTheOt
   EXPECT_EQ(game().BallPsLose->startColor, ballSprite().color);
 
   BounceOff(false, 0);
-  EXPECT_EQ(GamesManager::Score, 2);
+  EXPECT_EQ(core::GamesManager::Score, 2);
   EXPECT_FLOAT_EQ(ball().xVelocity(), 3);
   EXPECT_TRUE(HasColorOf(*game().curRightWall(), ballSprite().color));
 }
@@ -44,7 +44,7 @@ TEST_F(BallJumpBallTest, MatchingSegmentTurnsTheBallScoresAndTakesAColourOfTheOt
 TEST_F(BallJumpBallTest, WrongColourEndsTheGameOnTheLoseScreen) {
   ThrowAt(true, 2, kNoWallColor);
   EXPECT_TRUE(ball().gameLosed());
-  EXPECT_EQ(GamesManager::Score, 0);
+  EXPECT_EQ(core::GamesManager::Score, 0);
   EXPECT_EQ(haptics(), std::vector{HapticPattern::Failure});
   EXPECT_TRUE(Active("LoseUi"));
   EXPECT_FALSE(ballSprite().enabled());
@@ -56,7 +56,7 @@ TEST_F(BallJumpBallTest, TouchingAWallWhileMovingAwayNeitherScoresNorLoses) {
   BounceOff(true);  // now flying left
   Frames(10);
   ThrowAt(true, 1, kNoWallColor);  // pushed back into the right wall, still heading left
-  EXPECT_EQ(GamesManager::Score, 1);
+  EXPECT_EQ(core::GamesManager::Score, 1);
   EXPECT_FALSE(ball().gameLosed());
   EXPECT_FALSE(Active("LoseUi"));
   EXPECT_FLOAT_EQ(ball().xVelocity(), -3);
@@ -72,22 +72,22 @@ TEST_F(BallJumpBallTest, WallsGainSegmentsAtScoresFiveSixElevenAndTwelve) {
   const Step steps[] = {{4, true, 4, 3},  {5, false, 4, 4},  {6, true, 4, 4}, {7, false, 4, 4},
                         {10, true, 5, 4}, {11, false, 5, 5}, {12, true, 5, 5}};
   for (const Step& s : steps) {
-    GamesManager::instance->AddScore(s.scoreBefore - GamesManager::Score);
+    core::GamesManager::instance->AddScore(s.scoreBefore - core::GamesManager::Score);
     GameObject& hit = s.rightWall ? *game().curRightWall() : *game().curLeftWall();
     const bool rebuild = s.scoreBefore + 1 == 5 || s.scoreBefore + 1 == 6 ||
                          s.scoreBefore + 1 == 11 || s.scoreBefore + 1 == 12;
     const auto hitColors = ColorsOf(hit);
     BounceOff(s.rightWall);
     Frames(10);  // past any smooth recolouring
-    ASSERT_EQ(GamesManager::Score, s.scoreBefore + 1);
-    EXPECT_EQ(int(game().curLeftWall()->childCount()), s.left) << GamesManager::Score;
-    EXPECT_EQ(int(game().curRightWall()->childCount()), s.right) << GamesManager::Score;
+    ASSERT_EQ(core::GamesManager::Score, s.scoreBefore + 1);
+    EXPECT_EQ(int(game().curLeftWall()->childCount()), s.left) << core::GamesManager::Score;
+    EXPECT_EQ(int(game().curRightWall()->childCount()), s.right) << core::GamesManager::Score;
     if (rebuild) {
       EXPECT_EQ(ColorsOf(hit), hitColors) << "the hit wall is not reshuffled";
     }
     // The rebuilt wall is the one the ball now flies towards, and the ball has its colour.
     GameObject& next = s.rightWall ? *game().curLeftWall() : *game().curRightWall();
-    EXPECT_TRUE(HasColorOf(next, ballSprite().color)) << GamesManager::Score;
+    EXPECT_TRUE(HasColorOf(next, ballSprite().color)) << core::GamesManager::Score;
   }
   for (auto* old :
        {&game().LeftWall_3, &game().RightWall_3, &game().LeftWall_4, &game().RightWall_4})
@@ -100,7 +100,8 @@ TEST_F(BallJumpBallTest, MostOtherBouncesReshuffleTheWallThatWasHit) {
   for (int i = 0; i < bounces; ++i) {
     bool right = ball().xVelocity() > 0;
     GameObject& hit = right ? *game().curRightWall() : *game().curLeftWall();
-    GamesManager::instance->AddScore(20 - GamesManager::Score);  // clear of the rebuild scores
+    core::GamesManager::instance->AddScore(
+        20 - core::GamesManager::Score);  // clear of the rebuild scores
     auto before = ColorsOf(hit);
     BounceOff(right);
     Frames(10);
@@ -114,7 +115,7 @@ TEST_F(BallJumpBallTest, MostOtherBouncesReshuffleTheWallThatWasHit) {
 TEST_F(BallJumpBallTest, TheScoreChoosesTheResultScreenOfAnObstacleHit) {
   for (auto [score, screen] : {std::pair{3, "LoseUi"}, std::pair{4, "WinUi"}, {7, "WinUi"}}) {
     OpenAndPlay();
-    GamesManager::instance->AddScore(score);
+    core::GamesManager::instance->AddScore(score);
     body().SetPosition({0, -4.2f});
     body().SetVelocity({0, -4});
     Frames(30);

@@ -17,25 +17,30 @@ namespace test {
 class BallJumpTest : public SessionTest {
  protected:
   BallJumpTest() {
-    engine.scenes().Register(kBallJumpScene, "Ball Jump", BuildBallJumpScene);
+    engine.scenes().Register(games::balljump::kBallJumpScene, "Ball Jump",
+                             games::balljump::BuildBallJumpScene);
     platform::Random::InitState(7);
   }
 
   // Opens the scene from the hub (start screen showing).
   void Open() {
-    MainManager::PrevScene = 1;
-    engine.scenes().LoadNow(kBallJumpScene);
+    core::MainManager::PrevScene = 1;
+    engine.scenes().LoadNow(games::balljump::kBallJumpScene);
     Frames(1);
   }
   // Opens the scene and taps play; the ball still floats.
   void OpenAndPlay() {
     Open();
-    InGameUi::instance->PlayGameFunc();
+    core::InGameUi::instance->PlayGameFunc();
     Frames(1);
   }
 
-  BallJumpGame& game() { return *platform::FindObjectOfType<BallJumpGame>(); }
-  BallJump_Ball& ball() { return *platform::FindObjectOfType<BallJump_Ball>(); }
+  games::balljump::BallJumpGame& game() {
+    return *platform::FindObjectOfType<games::balljump::BallJumpGame>();
+  }
+  games::balljump::BallJump_Ball& ball() {
+    return *platform::FindObjectOfType<games::balljump::BallJump_Ball>();
+  }
   platform::Rigidbody2D& body() { return *ball().rb; }
   platform::SpriteRenderer& ballSprite() {
     return *ball().GetComponent<platform::SpriteRenderer>();
@@ -76,8 +81,9 @@ class BallJumpTest : public SessionTest {
     ballSprite().color = color;
     body().SetPosition({wallX + (right ? -1.0f : 1.0f), SegmentMiddle(wall, i)});
     body().SetVelocity({right ? 4.0f : -4.0f, 0});
-    int score = GamesManager::Score;
-    for (int f = 0; f < 60 && GamesManager::Score == score && !ball().gameLosed(); ++f) Frames(1);
+    int score = core::GamesManager::Score;
+    for (int f = 0; f < 60 && core::GamesManager::Score == score && !ball().gameLosed(); ++f)
+      Frames(1);
     Frames(1);
   }
   // Throws the ball at a segment of its own colour.

@@ -19,20 +19,20 @@ namespace {
 
 class CalculatorGameTest : public test::SessionTest {
  protected:
-  CalculatorGameTest() { RegisterCalculatorScene(engine.scenes()); }
+  CalculatorGameTest() { games::calculator::RegisterCalculatorScene(engine.scenes()); }
 
   // Loads the scene from the hub; `edit` may change the game's lists before it starts.
-  void Load(const std::function<void(CalculatorGame&)>& edit = {}) {
-    MainManager::PrevScene = 1;
-    engine.scenes().LoadNow(kCalculatorScene);
-    game = FindObjectOfType<CalculatorGame>();
+  void Load(const std::function<void(games::calculator::CalculatorGame&)>& edit = {}) {
+    core::MainManager::PrevScene = 1;
+    engine.scenes().LoadNow(games::calculator::kCalculatorScene);
+    game = FindObjectOfType<games::calculator::CalculatorGame>();
     ASSERT_NE(game, nullptr);
     if (edit) edit(*game);
     Frames(1);
   }
-  void LoadAndPlay(const std::function<void(CalculatorGame&)>& edit = {}) {
+  void LoadAndPlay(const std::function<void(games::calculator::CalculatorGame&)>& edit = {}) {
     Load(edit);
-    InGameUi::instance->PlayGameFunc();
+    core::InGameUi::instance->PlayGameFunc();
   }
   void Tap(const std::string& name) {
     GameObject* o = FindObject(name);
@@ -52,12 +52,12 @@ class CalculatorGameTest : public test::SessionTest {
   void AnswerRight() { Tap("Answer(" + std::to_string(Shown().second) + ")"); }
   float Fill() const { return game->Slider->fillAmount(); }
 
-  CalculatorGame* game = nullptr;
+  games::calculator::CalculatorGame* game = nullptr;
 };
 
 // Lists whose problems are told apart by text, so the index on screen can be read back.
-std::vector<MathProblems> Numbered(const std::string& prefix, int count) {
-  std::vector<MathProblems> list;
+std::vector<games::calculator::MathProblems> Numbered(const std::string& prefix, int count) {
+  std::vector<games::calculator::MathProblems> list;
   for (int i = 0; i < count; ++i) list.push_back({prefix + std::to_string(i), i + 1});
   return list;
 }
@@ -75,7 +75,7 @@ TEST_F(CalculatorGameTest, ProblemIsUpFromTheStartAndItsTimerWaitsForPlay) {
   // Nothing counts before the play tap: neither a right nor a wrong answer.
   AnswerRight();
   Tap("Answer(" + std::to_string(Shown().second % 20 + 1) + ")");
-  EXPECT_EQ(GamesManager::Score, 0);
+  EXPECT_EQ(core::GamesManager::Score, 0);
   EXPECT_EQ(game->solvedProblems(), 1);
   EXPECT_FALSE(Active("LoseUi"));
 }
@@ -97,7 +97,7 @@ TEST_F(CalculatorGameTest, RightAnswerScoresAndBringsTheNextProblemWithAFullTime
   Frames(150);  // 2.5 s of the first problem's 3 used
   int firstIndex = game->curProblemInd();
   AnswerRight();
-  EXPECT_EQ(GamesManager::Score, 1);
+  EXPECT_EQ(core::GamesManager::Score, 1);
   EXPECT_EQ(TextOf("TopUiPoints"), "1");
   EXPECT_EQ(game->solvedProblems(), 2);
   EXPECT_NE(game->curProblemInd(), firstIndex);
@@ -151,7 +151,7 @@ TEST_F(CalculatorGameTest, EightRightAnswersMoveOnToTheHardListWithTheStepCarrie
   for (int seed = 1; seed <= 10; ++seed) {
     SCOPED_TRACE(seed);
     Random::InitState(seed);
-    LoadAndPlay([](CalculatorGame& g) {
+    LoadAndPlay([](games::calculator::CalculatorGame& g) {
       g.problems1 = Numbered("easy ", 10);
       g.problems2 = Numbered("hard ", 5);
     });
@@ -171,12 +171,12 @@ TEST_F(CalculatorGameTest, EightRightAnswersMoveOnToTheHardListWithTheStepCarrie
       EXPECT_TRUE(step >= 1 && step <= 3)
           << "problem " << problem << ": from " << previous << " to " << game->curProblemInd();
     }
-    EXPECT_EQ(GamesManager::Score, 12);
+    EXPECT_EQ(core::GamesManager::Score, 12);
   }
 }
 
 TEST_F(CalculatorGameTest, OneProblemListShowsItAgainAfterEveryRightAnswer) {
-  LoadAndPlay([](CalculatorGame& g) {
+  LoadAndPlay([](games::calculator::CalculatorGame& g) {
     g.problems1 = {{"2 + 2", 4}};
     g.problems2 = {{"3 × 3", 9}};
   });
@@ -188,16 +188,16 @@ TEST_F(CalculatorGameTest, OneProblemListShowsItAgainAfterEveryRightAnswer) {
     EXPECT_EQ(game->ProblemText->text(), "3 × 3");
     Tap("Answer(9)");
   }
-  EXPECT_EQ(GamesManager::Score, 11);
+  EXPECT_EQ(core::GamesManager::Score, 11);
   EXPECT_FALSE(Active("LoseUi"));
 }
 
 TEST_F(CalculatorGameTest, EmptyListIsReportedAndShowsNothing) {
   log::Capture capture;
-  Load([](CalculatorGame& g) { g.problems1.clear(); });
+  Load([](games::calculator::CalculatorGame& g) { g.problems1.clear(); });
   EXPECT_EQ(capture.Count("CalculatorGame: a problem list is empty"), 1);
   EXPECT_EQ(game->ProblemText->text(), "");
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   Frames(5 * 60);
   EXPECT_FALSE(Active("LoseUi"));
 }

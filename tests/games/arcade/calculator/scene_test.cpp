@@ -19,11 +19,11 @@ namespace {
 class CalculatorSceneTest : public test::SessionTest {
  protected:
   CalculatorSceneTest() {
-    RegisterCalculatorScene(engine.scenes());
-    MainManager::PrevScene = 1;
-    engine.scenes().LoadNow(kCalculatorScene);
+    games::calculator::RegisterCalculatorScene(engine.scenes());
+    core::MainManager::PrevScene = 1;
+    engine.scenes().LoadNow(games::calculator::kCalculatorScene);
     Frames(1);
-    game = FindObjectOfType<CalculatorGame>();
+    game = FindObjectOfType<games::calculator::CalculatorGame>();
   }
   // The numbers of the keypad's answer buttons, read from their names and checked against
   // their captions.
@@ -38,15 +38,15 @@ class CalculatorSceneTest : public test::SessionTest {
     });
     return numbers;
   }
-  CalculatorGame* game = nullptr;
+  games::calculator::CalculatorGame* game = nullptr;
 };
 
 TEST_F(CalculatorSceneTest, RegisteredAtItsBuildIndex) {
-  EXPECT_EQ(engine.scenes().SceneName(kCalculatorScene), "Calculator");
-  EXPECT_EQ(kCalculatorScene, 9);
+  EXPECT_EQ(engine.scenes().SceneName(games::calculator::kCalculatorScene), "Calculator");
+  EXPECT_EQ(games::calculator::kCalculatorScene, 9);
   ASSERT_NE(game, nullptr);
-  EXPECT_EQ(GamesManager::instance->gameName, "Calculator");
-  EXPECT_FALSE(GamesManager::instance->SaveScoreAfterSceneReload);
+  EXPECT_EQ(core::GamesManager::instance->gameName, "Calculator");
+  EXPECT_FALSE(core::GamesManager::instance->SaveScoreAfterSceneReload);
   EXPECT_EQ(TextOf("StartGameTask"), "Score 5 points!");
 }
 
@@ -58,7 +58,7 @@ TEST_F(CalculatorSceneTest, EveryAuthoredAnswerIsRightAndOnTheKeypad) {
   EXPECT_GE(game->problems2.size(), 40u);
   std::set<std::string> texts;
   for (int list = 1; list <= 2; ++list) {
-    for (const MathProblems& p : list == 1 ? game->problems1 : game->problems2) {
+    for (const games::calculator::MathProblems& p : list == 1 ? game->problems1 : game->problems2) {
       SCOPED_TRACE(p.text);
       EXPECT_TRUE(texts.insert(p.text).second) << "shown twice";
       auto shape = test::ProblemArithmetic::Evaluate(p.text);
@@ -89,7 +89,7 @@ TEST_F(CalculatorSceneTest, ArithmeticCheckerRejectsWhatIsNoProblem) {
 }
 
 TEST_F(CalculatorSceneTest, KeypadStaysOutOfTheTopFifthOfTheScreen) {
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   Frames(1);
   const float topFifth = 0.8f * float(Screen::height());
   int keys = 0;
@@ -104,15 +104,15 @@ TEST_F(CalculatorSceneTest, KeypadStaysOutOfTheTopFifthOfTheScreen) {
 }
 
 TEST_F(CalculatorSceneTest, RetryAfterALossStartsAfreshBehindTheStartScreen) {
-  InGameUi::instance->PlayGameFunc();
-  GamesManager::instance->AddScore(2);
+  core::InGameUi::instance->PlayGameFunc();
+  core::GamesManager::instance->AddScore(2);
   Frames(3 * 60 + 5);
   ASSERT_TRUE(Active("LoseUi"));
-  InGameUi::instance->ReloadLevel();
+  core::InGameUi::instance->ReloadLevel();
   Frames(2);
   EXPECT_TRUE(Active("StartUi"));
-  EXPECT_EQ(GamesManager::Score, 0);
-  EXPECT_EQ(FindObjectOfType<CalculatorGame>()->solvedProblems(), 1);
+  EXPECT_EQ(core::GamesManager::Score, 0);
+  EXPECT_EQ(FindObjectOfType<games::calculator::CalculatorGame>()->solvedProblems(), 1);
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ using namespace platform;
 
 namespace {
 
-using dadivuzer::WheelLayout;
-constexpr int kScene = dadivuzer::kBuildIndex;
+using games::dadivuzer::WheelLayout;
+constexpr int kScene = games::dadivuzer::kBuildIndex;
 // One full turn of the wheel: 2.4 s, 144 frames of 1/60 s, 120 physics steps.
 constexpr int kTurnFrames = 144;
 
@@ -32,19 +32,20 @@ class DadivuZerTest : public test::SessionTest {
   DadivuZerTest() {
     Random::InitState(7);
     engine.Get<InputSystem>();
-    engine.scenes().Register(kScene, "Dadivu Zer",
-                             [this](Scene& s) { dadivuzer::BuildDadivuZerScene(s, wheels); });
+    engine.scenes().Register(kScene, "Dadivu Zer", [this](Scene& s) {
+      games::dadivuzer::BuildDadivuZerScene(s, wheels);
+    });
   }
 
   // Opens the game from the hub (the start screen, time stopped).
   void Open() {
-    MainManager::PrevScene = 1;
+    core::MainManager::PrevScene = 1;
     engine.scenes().LoadNow(kScene);
     Frames(1);
   }
   void OpenAndPlay() {
     Open();
-    InGameUi::instance->PlayGameFunc();
+    core::InGameUi::instance->PlayGameFunc();
     Frames(1);
   }
   // A tap at `height` pixels from the bottom of the screen.
@@ -55,7 +56,7 @@ class DadivuZerTest : public test::SessionTest {
     Frames(1);
   }
   void Throw() { Tap(300); }
-  static DadivuZer& game() { return *DadivuZer::instance; }
+  static games::dadivuzer::DadivuZer& game() { return *games::dadivuzer::DadivuZer::instance; }
   // Lets the slide of the next knife end.
   void WaitReady() {
     ASSERT_TRUE(RunUntil([] { return game().canShoot(); }, 1));
@@ -81,7 +82,7 @@ TEST_F(DadivuZerTest, IconsHiddenAndGreyedFromTheFirstVisibleOne) {
     for (int i = 0; i < 10; ++i)
       EXPECT_EQ(icons[size_t(i)]->gameObject().activeSelf(), i >= c.hidden) << i;
     Throw();
-    EXPECT_EQ(icons[size_t(c.hidden)]->color(), DadivuZer::kUsedIconColor);
+    EXPECT_EQ(icons[size_t(c.hidden)]->color(), games::dadivuzer::DadivuZer::kUsedIconColor);
     if (c.hidden + 1 < 10) {
       EXPECT_EQ(icons[size_t(c.hidden + 1)]->color(), Color::White());
     }
@@ -92,7 +93,7 @@ TEST_F(DadivuZerTest, PressesThatNeverThrow) {
   Open();
   Throw();  // before the session has started
   EXPECT_EQ(game().knivesShooted(), 0);
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   Frames(1);
   float line = 0.8f * float(Screen::height());
   Tap(line);  // the top fifth, its edge included
@@ -104,7 +105,7 @@ TEST_F(DadivuZerTest, PressesThatNeverThrow) {
   Throw();  // during the slide of the next knife
   EXPECT_EQ(game().knivesShooted(), 1);
   WaitReady();
-  InGameUi::instance->ShowContinueUi();
+  core::InGameUi::instance->ShowContinueUi();
   Throw();  // on the pause screen: the press that reaches its Continue button
   EXPECT_EQ(game().knivesShooted(), 1);
 }
@@ -119,14 +120,14 @@ TEST_F(DadivuZerTest, ANewKnifeSlidesInForAFifthOfASecondAndRestsAtItsPlace) {
   while (!game().canShoot() && frames < 60) Frames(1), ++frames;
   EXPECT_GE(frames, 11);
   EXPECT_LE(frames, 13);
-  EXPECT_FLOAT_EQ(next->transform().position().y, DadivuZer::kReadyHeight);
+  EXPECT_FLOAT_EQ(next->transform().position().y, games::dadivuzer::DadivuZer::kReadyHeight);
 }
 
 TEST_F(DadivuZerTest, EachScorePopUpFliesDownAndAsideFromWhereItAppears) {
   // Its impulse (r, s) with r in [-0.51, 0.51] and s in [-2, -0.8] moves it at that speed.
   OpenAndPlay();
   Throw();
-  ASSERT_TRUE(RunUntil([] { return GamesManager::Score == 10; }, 1));
+  ASSERT_TRUE(RunUntil([] { return core::GamesManager::Score == 10; }, 1));
   GameObject* popUp = FindObject("AddScoreText");
   ASSERT_NE(popUp, nullptr);
   Vec3 start = popUp->transform().position();
@@ -150,8 +151,9 @@ TEST_F(DadivuZerTest, AThrowNeverSticksOverlappingAStuckKnife) {
     OpenAndPlay();
     Frames(delay);
     Throw();
-    ASSERT_TRUE(RunUntil([] { return GamesManager::Score > 0 || DadivuZer::GameLosed; }, 1));
-    if (DadivuZer::GameLosed) {
+    ASSERT_TRUE(RunUntil(
+        [] { return core::GamesManager::Score > 0 || games::dadivuzer::DadivuZer::GameLosed; }, 1));
+    if (games::dadivuzer::DadivuZer::GameLosed) {
       ++failed;
       continue;
     }
@@ -172,8 +174,8 @@ TEST_F(DadivuZerTest, AStuckKnifeScoresTurnsWithTheWheelAndMeetsLaterKnives) {
   OpenAndPlay();
   Throw();
   Rigidbody2D* thrown = nullptr;
-  ASSERT_TRUE(RunUntil([&] { return GamesManager::Score == 10; }, 1));
-  auto knives = game().CurCircle->GetComponentsInChildren<DadivuZer_Knife>();
+  ASSERT_TRUE(RunUntil([&] { return core::GamesManager::Score == 10; }, 1));
+  auto knives = game().CurCircle->GetComponentsInChildren<games::dadivuzer::DadivuZer_Knife>();
   ASSERT_EQ(knives.size(), 1u);
   thrown = knives[0]->RB.get();
   EXPECT_TRUE(knives[0]->stuck());
@@ -186,8 +188,8 @@ TEST_F(DadivuZerTest, AStuckKnifeScoresTurnsWithTheWheelAndMeetsLaterKnives) {
   EXPECT_EQ(Played(HapticPattern::LightImpact), 1);
   EXPECT_TRUE(Active("AddScoreText"));
   Frames(60);
-  EXPECT_FALSE(Active("AddScoreText"));  // gone after 0.6 s
-  EXPECT_EQ(GamesManager::Score, 10);    // the knife's overlap with the wheel counts once
+  EXPECT_FALSE(Active("AddScoreText"));      // gone after 0.6 s
+  EXPECT_EQ(core::GamesManager::Score, 10);  // the knife's overlap with the wheel counts once
   EXPECT_LT(thrown->transform().position().x, -0.5f);  // turned clockwise, the bottom goes left
 }
 
@@ -196,10 +198,10 @@ TEST_F(DadivuZerTest, AKnifeMeetingAStuckKnifeFailsOnceAndEndsOnTheLoseScreen) {
   Throw();
   Frames(kTurnFrames - 2);  // the first knife is back where the next one will meet it
   Throw();
-  ASSERT_TRUE(RunUntil([] { return DadivuZer::GameLosed; }, 1));
+  ASSERT_TRUE(RunUntil([] { return games::dadivuzer::DadivuZer::GameLosed; }, 1));
   EXPECT_EQ(Played(HapticPattern::Failure), 1);
-  EXPECT_EQ(GamesManager::Score, 10);
-  auto knives = game().CurCircle->GetComponentsInChildren<DadivuZer_Knife>();
+  EXPECT_EQ(core::GamesManager::Score, 10);
+  auto knives = game().CurCircle->GetComponentsInChildren<games::dadivuzer::DadivuZer_Knife>();
   EXPECT_EQ(knives.size(), 1u);  // the stuck one stays; the thrown one dropped away
   EXPECT_EQ(game().KnifeRb->bodyType(), RigidbodyType2D::Kinematic);
   EXPECT_FALSE(Active("LoseUi"));  // not before the wheel's bounce
@@ -221,7 +223,7 @@ TEST_F(DadivuZerTest, AFailureShowsTheScreenTheScoreDecides) {
   for (Case c : {Case{30, "LoseUi"}, Case{40, "WinUi"}, Case{70, "WinUi"}}) {
     SCOPED_TRACE(c.scoreBefore);
     OpenAndPlay();
-    GamesManager::instance->AddScore(c.scoreBefore);
+    core::GamesManager::instance->AddScore(c.scoreBefore);
     Throw();
     Frames(kTurnFrames - 2);
     Throw();
@@ -235,13 +237,13 @@ TEST_F(DadivuZerTest, TheLastKnifeBurstsTheWheelAfterItsBounceAndTheNextLevelKee
   wheels = {Plain(2), Plain(3)};
   OpenAndPlay();
   Throw();
-  ASSERT_TRUE(RunUntil([] { return GamesManager::Score == 10; }, 1));
+  ASSERT_TRUE(RunUntil([] { return core::GamesManager::Score == 10; }, 1));
   Frames(10);  // the first knife's bounce ends while a knife is left
   EXPECT_EQ(game().CurCircle->GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Kinematic);
   WaitReady();
   Throw();
   EXPECT_EQ(game().knivesShooted(), 2);
-  ASSERT_TRUE(RunUntil([] { return GamesManager::Score == 20; }, 1));
+  ASSERT_TRUE(RunUntil([] { return core::GamesManager::Score == 20; }, 1));
   Ref<GameObject> circle = game().CurCircle;
   Throw();  // out of knives
   EXPECT_EQ(game().knivesShooted(), 2);
@@ -249,13 +251,13 @@ TEST_F(DadivuZerTest, TheLastKnifeBurstsTheWheelAfterItsBounceAndTheNextLevelKee
   EXPECT_EQ(circle->GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Kinematic);
   Frames(8);
   EXPECT_EQ(circle->GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Dynamic);
-  auto knives = circle->GetComponentsInChildren<DadivuZer_Knife>();
+  auto knives = circle->GetComponentsInChildren<games::dadivuzer::DadivuZer_Knife>();
   EXPECT_TRUE(knives.empty());  // burst off the wheel
-  ASSERT_TRUE(RunUntil([] { return GamesManager::CurLevel == 1; }, 1.5f));
+  ASSERT_TRUE(RunUntil([] { return core::GamesManager::CurLevel == 1; }, 1.5f));
   Frames(2);
-  EXPECT_TRUE(GamesManager::GameStarted);
+  EXPECT_TRUE(core::GamesManager::GameStarted);
   EXPECT_FALSE(Active("StartUi"));
-  EXPECT_EQ(GamesManager::Score, 20);
+  EXPECT_EQ(core::GamesManager::Score, 20);
   EXPECT_EQ(game().KnivesAmmo, 3);
   EXPECT_EQ(TextOf("TopUiPoints"), "20");
 }
@@ -264,10 +266,10 @@ TEST_F(DadivuZerTest, AFailureBeforeTheLastBounceEndsStopsTheBurst) {
   wheels = {Plain(1)};
   OpenAndPlay();
   Throw();
-  ASSERT_TRUE(RunUntil([] { return GamesManager::Score == 10; }, 1));
+  ASSERT_TRUE(RunUntil([] { return core::GamesManager::Score == 10; }, 1));
   game().StartCoroutine(game().Lose());  // a failure while the last knife's bounce runs
   Frames(120);
-  EXPECT_EQ(GamesManager::CurLevel, 0);
+  EXPECT_EQ(core::GamesManager::CurLevel, 0);
   EXPECT_EQ(game().CurCircle->GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Kinematic);
   EXPECT_TRUE(Active("LoseUi"));
 }
@@ -283,21 +285,21 @@ TEST_F(DadivuZerTest, LevelsRepeatOnceTheTemplatesAreUsedUp) {
                  Case{9, "Circle5", 8}}) {
     SCOPED_TRACE(c.level);
     // A continuing reload at that level.
-    GamesManager::CurLevel = c.level;
-    MainManager::PrevScene = kScene;
+    core::GamesManager::CurLevel = c.level;
+    core::MainManager::PrevScene = kScene;
     engine.scenes().LoadNow(kScene);
     Frames(1);
     EXPECT_EQ(game().CurCircle->name(), c.circle);
     EXPECT_EQ(game().KnivesAmmo, c.ammo);
   }
   // A fresh start plays the first wheel whatever level the last attempt left.
-  GamesManager::CurLevel = 3;
+  core::GamesManager::CurLevel = 3;
   Open();
   EXPECT_EQ(game().CurCircle->name(), "Circle1");
 }
 
 TEST_F(DadivuZerTest, TheGameWheelsRiseInDifficultyWithinTheIconRow) {
-  const auto& all = dadivuzer::Wheels();
+  const auto& all = games::dadivuzer::Wheels();
   ASSERT_GE(all.size(), 8u);
   int obstacles = 0;
   for (size_t i = 0; i < all.size(); ++i) {

@@ -16,7 +16,7 @@
 #include "platform/util/random.h"
 
 using namespace platform;
-using namespace DododEva;
+using namespace games::dododeva;
 
 namespace {
 
@@ -33,7 +33,7 @@ class DododEvaTest : public test::SessionTest {
   }
   void OpenAndPlay() {
     Open();
-    InGameUi::instance->PlayGameFunc();
+    core::InGameUi::instance->PlayGameFunc();
     Frames(1);
   }
   void Input(InputEvent e) {
@@ -59,7 +59,7 @@ TEST_F(DododEvaTest, ALandingScoresSnapsToTheRowQuickensAndLaysTheNextTile) {
   OpenAndPlay();
   ASSERT_TRUE(ball && manager);
   EXPECT_EQ(manager->PrevZ, 25);
-  ASSERT_TRUE(RunUntil([] { return GamesManager::Score == 1; }, 1.5f));
+  ASSERT_TRUE(RunUntil([] { return core::GamesManager::Score == 1; }, 1.5f));
   // Snapped onto the first row in the physics step, then one frame's hop at the new speed.
   EXPECT_FLOAT_EQ(ball->Speed, 1.025f);
   EXPECT_NEAR(ball->transform().position().z, 7 + DododEva_Manager::kRowStep * ball->Speed / 60,
@@ -80,7 +80,7 @@ TEST_F(DododEvaTest, ALandingScoresSnapsToTheRowQuickensAndLaysTheNextTile) {
 TEST_F(DododEvaTest, TheSpeedStopsGrowingOnceItPassesTheCap) {
   OpenAndPlay();
   ball->Speed = 2.49f;
-  ASSERT_TRUE(RunUntil([] { return GamesManager::Score == 1; }, 1.5f));
+  ASSERT_TRUE(RunUntil([] { return core::GamesManager::Score == 1; }, 1.5f));
   EXPECT_FLOAT_EQ(ball->Speed, 2.49f + DododEva_Ball::kSpeedStep) << "the last step passes 2.5";
   const float capped = ball->Speed;
   // Every pad under the ball's line, so that it lands again.
@@ -89,7 +89,7 @@ TEST_F(DododEvaTest, TheSpeedStopsGrowingOnceItPassesTheCap) {
     tile.SetPosition({0, DododEva_Manager::kTileY, tile.position().z});
   }
   ball->xPos = 0;
-  ASSERT_TRUE(RunUntil([] { return GamesManager::Score == 2; }, 1.5f));
+  ASSERT_TRUE(RunUntil([] { return core::GamesManager::Score == 2; }, 1.5f));
   EXPECT_FLOAT_EQ(ball->Speed, capped);
 }
 
@@ -111,7 +111,7 @@ TEST_F(DododEvaTest, AMissedTileEndsTheAttemptWhenTheHopPhasePassesTwo) {
 TEST_F(DododEvaTest, AMissWithTheNeededScoreEndsOnTheWinScreen) {
   OpenAndPlay();
   ball->xPos = 40;
-  GamesManager::Score = GamesManager::instance->neededScore;
+  core::GamesManager::Score = core::GamesManager::instance->neededScore;
   EXPECT_TRUE(RunUntil([] { return Active("WinUi"); }, 4));
   EXPECT_FALSE(Active("LoseUi"));
 }
@@ -127,7 +127,7 @@ TEST_F(DododEvaTest, NewTilesShrinkAndChangeColourByScoreBand) {
                {80, 0.75f, 4}, {100, 0.65f, 5}, {114, 0.65f, 0}, {250, 0.65f, 0}};
   for (const auto& b : bands) {
     SCOPED_TRACE(b.score);
-    GamesManager::Score = b.score;
+    core::GamesManager::Score = b.score;
     const float z = manager->PrevZ;
     manager->NewTile();
     GameObject* tile = NewestTile();

@@ -12,7 +12,7 @@
 #include "platform/util/random.h"
 
 using namespace platform;
-using namespace gravityspace;
+using namespace games::gravityspace;
 
 namespace {
 
@@ -49,7 +49,7 @@ TEST_F(GravitySpaceTest, ATapFlipsGravityAndTurnsTheFigureOverInATenthOfASecond)
   TapAt(400);  // on the start screen: time stands still, the press is for its buttons
   EXPECT_FLOAT_EQ(body().gravityScale(), gravity);
 
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   Frames(1);
   TapAt(0.85f * float(Screen::height()));  // in the session's strip
   EXPECT_FLOAT_EQ(body().gravityScale(), gravity);
@@ -94,10 +94,10 @@ TEST_F(GravitySpaceTest, TheSpacemanRunsToTheRightWithTheCameraAhead) {
 TEST_F(GravitySpaceTest, AStarScoresOnceAndVanishes) {
   OpenFromHub(kBuildIndex, true);
   CarryOnto("Star");
-  EXPECT_EQ(GamesManager::Score, 1);
+  EXPECT_EQ(core::GamesManager::Score, 1);
   EXPECT_FALSE(gate(0).FindChild("Star")->activeSelf());
   Frames(10);
-  EXPECT_EQ(GamesManager::Score, 1);
+  EXPECT_EQ(core::GamesManager::Score, 1);
   EXPECT_EQ(engine.Get<Haptics>().played(), std::vector{HapticPattern::LightImpact});
 }
 
@@ -106,7 +106,8 @@ TEST_F(GravitySpaceTest, AHazardEndsTheRunOnTheScreenTheScoreDecides) {
     for (bool reached : {false, true}) {
       SCOPED_TRACE(std::string(hazard) + (reached ? ", needed score reached" : ", below it"));
       OpenFromHub(kBuildIndex, true);
-      if (reached) GamesManager::instance->AddScore(GamesManager::instance->neededScore);
+      if (reached)
+        core::GamesManager::instance->AddScore(core::GamesManager::instance->neededScore);
       engine.Get<Haptics>().ClearPlayed();
       CarryOnto(hazard);
       EXPECT_TRUE(course().crashed());

@@ -15,7 +15,7 @@
 #include "platform/util/random.h"
 
 using namespace platform;
-using namespace hopdunk;
+using namespace games::hopdunk;
 
 namespace {
 
@@ -96,7 +96,7 @@ TEST_F(HopDunkTest, PassingThroughTheRimScoresLeavingTheWayInDoesNot) {
     EXPECT_EQ(RimOrder(0, 1), path.frontRim);
 
     CarryThroughFirstHoop({path.ys.begin() + 1, path.ys.end()});
-    EXPECT_EQ(GamesManager::Score, path.score);
+    EXPECT_EQ(core::GamesManager::Score, path.score);
     EXPECT_EQ(course().completedCicles(), path.score);
     EXPECT_EQ(ball().inCircle(), path.score == 0);
     EXPECT_EQ(ball().prevTrigger(), path.score ? "" : path.entry);
@@ -161,7 +161,7 @@ TEST_F(HopDunkTest, AnObstacleEndsTheAttemptOnTheScreenTheScoreDecides) {
   for (bool reached : {false, true}) {
     SCOPED_TRACE(reached ? "needed score reached" : "below the needed score");
     OpenFromHub(kBuildIndex, true);
-    if (reached) GamesManager::instance->AddScore(GamesManager::instance->neededScore);
+    if (reached) core::GamesManager::instance->AddScore(core::GamesManager::instance->neededScore);
     engine.Get<Haptics>().ClearPlayed();
     Tap();
     body().SetPosition({body().position().x, -3.7f});  // onto the floor

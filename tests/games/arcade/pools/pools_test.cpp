@@ -11,7 +11,7 @@
 #include "support/engine_fixture.h"
 
 using namespace platform;
-using namespace pools;
+using namespace games::pools;
 
 namespace {
 

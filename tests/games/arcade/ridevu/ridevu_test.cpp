@@ -21,7 +21,7 @@
 #include "platform/util/random.h"
 
 using namespace platform;
-using namespace RidEvu;
+using namespace games::ridevu;
 
 namespace {
 
@@ -33,7 +33,7 @@ class RidEvuTest : public test::SessionTest {
   }
   void OpenAndPlay() {
     LoadGame(kRidEvuScene);
-    InGameUi::instance->PlayGameFunc();
+    core::InGameUi::instance->PlayGameFunc();
     Frames(1);
     ball = FindObjectOfType<BallController>();
     spawner = FindObjectOfType<PlatformSpawner>();
@@ -118,7 +118,7 @@ TEST_F(RidEvuTest, TheBallRunsOffWhereThePathTurnsAndTheAttemptEnds) {
 TEST_F(RidEvuTest, AFallWithTheNeededScoreEndsOnTheWinScreen) {
   OpenAndPlay();
   Tap();
-  GamesManager::Score = GamesManager::instance->neededScore;
+  core::GamesManager::Score = core::GamesManager::instance->neededScore;
   EXPECT_TRUE(RunUntil([] { return Active("WinUi"); }, 20));
   EXPECT_FALSE(Active("LoseUi"));
 }
@@ -130,7 +130,7 @@ TEST_F(RidEvuTest, ADiamondOnTheWayScoresWithAPulseAndASparkle) {
   const Ref<GameObject> gem(diamond);
   Tap();
   ASSERT_TRUE(RunUntil([&] { return !gem; }, 1));
-  EXPECT_EQ(GamesManager::Score, 1);
+  EXPECT_EQ(core::GamesManager::Score, 1);
   EXPECT_TRUE(FindObject("particle")) << "the pick-up effect";
   const auto& played = engine.Get<Haptics>().played();
   EXPECT_NE(std::find(played.begin(), played.end(), HapticPattern::LightImpact), played.end());

@@ -14,7 +14,7 @@
 #include "platform/render/screen.h"
 
 using namespace platform;
-using namespace Stick;
+using namespace games::stick;
 
 namespace {
 
@@ -26,7 +26,7 @@ class StickGameTest : public test::SessionTest {
   }
   // Opens the scene as the hub would and finds its parts.
   void Open() {
-    MainManager::PrevScene = 1;
+    core::MainManager::PrevScene = 1;
     engine.scenes().LoadNow(kStickScene);
     Frames(1);
     spawner = FindObjectOfType<StandSpawner>();
@@ -36,7 +36,7 @@ class StickGameTest : public test::SessionTest {
     input = FindObjectOfType<OnClick>();
   }
   void Play() {
-    InGameUi::instance->PlayGameFunc();
+    core::InGameUi::instance->PlayGameFunc();
     Frames(1);
   }
   void Pointer(bool down) {
@@ -75,7 +75,7 @@ class StickGameTest : public test::SessionTest {
 TEST_F(StickGameTest, RegisteredFromTheMoreGamesRangeWithItsPlatforms) {
   EXPECT_GE(kStickScene, 10);
   ASSERT_TRUE(spawner && stick && rotator && player && input);
-  EXPECT_EQ(GamesManager::instance->gameName, "StickGame");
+  EXPECT_EQ(core::GamesManager::instance->gameName, "StickGame");
   ASSERT_TRUE(spawner->currentStand && spawner->nextStand && spawner->pendingStand);
   const float w = ScreenWidth();
   EXPECT_FLOAT_EQ(spawner->currentStand->transform().position().x, -w / 2);
@@ -105,7 +105,7 @@ TEST_F(StickGameTest, TheLandingTestIsStrictAndThePointComesFirst) {
     Play();
     Stage(k.nextCentre);
     Walk();
-    EXPECT_EQ(GamesManager::Score, 1) << "the walk scores before the test";
+    EXPECT_EQ(core::GamesManager::Score, 1) << "the walk scores before the test";
     EXPECT_EQ(player->fell(), !k.lands);
     // The lose screen follows the fall and the paced interstitial.
     EXPECT_EQ(RunUntil([] { return Active("LoseUi"); }, 3), !k.lands)

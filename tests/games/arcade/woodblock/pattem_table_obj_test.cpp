@@ -10,7 +10,7 @@
 #include "games/arcade/woodblock/wood_block_content.h"
 #include "platform/util/random.h"
 
-using namespace WoodBlock;
+using namespace games::woodblock;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "support/engine_fixture.h"
 
 using namespace platform;
-using namespace WoodBlock;
+using namespace games::woodblock;
 
 namespace {
 

@@ -17,24 +17,24 @@ namespace test {
 
 class WoodBlockTest : public SessionTest {
  protected:
-  WoodBlockTest() { WoodBlock::RegisterWoodBlockScene(engine.scenes()); }
+  WoodBlockTest() { games::woodblock::RegisterWoodBlockScene(engine.scenes()); }
 
   // Opens the scene as the hub would and finds its parts.
   void Open() {
-    MainManager::PrevScene = 1;
-    engine.scenes().LoadNow(WoodBlock::kWoodBlockScene);
+    core::MainManager::PrevScene = 1;
+    engine.scenes().LoadNow(games::woodblock::kWoodBlockScene);
     Frames(1);
-    grid = platform::FindObjectOfType<WoodBlock::Grid>();
-    control = platform::FindObjectOfType<WoodBlock::NextViewerControl>();
-    game = platform::FindObjectOfType<WoodBlock::InGameScript>();
-    plane = platform::FindObjectOfType<WoodBlock::PlaneView>();
-    lost = platform::FindObjectOfType<WoodBlock::LostScript>();
+    grid = platform::FindObjectOfType<games::woodblock::Grid>();
+    control = platform::FindObjectOfType<games::woodblock::NextViewerControl>();
+    game = platform::FindObjectOfType<games::woodblock::InGameScript>();
+    plane = platform::FindObjectOfType<games::woodblock::PlaneView>();
+    lost = platform::FindObjectOfType<games::woodblock::LostScript>();
     ASSERT_TRUE(grid && control && game && plane && lost);
   }
   // Opens the scene and taps play.
   void Play() {
     Open();
-    InGameUi::instance->PlayGameFunc();
+    core::InGameUi::instance->PlayGameFunc();
     Frames(1);
   }
   // Fills the board from rows of text, 'X' for a taken cell (missing rows and cells stay empty).
@@ -45,8 +45,9 @@ class WoodBlockTest : public SessionTest {
         if (rows[size_t(r)][size_t(c)] == 'X') grid->SetCell(r, c, 0);
   }
   // Puts a piece of `type` turned `turns` times on viewer `i`; Clear(i) empties it.
-  void Hold(int i, WoodBlock::Types type, int turns = 0) {
-    control->listView[size_t(i)]->SetPattem(*WoodBlock::WoodBlockTable().Find(type), turns, 0);
+  void Hold(int i, games::woodblock::Types type, int turns = 0) {
+    control->listView[size_t(i)]->SetPattem(*games::woodblock::WoodBlockTable().Find(type), turns,
+                                            0);
   }
   void Clear(int i) { control->listView[size_t(i)]->Clear(); }
   int Taken() const {
@@ -56,11 +57,11 @@ class WoodBlockTest : public SessionTest {
     return n;
   }
 
-  WoodBlock::Grid* grid = nullptr;
-  WoodBlock::NextViewerControl* control = nullptr;
-  WoodBlock::InGameScript* game = nullptr;
-  WoodBlock::PlaneView* plane = nullptr;
-  WoodBlock::LostScript* lost = nullptr;
+  games::woodblock::Grid* grid = nullptr;
+  games::woodblock::NextViewerControl* control = nullptr;
+  games::woodblock::InGameScript* game = nullptr;
+  games::woodblock::PlaneView* plane = nullptr;
+  games::woodblock::LostScript* lost = nullptr;
 };
 
 }  // namespace test

@@ -10,7 +10,7 @@
 #include "wood_block_fixture.h"
 
 using namespace platform;
-using namespace WoodBlock;
+using namespace games::woodblock;
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST_F(WoodBlockTest, ARowPaysTenAndARowWithAColumnThirtyAndTheSessionGetsTheSam
   EXPECT_EQ(game->scoreInt, 13);
   EXPECT_EQ(Taken(), 0);
   ASSERT_TRUE(RunUntil([&] { return !game->scoreRuning; }, 2));
-  EXPECT_EQ(GamesManager::Score, 13) << "the count-up's last step is cut to the score";
+  EXPECT_EQ(core::GamesManager::Score, 13) << "the count-up's last step is cut to the score";
   EXPECT_EQ(TextOf("scoreTxt"), "13");
 
   // Column 0 waits for rows 7 and 8, row 8 for columns 0 and 1: the small L fills all three.
@@ -36,7 +36,7 @@ TEST_F(WoodBlockTest, ARowPaysTenAndARowWithAColumnThirtyAndTheSessionGetsTheSam
   EXPECT_EQ(game->scoreInt, 13 + 3 + 30);
   EXPECT_EQ(Taken(), 1) << "only the cell outside both lines stays";
   ASSERT_TRUE(RunUntil([&] { return !game->scoreRuning; }, 2));
-  EXPECT_EQ(GamesManager::Score, 46);
+  EXPECT_EQ(core::GamesManager::Score, 46);
 }
 
 TEST_F(WoodBlockTest, APlacementThatDoesNotFitChangesNothing) {
@@ -109,7 +109,7 @@ TEST_F(WoodBlockTest, ABoardOnWhichNoSetCanBeDrawnEndsTheGame) {
 
 TEST_F(WoodBlockTest, AReachedScoreEndsOnTheWinScreen) {
   Play();
-  game->UpScoreTxt(GamesManager::instance->neededScore);
+  game->UpScoreTxt(core::GamesManager::instance->neededScore);
   for (int i = 0; i < 3; ++i) Clear(i);
   Hold(0, Types::O2);
   Board(std::vector<std::string>(9, "XXXXXXXX."));
@@ -117,7 +117,7 @@ TEST_F(WoodBlockTest, AReachedScoreEndsOnTheWinScreen) {
   control->CheckGameOver();
   ASSERT_TRUE(RunUntil([&] { return Active("WinUi") || Active("LoseUi"); }, 2));
   EXPECT_TRUE(Active("WinUi"));
-  EXPECT_EQ(GamesManager::Score, GamesManager::instance->neededScore);
+  EXPECT_EQ(core::GamesManager::Score, core::GamesManager::instance->neededScore);
 }
 
 TEST_F(WoodBlockTest, DraggingShowsTheShadowAndPlacesOnReleaseOrSendsThePieceBack) {
@@ -151,11 +151,11 @@ TEST_F(WoodBlockTest, DraggingShowsTheShadowAndPlacesOnReleaseOrSendsThePieceBac
   // Pausing while holding sends the piece home instead of dropping it.
   ASSERT_TRUE(plane->PickUp(0));
   plane->DragTo(pointerFor(8, 6, 1));
-  InGameUi::instance->ShowContinueUi();
+  core::InGameUi::instance->ShowContinueUi();
   Frames(1);
   EXPECT_EQ(plane->held(), -1);
   EXPECT_FALSE(grid->Occupied(8, 7));
-  InGameUi::instance->HideContinueUi();
+  core::InGameUi::instance->HideContinueUi();
   Frames(20);
 
   ASSERT_TRUE(plane->PickUp(0));
@@ -202,8 +202,8 @@ TEST_F(WoodBlockTest, ASavedGameComesBackWithItsBoardScoreAndPieces) {
   }
   EXPECT_EQ(control->listView[1]->state, 0);
   EXPECT_EQ(control->listView[2]->myType, Types::O1);
-  InGameUi::instance->PlayGameFunc();
-  EXPECT_EQ(GamesManager::Score, 42) << "the session continues from the saved score";
+  core::InGameUi::instance->PlayGameFunc();
+  EXPECT_EQ(core::GamesManager::Score, 42) << "the session continues from the saved score";
 }
 
 TEST_F(WoodBlockTest, ASavedGameKeepsTheColoursOfItsBlocksBesideItsText) {

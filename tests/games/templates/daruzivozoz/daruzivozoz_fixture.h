@@ -22,38 +22,40 @@ namespace test {
 class DaruzIvozozTest : public SessionTest {
  protected:
   DaruzIvozozTest() {
-    engine.scenes().Register(kGameScene, "Daruz Ivozoz", DaruzIvozoz::BuildDaruzIvozozScene);
+    engine.scenes().Register(kGameScene, "Daruz Ivozoz", games::daruzivozoz::BuildDaruzIvozozScene);
     platform::Random::InitState(3);
   }
   // Opens the scene from the hub and taps play; the ball bounces at the bottom.
   void OpenAndPlay() {
     LoadGame();
-    InGameUi::instance->PlayGameFunc();
+    core::InGameUi::instance->PlayGameFunc();
     Frames(2);
   }
 
-  DaruzIvozoz::Player& player() { return *platform::FindObjectOfType<DaruzIvozoz::Player>(true); }
-  DaruzIvozoz::GameManager& game() {
-    return *platform::FindObjectOfType<DaruzIvozoz::GameManager>();
+  games::daruzivozoz::Player& player() {
+    return *platform::FindObjectOfType<games::daruzivozoz::Player>(true);
   }
-  DaruzIvozoz::MenuManager& menus() {
-    return *platform::FindObjectOfType<DaruzIvozoz::MenuManager>();
+  games::daruzivozoz::GameManager& game() {
+    return *platform::FindObjectOfType<games::daruzivozoz::GameManager>();
   }
-  DaruzIvozoz::CameraFollow& camera() {
-    return *platform::FindObjectOfType<DaruzIvozoz::CameraFollow>();
+  games::daruzivozoz::MenuManager& menus() {
+    return *platform::FindObjectOfType<games::daruzivozoz::MenuManager>();
+  }
+  games::daruzivozoz::CameraFollow& camera() {
+    return *platform::FindObjectOfType<games::daruzivozoz::CameraFollow>();
   }
   platform::Collider2D& ball() { return *player().GetComponent<platform::CircleCollider2D>(); }
 
   // The ball meets the next colour changer; returns where it stood.
   platform::Vec3 TakeChanger() {
-    auto* changer = platform::FindObjectOfType<DaruzIvozoz::ColorChanger>();
+    auto* changer = platform::FindObjectOfType<games::daruzivozoz::ColorChanger>();
     platform::Vec3 at = changer->transform().position();
     platform::PhysicsCallbacks::TriggerEnter2D(*changer, ball());
     return at;
   }
   // The ball meets a star (the first of the track not yet taken).
   void TakeStar() {
-    for (auto* star : platform::FindObjectsOfType<DaruzIvozoz::Star>())
+    for (auto* star : platform::FindObjectsOfType<games::daruzivozoz::Star>())
       if (!star->gameObject().destroying()) {
         platform::PhysicsCallbacks::TriggerEnter2D(*star, ball());
         return;
@@ -61,7 +63,7 @@ class DaruzIvozozTest : public SessionTest {
   }
   // `stars` stars collected (as their contacts announce them).
   void Collect(int stars) {
-    for (int i = 0; i < stars; ++i) DaruzIvozoz::Star::OnStarCollected.Invoke();
+    for (int i = 0; i < stars; ++i) games::daruzivozoz::Star::OnStarCollected.Invoke();
   }
   // The ball meets a segment tagged `tag`.
   void Touch(const std::string& tag) {
@@ -93,8 +95,8 @@ class DaruzIvozozTest : public SessionTest {
     Frames(1);
   }
   // The types of the open menus, bottom first.
-  std::vector<DaruzIvozoz::MenuType> Stack() {
-    std::vector<DaruzIvozoz::MenuType> types;
+  std::vector<games::daruzivozoz::MenuType> Stack() {
+    std::vector<games::daruzivozoz::MenuType> types;
     for (const auto& menu : menus().stack()) types.push_back(menu->Type());
     return types;
   }

@@ -9,7 +9,7 @@
 
 namespace {
 using namespace platform;
-using DaruzIvozoz::MenuType;
+using games::daruzivozoz::MenuType;
 using test::DaruzIvozozTest;
 
 TEST_F(DaruzIvozozTest, TheBallNeverStartsOnColour0AndEveryChangeGivesAnotherColour) {
@@ -48,8 +48,8 @@ TEST_F(DaruzIvozozTest, AFarObstacleIsLeftOutOfThePhysicsWorldUntilTheBallComesN
   OpenAndPlay();
   player().Jump();
   Frames(1);
-  DaruzIvozoz::Obstacle* top = nullptr;
-  for (auto* o : FindObjectsOfType<DaruzIvozoz::Obstacle>())
+  games::daruzivozoz::Obstacle* top = nullptr;
+  for (auto* o : FindObjectsOfType<games::daruzivozoz::Obstacle>())
     if (!top || o->transform().position().y > top->transform().position().y) top = o;
   ASSERT_NE(top, nullptr);
   auto& body = *top->GetComponent<Rigidbody2D>();
@@ -77,7 +77,7 @@ TEST_F(DaruzIvozozTest, AStarAndAChangerInOneFrameBothCountAndNeitherKills) {
   EXPECT_FALSE(player().isGameOver());
   EXPECT_NE(player().colorIndex(), before);
   EXPECT_EQ(game().GetScore(), 1);
-  EXPECT_EQ(GamesManager::Score, 1);
+  EXPECT_EQ(core::GamesManager::Score, 1);
   EXPECT_EQ(TextOf("GameplayMenu._scoreText"), "1");
 }
 
@@ -169,7 +169,7 @@ TEST_F(DaruzIvozozTest, ADeclinedReviveShowsTheGameOverMenuAndTheSessionsResult)
 TEST_F(DaruzIvozozTest, TheCameraFollowsOnlyUpwardsWhilePlaying) {
   LoadGame();
   const float start = camera().transform().position().y;
-  InGameUi::instance->PlayGameFunc();
+  core::InGameUi::instance->PlayGameFunc();
   Frames(60);
   EXPECT_FLOAT_EQ(camera().transform().position().y, start) << "it waits for the first tap";
   Hold({30, 20, 0});

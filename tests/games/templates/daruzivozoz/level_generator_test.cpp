@@ -15,7 +15,7 @@
 
 namespace {
 using namespace platform;
-using namespace DaruzIvozoz;
+using namespace games::daruzivozoz;
 
 class LevelGeneratorTest : public test::EngineTest {
  protected:

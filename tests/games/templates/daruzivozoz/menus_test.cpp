@@ -6,12 +6,12 @@
 
 namespace {
 using namespace platform;
-using DaruzIvozoz::MenuType;
+using games::daruzivozoz::MenuType;
 using test::DaruzIvozozTest;
 
 bool Visible(const std::string& menu) {
   auto* o = FindObject(menu);
-  return o && o->GetComponent<DaruzIvozoz::Menu>()->visible();
+  return o && o->GetComponent<games::daruzivozoz::Menu>()->visible();
 }
 
 TEST_F(DaruzIvozozTest, TheFirstTapLeavesTheScoreViewAlone) {

@@ -18,25 +18,32 @@ namespace test {
 class DodaDurTest : public SessionTest {
  protected:
   DodaDurTest() {
-    engine.scenes().Register(DodaDur::kBuildIndex, "Doda Dur", DodaDur::BuildDodaDurScene);
+    engine.scenes().Register(games::dodadur::kBuildIndex, "Doda Dur",
+                             games::dodadur::BuildDodaDurScene);
     platform::Random::InitState(3);
   }
   // Opens the scene from the hub and taps play; the ball waits on its start platform.
   void OpenAndPlay() {
     LoadGame();
-    InGameUi::instance->PlayGameFunc();
+    core::InGameUi::instance->PlayGameFunc();
     Frames(2);
   }
 
-  DodaDur::GameManager& game() { return *platform::FindObjectOfType<DodaDur::GameManager>(); }
-  DodaDur::ScoreManager& score() { return *platform::FindObjectOfType<DodaDur::ScoreManager>(); }
-  DodaDur::PlayerBehaviour& ball() {
-    return *platform::FindObjectOfType<DodaDur::PlayerBehaviour>(true);
+  games::dodadur::GameManager& game() {
+    return *platform::FindObjectOfType<games::dodadur::GameManager>();
   }
-  DodaDur::PlatformSpawner& spawner() {
-    return *platform::FindObjectOfType<DodaDur::PlatformSpawner>();
+  games::dodadur::ScoreManager& score() {
+    return *platform::FindObjectOfType<games::dodadur::ScoreManager>();
   }
-  DodaDur::MenuManager& menus() { return *platform::FindObjectOfType<DodaDur::MenuManager>(); }
+  games::dodadur::PlayerBehaviour& ball() {
+    return *platform::FindObjectOfType<games::dodadur::PlayerBehaviour>(true);
+  }
+  games::dodadur::PlatformSpawner& spawner() {
+    return *platform::FindObjectOfType<games::dodadur::PlatformSpawner>();
+  }
+  games::dodadur::MenuManager& menus() {
+    return *platform::FindObjectOfType<games::dodadur::MenuManager>();
+  }
   platform::Slider& slider() {
     return *platform::FindObject("_uiSlider")->GetComponent<platform::Slider>();
   }
@@ -47,7 +54,7 @@ class DodaDurTest : public SessionTest {
   }
   // Moves the slider so that the ball heads for sideways position `x`.
   void SteerTo(float x) {
-    slider().SetValue(x / ball().GetComponent<DodaDur::PlayerMovement>()->_maxPosX);
+    slider().SetValue(x / ball().GetComponent<games::dodadur::PlayerMovement>()->_maxPosX);
   }
   // Steers over each next platform until `landings` more have scored (false on time-out).
   bool Land(int landings) {

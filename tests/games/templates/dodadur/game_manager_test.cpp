@@ -10,12 +10,12 @@
 
 namespace {
 using namespace platform;
-using DodaDur::MenuType;
+using games::dodadur::MenuType;
 using test::DodaDurTest;
 
 TEST_F(DodaDurTest, AHopLastsOneSecondAndRisesFiveUnits) {
   OpenAndPlay();
-  auto& movement = *ball().GetComponent<DodaDur::PlayerMovement>();
+  auto& movement = *ball().GetComponent<games::dodadur::PlayerMovement>();
   EXPECT_FLOAT_EQ(movement.yVelocity(), 20);
   EXPECT_EQ(engine.Get<Physics3D>().gravity(), (Vec3{0, -40, 0}));
 }
@@ -23,20 +23,20 @@ TEST_F(DodaDurTest, AHopLastsOneSecondAndRisesFiveUnits) {
 TEST_F(DodaDurTest, EachLandingScoresOnceOnBothCountersAndStartsTheNextHop) {
   OpenAndPlay();
   std::vector<bool> started;
-  DodaDur::GameManager::OnStartGame.Add([&] { started.push_back(true); });
+  games::dodadur::GameManager::OnStartGame.Add([&] { started.push_back(true); });
   SteerTo(PlatformX(1));
   EXPECT_EQ(started.size(), 1u) << "the first slider move starts the game";
   EXPECT_EQ(menus().GetCurrentMenu(), MenuType::Gameplay);
   ASSERT_TRUE(Land(3));
   EXPECT_EQ(score().Score(), 3);
-  EXPECT_EQ(GamesManager::Score, 3);
-  EXPECT_FLOAT_EQ(ball().GetComponent<DodaDur::PlayerMovement>()->endVal(), 32);
+  EXPECT_EQ(core::GamesManager::Score, 3);
+  EXPECT_FLOAT_EQ(ball().GetComponent<games::dodadur::PlayerMovement>()->endVal(), 32);
   EXPECT_EQ(started.size(), 1u) << "later slider moves only steer";
 }
 
 TEST_F(DodaDurTest, TheFirstHopIgnoresLandingsBeforeItAndSideHitsDoNotBounce) {
   OpenAndPlay();
-  auto& movement = *ball().GetComponent<DodaDur::PlayerMovement>();
+  auto& movement = *ball().GetComponent<games::dodadur::PlayerMovement>();
   auto land = [&](Vec3 normal) {
     Collision3D c;
     c.contacts.push_back({ball().transform().position(), normal, 0});
@@ -56,13 +56,13 @@ TEST_F(DodaDurTest, TheFirstHopIgnoresLandingsBeforeItAndSideHitsDoNotBounce) {
 TEST_F(DodaDurTest, AGameEndsOnTheFloorWithTheSessionsResult) {
   OpenAndPlay();
   std::optional<bool> revive;
-  DodaDur::GameManager::OnEndGame.Add([&](bool r) { revive = r; });
+  games::dodadur::GameManager::OnEndGame.Add([&](bool r) { revive = r; });
   MissNext();
   ASSERT_TRUE(RunUntil([&] { return revive.has_value(); }));
   EXPECT_FALSE(*revive) << "no revive below 3 points";
   EXPECT_FALSE(ball().gameObject().activeSelf());
   EXPECT_EQ(menus().GetCurrentMenu(), MenuType::GameOver);
-  EXPECT_TRUE(InGameUi::instance->LoseUi->activeSelf());
+  EXPECT_TRUE(core::InGameUi::instance->LoseUi->activeSelf());
   game().EndGame();  // a second touch of the floor
   EXPECT_EQ(menus().stack().size(), 1u);
 }
@@ -74,15 +74,15 @@ TEST_F(DodaDurTest, ARevivePaysOnceAScene) {
   };
   for (const Case c : {Case{2, false}, Case{3, true}}) {
     OpenAndPlay();
-    ASSERT_TRUE(RunUntil([] { return AdsManager::instance->IsRewardedAdLoaded(); }));
+    ASSERT_TRUE(RunUntil([] { return ads::AdsManager::instance->IsRewardedAdLoaded(); }));
     SteerTo(PlatformX(1));
     ASSERT_TRUE(Land(c.score));
     std::vector<bool> offers;
-    DodaDur::GameManager::OnEndGame.Add([&](bool r) { offers.push_back(r); });
+    games::dodadur::GameManager::OnEndGame.Add([&](bool r) { offers.push_back(r); });
     MissNext();
     ASSERT_TRUE(RunUntil([&] { return !offers.empty(); }));
     EXPECT_EQ(offers[0], c.offered) << c.score;
-    DodaDur::GameManager::OnEndGame.RemoveAll();
+    games::dodadur::GameManager::OnEndGame.RemoveAll();
     if (!c.offered) continue;
 
     EXPECT_EQ(menus().GetCurrentMenu(), MenuType::Revive);
@@ -92,20 +92,20 @@ TEST_F(DodaDurTest, ARevivePaysOnceAScene) {
     EXPECT_FALSE(game().isGameOver());
     EXPECT_TRUE(ball().gameObject().activeSelf());
     EXPECT_EQ(menus().GetCurrentMenu(), MenuType::Gameplay);
-    EXPECT_FALSE(InGameUi::instance->LoseUi->activeSelf()) << "the attempt plays on";
+    EXPECT_FALSE(core::InGameUi::instance->LoseUi->activeSelf()) << "the attempt plays on";
     EXPECT_FLOAT_EQ(ball().transform().position().z, 8.0f * float(c.score));
     EXPECT_FALSE(ball().triggerFirstMove()) << "waiting for the slider again";
 
     offers.clear();
-    DodaDur::GameManager::OnEndGame.Add([&](bool r) { offers.push_back(r); });
+    games::dodadur::GameManager::OnEndGame.Add([&](bool r) { offers.push_back(r); });
     Frames(5);
     SteerTo(20);  // off the track
     ASSERT_TRUE(RunUntil([&] { return !offers.empty(); }));
     EXPECT_FALSE(offers[0]) << "one revive a scene";
-    EXPECT_TRUE(InGameUi::instance->LoseUi->activeSelf()) << "the second end has its result";
-    ASSERT_TRUE(RunUntil([] { return AdsManager::instance->IsRewardedAdLoaded(); }));
+    EXPECT_TRUE(core::InGameUi::instance->LoseUi->activeSelf()) << "the second end has its result";
+    ASSERT_TRUE(RunUntil([] { return ads::AdsManager::instance->IsRewardedAdLoaded(); }));
     CloseAd();
-    AdsManager::instance->ShowRewardedAd(nullptr, "another offer");
+    ads::AdsManager::instance->ShowRewardedAd(nullptr, "another offer");
     CloseAd();
     EXPECT_TRUE(game().isGameOver()) << "a video for another offer revives nothing";
   }

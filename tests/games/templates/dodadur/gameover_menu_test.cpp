@@ -7,20 +7,20 @@
 
 namespace {
 using namespace platform;
-using DodaDur::MenuType;
+using games::dodadur::MenuType;
 using test::DodaDurTest;
 
 class GameoverMenuTest : public DodaDurTest {
  protected:
   // Plays to `points` landings and misses the next platform.
-  DodaDur::GameoverMenu& EndAt(int points) {
+  games::dodadur::GameoverMenu& EndAt(int points) {
     OpenAndPlay();
     SteerTo(PlatformX(1));
     EXPECT_TRUE(Land(points));
     MissNext();
     EXPECT_TRUE(RunUntil([&] { return game().isGameOver(); }));
     CloseAd();
-    return *FindObjectOfType<DodaDur::GameoverMenu>();
+    return *FindObjectOfType<games::dodadur::GameoverMenu>();
   }
   std::string Label(const char* name) {
     return FindObject(name)->GetComponent<platform::Text>()->text();
@@ -45,7 +45,8 @@ TEST_F(GameoverMenuTest, RestartAndHomeReloadOntoTheirMenus) {
     EXPECT_EQ(menus().GetCurrentMenu(), menu) << home;
     EXPECT_EQ(menus().stack().size(), 1u);
     EXPECT_EQ(score().Score(), 0) << "a fresh game";
-    EXPECT_TRUE(InGameUi::instance->StartUi->activeSelf()) << "behind the session's start screen";
+    EXPECT_TRUE(core::InGameUi::instance->StartUi->activeSelf())
+        << "behind the session's start screen";
   }
 }
 

@@ -13,7 +13,7 @@ class SpawnerTest : public test::EngineTest {
   SpawnerTest() {
     auto& ball = GameObject::Create("_player");
     auto& o = GameObject::Create("_spawner");
-    spawner = &o.AddComponent<DodaDur::PlatformSpawner>();
+    spawner = &o.AddComponent<games::dodadur::PlatformSpawner>();
     spawner->_target = ball.transform();
     spawner->_platformTemplate = {"Platform", [](GameObject* parent) -> GameObject& {
                                     return GameObject::Create("Platform", parent);
@@ -27,7 +27,7 @@ class SpawnerTest : public test::EngineTest {
       Frames(1);
     }
   }
-  DodaDur::PlatformSpawner* spawner = nullptr;
+  games::dodadur::PlatformSpawner* spawner = nullptr;
 };
 
 TEST_F(SpawnerTest, KeepsTheTrackFiftyUnitsAheadOnePlatformAFrame) {

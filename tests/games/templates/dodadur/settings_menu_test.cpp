@@ -17,7 +17,7 @@ class SettingsMenuTest : public DodaDurTest {
  protected:
   SettingsMenuTest() {
     OpenAndPlay();
-    settings = FindObjectOfType<DodaDur::SettingsMenu>();
+    settings = FindObjectOfType<games::dodadur::SettingsMenu>();
   }
   std::vector<std::string> links() {
     std::vector<std::string> out;
@@ -25,14 +25,14 @@ class SettingsMenuTest : public DodaDurTest {
       if (r.kind == "link") out.push_back(r.text);
     return out;
   }
-  DodaDur::SettingsMenu* settings = nullptr;
+  games::dodadur::SettingsMenu* settings = nullptr;
 };
 
 TEST_F(SettingsMenuTest, RateAndPrivacyOpenTheirLinks) {
-  FindObjectOfType<DodaDur::MainMenu>()->RateButtonPressed();
+  FindObjectOfType<games::dodadur::MainMenu>()->RateButtonPressed();
   settings->PrivacyPolicyButtonPressed();
   ASSERT_EQ(links().size(), 2u);
-  EXPECT_EQ(links()[0], templates::StorePageLink());
+  EXPECT_EQ(links()[0], games::templates::StorePageLink());
   EXPECT_EQ(links()[1], settings->_data.PrivacyPolicy());
 }
 
@@ -50,11 +50,11 @@ TEST_F(SettingsMenuTest, TwoPressesOfASoundButtonReturnTheIconAndTheStoredSwitch
 }
 
 TEST_F(SettingsMenuTest, TheAdsButtonAsksForTheConsentSceneAtOnce) {
-  engine.scenes().Register(templates::kConsentScene, "Ad consent", [](Scene&) {});
+  engine.scenes().Register(games::templates::kConsentScene, "Ad consent", [](Scene&) {});
   settings->AdsButtonPressed();
   EXPECT_EQ(Prefs::GetInt("npa", 0), -1);
   Frames(1);
-  EXPECT_EQ(engine.scenes().activeIndex(), templates::kConsentScene);
+  EXPECT_EQ(engine.scenes().activeIndex(), games::templates::kConsentScene);
 }
 
 }  // namespace

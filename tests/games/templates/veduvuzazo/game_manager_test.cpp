@@ -8,13 +8,13 @@
 
 namespace {
 using namespace platform;
+using games::veduvuzazo::MenuType;
 using test::VeduvuZazoTest;
-using VeduvuZazo::MenuType;
 
 TEST_F(VeduvuZazoTest, SwishesInARowCountUpAndLightTheStreakEffects) {
   OpenAndPlay();
   player().HandleOnJump();
-  auto& fx = *player().GetComponent<VeduvuZazo::PlayerFX>();
+  auto& fx = *player().GetComponent<games::veduvuzazo::PlayerFX>();
   const struct {
     bool swish;
     int worth;
@@ -28,7 +28,7 @@ TEST_F(VeduvuZazoTest, SwishesInARowCountUpAndLightTheStreakEffects) {
     SCOPED_TRACE(total);
     EXPECT_EQ(score().swishMultiple(), g.worth);
     EXPECT_EQ(score().Score(), total);
-    EXPECT_EQ(GamesManager::Score, total);
+    EXPECT_EQ(core::GamesManager::Score, total);
     EXPECT_EQ(fx.IsActive(0), g.effect0);
     EXPECT_EQ(fx.IsActive(1), g.effect1);
   }
@@ -41,7 +41,7 @@ TEST_F(VeduvuZazoTest, TheGoalSequenceNormalSwishSwishNormalSwishScoresNine) {
   player().HandleOnJump();
   for (bool swish : {false, true, true, false, true}) Goal(swish);
   EXPECT_EQ(score().Score(), 9);
-  EXPECT_EQ(GamesManager::Score, 9);
+  EXPECT_EQ(core::GamesManager::Score, 9);
 }
 
 TEST_F(VeduvuZazoTest, LeavingAHoopThroughTheTopScoresNothing) {

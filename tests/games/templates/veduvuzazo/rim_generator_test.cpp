@@ -11,7 +11,7 @@
 
 namespace {
 using namespace platform;
-using namespace VeduvuZazo;
+using namespace games::veduvuzazo;
 
 Template Named(const std::string& name) {
   return {name,

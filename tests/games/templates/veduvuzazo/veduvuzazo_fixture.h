@@ -22,36 +22,38 @@ namespace test {
 class VeduvuZazoTest : public SessionTest {
  protected:
   VeduvuZazoTest() {
-    engine.scenes().Register(kGameScene, "Veduvu Zazo", VeduvuZazo::BuildVeduvuZazoScene);
+    engine.scenes().Register(kGameScene, "Veduvu Zazo", games::veduvuzazo::BuildVeduvuZazoScene);
     platform::Random::InitState(3);
   }
   // Opens the scene from the hub and taps play; the ball hangs still until the first tap.
   void OpenAndPlay() {
     LoadGame();
-    InGameUi::instance->PlayGameFunc();
+    core::InGameUi::instance->PlayGameFunc();
     Frames(2);
   }
 
-  VeduvuZazo::PlayerBehaviour& player() {
-    return *platform::FindObjectOfType<VeduvuZazo::PlayerBehaviour>();
+  games::veduvuzazo::PlayerBehaviour& player() {
+    return *platform::FindObjectOfType<games::veduvuzazo::PlayerBehaviour>();
   }
-  VeduvuZazo::GameManager& game() { return *platform::FindObjectOfType<VeduvuZazo::GameManager>(); }
-  VeduvuZazo::ScoreController& score() {
-    return *platform::FindObjectOfType<VeduvuZazo::ScoreController>();
+  games::veduvuzazo::GameManager& game() {
+    return *platform::FindObjectOfType<games::veduvuzazo::GameManager>();
   }
-  VeduvuZazo::MenuManager& menus() {
-    return *platform::FindObjectOfType<VeduvuZazo::MenuManager>();
+  games::veduvuzazo::ScoreController& score() {
+    return *platform::FindObjectOfType<games::veduvuzazo::ScoreController>();
+  }
+  games::veduvuzazo::MenuManager& menus() {
+    return *platform::FindObjectOfType<games::veduvuzazo::MenuManager>();
   }
   platform::Collider2D& ball() { return *player().GetComponent<platform::CircleCollider2D>(); }
   // The first hoop not yet scored.
   platform::GameObject& NextHoop() {
-    for (auto* trigger : platform::FindObjectsOfType<VeduvuZazo::RimTrigger>())
+    for (auto* trigger : platform::FindObjectsOfType<games::veduvuzazo::RimTrigger>())
       if (!trigger->isOver() && trigger->GetComponent<platform::Collider2D>()->enabled())
         return *trigger->gameObject().parent()->parent();
     throw std::runtime_error("no hoop");
   }
-  VeduvuZazo::RimTrigger& TriggerOf(platform::GameObject& hoop) {
-    return *hoop.GetComponentInChildren<VeduvuZazo::RimTrigger>();
+  games::veduvuzazo::RimTrigger& TriggerOf(platform::GameObject& hoop) {
+    return *hoop.GetComponentInChildren<games::veduvuzazo::RimTrigger>();
   }
   // Puts the ball `dy` above the hoop's area (negative: below it).
   void PlaceBall(platform::GameObject& hoop, float dy) {
@@ -68,7 +70,7 @@ class VeduvuZazoTest : public SessionTest {
       platform::Collision2D touch;
       touch.gameObject = &player().gameObject();
       platform::PhysicsCallbacks::CollisionEnter2D(
-          *hoop.GetComponentInChildren<VeduvuZazo::RimCollision>(), touch);
+          *hoop.GetComponentInChildren<games::veduvuzazo::RimCollision>(), touch);
     }
     PlaceBall(hoop, -0.5f);
     platform::PhysicsCallbacks::TriggerExit2D(trigger, ball());
