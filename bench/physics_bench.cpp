@@ -140,7 +140,7 @@ bool SameWorld(const std::vector<Rigidbody2D*>& bodies, const std::vector<b2Body
 
 // The same pile stepped through the adapters and by Box2D directly, step for step in the same
 // run, each reading back the poses of the bodies that moved (what a game draws): "ratio" is
-// adapter time over Box2D time (target: at most 1.05). The two take turns at
+// adapter time over Box2D time (target: at most 1.03). The two take turns at
 // stepping first, so that neither always finds the caches the other left.
 void BM_Physics2DStepBesideBox2D(benchmark::State& state) {
   log::SetQuiet(true);

@@ -11,9 +11,12 @@ namespace platform {
 namespace {
 Lifecycle& lifecycle() { return Engine::Current().lifecycle(); }
 thread_local uint64_t reparentCount = 0;
+thread_local uint64_t treeChangeCount = 0;
 }  // namespace
 
 uint64_t GameObject::ReparentCount() { return reparentCount; }
+uint64_t GameObject::TreeChangeCount() { return treeChangeCount; }
+void GameObject::CountTreeChange() { ++treeChangeCount; }
 
 GameObject::GameObject(std::string name, Scene& scene, Kind kind)
     : name_(std::move(name)), scene_(&scene) {
@@ -61,6 +64,7 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
   bool now = parentActive && activeSelf_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  CountTreeChange();
   // Parents hear about it first; children follow (they may have been changed by a callback).
   lifecycle().ActiveChanged(*this, now);
   for (size_t i = 0; i < children_.size(); ++i)
@@ -97,6 +101,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     scene_->roots_.push_back(std::move(self));
   }
   ++reparentCount;
+  CountTreeChange();
   transform_->MarkChanged();
   lifecycle().MovedWhileDestroyed(*this);
   if (worldPositionStays) {

@@ -84,6 +84,10 @@ class GameObject {
   // Counts the changes of parent of every object on this thread: something found by a walk up
   // the tree (a body above a collider) holds while the count stands.
   static uint64_t ReparentCount();
+  // Counts, on this thread, the changes of parent and of activity in the hierarchy and the
+  // destroy marks of objects and components: whether something is in the tree, where, and
+  // whether it takes part, holds for every object while the count stands.
+  static uint64_t TreeChangeCount();
   int siblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling() { SetSiblingIndex(int(1u << 30)); }
@@ -104,6 +108,7 @@ class GameObject {
   GameObject(std::string name, Scene& scene, Kind kind);
   void Attach(std::unique_ptr<Component> c);
   void RefreshActiveInHierarchy(bool parentActive);
+  static void CountTreeChange();
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 

@@ -97,6 +97,7 @@ void Lifecycle::MarkDestroyed(GameObject& object) {
 }
 
 void Lifecycle::MarkTree(GameObject& object) {
+  GameObject::CountTreeChange();
   object.destroying_ = true;
   for (auto& c : object.components_) c->destroying_ = true;
   for (auto& child : object.children_)
@@ -110,6 +111,7 @@ void Lifecycle::MovedWhileDestroyed(GameObject& object) {
 
 void Lifecycle::MarkDestroyed(Component& component) {
   if (component.destroying_ || &component == &component.gameObject().transform()) return;
+  GameObject::CountTreeChange();
   component.destroying_ = true;
   destroyedComponents_.push_back(&component);
 }

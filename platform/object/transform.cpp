@@ -3,18 +3,10 @@
 #include "platform/object/game_object.h"
 
 namespace platform {
-namespace {
-// Advanced by every change of any transform on this thread (each engine lives on one thread).
-thread_local uint64_t changeClock = 0;
-}  // namespace
 
-uint64_t Transform::ChangeStamp() { return changeClock; }
-
-void Transform::MarkChanged() { changed_ = ++changeClock; }
-
-bool Transform::ChangedSince(uint64_t stamp, const Transform* upTo) const {
-  for (const Transform* t = this; t != upTo; t = t->parent())
-    if (t->changed_ > stamp || t->anchored_) return true;
+bool Transform::AboveChangedSince(uint64_t stamp, const Transform* upTo) const {
+  for (const Transform* t = parent(); t != upTo; t = t->parent())
+    if (t->ChangedHereSince(stamp)) return true;
   return false;
 }
 

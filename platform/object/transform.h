@@ -3,6 +3,7 @@
 // the Euler accessors work in degrees. Every change of the local values (and of the parent) is
 // marked, so a system that keeps something made from a world pose can tell cheaply whether it
 // is still right.
+#include <cassert>
 #include <cstdint>
 
 #include "platform/math/quat.h"
@@ -30,6 +31,15 @@ class Transform : public Component {
   // every step): stored as given, without the divisions of normalizing it again.
   void SetUnitLocalRotation(Quat unit) {
     localRotation_ = unit;
+    MarkChanged();
+  }
+  // The same with the local position, as one change, for a caller that knows this is a plain
+  // transform (no RectTransform, whose local position follows its anchors): the 2D physics
+  // write-back of a root body, which calls no override for it.
+  void SetPlainLocalPose(Vec3 position, Quat unitRotation) {
+    assert(!anchored_ && "a RectTransform places itself from its anchors");
+    localPosition_ = position;
+    localRotation_ = unitRotation;
     MarkChanged();
   }
   Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
@@ -67,16 +77,25 @@ class Transform : public Component {
   // or one above it changed (or was moved to another parent) after that; with `upTo`, only the
   // transforms below that one count. A chain with an anchored rectangle in it counts as
   // changed: its place follows its parent's size.
-  static uint64_t ChangeStamp();
-  bool ChangedSince(uint64_t stamp, const Transform* upTo = nullptr) const;
+  // `ChangedHereSince(stamp)` looks at this transform alone (for a root, the same answer).
+  // Inline: the physics worlds ask for every body at every step.
+  static uint64_t ChangeStamp() { return changeClock_; }
+  bool ChangedSince(uint64_t stamp, const Transform* upTo = nullptr) const {
+    if (this == upTo) return false;
+    return ChangedHereSince(stamp) || AboveChangedSince(stamp, upTo);
+  }
+  bool ChangedHereSince(uint64_t stamp) const { return changed_ > stamp || anchored_; }
 
  protected:
   // Marks a change of the local values (SetLocalPosition overrides call it too).
-  void MarkChanged();
+  void MarkChanged() { changed_ = ++changeClock_; }
   bool anchored_ = false;  // a RectTransform, placed from its parent's rectangle
 
  private:
   friend class GameObject;  // marks a change of parent
+  bool AboveChangedSince(uint64_t stamp, const Transform* upTo) const;
+  // Advanced by every change of any transform on this thread (each engine lives on one thread).
+  static inline thread_local uint64_t changeClock_ = 0;
   uint64_t changed_ = 0;
   Vec3 localPosition_;
   Quat localRotation_;

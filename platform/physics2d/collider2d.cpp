@@ -51,13 +51,23 @@ bool MakePolygon(const std::vector<Vec2>& points, b2PolygonShape& shape) {
 
 Collider2D::Collider2D()
     : physics_(Engine::Current().Get<Physics2D>()), id_(physics_.nextColliderId_++) {
-  physics_.colliders_.push_back(this);
+  physics_.colliders_.push_back({this});
 }
 
 Collider2D::~Collider2D() {
   DropFixtures();
   ReleaseOwnStatic();
-  std::erase(physics_.colliders_, this);
+  std::erase_if(physics_.colliders_, [this](auto& slot) { return slot.collider == this; });
+}
+
+void Collider2D::SetEnabled(bool on) {
+  enabled_ = on;
+  ++physics_.colliderEdits_;
+}
+
+void Collider2D::ShapeChanged() {
+  ++version_;
+  ++physics_.colliderEdits_;
 }
 
 void Collider2D::SetTrigger(bool trigger) {
@@ -191,7 +201,7 @@ void Collider2D::Build(const Placement& p) {
   }
   built_ = true;
   placement_ = p;
-  if (p.rb) p.rb->massDirty_ = true;
+  if (p.rb) p.rb->MarkMassDirty();
   // Sleeping bodies would not notice new shapes next to them.
   if (p.body->GetType() == b2_staticBody)
     physics_.WakeAround(p.body);
@@ -202,7 +212,7 @@ void Collider2D::Build(const Placement& p) {
 void Collider2D::DropFixtures() {
   for (b2Fixture* f : fixtures_) f->GetBody()->DestroyFixture(f);
   fixtures_.clear();
-  if (built_ && placement_.rb) placement_.rb->massDirty_ = true;
+  if (built_ && placement_.rb) placement_.rb->MarkMassDirty();
   built_ = false;
   placement_ = {};
 }

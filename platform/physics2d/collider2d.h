@@ -27,7 +27,7 @@ class Collider2D : public Component {
 
   // A disabled collider takes no part in contacts or queries. Default enabled.
   bool enabled() const { return enabled_; }
-  void SetEnabled(bool on) { enabled_ = on; }
+  void SetEnabled(bool on);
   // A trigger reports overlaps (OnTriggerEnter2D/Exit2D) and is passed through. Default solid.
   bool isTrigger() const { return isTrigger_; }
   void SetTrigger(bool trigger);
@@ -48,7 +48,7 @@ class Collider2D : public Component {
   // Adds this collider's pieces, mapped through `frame` into body space.
   virtual void BuildShapes(const ShapeFrame2D& frame, ShapeSet2D& out) const = 0;
   // Subclasses call this when a shape setting changed.
-  void ShapeChanged() { ++version_; }
+  void ShapeChanged();
 
  private:
   friend class Physics2D;
@@ -62,10 +62,14 @@ class Collider2D : public Component {
     ShapeFrame2D frame;
     unsigned version = 0;
   };
-  // Before a step or query: build, rebuild, move or drop the engine shapes. The common case is
-  // told here, inline, as every collider asks at every step.
-  void Refresh() {
-    if (!UnchangedOnOwnBody()) Replace();
+  // Before a step or query: build, rebuild, move or drop the engine shapes. Tells whether the
+  // collider then sits unchanged on its own object's body (UnchangedOnOwnBody): it stays so
+  // until that body's transform changes, or the tree or a collider's settings do. The common
+  // case is told here, inline.
+  bool Refresh() {
+    if (UnchangedOnOwnBody()) return true;
+    Replace();
+    return UnchangedOnOwnBody();
   }
   void Replace();
   // attachedRigidbody(), kept until an object changes parent or a body is made or deleted.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <tuple>
 
 #include "platform/math/mathf.h"
 #include "platform/object/behaviour.h"
@@ -12,7 +13,7 @@
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/distance_joint2d.h"
 #include "platform/physics2d/physics_listeners.h"
-#include "platform/physics2d/rigidbody2d.h"
+#include "platform/physics2d/pose2d.h"
 
 namespace platform {
 namespace {
@@ -156,24 +157,92 @@ void Physics2D::SetGravity(Vec2 g) {
 
 // --- the step -------------------------------------------------------------------------
 
+bool Physics2D::Settled() {
+  const uint64_t treeChanges = GameObject::TreeChangeCount();
+  const bool settled = treeChanges == treeChangesSeen_ &&
+                       bodiesMadeOrDeleted_ == bodiesMadeOrDeletedSeen_ &&
+                       colliderEdits_ == colliderEditsSeen_;
+  treeChangesSeen_ = treeChanges;
+  bodiesMadeOrDeletedSeen_ = bodiesMadeOrDeleted_;
+  colliderEditsSeen_ = colliderEdits_;
+  return settled;
+}
+
 void Physics2D::SyncTransforms() {
   ++syncs_;
-  // Bodies first: colliders on children place themselves relative to their body's pose.
-  for (Rigidbody2D* rb : bodies_) rb->SyncFromTransform();
-  for (Collider2D* c : colliders_) c->Refresh();
-  for (Rigidbody2D* rb : bodies_)
-    if (rb->massDirty_ && rb->body_) rb->ApplyMass();
+  // In a settled world a body whose transform was left alone since it and the body agreed has
+  // nothing to catch up with (its activity, parent and life are as at the last sync), and
+  // neither have the colliders that sit unchanged on its object. Bodies first: colliders on
+  // children place themselves relative to their body's pose.
+  const bool settled = Settled();
+  for (Rigidbody2D::Slot& s : bodies_) {
+    const bool alone = settled && s.body &&
+                       !(s.root ? s.transform->ChangedHereSince(s.syncedAt)
+                                : s.transform->ChangedSince(s.syncedAt));
+    s.touched = !alone && s.rb->SyncFromTransform();
+  }
+  for (ColliderSlot& c : colliders_) {
+    if (settled && c.follows != ColliderSlot::kNone && !bodies_[c.follows].touched) continue;
+    c.follows = c.collider->Refresh() ? c.collider->placement_.rb->slot_ : ColliderSlot::kNone;
+  }
+  if (massesDirty_) {
+    massesDirty_ = false;
+    for (Rigidbody2D::Slot& s : bodies_) {
+      if (!s.rb->massDirty_) continue;
+      if (s.body)
+        s.rb->ApplyMass();
+      else
+        massesDirty_ = true;  // once it has an engine body
+    }
+  }
   for (DistanceJoint2D* j : joints_) j->Refresh();
 }
 
 void Physics2D::FixedStep(float dt) {
   SyncTransforms();
-  for (Rigidbody2D* rb : bodies_) rb->BeginStep(dt);
+  BeginStep(dt);
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   std::vector<b2Body*> kinematic;
-  for (Rigidbody2D* rb : bodies_)
-    if (rb->EndStep()) kinematic.push_back(rb->body_);
+  EndStep(kinematic);
   Deliver(ledger_.Update(KinematicTriggerTouches(kinematic)));
+}
+
+void Physics2D::BeginStep(float dt) {
+  for (Rigidbody2D::Slot& s : bodies_) {
+    if (!s.body) continue;
+    if (s.hasMove) s.rb->BeginMove(dt);
+    s.velocityBeforeStep = ToVec(s.body->GetLinearVelocity());
+  }
+}
+
+// Pending kinematic moves end where they were sent, and moving bodies write their poses back.
+// `kinematic` gets the kinematic bodies in the world.
+void Physics2D::EndStep(std::vector<b2Body*>& kinematic) {
+  for (Rigidbody2D::Slot& s : bodies_) {
+    if (!s.body) continue;
+    if (s.hasMove) s.rb->EndMove();
+    b2Body* b = s.body;
+    if (!b->IsEnabled()) continue;
+    const b2BodyType type = b->GetType();
+    if (type == b2_kinematicBody) kinematic.push_back(b);
+    if (b->IsAwake() && type != b2_staticBody) WriteBack(s);
+  }
+}
+
+void Physics2D::WriteBack(Rigidbody2D::Slot& s) {
+  const b2Transform& xf = s.body->GetTransform();
+  Transform& t = *s.transform;
+  if (s.root && !t.ChangedHereSince(s.syncedAt) && TurnsAboutZOnly(s.syncedRotation)) {
+    // The common case: a root left alone since it and the body last agreed holds that pose as
+    // its local one, so it is written without reading it back.
+    s.syncedPosition = {xf.p.x, xf.p.y, s.syncedPosition.z};
+    s.syncedRotation = TurnAboutZ(xf.q.c, xf.q.s);
+    t.SetPlainLocalPose(s.syncedPosition, s.syncedRotation);
+  } else {
+    SetWorldPose2D(t, {ToVec(xf.p), s.body->GetAngle() * mathf::Rad2Deg}, xf.q.c, xf.q.s);
+    std::tie(s.syncedPosition, s.syncedRotation) = WorldPlacement(t);
+  }
+  s.syncedAt = Transform::ChangeStamp();
 }
 
 std::vector<Physics2D::Ledger::Touch> Physics2D::KinematicTriggerTouches(
@@ -239,8 +308,8 @@ void Physics2D::Deliver(const std::vector<Ledger::Event>& events) {
         for (int i = 0; i < sample.contact->GetManifold()->pointCount; ++i)
           c.contacts.push_back({ToVec(manifold.points[i]), normal});
       }
-      Vec2 mine = ownBody ? ownBody->velocityBeforeStep_ : Vec2{};
-      Vec2 theirs = c.rigidbody ? c.rigidbody->velocityBeforeStep_ : Vec2{};
+      Vec2 mine = ownBody ? ownBody->slot().velocityBeforeStep : Vec2{};
+      Vec2 theirs = c.rigidbody ? c.rigidbody->slot().velocityBeforeStep : Vec2{};
       c.relativeVelocity = mine - theirs;
     }
     messages.push_back(std::move(m));
@@ -277,8 +346,10 @@ void Physics2D::WakeAround(b2Body* body) {
 }
 
 void Physics2D::ForgetBody(Rigidbody2D& rb) {
-  for (Collider2D* c : colliders_)
+  for (ColliderSlot& slot : colliders_) {
+    Collider2D* c = slot.collider;
     if (c->built_ && c->placement_.rb == &rb) c->DropFixtures();
+  }
   for (DistanceJoint2D* j : joints_)
     if (j->Uses(rb.body_)) j->Release();
 }
@@ -339,8 +410,8 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, flo
 
 std::vector<DebugShape2D> Physics2D::DebugShapes() const {
   std::vector<DebugShape2D> shapes;
-  for (const Collider2D* c : colliders_) {
-    for (const b2Fixture* f : c->fixtures_) {
+  for (const ColliderSlot& slot : colliders_) {
+    for (const b2Fixture* f : slot.collider->fixtures_) {
       const b2Body* body = f->GetBody();
       if (!body->IsEnabled()) continue;
       const b2Transform& xf = body->GetTransform();

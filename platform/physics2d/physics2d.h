@@ -18,6 +18,7 @@
 #include "platform/math/vec.h"
 #include "platform/physics2d/collision2d.h"
 #include "platform/physics2d/contact_ledger.h"
+#include "platform/physics2d/rigidbody2d.h"
 #include "platform/scene/engine.h"
 
 class b2World;
@@ -29,7 +30,6 @@ namespace platform {
 
 class Collider2D;
 class DistanceJoint2D;
-class Rigidbody2D;
 
 struct RaycastHit2D {
   Collider2D* collider = nullptr;  // null when nothing was hit
@@ -92,8 +92,25 @@ class Physics2D : public EngineSystem {
   using Ledger = ReportedContactLedger<Collider2D, ContactSample>;
   class ContactRecorder;
 
+  // A collider in the world's order, and the body whose transform it waits for.
+  struct ColliderSlot {
+    static constexpr size_t kNone = size_t(-1);
+    Collider2D* collider;
+    // The place in bodies_ of the body it sits on unchanged (Collider2D::Refresh said so at the
+    // last sync), or kNone: it is looked at every sync.
+    size_t follows = kNone;
+  };
+
   // Brings the world up to date with the objects (also done before every query).
   void SyncTransforms();
+  // Whether no object changed parent or activity or was marked destroyed, no body was made or
+  // deleted and no collider setting changed since the last sync; remembers the counts.
+  bool Settled();
+  // The step's passes over the bodies.
+  void BeginStep(float dt);
+  void EndStep(std::vector<b2Body*>& kinematic);
+  // Writes a moving body's pose into its transform.
+  static void WriteBack(Rigidbody2D::Slot& s);
   // The triggers these kinematic bodies overlap, which the engine does not report.
   std::vector<Ledger::Touch> KinematicTriggerTouches(const std::vector<b2Body*>& kinematic);
   void Deliver(const std::vector<Ledger::Event>& events);
@@ -106,12 +123,18 @@ class Physics2D : public EngineSystem {
   std::unique_ptr<b2ContactListener> recorder_;  // feeds the ledger the engine's reports
   std::unique_ptr<b2World> world_;
   b2Body* ground_;  // the world end of joints without a connected body
-  std::vector<Rigidbody2D*> bodies_;
-  std::vector<Collider2D*> colliders_;
+  std::vector<Rigidbody2D::Slot> bodies_;  // in the order the bodies were made
+  std::vector<ColliderSlot> colliders_;    // in the order the colliders were made
   std::vector<DistanceJoint2D*> joints_;
   uint64_t nextColliderId_ = 1;
   uint64_t bodiesMadeOrDeleted_ = 0;  // colliders keep the body they found until it changes
+  uint64_t colliderEdits_ = 0;        // changes of a collider's settings (enabled, shape)
+  bool massesDirty_ = false;          // some body may wait for its mass data
   uint64_t syncs_ = 0;  // SyncTransforms calls so far: what a body works out once per sync
+  // The counts Settled() compares, as of the last sync.
+  uint64_t treeChangesSeen_ = 0;
+  uint64_t bodiesMadeOrDeletedSeen_ = 0;
+  uint64_t colliderEditsSeen_ = 0;
 };
 
 }  // namespace platform

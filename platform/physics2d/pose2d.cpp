@@ -13,6 +13,11 @@ void PlaceInPlane(Transform& t, Vec2 position) {
 }
 }  // namespace
 
+std::pair<Vec3, Quat> WorldPlacement(const Transform& t) {
+  if (!t.gameObject().parent()) return {t.localPosition(), t.localRotation()};
+  return {t.position(), t.rotation()};
+}
+
 Pose2D WorldPose2D(const Transform& t) {
   Vec3 p = t.position();
   Quat q = t.rotation();

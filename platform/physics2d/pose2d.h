@@ -2,6 +2,7 @@
 // The pose of an object as the 2D physics world sees it: world x and y, and the angle about the
 // axis facing the viewer. Depth and any tilt about x or y stay with the transform.
 #include <cmath>
+#include <utility>
 
 #include "platform/math/quat.h"
 #include "platform/math/vec.h"
@@ -30,6 +31,9 @@ inline Quat TurnAboutZ(float cos, float sin) {
   return {0, 0, z, sin * 0.5f / z};
 }
 
+// The world position and rotation of `t` as stored; a root's are its local ones, read without
+// walks up the tree (every step reads them for every body).
+std::pair<Vec3, Quat> WorldPlacement(const Transform& t);
 // The world pose of `t` in the plane.
 Pose2D WorldPose2D(const Transform& t);
 // Places `t` at `pose`, keeping its world z and its tilt about x and y.

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <tuple>
-#include <utility>
 
 #include "platform/math/mathf.h"
 #include "platform/object/game_object.h"
@@ -26,37 +24,38 @@ b2BodyType ToEngine(RigidbodyType2D t) {
 
 Vec2 ToVec(b2Vec2 v) { return {v.x, v.y}; }
 b2Vec2 ToEngine(Vec2 v) { return {v.x, v.y}; }
-
-// The world position and rotation of an object's transform; a root's are its local ones, read
-// without walks up the tree (every step reads them for every body).
-std::pair<Vec3, Quat> WorldPlacement(const GameObject& object) {
-  const Transform& t = object.transform();
-  if (!object.parent()) return {t.localPosition(), t.localRotation()};
-  return {t.position(), t.rotation()};
-}
 }  // namespace
 
-Rigidbody2D::Rigidbody2D() : physics_(Engine::Current().Get<Physics2D>()) {
-  physics_.bodies_.push_back(this);
+Rigidbody2D::Rigidbody2D()
+    : physics_(Engine::Current().Get<Physics2D>()), slot_(physics_.bodies_.size()) {
+  physics_.bodies_.push_back({this});
   ++physics_.bodiesMadeOrDeleted_;
+  physics_.massesDirty_ = true;
 }
 
 Rigidbody2D::~Rigidbody2D() {
   ReleaseBody();
-  std::erase(physics_.bodies_, this);
+  auto& bodies = physics_.bodies_;
+  bodies.erase(bodies.begin() + std::ptrdiff_t(slot_));
+  for (size_t i = slot_; i < bodies.size(); ++i) bodies[i].rb->slot_ = i;
   ++physics_.bodiesMadeOrDeleted_;
 }
 
+Rigidbody2D::Slot& Rigidbody2D::slot() const { return physics_.bodies_[slot_]; }
+
 b2Body* Rigidbody2D::MakeBody() const {
   Pose2D pose = WorldPose2D(transform());
-  RememberTransform();
+  Slot& s = slot();
+  s.transform = &transform();
+  RememberPose();
+  s.syncedAt = Transform::ChangeStamp();
   b2BodyDef def;
   def.type = b2_dynamicBody;
   def.position = ToEngine(pose.position);
   def.angle = pose.angle * mathf::Deg2Rad;
   def.angularDamping = 0.05f;
   def.enabled = simulated_ && gameObject().activeInHierarchy();
-  body_ = physics_.world_->CreateBody(&def);
+  body_ = s.body = physics_.world_->CreateBody(&def);
   return body_;
 }
 
@@ -64,7 +63,7 @@ void Rigidbody2D::ReleaseBody() {
   if (!body_) return;
   physics_.ForgetBody(*this);
   physics_.world_->DestroyBody(body_);
-  body_ = nullptr;
+  body_ = slot().body = nullptr;
 }
 
 RigidbodyType2D Rigidbody2D::bodyType() const {
@@ -122,7 +121,7 @@ void Rigidbody2D::SetRotation(float degrees) { WritePose({position(), degrees});
 
 void Rigidbody2D::MovePosition(Vec2 p) {
   if (Body()->GetType() != b2_kinematicBody) return SetPosition(p);
-  hasMove_ = true;
+  slot().hasMove = true;
   moveTarget_ = p;
 }
 
@@ -142,32 +141,40 @@ void Rigidbody2D::WritePose(Pose2D pose) {
   b->SetAwake(true);
   if (b->GetType() == b2_staticBody) physics_.WakeAround(b);
   SetWorldPose2D(transform(), pose);
-  RememberTransform();
+  // The pose only, not the change stamp: the next sync still looks at the transform, for what
+  // else code may have changed on it (its scale, which the colliders follow).
+  RememberPose();
 }
 
-void Rigidbody2D::RememberTransform() const {
-  syncedPosition_ = transform().position();
-  syncedRotation_ = transform().rotation();
-  syncedAt_ = Transform::ChangeStamp();
+void Rigidbody2D::RememberPose() const {
+  Slot& s = slot();
+  s.syncedPosition = transform().position();
+  s.syncedRotation = transform().rotation();
 }
 
-void Rigidbody2D::SyncFromTransform() {
-  if (destroying()) return ReleaseBody();
+bool Rigidbody2D::SyncFromTransform() {
+  if (destroying()) {
+    ReleaseBody();
+    return true;
+  }
   b2Body* b = Body();
+  Slot& s = slot();
   const GameObject& object = gameObject();
+  s.root = !object.parent();
   bool on = simulated_ && object.activeInHierarchy();
   if (b->IsEnabled() != on) b->SetEnabled(on);
   // A transform left alone since it and the body agreed is where the body put it.
-  if (!object.transform().ChangedSince(syncedAt_)) return;
-  syncedAt_ = Transform::ChangeStamp();
-  auto [position, rotation] = WorldPlacement(object);
-  if (position == syncedPosition_ && rotation == syncedRotation_) return;
-  syncedPosition_ = position;
-  syncedRotation_ = rotation;
+  if (!object.transform().ChangedSince(s.syncedAt)) return false;
+  s.syncedAt = Transform::ChangeStamp();
+  auto [position, rotation] = WorldPlacement(object.transform());
+  if (position == s.syncedPosition && rotation == s.syncedRotation) return true;
+  s.syncedPosition = position;
+  s.syncedRotation = rotation;
   Pose2D now = WorldPose2D(object.transform());
   b->SetTransform(ToEngine(now.position), now.angle * mathf::Deg2Rad);
   b->SetAwake(true);
   if (b->GetType() == b2_staticBody) physics_.WakeAround(b);
+  return true;
 }
 
 const Rigidbody2D::Carry& Rigidbody2D::CarryNow() {
@@ -184,42 +191,21 @@ const Rigidbody2D::Carry& Rigidbody2D::CarryNow() {
   return carry_;
 }
 
-void Rigidbody2D::BeginStep(float dt) {
-  if (!body_) return;
-  if (hasMove_) {
-    velocityBeforeMove_ = velocity();
-    SetVelocity((moveTarget_ - position()) / dt);
-  }
-  velocityBeforeStep_ = velocity();
+void Rigidbody2D::BeginMove(float dt) {
+  velocityBeforeMove_ = velocity();
+  SetVelocity((moveTarget_ - position()) / dt);
 }
 
-bool Rigidbody2D::EndStep() {
-  if (!body_) return false;
-  if (hasMove_) {
-    hasMove_ = false;
-    SetVelocity(velocityBeforeMove_);
-    // The engine caps travel per step (2 units); a long move still ends where it was sent.
-    body_->SetTransform(ToEngine(moveTarget_), body_->GetAngle());
-  }
-  if (!body_->IsEnabled()) return false;
-  b2BodyType type = body_->GetType();
-  if (!body_->IsAwake() || type == b2_staticBody) return type == b2_kinematicBody;
-  const b2Transform& xf = body_->GetTransform();
-  GameObject& object = gameObject();
-  Transform& t = object.transform();
-  if (!object.parent() && !t.ChangedSince(syncedAt_) && TurnsAboutZOnly(syncedRotation_)) {
-    // The common case: a root left alone since it and the body last agreed holds that pose as
-    // its local one, so it is written without reading it back.
-    syncedPosition_ = {xf.p.x, xf.p.y, syncedPosition_.z};
-    syncedRotation_ = TurnAboutZ(xf.q.c, xf.q.s);
-    t.SetLocalPosition(syncedPosition_);
-    t.SetUnitLocalRotation(syncedRotation_);
-  } else {
-    SetWorldPose2D(t, {ToVec(xf.p), rotation()}, xf.q.c, xf.q.s);
-    std::tie(syncedPosition_, syncedRotation_) = WorldPlacement(object);
-  }
-  syncedAt_ = Transform::ChangeStamp();
-  return type == b2_kinematicBody;
+void Rigidbody2D::EndMove() {
+  slot().hasMove = false;
+  SetVelocity(velocityBeforeMove_);
+  // The engine caps travel per step (2 units); a long move still ends where it was sent.
+  body_->SetTransform(ToEngine(moveTarget_), body_->GetAngle());
+}
+
+void Rigidbody2D::MarkMassDirty() {
+  massDirty_ = true;
+  physics_.massesDirty_ = true;
 }
 
 void Rigidbody2D::ApplyMass() {

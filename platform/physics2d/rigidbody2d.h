@@ -3,6 +3,9 @@
 // (down to the next Rigidbody2D) move with it. The body follows its transform when code moves
 // the transform (a teleport that keeps the velocity) and writes its pose back after each step.
 // Removing the component (Destroy) removes the body at the next step.
+#include <cstddef>
+#include <cstdint>
+
 #include "platform/math/quat.h"
 #include "platform/math/vec.h"
 #include "platform/object/component.h"
@@ -13,6 +16,7 @@ class b2Body;
 namespace platform {
 
 class Physics2D;
+class Transform;
 
 enum class RigidbodyType2D {
   Dynamic,    // moved by gravity, forces and contacts
@@ -76,20 +80,44 @@ class Rigidbody2D : public Component {
   friend class Collider2D;
   friend class DistanceJoint2D;
 
+  // What the world's passes over its bodies read and write at every step. The world keeps these
+  // in one array in the bodies' order (Physics2D::bodies_): a pass walks that array and the
+  // engine bodies instead of each body's component, object and transform.
+  struct Slot {
+    Rigidbody2D* rb;
+    b2Body* body = nullptr;  // rb's engine body, once made
+    Transform* transform = nullptr;
+    // The transform's world pose when body and transform last agreed (compared as stored, so
+    // that an unmoved transform costs no angle computation), and the transforms' change stamp
+    // when they last agreed after a sync or a step.
+    Vec3 syncedPosition;
+    Quat syncedRotation;
+    uint64_t syncedAt = 0;
+    Vec2 velocityBeforeStep;
+    bool root = false;     // its object had no parent at the last sync that looked
+    bool hasMove = false;  // a kinematic move waits for the next step
+    // At the last sync its transform, or one above, had changed since it and the body agreed:
+    // only then may the colliders on the body's object need a look.
+    bool touched = false;
+  };
+
   // The engine body, made on first use at the transform's pose.
   b2Body* Body() const { return body_ ? body_ : MakeBody(); }
   b2Body* MakeBody() const;
-  // Before a step or query: follow the object's activity and any move of its transform.
-  void SyncFromTransform();
-  // Around a step: pending kinematic moves, the velocity before the step, the pose written back.
-  // EndStep tells whether this is a kinematic body in the world.
-  void BeginStep(float dt);
-  bool EndStep();
+  Slot& slot() const;
+  // Before a step or query: follow the object's activity and any move of its transform. Tells
+  // whether the transform (or one above it) was changed since it and the body agreed.
+  bool SyncFromTransform();
+  // Around a step, for a body with a pending kinematic move: its velocity during the step, and
+  // after it the velocity it had and the place it was sent to.
+  void BeginMove(float dt);
+  void EndMove();
   // Recomputes mass data after shapes changed (the engine resets it to area-based values).
   void ApplyMass();
+  void MarkMassDirty();
   void ReleaseBody();
   void WritePose(Pose2D pose);
-  void RememberTransform() const;
+  void RememberPose() const;
   // What the colliders on the body's children need of its carriers at this sync: whether the
   // body and everything above it turn about z only, with carriers that scale evenly, and the
   // body's world scale. Worked out once per sync, for the first child collider that asks.
@@ -101,18 +129,12 @@ class Rigidbody2D : public Component {
 
   Physics2D& physics_;
   mutable b2Body* body_ = nullptr;
+  size_t slot_;  // its place in the world's array of bodies
   float mass_ = 1;
   bool simulated_ = true;
   bool massDirty_ = true;
-  // The transform's world pose when body and transform last agreed (compared as stored, so
-  // that an unmoved transform costs no angle computation).
-  mutable Vec3 syncedPosition_;
-  mutable Quat syncedRotation_;
-  mutable uint64_t syncedAt_ = 0;  // the transforms' change stamp then
-  bool hasMove_ = false;
   Vec2 moveTarget_;
   Vec2 velocityBeforeMove_;
-  Vec2 velocityBeforeStep_;
   Carry carry_;
   uint64_t carryAt_ = 0;  // the sync whose carry_ it is (Physics2D's count of syncs)
 };

@@ -5,6 +5,7 @@
 #include "platform/physics2d/polygon_collider2d.h"
 #include "platform/util/log.h"
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -210,6 +211,67 @@ TEST_F(Collider2DTest, PlacementFollowsEveryChangeAboveTheCollider) {
     EXPECT_EQ(hit.rigidbody != nullptr, c.onBody);
     Destroy(top);
     if (auto* other = leaf.parent(); other && other != &mid) Destroy(*other);
+    Frames(1, 0.02f);
+  }
+}
+
+// A collider on its body's own object is passed over while that body's transform is left alone
+// and nothing else changes; each row changes one thing between two steps of a moving body and
+// looks where the box is.
+TEST_F(Collider2DTest, ColliderOnAMovingBodyFollowsEveryChangeBetweenSteps) {
+  struct Case {
+    const char* change;
+    std::function<void(GameObject& mover, BoxCollider2D& box)> apply;
+    float hitY;  // the box's top under a ray cast down at the body; NAN: nothing hit
+    bool onBody;
+  };
+  const std::vector<Case> cases = {
+      {"its object scaled",
+       [](GameObject& mover, BoxCollider2D&) { mover.transform().SetLocalScale({1, 4, 1}); }, 2,
+       true},
+      {"its object scaled, then the body placed by code",
+       [](GameObject& mover, BoxCollider2D&) {
+         mover.transform().SetLocalScale({1, 4, 1});
+         Body(mover).SetPosition(Body(mover).position());
+       },
+       2, true},
+      {"resized", [](GameObject&, BoxCollider2D& box) { box.SetSize({1, 3}); }, 1.5f, true},
+      {"disabled", [](GameObject&, BoxCollider2D& box) { box.SetEnabled(false); }, NAN, false},
+      {"its object deactivated", [](GameObject& mover, BoxCollider2D&) { mover.SetActive(false); },
+       NAN, false},
+      {"its body destroyed", [](GameObject& mover, BoxCollider2D&) { Destroy(Body(mover)); },
+       0.5f, false},
+      {"moved under a raised object",
+       [](GameObject& mover, BoxCollider2D&) {
+         auto& stand = GameObject::Create("Stand");
+         stand.transform().SetPosition({0, 3});
+         mover.SetParent(&stand, false);
+       },
+       3.5f, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    auto& mover = GameObject::Create("Mover");
+    auto& body = mover.AddComponent<Rigidbody2D>();
+    body.SetGravityScale(0);
+    body.SetVelocity({1, 0});
+    auto& box = mover.AddComponent<BoxCollider2D>();
+    Steps(5);
+    const float x = mover.transform().position().x;
+    ASSERT_NEAR(physics.Raycast({x, 10}, {0, -1}).point.y, 0.5f, 1e-4f);
+    c.apply(mover, box);
+    Steps(1);
+    auto hit = physics.Raycast({mover.transform().position().x, 10}, {0, -1});
+    if (std::isnan(c.hitY)) {
+      EXPECT_FALSE(hit);
+    } else {
+      ASSERT_TRUE(hit);
+      EXPECT_NEAR(hit.point.y, c.hitY, 1e-3f);
+      EXPECT_EQ(hit.rigidbody != nullptr, c.onBody);
+    }
+    GameObject* root = &mover;
+    while (root->parent()) root = root->parent();
+    Destroy(*root);
     Frames(1, 0.02f);
   }
 }
