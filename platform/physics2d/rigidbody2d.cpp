@@ -28,7 +28,7 @@ b2Vec2 ToEngine(Vec2 v) { return {v.x, v.y}; }
 
 Rigidbody2D::Rigidbody2D()
     : physics_(Engine::Current().Get<Physics2D>()), slot_(physics_.bodies_.size()) {
-  physics_.bodies_.push_back({this});
+  physics_.bodies_.push_back({.rb = this});
   ++physics_.bodiesMadeOrDeleted_;
   physics_.massesDirty_ = true;
 }
