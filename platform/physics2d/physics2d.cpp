@@ -287,12 +287,8 @@ void Physics2D::Deliver(const std::vector<Ledger::Event>& events) {
   // `sign` turns a direction from a to b into one towards `self`.
   auto side = [&](const Ledger::Event& e, Collider2D& self, Collider2D& other, float sign) {
     Rigidbody2D* ownBody = self.NearestBody();
-    GameObject* bodyObject = ownBody && &ownBody->gameObject() != &self.gameObject()
-                                 ? &ownBody->gameObject()
-                                 : nullptr;
-    if (!HasPhysicsListeners(self.gameObject()) &&
-        !(bodyObject && HasPhysicsListeners(*bodyObject)))
-      return;  // no behaviour to hear it
+    GameObject* bodyObject = BodyObjectAbove(self.gameObject(), ownBody);
+    if (!AnyoneHears(self.gameObject(), bodyObject)) return;  // no behaviour to hear it
     Message m{&self, &other, bodyObject, e.begin, e.trigger, {}};
     if (!e.trigger) {
       Collision2D& c = m.collision;

@@ -18,6 +18,17 @@ inline bool HasPhysicsListeners(const GameObject& object) {
   return false;
 }
 
+// The object of a collider's body when the collider sits on a child of it (the body's object hears
+// the collider's callbacks too), else null.
+inline GameObject* BodyObjectAbove(GameObject& colliderObject, const Component* body) {
+  return body && &body->gameObject() != &colliderObject ? &body->gameObject() : nullptr;
+}
+
+// Whether a behaviour on the collider's object, or on its body's object above it, could hear.
+inline bool AnyoneHears(const GameObject& colliderObject, const GameObject* bodyObject) {
+  return HasPhysicsListeners(colliderObject) || (bodyObject && HasPhysicsListeners(*bodyObject));
+}
+
 template <class Fn>
 void ForEachPhysicsListener(GameObject& object, Fn&& fn) {
   std::vector<Ref<Behaviour>> listeners;

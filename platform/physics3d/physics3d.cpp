@@ -273,12 +273,8 @@ void Physics3D::Deliver(const std::vector<Ledger::Event>& events) {
   std::vector<Message> messages;
   auto side = [&](const Ledger::Event& e, Collider3D& self, Collider3D& other, bool isA) {
     Rigidbody* ownBody = self.attachedRigidbody();
-    GameObject* bodyObject = ownBody && &ownBody->gameObject() != &self.gameObject()
-                                 ? &ownBody->gameObject()
-                                 : nullptr;
-    if (!HasPhysicsListeners(self.gameObject()) &&
-        !(bodyObject && HasPhysicsListeners(*bodyObject)))
-      return;  // no behaviour to hear it
+    GameObject* bodyObject = BodyObjectAbove(self.gameObject(), ownBody);
+    if (!AnyoneHears(self.gameObject(), bodyObject)) return;  // no behaviour to hear it
     Message m{&self, &other, bodyObject, e.begin, e.trigger, {}};
     if (!e.trigger) {
       Collision3D& c = m.collision;
