@@ -18,7 +18,7 @@
 #include "core/main_manager.h"
 #include "platform/store/settings_store.h"
 #include "platform/util/app_settings.h"
-#include "tests/app/hub_runner.h"
+#include "tests/app/payout_test.h"
 #include "tests/app/test_servers.h"
 #include "tests/support/postgres_cluster.h"
 
@@ -133,14 +133,9 @@ constexpr const char* kAwaitSent =
     "await-text WithdrawStatus Request sent. Your payout is on its way.\n"
     "expect-text WithdrawBalance $0\n";
 
-class RelayEndToEnd : public test::HubTest {
+class RelayEndToEnd : public test::PayoutTest {
  protected:
   RelayEndToEnd() {
-    platform::AppSettings settings;
-    settings.Set(core::MainManager::kMoneyKeySetting, std::getenv("HUB_MONEY_KEY"));
-    platform::AppSettings::SetCurrent(settings);
-    test::MakeTestCertificate(cert, dir / "key.pem");
-    fs::create_directories(mails);
     store = (dir / "relay.db").string();
   }
   ~RelayEndToEnd() override {
@@ -255,23 +250,12 @@ class RelayEndToEnd : public test::HubTest {
     }
   }
 
-  fs::path AppStore() const { return dir / "data" / platform::SettingsStore::kFileName; }
-  void SetBalance(float balance) {
-    platform::SettingsStore app(AppStore());
-    app.SetString(core::MainManager::kMoneyKey, *core::MainManager::MoneyTextOf(balance));
-  }
-  float Balance() const {
-    platform::SettingsStore app(AppStore());
-    return core::MainManager::BalanceOf(app.GetString(core::MainManager::kMoneyKey)).value_or(-1);
-  }
   std::string AppRelay(int port, bool tls = true) const {
     return tls ? "HUB_PAYOUT_RELAY=https://127.0.0.1:" + std::to_string(port) +
                      " HUB_PAYOUT_RELAY_CA_FILE=" + cert.string()
                : "HUB_PAYOUT_RELAY=http://127.0.0.1:" + std::to_string(port);
   }
 
-  fs::path cert = dir / "cert.pem";
-  fs::path mails = dir / "mails";
   std::string store;
   test::ScriptServer mailServer;
   int mailPort = 0;

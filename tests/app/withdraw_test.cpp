@@ -15,7 +15,7 @@
 #include "core/main_manager.h"
 #include "platform/store/settings_store.h"
 #include "platform/util/app_settings.h"
-#include "tests/app/hub_runner.h"
+#include "tests/app/payout_test.h"
 #include "tests/app/test_servers.h"
 
 namespace {
@@ -45,16 +45,8 @@ constexpr const char* kAwaitSent =
 constexpr const char* kAwaitRetry =
     "await-text WithdrawStatus Not sent yet. We will try again shortly.\n";
 
-class WithdrawTest : public test::HubTest {
+class WithdrawTest : public test::PayoutTest {
  protected:
-  WithdrawTest() {
-    platform::AppSettings settings;
-    settings.Set(core::MainManager::kMoneyKeySetting, std::getenv("HUB_MONEY_KEY"));
-    platform::AppSettings::SetCurrent(settings);
-    test::MakeTestCertificate(cert, dir / "key.pem");
-    fs::create_directories(mails);
-  }
-
   void Start(bool starttls = true, const std::string& more = "") {
     StartServer("smtp_server.py " + mails.string() + " " + kUser + " " + kPassword + " " +
                 cert.string() + " " + (dir / "key.pem").string() +
@@ -77,9 +69,8 @@ class WithdrawTest : public test::HubTest {
   std::string RelaySettings() const {
     return "HUB_PAYOUT_RELAY=http://127.0.0.1:" + std::to_string(server.port);
   }
-  fs::path Store() const { return dir / "data" / platform::SettingsStore::kFileName; }
   std::string Stored(const char* key) const {
-    platform::SettingsStore store(Store());
+    platform::SettingsStore store(AppStore());
     return store.GetString(key);
   }
   // The Message-ID headers of the mails that arrived.
@@ -92,14 +83,6 @@ class WithdrawTest : public test::HubTest {
         ids.push_back(mail.substr(at + 15, mail.find(">", at) - at - 15));
     }
     return ids;
-  }
-  void SetBalance(float balance) {
-    platform::SettingsStore store(Store());
-    store.SetString(core::MainManager::kMoneyKey, *core::MainManager::MoneyTextOf(balance));
-  }
-  float Balance() const {
-    platform::SettingsStore store(Store());
-    return core::MainManager::BalanceOf(store.GetString(core::MainManager::kMoneyKey)).value_or(-1);
   }
   int MailCount() const {
     return int(std::distance(fs::directory_iterator(mails), fs::directory_iterator()));
@@ -116,8 +99,6 @@ class WithdrawTest : public test::HubTest {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  fs::path cert = dir / "cert.pem";
-  fs::path mails = dir / "mails";
   test::ScriptServer server;
 };
 
